@@ -1,0 +1,361 @@
+#pragma once
+
+#include "IValueChangeObserver.h"
+#include "PropertyLimits.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <vector>
+
+namespace Orvenna::Common {
+
+constexpr ValueChangeOrigin DefaultsOrigin = 4;
+constexpr ValueChangeOrigin LoadedOrigin = 5;
+
+namespace Detail {
+
+// NaN differs from everything, itself included.
+template <typename T>
+bool differs(const T &a, const T &b)
+{
+    return !(a == b);
+}
+
+// Upper bound first, then lower bound: a NaN candidate ends at the lower bound.
+template <typename T, typename Limits>
+T clampToBounds(const T &value)
+{
+    const T upper = value > Limits::maximum ? T(Limits::maximum) : value;
+    return upper > Limits::minimum ? upper : T(Limits::minimum);
+}
+
+// Values read while a recall writes from another thread: atomic when the type
+// allows it, else guarded by a lock.
+template <typename T, bool Atomic = std::is_trivially_copyable_v<T>>
+class Storage
+{
+public:
+    T load() const { return m_value.load(std::memory_order_acquire); }
+    void store(const T &value) { m_value.store(value, std::memory_order_release); }
+
+private:
+    std::atomic<T> m_value{T{}};
+};
+
+template <typename T>
+class Storage<T, false>
+{
+public:
+    T load() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_value;
+    }
+    void store(const T &value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_value = value;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    T m_value{};
+};
+
+template <typename Limits, typename = void>
+struct IsGainLimits : std::false_type
+{
+};
+
+template <typename Limits>
+struct IsGainLimits<Limits, std::void_t<decltype(Limits::isGain)>> : std::bool_constant<Limits::isGain>
+{
+};
+
+} // namespace Detail
+
+template <typename T>
+class PropertyBase
+{
+public:
+    PropertyBase() = default;
+    PropertyBase(const PropertyBase &) = delete;
+    PropertyBase &operator=(const PropertyBase &) = delete;
+
+    virtual ~PropertyBase()
+    {
+        for (auto &observer : m_observers)
+            observer.reset();
+    }
+
+    virtual void set(const T &value, bool force, ValueChangeOrigin origin) = 0;
+
+    // Takes ownership; observers are told in attach order.
+    void addObserver(IValueChangeObserver<T> *observer) { m_observers.emplace_back(observer); }
+
+protected:
+    template <int N>
+    void notifyObservers(const T &value, const T &change, ValueChangeOrigin origin)
+    {
+        for (auto &observer : m_observers) {
+            if constexpr (N == 1)
+                observer->valueChanged(value, change, origin);
+            else
+                observer->valueChanged(value, origin);
+        }
+    }
+
+    template <int N>
+    static T changeBetween(const T &value, const T &old)
+    {
+        if constexpr (N == 1)
+            return static_cast<T>(value - old);
+        else
+            return T{};
+    }
+
+private:
+    std::vector<std::unique_ptr<IValueChangeObserver<T>>> m_observers;
+};
+
+// A property that stores its value and clamps candidates through `clamp`.
+template <typename T, typename Limits, int N>
+class ValuePropertyBase : public PropertyBase<T>
+{
+public:
+    void set(const T &value, bool force, ValueChangeOrigin origin) override
+    {
+        if (origin == LoadedOrigin && !acceptsLoads())
+            return;
+        const T candidate = clamp(value);
+        const T old = m_value.load();
+        if (!force && !Detail::differs(candidate, old))
+            return;
+        m_value.store(candidate);
+        this->template notifyObservers<N>(candidate, this->template changeBetween<N>(candidate, old), origin);
+    }
+
+    virtual T clamp(const T &value) const { return value; }
+
+    T value() const { return m_value.load(); }
+
+    bool acceptsLoads() const { return m_acceptLoads.load(std::memory_order_acquire); }
+    void setAcceptLoads(bool accept) { m_acceptLoads.store(accept, std::memory_order_release); }
+
+    // Tells every observer the stored value again, with no change.
+    void announce(ValueChangeOrigin origin) { this->template notifyObservers<N>(m_value.load(), T{}, origin); }
+
+private:
+    Detail::Storage<T> m_value;
+    std::atomic<bool> m_acceptLoads{true};
+};
+
+template <typename T, typename Limits, int N>
+class LimitedProperty : public ValuePropertyBase<T, Limits, N>
+{
+public:
+    T clamp(const T &value) const override
+    {
+        if constexpr (std::is_same_v<Limits, NoLimits>)
+            return value;
+        else
+            return Detail::clampToBounds<T, Limits>(value);
+    }
+};
+
+template <typename T, typename Limits, int N>
+class CustomLimitProperty : public ValuePropertyBase<T, Limits, N>
+{
+public:
+    using ClampFunction = std::function<T(const T &)>;
+
+    explicit CustomLimitProperty(ClampFunction clampFunction) : m_clamp(std::move(clampFunction)) {}
+
+    T clamp(const T &value) const override { return m_clamp(value); }
+
+private:
+    ClampFunction m_clamp;
+};
+
+template <typename T, typename Limits, int N, int M>
+class CustomSetGetProperty;
+
+// Owner-held: the owner checks and stores; the property compares, calls and notifies.
+template <typename T, int N>
+class CustomSetGetProperty<T, OnlyCustomSetGet, N, 0> : public PropertyBase<T>
+{
+public:
+    class IPropertyAccess
+    {
+    public:
+        virtual ~IPropertyAccess() = default;
+        virtual bool set(const T &value) = 0;
+        virtual T get() const = 0;
+    };
+
+    template <typename Owner, typename Setter, typename Getter>
+    class PropertyAccess : public IPropertyAccess
+    {
+    public:
+        PropertyAccess(Owner *owner, Setter setter, Getter getter)
+            : m_owner(owner), m_setter(setter), m_getter(getter)
+        {
+        }
+        bool set(const T &value) override { return (m_owner->*m_setter)(value); }
+        T get() const override { return (m_owner->*m_getter)(); }
+
+    private:
+        Owner *m_owner;
+        Setter m_setter;
+        Getter m_getter;
+    };
+
+    template <typename Owner, typename Setter, typename Getter>
+    CustomSetGetProperty(Owner *owner, Setter setter, Getter getter)
+        : m_access(std::make_unique<PropertyAccess<Owner, Setter, Getter>>(owner, setter, getter))
+    {
+    }
+
+    void set(const T &value, bool force, ValueChangeOrigin origin) override
+    {
+        const T old = m_access->get();
+        bool accepted = false;
+        if (Detail::differs(old, value) || origin == DefaultsOrigin)
+            accepted = m_access->set(value);
+        if (!accepted && !force)
+            return;
+        const T current = m_access->get();
+        this->template notifyObservers<N>(current, this->template changeBetween<N>(current, old), origin);
+    }
+
+    T value() const { return m_access->get(); }
+
+    void announce(ValueChangeOrigin origin) { this->template notifyObservers<N>(m_access->get(), T{}, origin); }
+
+private:
+    std::unique_ptr<IPropertyAccess> m_access;
+};
+
+// Gain property: owner-held float that a recall may crossfade and that refuses
+// loaded values while its fader is touched.
+template <typename Limits>
+class CustomSetGetProperty<float, Limits, 1, 1> : public PropertyBase<float>
+{
+public:
+    class IPropertyAccess
+    {
+    public:
+        virtual ~IPropertyAccess() = default;
+        // Clamps, stores and returns new minus old.
+        virtual float set(float value) = 0;
+        // Adds the change unclamped and returns it.
+        virtual float offset(float change) = 0;
+        virtual float get() const = 0;
+    };
+
+    template <typename Owner, typename Setter, typename Offsetter, typename Getter>
+    class PropertyAccess : public IPropertyAccess
+    {
+    public:
+        PropertyAccess(Owner *owner, Setter setter, Offsetter offsetter, Getter getter)
+            : m_owner(owner), m_setter(setter), m_offsetter(offsetter), m_getter(getter)
+        {
+        }
+        float set(float value) override { return (m_owner->*m_setter)(value); }
+        float offset(float change) override { return (m_owner->*m_offsetter)(change); }
+        float get() const override { return (m_owner->*m_getter)(); }
+
+    private:
+        Owner *m_owner;
+        Setter m_setter;
+        Offsetter m_offsetter;
+        Getter m_getter;
+    };
+
+    template <typename Owner, typename Setter, typename Offsetter, typename Getter>
+    CustomSetGetProperty(Owner *owner, Setter setter, Offsetter offsetter, Getter getter)
+        : m_access(std::make_unique<PropertyAccess<Owner, Setter, Offsetter, Getter>>(owner, setter, offsetter,
+                                                                                      getter))
+    {
+    }
+
+    void set(const float &value, bool force, ValueChangeOrigin origin) override
+    {
+        m_crossfadeRunning.exchange(false);
+        if (origin == LoadedOrigin && !acceptsLoads())
+            return;
+        const float change = m_access->set(value);
+        if (!(change != 0.0f) && !force)
+            return;
+        notifyObservers<1>(m_access->get(), change, origin);
+    }
+
+    float value() const { return m_access->get(); }
+
+    // One crossfade step; false once the crossfade was cancelled and must stop.
+    bool crossfadeStep(float fraction, float value)
+    {
+        const bool running = (m_crossfadeRunning.load() || fraction == 0.0f) && acceptsLoads();
+        m_crossfadeRunning.exchange(running);
+        if (!running)
+            return false;
+        applyLoaded(value);
+        return true;
+    }
+
+    void crossfadeFinish(float target)
+    {
+        m_crossfadeRunning.exchange(false);
+        if (acceptsLoads())
+            applyLoaded(target);
+    }
+
+    bool acceptsLoads() const { return m_acceptLoads.load(); }
+    void setAcceptLoads(bool accept) { m_acceptLoads.exchange(accept); }
+    bool crossfadeRunning() const { return m_crossfadeRunning.load(); }
+    void stopCrossfade() { m_crossfadeRunning.exchange(false); }
+
+    void announce(ValueChangeOrigin origin) { notifyObservers<1>(m_access->get(), 0.0f, origin); }
+
+private:
+    void applyLoaded(float value)
+    {
+        const float change = m_access->set(value);
+        if (change != 0.0f)
+            notifyObservers<1>(m_access->get(), change, LoadedOrigin);
+    }
+
+    std::atomic<bool> m_crossfadeRunning{false};
+    std::atomic<bool> m_acceptLoads{true};
+    std::unique_ptr<IPropertyAccess> m_access;
+};
+
+namespace Detail {
+
+template <typename T, typename Limits, int N>
+struct PropertyKind
+{
+    using type = std::conditional_t<
+        std::is_same_v<Limits, OnlyCustomSetGet>, CustomSetGetProperty<T, OnlyCustomSetGet, N, 0>,
+        std::conditional_t<IsGainLimits<Limits>::value, CustomSetGetProperty<float, Limits, 1, 1>,
+                           std::conditional_t<std::is_same_v<Limits, CustomLimits>,
+                                              CustomLimitProperty<T, CustomLimits, N>,
+                                              LimitedProperty<T, Limits, N>>>>;
+};
+
+} // namespace Detail
+
+// The property type entities use; the limits type picks how the value is held.
+template <typename T, typename Limits, int N>
+class Property : public Detail::PropertyKind<T, Limits, N>::type
+{
+    using Base = typename Detail::PropertyKind<T, Limits, N>::type;
+
+public:
+    using Base::Base;
+};
+
+} // namespace Orvenna::Common
