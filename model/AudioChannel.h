@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Channel.h"
+#include "IAudioChannel.h"
+
+namespace OrvennaCore {
+
+// A channel with processing blocks, held but not owned (any may be null for a kind).
+template <typename I>
+class AudioChannel : public Channel<I>
+{
+public:
+    AudioChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IChannelLoadScope *loadScope,
+                 int dataScope, QObject *parent, IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert,
+                 IInsert *postInsert, IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
+                 IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner)
+        : Channel<I>(consoleState, addressNumber, channelNumber, loadScope, dataScope, parent),
+          m_input(input),
+          m_valvix(valvix),
+          m_output(output),
+          m_preInsert(preInsert),
+          m_postInsert(postInsert),
+          m_equaliser(equaliser),
+          m_multiBandDynamics(multiBandDynamics),
+          m_keyedDynamics(keyedDynamics),
+          m_panner(panner)
+    {
+    }
+
+    IInput *input() const override { return m_input; }
+    IValvix *valvix() const override { return m_valvix; }
+    IOutput *output() const override { return m_output; }
+    IInsert *preInsert() const override { return m_preInsert; }
+    IInsert *postInsert() const override { return m_postInsert; }
+    IEqualiser *equaliser() const override { return m_equaliser; }
+    IMultiBandDynamics *multiBandDynamics() const override { return m_multiBandDynamics; }
+    IKeyedDynamics *keyedDynamics() const override { return m_keyedDynamics; }
+    Orvenna::Core::IPanner *panner() const override { return m_panner; }
+
+    Orvenna::Core::EqDynamicsOrder eqDynamicsOrder() const override { return this->eqDynamicsOrderProperty.value(); }
+
+    Orvenna::Core::CopyableChannelBlocks copyableBlocks() const override { return m_copyableBlocks; }
+
+    // A stereo change un-solos the channel first; the blocks follow the stored mode.
+    bool applyStereoMode(Orvenna::Core::ChannelMode mode) override
+    {
+        if ((mode != this->currentStereoMode() || this->consoleApplyingInitialDefaults()) && this->soloed())
+            this->unsoloForStereoChange();
+        const bool changed = this->storeStereoMode(mode);
+        handStereoModeToBlocks(this->currentStereoMode());
+        return changed;
+    }
+
+    void copyFrom(const Orvenna::Core::ICopyableChannel *source, const Orvenna::Core::ChannelCopyProperties &properties,
+                  Orvenna::Core::ICopyLimitReporter *reporter) override
+    {
+        if (!source || this->isOwnFace(source))
+            return;
+        Channel<I>::copyFrom(source, properties, reporter);
+        if (this->memberChannelType() == SoloChannelType)
+            return;
+        const auto *audioSource = dynamic_cast<const Orvenna::Core::ICopyableAudioChannel *>(source);
+        if (!audioSource)
+            return;
+        if (properties.eqDynamicsOrder)
+            this->eqDynamicsOrderProperty.set(audioSource->eqDynamicsOrder(), false, 1);
+        copyBlocks(audioSource->copyableBlocks(), properties, reporter);
+    }
+
+    void setDefaults() override
+    {
+        Channel<I>::setDefaults();
+        this->eqDynamicsOrderProperty.set(Orvenna::Core::EqualiserFirst, false, Orvenna::Common::DefaultsOrigin);
+    }
+
+protected:
+    void handStereoModeToBlocks(Orvenna::Core::ChannelMode)
+    {
+    }
+
+    void copyBlocks(const Orvenna::Core::CopyableChannelBlocks &, const Orvenna::Core::ChannelCopyProperties &,
+                    Orvenna::Core::ICopyLimitReporter *)
+    {
+    }
+
+private:
+    IInput *const m_input;
+    IValvix *const m_valvix;
+    IOutput *const m_output;
+    IInsert *const m_preInsert;
+    IInsert *const m_postInsert;
+    IEqualiser *const m_equaliser;
+    IMultiBandDynamics *const m_multiBandDynamics;
+    IKeyedDynamics *const m_keyedDynamics;
+    Orvenna::Core::IPanner *const m_panner;
+    Orvenna::Core::CopyableChannelBlocks m_copyableBlocks;
+};
+
+} // namespace OrvennaCore
