@@ -2,6 +2,8 @@
 
 #include "Channel.h"
 #include "IAudioChannel.h"
+#include "IEqualiser.h"
+#include "IPassband.h"
 
 namespace OrvennaCore {
 
@@ -25,6 +27,8 @@ public:
           m_keyedDynamics(keyedDynamics),
           m_panner(panner)
     {
+        m_copyableBlocks.equaliser = m_equaliser;
+        m_copyableBlocks.filters = filterBlock();
     }
 
     IInput *input() const override { return m_input; }
@@ -78,9 +82,18 @@ protected:
     {
     }
 
-    void copyBlocks(const Orvenna::Core::CopyableChannelBlocks &, const Orvenna::Core::ChannelCopyProperties &,
-                    Orvenna::Core::ICopyLimitReporter *)
+    // The equaliser hands out the channel's filter block.
+    IPassband *filterBlock() const { return m_equaliser ? m_equaliser->passband() : nullptr; }
+
+    // In copy order; a block is copied when its flags ask for it and both sides have it.
+    void copyBlocks(const Orvenna::Core::CopyableChannelBlocks &source,
+                    const Orvenna::Core::ChannelCopyProperties &properties, Orvenna::Core::ICopyLimitReporter *reporter)
     {
+        if (properties.equaliser.any() && source.equaliser && m_equaliser)
+            m_equaliser->copyFrom(source.equaliser, &properties.equaliser, reporter);
+        IPassband *filters = filterBlock();
+        if (properties.filters.any() && source.filters && filters)
+            filters->copyFrom(source.filters, properties.filters);
     }
 
 private:

@@ -14,15 +14,15 @@ class ICopyablePanner;
 // The copy faces of a channel's blocks, in copy order; any may be null.
 struct CopyableChannelBlocks
 {
-    ICopyableInput *input = nullptr;
-    ICopyableValvix *valvix = nullptr;
-    ICopyableInsert *preInsert = nullptr;
-    ICopyableInsert *postInsert = nullptr;
-    ICopyableEqualiser *equaliser = nullptr;
-    ICopyablePassband *filters = nullptr;
-    ICopyableMultiBandDynamics *multiBandDynamics = nullptr;
-    ICopyableKeyedDynamics *keyedDynamics = nullptr;
-    ICopyablePanner *panner = nullptr;
+    const ICopyableInput *input = nullptr;
+    const ICopyableValvix *valvix = nullptr;
+    const ICopyableInsert *preInsert = nullptr;
+    const ICopyableInsert *postInsert = nullptr;
+    const ICopyableEqualiser *equaliser = nullptr;
+    const ICopyablePassband *filters = nullptr;
+    const ICopyableMultiBandDynamics *multiBandDynamics = nullptr;
+    const ICopyableKeyedDynamics *keyedDynamics = nullptr;
+    const ICopyablePanner *panner = nullptr;
 };
 
 } // namespace Orvenna::Core

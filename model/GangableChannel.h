@@ -58,7 +58,7 @@ public:
 
     int sendCount() const override { return 0; }
 
-    Orvenna::Core::ICopyableChannelBusSend *busSendFor(ushort) const override { return nullptr; }
+    const Orvenna::Core::ICopyableChannelBusSend *busSendFor(ushort) const override { return nullptr; }
 
     // Refused while another member leads the gang.
     float applyFaderGain(float gain) override

@@ -13,7 +13,7 @@ public:
     virtual ~ICopyableGangableChannel() = default;
     virtual int sendCount() const = 0;
     // The send to that bus, or null.
-    virtual ICopyableChannelBusSend *busSendFor(ushort busNumber) const = 0;
+    virtual const ICopyableChannelBusSend *busSendFor(ushort busNumber) const = 0;
 };
 
 } // namespace Orvenna::Core

@@ -1,6 +1,8 @@
 #include "TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
+#include "model/Equaliser.h"
+#include "model/Passband.h"
 #include "model/ISoloBus.h"
 
 #include <QSignalSpy>
@@ -703,6 +705,75 @@ TEST_F(ChannelTemplateTest, CopyFromAGroupTakesTheChannelPart)
     strip.copyFrom(&group, properties, nullptr);
     EXPECT_FLOAT_EQ(strip.faderGain(), -3.0f);
     EXPECT_EQ(strip.name(), QStringLiteral("CG 1"));
+}
+
+// A strip with a real equaliser (no bands) and its channel filters.
+struct EqualisedStrip
+{
+    EqualisedStrip(IConsoleState *state, ushort number, const std::shared_ptr<IGangControllerFactory> &factory)
+        : filters(ChannelFiltersPassband, number, InputChannelType, QStringLiteral("/channel/%1/filter").arg(number),
+                  20.0f, 20000.0f, state),
+          equaliser(number - 1, number, InputChannelType, {}, &filters, nullptr, state),
+          strip(state, InputChannelType, number, factory, blocks())
+    {
+    }
+    StripBlocks blocks()
+    {
+        StripBlocks b;
+        b.equaliser = &equaliser;
+        return b;
+    }
+    Passband filters;
+    Equaliser equaliser;
+    TestStrip strip;
+};
+
+TEST_F(ChannelTemplateTest, BlocksAreHeldAndHandedOutAsCopyFaces)
+{
+    EqualisedStrip one(&state, 1, factory);
+    EXPECT_EQ(one.strip.equaliser(), &one.equaliser);
+    EXPECT_EQ(one.strip.input(), nullptr);
+    const auto faces = one.strip.copyableBlocks();
+    EXPECT_EQ(faces.equaliser, static_cast<const Orvenna::Core::ICopyableEqualiser *>(&one.equaliser));
+    EXPECT_EQ(faces.filters, static_cast<const Orvenna::Core::ICopyablePassband *>(&one.filters));
+    EXPECT_EQ(faces.input, nullptr);
+    EXPECT_EQ(faces.panner, nullptr);
+}
+
+TEST_F(ChannelTemplateTest, CopyTakesTheEqualiserAndFiltersByTheirFlags)
+{
+    struct Case
+    {
+        bool equaliserFlag;
+        bool filtersFlag;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        EqualisedStrip source(&state, 1, factory);
+        EqualisedStrip target(&state, 2, factory);
+        state.applySessionDefaults();
+        source.equaliser.setEnabled(!target.equaliser.enabled());
+        source.filters.setHighPassFilterEnabled(!target.filters.highPassFilterEnabled());
+        const bool equaliserBefore = target.equaliser.enabled();
+        const bool filterBefore = target.filters.highPassFilterEnabled();
+
+        ChannelCopyProperties properties;
+        properties.equaliser = {c.equaliserFlag};
+        properties.filters = {c.filtersFlag};
+        target.strip.copyFrom(&source.strip, properties, nullptr);
+
+        EXPECT_EQ(target.equaliser.enabled(), c.equaliserFlag ? !equaliserBefore : equaliserBefore);
+        EXPECT_EQ(target.filters.highPassFilterEnabled(), c.filtersFlag ? !filterBefore : filterBefore);
+    }
+}
+
+TEST_F(ChannelTemplateTest, CopyWithoutTheTargetBlockSkipsIt)
+{
+    EqualisedStrip source(&state, 1, factory);
+    TestStrip bare(&state, InputChannelType, 2, factory);
+    state.applySessionDefaults();
+    source.equaliser.setEnabled(!source.equaliser.enabled());
+    bare.copyFrom(&source.strip, ChannelCopyProperties::forInputChannel(), nullptr);
+    EXPECT_EQ(bare.copyableBlocks().equaliser, nullptr);
 }
 
 // ---- defaults and gang identity ----

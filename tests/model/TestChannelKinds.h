@@ -55,15 +55,32 @@ public:
     using IGangableChannel::IGangableChannel;
 };
 
-// A gangable audio strip of any channel type, with no blocks.
+// The blocks a strip holds; any may stay null.
+struct StripBlocks
+{
+    IInput *input = nullptr;
+    IValvix *valvix = nullptr;
+    IOutput *output = nullptr;
+    IInsert *preInsert = nullptr;
+    IInsert *postInsert = nullptr;
+    IEqualiser *equaliser = nullptr;
+    IMultiBandDynamics *multiBandDynamics = nullptr;
+    IKeyedDynamics *keyedDynamics = nullptr;
+    Orvenna::Core::IPanner *panner = nullptr;
+    IChannelBusSends *busSends = nullptr;
+};
+
+// A gangable audio strip of any channel type.
 class TestStrip : public GangableChannel<StripFace>
 {
 public:
     TestStrip(IConsoleState *state, ChannelType type, ushort number,
-              const std::shared_ptr<IGangControllerFactory> &factory, QObject *parent = nullptr)
+              const std::shared_ptr<IGangControllerFactory> &factory, const StripBlocks &blocks = {},
+              QObject *parent = nullptr)
         : GangableChannel<StripFace>(state, number, number, nullptr, type == SoloChannelType ? 1 : 3, parent,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, factory),
+                                     blocks.input, blocks.valvix, blocks.output, blocks.preInsert, blocks.postInsert,
+                                     blocks.equaliser, blocks.multiBandDynamics, blocks.keyedDynamics, blocks.panner,
+                                     blocks.busSends, factory),
           m_type(type)
     {
     }
