@@ -1,3 +1,6 @@
+#include "assembly/ConsoleSettings.h"
+#include "assembly/IConsoleInfo.h"
+#include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
 #include "model/Equaliser.h"
 #include "model/EqualiserBand.h"
@@ -30,67 +33,13 @@ namespace {
 using namespace OrvennaCore;
 using Orvenna::Core::ConsoleLimitType;
 
-// Stand-in for the console limit monitor: only the dynamic-equaliser rule, counted per channel.
-class DynamicEqualiserLimits : public Orvenna::Core::IConsoleLimits
+class OfflineConsoleInfo : public Orvenna::Core::IConsoleInfo
 {
 public:
-    explicit DynamicEqualiserLimits(int limit) : m_limit(limit) {}
-
-    int freeCount(ConsoleLimitType type) const override
-    {
-        if (type != Orvenna::Core::DynamicEqualiserLimit)
-            return 0;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const int used = static_cast<int>(channels().size());
-        return used < m_limit ? m_limit - used : 0;
-    }
-    bool claimDynamicEqualiser(IEqualiserBand *band) override
-    {
-        if (!band)
-            return false;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (IEqualiserBand *holder : m_holders) {
-            if (holder == band)
-                return true;
-        }
-        const auto held = channels();
-        if (static_cast<int>(held.size()) < m_limit || held.count({band->channelNumber(), band->channelType()})) {
-            m_holders.push_back(band);
-            return true;
-        }
-        return false;
-    }
-    void releaseDynamicEqualiser(IEqualiserBand *band) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), band), m_holders.end());
-    }
-    bool holds(IEqualiserBand *band) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::find(m_holders.begin(), m_holders.end(), band) != m_holders.end();
-    }
-    bool claimSharcDelay(IEffect *, int) override { return false; }
-    bool claimValvix(IValvix *) override { return false; }
-    bool claimMultiBandDynamics(IMultiBandDynamics *) override { return false; }
-    void releaseSharcDelay(IEffect *) override {}
-    void releaseValvix(IValvix *) override {}
-    void releaseMultiBandDynamics(IMultiBandDynamics *) override {}
-    bool beginDeferral() override { return false; }
-    void endDeferral() override {}
-
-private:
-    std::set<std::pair<int, int>> channels() const
-    {
-        std::set<std::pair<int, int>> result;
-        for (IEqualiserBand *holder : m_holders)
-            result.insert({holder->channelNumber(), holder->channelType()});
-        return result;
-    }
-
-    const int m_limit;
-    mutable std::mutex m_mutex;
-    std::vector<IEqualiserBand *> m_holders;
+    bool isQeskConsole() const override { return false; }
+    QString consoleName() const override { return QStringLiteral("Zorlo"); }
+    bool inDeveloperMode() const override { return false; }
+    bool isOfflineEditor() const override { return true; }
 };
 
 class TestMeter : public IMeter
@@ -124,6 +73,8 @@ class SourceCounter : public Orvenna::Core::IAudioSource
 public:
     explicit SourceCounter(int &destroyed) : m_destroyed(destroyed) {}
     ~SourceCounter() override { ++m_destroyed; }
+    std::weak_ptr<ISenderSocket> firstSocket() const override { return {}; }
+    std::weak_ptr<ISenderSocket> secondSocket() const override { return {}; }
     void setStereoMode(Orvenna::Core::ChannelMode) override {}
     void setEnabled(bool) override {}
 
@@ -170,7 +121,8 @@ protected:
         qRegisterMetaType<Orvenna::Core::EqualiserBandDynamicsMode>();
     }
 
-    DynamicEqualiserLimits limits{21};
+    Orvenna::Core::ConsoleLimitMonitor limits{
+        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<OfflineConsoleInfo>())};
     ConsoleState state{&limits};
 };
 
@@ -380,7 +332,7 @@ TEST_F(EqualiserBandTest, DynamicsNeedAUnitOfTheirChannel)
 
     // Switching off gives the unit back.
     holders.front()->dynamicsEnabledProperty.set(false, false, 0);
-    EXPECT_FALSE(limits.holds(holders.front().get()));
+    EXPECT_EQ(limits.freeCount(Orvenna::Core::DynamicEqualiserLimit), 1);
     outsider->dynamicsEnabledProperty.set(true, false, 0);
     EXPECT_TRUE(outsider->dynamicsEnabled());
 }
@@ -389,13 +341,10 @@ TEST_F(EqualiserBandTest, ADestroyedBandGivesBackItsUnit)
 {
     auto band = makeBand(&state, 0, 5);
     band->dynamicsEnabledProperty.set(true, false, 0);
-    EqualiserBand *raw = band.get();
-    ASSERT_TRUE(limits.holds(raw));
     EXPECT_EQ(limits.freeCount(Orvenna::Core::DynamicEqualiserLimit), 20);
 
     band.reset();
 
-    EXPECT_FALSE(limits.holds(raw));
     EXPECT_EQ(limits.freeCount(Orvenna::Core::DynamicEqualiserLimit), 21);
     // A later claim never reads the freed band.
     const auto other = makeBand(&state, 0, 6);
