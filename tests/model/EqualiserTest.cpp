@@ -337,6 +337,32 @@ TEST_F(EqualiserBandTest, DynamicsNeedAUnitOfTheirChannel)
     EXPECT_TRUE(outsider->dynamicsEnabled());
 }
 
+TEST_F(EqualiserBandTest, ARecallReplaysRefusedDynamicsAtItsEnd)
+{
+    std::vector<std::unique_ptr<EqualiserBand>> holders;
+    for (quint16 channel = 1; channel <= 21; ++channel) {
+        holders.push_back(makeBand(&state, 0, channel));
+        holders.back()->dynamicsEnabledProperty.set(true, false, 0);
+    }
+    const auto late = makeBand(&state, 2, 40);
+    auto freed = makeBand(&state, 2, 41);
+    std::vector<std::pair<bool, int>> log;
+    late->dynamicsEnabledProperty.addObserver(new OriginRecorder<bool>(log));
+
+    state.beginSnapshotLoad();
+    late->dynamicsEnabledProperty.set(true, false, Orvenna::Common::LoadedOrigin);
+    freed->dynamicsEnabledProperty.set(true, false, Orvenna::Common::LoadedOrigin);
+    EXPECT_FALSE(late->dynamicsEnabled());
+    holders.front()->dynamicsEnabledProperty.set(false, false, Orvenna::Common::LoadedOrigin);
+    // A deferred band that goes away is never replayed.
+    freed.reset();
+    state.endSnapshotLoad();
+
+    EXPECT_TRUE(late->dynamicsEnabled());
+    EXPECT_EQ(log, (std::vector<std::pair<bool, int>>{{true, 0}}));
+    EXPECT_EQ(limits.freeCount(Orvenna::Core::DynamicEqualiserLimit), 0);
+}
+
 TEST_F(EqualiserBandTest, ADestroyedBandGivesBackItsUnit)
 {
     auto band = makeBand(&state, 0, 5);
