@@ -3,6 +3,7 @@
 #include "Channel.h"
 #include "IAudioChannel.h"
 #include "IEqualiser.h"
+#include "IPanner.h"
 #include "IPassband.h"
 
 namespace OrvennaCore {
@@ -29,6 +30,7 @@ public:
     {
         m_copyableBlocks.equaliser = m_equaliser;
         m_copyableBlocks.filters = filterBlock();
+        m_copyableBlocks.panner = m_panner;
     }
 
     IInput *input() const override { return m_input; }
@@ -94,6 +96,8 @@ protected:
         IPassband *filters = filterBlock();
         if (properties.filters.any() && source.filters && filters)
             filters->copyFrom(source.filters, properties.filters);
+        if (properties.pannerFlags.any() && source.panner && m_panner)
+            m_panner->copyFrom(source.panner, properties.pannerFlags);
     }
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AudioChannel.h"
+#include "IChannelBusSend.h"
+#include "IChannelBusSends.h"
 #include "IGangControllerFactory.h"
 #include "IGangableChannel.h"
 
@@ -56,9 +58,12 @@ public:
 
     IChannelBusSends *busSends() const override { return m_busSends; }
 
-    int sendCount() const override { return 0; }
+    int sendCount() const override { return m_busSends ? m_busSends->sendCount() : 0; }
 
-    const Orvenna::Core::ICopyableChannelBusSend *busSendFor(ushort) const override { return nullptr; }
+    const Orvenna::Core::ICopyableChannelBusSend *busSendFor(ushort busNumber) const override
+    {
+        return sendTo(busNumber);
+    }
 
     // Refused while another member leads the gang.
     float applyFaderGain(float gain) override
@@ -100,8 +105,29 @@ protected:
 
     int leadState() const { return m_gangController ? m_gangController->leadState() : NoLeader; }
 
-    void copyBusSends(const Orvenna::Core::ICopyableGangableChannel &, const Orvenna::Core::ChannelCopyProperties &)
+    IChannelBusSend *sendTo(ushort busNumber) const
     {
+        if (!m_busSends)
+            return nullptr;
+        for (IChannelBusSend *send : m_busSends->sends()) {
+            if (send && send->busNumber() == busNumber)
+                return send;
+        }
+        return nullptr;
+    }
+
+    // Each send takes over the source's send to the same bus.
+    void copyBusSends(const Orvenna::Core::ICopyableGangableChannel &source,
+                      const Orvenna::Core::ChannelCopyProperties &properties)
+    {
+        if (!m_busSends)
+            return;
+        for (IChannelBusSend *send : m_busSends->sends()) {
+            if (!send)
+                continue;
+            if (const auto *other = source.busSendFor(send->busNumber()))
+                send->copyFrom(other, properties.busSendFlags);
+        }
     }
 
 private:

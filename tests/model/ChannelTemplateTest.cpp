@@ -1,7 +1,11 @@
 #include "TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
+#include "model/Bus.h"
+#include "model/ChannelBusSend.h"
+#include "model/ChannelBusSends.h"
 #include "model/Equaliser.h"
+#include "model/Panner.h"
 #include "model/Passband.h"
 #include "model/ISoloBus.h"
 
@@ -774,6 +778,105 @@ TEST_F(ChannelTemplateTest, CopyWithoutTheTargetBlockSkipsIt)
     source.equaliser.setEnabled(!source.equaliser.enabled());
     bare.copyFrom(&source.strip, ChannelCopyProperties::forInputChannel(), nullptr);
     EXPECT_EQ(bare.copyableBlocks().equaliser, nullptr);
+}
+
+TEST_F(ChannelTemplateTest, CopyTakesThePannerByItsFlags)
+{
+    struct Case
+    {
+        bool balance;
+        bool lcr;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        Orvenna::Core::Panner sourcePanner(&state, 1, 0, 1, InputChannelType, 0);
+        Orvenna::Core::Panner targetPanner(&state, 2, 1, 2, InputChannelType, 0);
+        StripBlocks sourceBlocks;
+        sourceBlocks.panner = &sourcePanner;
+        StripBlocks targetBlocks;
+        targetBlocks.panner = &targetPanner;
+        TestStrip source(&state, InputChannelType, 1, factory, sourceBlocks);
+        TestStrip target(&state, InputChannelType, 2, factory, targetBlocks);
+        state.applySessionDefaults();
+        EXPECT_EQ(source.copyableBlocks().panner, static_cast<const Orvenna::Core::ICopyablePanner *>(&sourcePanner));
+        const float balanceBefore = targetPanner.balanceProperty.value();
+        const float blendBefore = targetPanner.lcrBlendProperty.value();
+        sourcePanner.balanceProperty.set(0.5f, false, 0);
+        sourcePanner.lcrBlendProperty.set(0.25f, false, 0);
+
+        ChannelCopyProperties properties;
+        properties.pannerFlags = {c.balance, c.lcr};
+        target.copyFrom(&source, properties, nullptr);
+
+        EXPECT_FLOAT_EQ(targetPanner.balanceProperty.value(), c.balance ? 0.5f : balanceBefore);
+        EXPECT_FLOAT_EQ(targetPanner.lcrBlendProperty.value(), c.lcr ? 0.25f : blendBefore);
+    }
+}
+
+// Two strips, each with sends to the same two aux buses (the target only to the first).
+struct SendingStrips
+{
+    SendingStrips(IConsoleState *state, const std::shared_ptr<IGangControllerFactory> &factory)
+        : firstBus(0, AuxOrGroupBusKind),
+          secondBus(1, AuxOrGroupBusKind),
+          panners{{state, 1, 0, 1, InputChannelType, 1},
+                  {state, 2, 0, 1, InputChannelType, 1},
+                  {state, 1, 1, 2, InputChannelType, 1}},
+          sourceToFirst(state, {}, 0, InputChannelType, 1, &firstBus, &panners[0]),
+          sourceToSecond(state, {}, 0, InputChannelType, 1, &secondBus, &panners[1]),
+          targetToFirst(state, {}, 1, InputChannelType, 2, &firstBus, &panners[2]),
+          source(state, InputChannelType, 1, factory, blocks(sourceSends)),
+          target(state, InputChannelType, 2, factory, blocks(targetSends))
+    {
+        sourceSends.addSend(&sourceToFirst);
+        sourceSends.addSend(&sourceToSecond);
+        targetSends.addSend(&targetToFirst);
+    }
+    static StripBlocks blocks(ChannelBusSends &sends)
+    {
+        StripBlocks b;
+        b.busSends = &sends;
+        return b;
+    }
+    Bus firstBus;
+    Bus secondBus;
+    Orvenna::Core::Panner panners[3];
+    ChannelBusSend sourceToFirst;
+    ChannelBusSend sourceToSecond;
+    ChannelBusSend targetToFirst;
+    ChannelBusSends sourceSends;
+    ChannelBusSends targetSends;
+    TestStrip source;
+    TestStrip target;
+};
+
+TEST_F(ChannelTemplateTest, SendsAreFoundByTheirBus)
+{
+    SendingStrips strips(&state, factory);
+    EXPECT_EQ(strips.source.sendCount(), 2);
+    EXPECT_EQ(strips.target.sendCount(), 1);
+    EXPECT_EQ(strips.source.busSendFor(1), static_cast<const Orvenna::Core::ICopyableChannelBusSend *>(&strips.sourceToSecond));
+    EXPECT_EQ(strips.source.busSendFor(0), static_cast<const Orvenna::Core::ICopyableChannelBusSend *>(&strips.sourceToFirst));
+    EXPECT_EQ(strips.target.busSendFor(1), nullptr);
+    EXPECT_EQ(strips.target.busSends(), &strips.targetSends);
+}
+
+TEST_F(ChannelTemplateTest, CopyTakesTheSendsToTheSameBuses)
+{
+    for (bool flagged : {true, false}) {
+        SendingStrips strips(&state, factory);
+        state.applySessionDefaults();
+        strips.sourceToFirst.setGain(-12.0f);
+        strips.sourceToSecond.setGain(-3.0f);
+        const float before = strips.targetToFirst.gain();
+
+        ChannelCopyProperties properties;
+        if (flagged)
+            properties.busSendFlags = {true, true, true, true, true};
+        strips.target.copyFrom(&strips.source, properties, nullptr);
+
+        EXPECT_FLOAT_EQ(strips.targetToFirst.gain(), flagged ? -12.0f : before);
+        EXPECT_FLOAT_EQ(strips.sourceToSecond.gain(), -3.0f);
+    }
 }
 
 // ---- defaults and gang identity ----
