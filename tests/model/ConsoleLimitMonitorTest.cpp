@@ -3,7 +3,10 @@
 #include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
 #include "model/IEffect.h"
-#include "model/IEqualiserBand.h"
+#include "model/Equaliser.h"
+#include "model/EqualiserBand.h"
+#include "model/ICopyLimitReporter.h"
+#include "model/ValueChangeObservers.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IValvix.h"
 
@@ -140,36 +143,21 @@ private:
     ReplayLog *m_log;
 };
 
-class FakeBand : public IEqualiserBand
+// The real band, with its dynamics switch at hand.
+class TestBand : public EqualiserBand
 {
 public:
-    FakeBand(IConsoleState *state, quint16 channel, ChannelType kind = InputChannelType, ReplayLog *log = nullptr)
-        : IEqualiserBand(state, 3, nullptr), m_channel(channel), m_kind(kind), m_log(log)
+    TestBand(IConsoleState *state, quint16 channel, ChannelType kind = InputChannelType, ReplayLog *log = nullptr,
+             quint8 bandNumber = 0, QObject *parent = nullptr)
+        : EqualiserBand(QStringLiteral("/channel/%1/eq/band/%2").arg(channel).arg(bandNumber), channel, channel, kind,
+                        bandNumber, EqualiserBand::allowedTypesFor(bandNumber), nullptr, state, parent)
     {
+        if (log) {
+            dynamicsEnabledProperty.addObserver(
+                new Orvenna::Common::FunctionWrapperObserver<bool>([log](const bool &) { log->add("band"); }));
+        }
     }
-    ~FakeBand() override { consoleState()->consoleLimits()->releaseDynamicEqualiser(this); }
-
-    QString address() const override { return QStringLiteral("/channel/1/eq/band/0"); }
-    quint16 channelNumber() const override { return m_channel; }
-    ChannelType channelType() const override { return m_kind; }
     void setDynamicsEnabled(bool enabled) { dynamicsEnabledProperty.set(enabled, false, 0); }
-
-protected:
-    bool checkDynamicsLimit(const bool &enabled) override
-    {
-        if (m_log)
-            m_log->add("band");
-        auto *limits = consoleState()->consoleLimits();
-        if (enabled)
-            return limits->claimDynamicEqualiser(this);
-        limits->releaseDynamicEqualiser(this);
-        return false;
-    }
-
-private:
-    quint16 m_channel;
-    ChannelType m_kind;
-    ReplayLog *m_log;
 };
 
 template <typename T>
@@ -204,11 +192,11 @@ protected:
         return made;
     }
 
-    std::vector<std::unique_ptr<FakeBand>> bandsOfChannels(int channels)
+    std::vector<std::unique_ptr<TestBand>> bandsOfChannels(int channels)
     {
-        std::vector<std::unique_ptr<FakeBand>> made;
+        std::vector<std::unique_ptr<TestBand>> made;
         for (int channel = 1; channel <= channels; ++channel)
-            made.push_back(std::make_unique<FakeBand>(&state, quint16(channel)));
+            made.push_back(std::make_unique<TestBand>(&state, quint16(channel)));
         return made;
     }
 
@@ -350,7 +338,7 @@ TEST_F(ConsoleLimitMonitorTest, SignalIsEmittedWithNoLockHeld)
     QObject::connect(&monitor, &Orvenna::Core::IConsoleLimits::freeLimitCountChanged, &monitor,
                      [&](ConsoleLimitType type) { seen.push_back(monitor.freeCount(type)); });
     FakeValvix valvix(&state);
-    FakeBand band(&state, 3);
+    TestBand band(&state, 3);
     valvix.setEnabled(true);
     band.setDynamicsEnabled(true);
     valvix.setEnabled(false);
@@ -366,9 +354,9 @@ TEST_F(ConsoleLimitMonitorTest, DynamicEqualiserIsCountedPerChannel)
     EXPECT_EQ(monitor.freeCount(Orvenna::Core::DynamicEqualiserLimit), 0);
     freeCountSpy.clear();
 
-    FakeBand otherChannel(&state, 22);
-    FakeBand sameNumberOtherKind(&state, 1, BusChannelType);
-    FakeBand holdersSecondBand(&state, 7);
+    TestBand otherChannel(&state, 22);
+    TestBand sameNumberOtherKind(&state, 1, BusChannelType);
+    TestBand holdersSecondBand(&state, 7);
     otherChannel.setDynamicsEnabled(true);
     sameNumberOtherKind.setDynamicsEnabled(true);
     holdersSecondBand.setDynamicsEnabled(true);
@@ -384,6 +372,76 @@ TEST_F(ConsoleLimitMonitorTest, DynamicEqualiserIsCountedPerChannel)
     EXPECT_EQ(monitor.freeCount(Orvenna::Core::DynamicEqualiserLimit), 1);
     otherChannel.setDynamicsEnabled(true);
     EXPECT_TRUE(otherChannel.dynamicsEnabledProperty.value());
+}
+
+class CountingReporter : public Orvenna::Core::ICopyLimitReporter
+{
+public:
+    int valvix = 0;
+    int multiBand = 0;
+    int dynamicEqualiser = 0;
+    void valvixLimitReached() override { ++valvix; }
+    void multiBandDynamicsLimitReached() override { ++multiBand; }
+    void dynamicEqualiserLimitReached() override { ++dynamicEqualiser; }
+};
+
+// Four bands of one channel, owned by a holder object.
+struct TestEqualiser
+{
+    TestEqualiser(IConsoleState *state, quint16 channel)
+    {
+        QVector<IEqualiserBand *> bands;
+        for (quint8 number = 0; number < 4; ++number)
+            bands.append(new TestBand(state, channel, InputChannelType, nullptr, number, &owner));
+        equaliser = std::make_unique<Equaliser>(channel, channel, InputChannelType, bands, nullptr, nullptr, state);
+    }
+    TestBand *band(int index) const { return static_cast<TestBand *>(equaliser->band(quint16(index))); }
+
+    QObject owner;
+    std::unique_ptr<Equaliser> equaliser;
+};
+
+TEST_F(ConsoleLimitMonitorTest, EqualiserCopyReportsEachRefusedBand)
+{
+    ConsoleLimitMonitor sourceMonitor(settings);
+    ConsoleState sourceState(&sourceMonitor);
+    TestEqualiser source(&sourceState, 40);
+    source.band(0)->setDynamicsEnabled(true);
+    source.band(2)->setDynamicsEnabled(true);
+    const Orvenna::Core::CopyFlag equaliserGroup{true};
+
+    struct Case
+    {
+        const char *target;
+        int heldChannels;
+        bool targetAlreadyHolds;
+        int expectedReports;
+    };
+    const Case cases[] = {
+        {"units free", 0, false, 0},
+        {"all units held by other channels", 21, false, 2},
+        {"target channel holds a unit", 20, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target);
+        auto holders = bandsOfChannels(c.heldChannels);
+        for (auto &holder : holders)
+            holder->setDynamicsEnabled(true);
+        TestEqualiser target(&state, 31);
+        if (c.targetAlreadyHolds)
+            target.band(3)->setDynamicsEnabled(true);
+        ASSERT_EQ(monitor.freeCount(Orvenna::Core::DynamicEqualiserLimit), c.targetAlreadyHolds ? 0 : 21 - c.heldChannels);
+
+        CountingReporter reporter;
+        target.equaliser->copyFrom(source.equaliser.get(), &equaliserGroup, &reporter);
+        EXPECT_EQ(reporter.dynamicEqualiser, c.expectedReports);
+        EXPECT_EQ(reporter.valvix + reporter.multiBand, 0);
+        const bool copied = c.expectedReports == 0;
+        EXPECT_EQ(target.band(0)->dynamicsEnabled(), copied);
+        EXPECT_EQ(target.band(2)->dynamicsEnabled(), copied);
+        EXPECT_FALSE(target.band(1)->dynamicsEnabled());
+    }
+    EXPECT_EQ(monitor.freeCount(Orvenna::Core::DynamicEqualiserLimit), 21);
 }
 
 TEST_F(ConsoleLimitMonitorTest, RefusedClaimOutsideARecallIsForgotten)
@@ -451,7 +509,7 @@ TEST_F(ConsoleLimitMonitorTest, ReplayRunsMultibandValvixEffectsThenBands)
     for (int i = 0; i < 21; ++i) {
         auto *multiband = new FakeMultiBand(&state);
         auto *valvix = new FakeValvix(&state);
-        auto *band = new FakeBand(&state, quint16(i + 1));
+        auto *band = new TestBand(&state, quint16(i + 1));
         multiband->setMode(1);
         valvix->setEnabled(true);
         band->setDynamicsEnabled(true);
@@ -464,7 +522,7 @@ TEST_F(ConsoleLimitMonitorTest, ReplayRunsMultibandValvixEffectsThenBands)
         effect->setType(EffectType(25));
         fillers.emplace_back(effect);
     }
-    FakeBand band(&state, 40, InputChannelType, &log);
+    TestBand band(&state, 40, InputChannelType, &log);
     FakeEffect effect(&state, &log);
     FakeValvix valvix(&state, &log);
     FakeMultiBand multiband(&state, &log);
@@ -495,7 +553,7 @@ TEST_F(ConsoleLimitMonitorTest, ReplayedSwitchesTellObserversWithOrigin0)
         held->setDynamicsEnabled(true);
 
     FakeEffect effect(&state);
-    FakeBand band(&state, 30);
+    TestBand band(&state, 30);
     std::vector<std::pair<EffectType, int>> typeCalls;
     std::vector<std::pair<bool, int>> bandCalls;
     effect.typeProperty.addObserver(new OriginRecorder<EffectType>(typeCalls));
@@ -577,7 +635,7 @@ TEST_F(ConsoleLimitMonitorTest, ReleaseDropsTheDeferredClaim)
 
     FakeValvix switchedOff(&state);
     FakeEffect changedToPlain(&state);
-    FakeBand bandSwitchedOff(&state, 40);
+    TestBand bandSwitchedOff(&state, 40);
     FakeMultiBand multibandToMode2(&state);
     auto destroyed = std::make_unique<FakeValvix>(&state);
 
@@ -669,9 +727,9 @@ TEST_F(ConsoleLimitMonitorTest, ConcurrentClaimsAndReleasesKeepTheCount)
     constexpr int blocksPerWorker = 10;
     constexpr int rounds = 2000;
     auto blocks = make<FakeValvix>(workers * blocksPerWorker);
-    std::vector<std::unique_ptr<FakeBand>> bands;
+    std::vector<std::unique_ptr<TestBand>> bands;
     for (int i = 0; i < workers * blocksPerWorker; ++i)
-        bands.push_back(std::make_unique<FakeBand>(&state, quint16(i % 30)));
+        bands.push_back(std::make_unique<TestBand>(&state, quint16(i % 30)));
     std::atomic<bool> overbooked{false};
     QObject::disconnect(&monitor, nullptr, &freeCountSpy, nullptr);
 
