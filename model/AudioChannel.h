@@ -9,24 +9,18 @@
 namespace OrvennaCore {
 
 // A channel with processing blocks, held but not owned (any may be null for a kind).
-template <typename I>
-class AudioChannel : public Channel<I>
+template <typename I> class AudioChannel : public Channel<I>
 {
 public:
-    AudioChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IChannelLoadScope *loadScope,
-                 int dataScope, QObject *parent, IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert,
-                 IInsert *postInsert, IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
-                 IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner)
+    AudioChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber,
+                 IChannelLoadScope *loadScope, int dataScope, QObject *parent, IInput *input, IValvix *valvix,
+                 IOutput *output, IInsert *preInsert, IInsert *postInsert, IEqualiser *equaliser,
+                 IMultiBandDynamics *multiBandDynamics, IKeyedDynamics *keyedDynamics,
+                 Orvenna::Core::IPanner *panner)
         : Channel<I>(consoleState, addressNumber, channelNumber, loadScope, dataScope, parent),
-          m_input(input),
-          m_valvix(valvix),
-          m_output(output),
-          m_preInsert(preInsert),
-          m_postInsert(postInsert),
-          m_equaliser(equaliser),
-          m_multiBandDynamics(multiBandDynamics),
-          m_keyedDynamics(keyedDynamics),
-          m_panner(panner)
+          m_input(input), m_valvix(valvix), m_output(output), m_preInsert(preInsert),
+          m_postInsert(postInsert), m_equaliser(equaliser), m_multiBandDynamics(multiBandDynamics),
+          m_keyedDynamics(keyedDynamics), m_panner(panner)
     {
         m_copyableBlocks.equaliser = m_equaliser;
         m_copyableBlocks.filters = filterBlock();
@@ -43,7 +37,10 @@ public:
     IKeyedDynamics *keyedDynamics() const override { return m_keyedDynamics; }
     Orvenna::Core::IPanner *panner() const override { return m_panner; }
 
-    Orvenna::Core::EqDynamicsOrder eqDynamicsOrder() const override { return this->eqDynamicsOrderProperty.value(); }
+    Orvenna::Core::EqDynamicsOrder eqDynamicsOrder() const override
+    {
+        return this->eqDynamicsOrderProperty.value();
+    }
 
     Orvenna::Core::CopyableChannelBlocks copyableBlocks() const override { return m_copyableBlocks; }
 
@@ -57,7 +54,8 @@ public:
         return changed;
     }
 
-    void copyFrom(const Orvenna::Core::ICopyableChannel *source, const Orvenna::Core::ChannelCopyProperties &properties,
+    void copyFrom(const Orvenna::Core::ICopyableChannel *source,
+                  const Orvenna::Core::ChannelCopyProperties &properties,
                   Orvenna::Core::ICopyLimitReporter *reporter) override
     {
         if (!source || this->isOwnFace(source))
@@ -76,20 +74,20 @@ public:
     void setDefaults() override
     {
         Channel<I>::setDefaults();
-        this->eqDynamicsOrderProperty.set(Orvenna::Core::EqualiserFirst, false, Orvenna::Common::DefaultsOrigin);
+        this->eqDynamicsOrderProperty.set(Orvenna::Core::EqualiserFirst, false,
+                                          Orvenna::Common::DefaultsOrigin);
     }
 
 protected:
-    void handStereoModeToBlocks(Orvenna::Core::ChannelMode)
-    {
-    }
+    void handStereoModeToBlocks(Orvenna::Core::ChannelMode) {}
 
     // The equaliser hands out the channel's filter block.
     IPassband *filterBlock() const { return m_equaliser ? m_equaliser->passband() : nullptr; }
 
     // In copy order; a block is copied when its flags ask for it and both sides have it.
     void copyBlocks(const Orvenna::Core::CopyableChannelBlocks &source,
-                    const Orvenna::Core::ChannelCopyProperties &properties, Orvenna::Core::ICopyLimitReporter *reporter)
+                    const Orvenna::Core::ChannelCopyProperties &properties,
+                    Orvenna::Core::ICopyLimitReporter *reporter)
     {
         if (properties.equaliser.any() && source.equaliser && m_equaliser)
             m_equaliser->copyFrom(source.equaliser, &properties.equaliser, reporter);

@@ -20,22 +20,18 @@ namespace OrvennaCore {
 //
 // A recall writes from a pool thread while the GUI thread reads, so the scalar state is
 // atomic and the name and the lists are locked.
-template <typename I>
-class Channel : public I
+template <typename I> class Channel : public I
 {
 public:
     static constexpr int MaximumNameLength = 18;
     static constexpr float MinimumTotalGain = -150.0f;
     static constexpr float MaximumTotalGain = 30.0f;
 
-    Channel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IChannelLoadScope *loadScope,
-            int dataScope, QObject *parent = nullptr)
-        : I(consoleState, dataScope, parent),
-          m_addressNumber(addressNumber),
-          m_channelNumber(channelNumber),
+    Channel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber,
+            IChannelLoadScope *loadScope, int dataScope, QObject *parent = nullptr)
+        : I(consoleState, dataScope, parent), m_addressNumber(addressNumber), m_channelNumber(channelNumber),
           m_loadScope(loadScope)
-    {
-    }
+    {}
 
     // ISoloable
 
@@ -135,7 +131,10 @@ public:
         return m_muted.load();
     }
 
-    void setMuted(bool muted) override { applyMute(muted, this->consoleApplyingInitialDefaults(), GangingMode::Relative); }
+    void setMuted(bool muted) override
+    {
+        applyMute(muted, this->consoleApplyingInitialDefaults(), GangingMode::Relative);
+    }
 
     bool inControlGroup() const override { return hasControlGroups() && !m_loadMark.load(); }
 
@@ -167,7 +166,8 @@ public:
 
     IChannelLoadScope *loadScope() const override { return m_loadScope; }
 
-    void copyFrom(const Orvenna::Core::ICopyableChannel *source, const Orvenna::Core::ChannelCopyProperties &properties,
+    void copyFrom(const Orvenna::Core::ICopyableChannel *source,
+                  const Orvenna::Core::ChannelCopyProperties &properties,
                   Orvenna::Core::ICopyLimitReporter *) override
     {
         if (!source || isOwnFace(source))
@@ -347,7 +347,8 @@ protected:
     bool storeStereoMode(Orvenna::Core::ChannelMode mode)
     {
         const Orvenna::Core::ChannelMode present = m_stereoMode.load();
-        if ((mode == Orvenna::Core::LCR || mode == Orvenna::Core::LRM) && this->channelType() != MasterChannelType)
+        if ((mode == Orvenna::Core::LCR || mode == Orvenna::Core::LRM) &&
+            this->channelType() != MasterChannelType)
             mode = present;
         if (mode == present && !this->consoleApplyingInitialDefaults())
             return false;

@@ -12,18 +12,18 @@
 namespace OrvennaCore {
 
 // An audio channel with a gang controller, a gang identity and bus sends.
-template <typename I>
-class GangableChannel : public AudioChannel<I>
+template <typename I> class GangableChannel : public AudioChannel<I>
 {
 public:
     GangableChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber,
-                    IChannelLoadScope *loadScope, int dataScope, QObject *parent, IInput *input, IValvix *valvix,
-                    IOutput *output, IInsert *preInsert, IInsert *postInsert, IEqualiser *equaliser,
-                    IMultiBandDynamics *multiBandDynamics, IKeyedDynamics *keyedDynamics,
-                    Orvenna::Core::IPanner *panner, IChannelBusSends *busSends,
+                    IChannelLoadScope *loadScope, int dataScope, QObject *parent, IInput *input,
+                    IValvix *valvix, IOutput *output, IInsert *preInsert, IInsert *postInsert,
+                    IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
+                    IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner, IChannelBusSends *busSends,
                     const std::shared_ptr<IGangControllerFactory> &gangControllerFactory)
-        : AudioChannel<I>(consoleState, addressNumber, channelNumber, loadScope, dataScope, parent, input, valvix,
-                          output, preInsert, postInsert, equaliser, multiBandDynamics, keyedDynamics, panner),
+        : AudioChannel<I>(consoleState, addressNumber, channelNumber, loadScope, dataScope, parent, input,
+                          valvix, output, preInsert, postInsert, equaliser, multiBandDynamics, keyedDynamics,
+                          panner),
           m_busSends(busSends)
     {
         if (gangControllerFactory)
@@ -80,7 +80,8 @@ public:
             m_gangController->setTouched(touched);
     }
 
-    void copyFrom(const Orvenna::Core::ICopyableChannel *source, const Orvenna::Core::ChannelCopyProperties &properties,
+    void copyFrom(const Orvenna::Core::ICopyableChannel *source,
+                  const Orvenna::Core::ChannelCopyProperties &properties,
                   Orvenna::Core::ICopyLimitReporter *reporter) override
     {
         if (!source || this->isOwnFace(source))

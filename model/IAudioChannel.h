@@ -28,8 +28,9 @@ public:
     IAudioChannel(IConsoleState *consoleState, int dataScope, QObject *parent = nullptr)
         : IChannel(consoleState, dataScope, parent)
     {
-        eqDynamicsOrderProperty.addObserver(Orvenna::Common::makeMemberObserver<Orvenna::Core::EqDynamicsOrder>(
-            this, &IAudioChannel::eqDynamicsOrderChanged));
+        eqDynamicsOrderProperty.addObserver(
+            Orvenna::Common::makeMemberObserver<Orvenna::Core::EqDynamicsOrder>(
+                this, &IAudioChannel::eqDynamicsOrderChanged));
     }
 
     virtual IInput *input() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ICopyableChannel.h"
 #include "IControlGroupMember.h"
+#include "ICopyableChannel.h"
 #include "ISoloable.h"
 #include "ModelTypes.h"
 #include "Property.h"
@@ -21,25 +21,30 @@ namespace OrvennaCore {
 class IChannelLoadScope;
 
 // Every channel strip: name, stereo mode, mute, fader and control-group gains, solo, copy.
-class IChannel : public ISoloable, public Orvenna::Core::IControlGroupMember, public Orvenna::Core::ICopyableChannel
+class IChannel : public ISoloable,
+                 public Orvenna::Core::IControlGroupMember,
+                 public Orvenna::Core::ICopyableChannel
 {
     Q_OBJECT
 public:
     using FaderGainProperty = Orvenna::Common::Property<float, OrvennaCore::ChannelGainLimits, 1>;
     using CrossfadeTimeProperty =
         Orvenna::Common::Property<std::chrono::milliseconds, Orvenna::Core::Limits::Channel::Crossfade, 0>;
-    using StereoModeProperty = Orvenna::Common::Property<Orvenna::Core::ChannelMode, Orvenna::Common::OnlyCustomSetGet, 0>;
+    using StereoModeProperty =
+        Orvenna::Common::Property<Orvenna::Core::ChannelMode, Orvenna::Common::OnlyCustomSetGet, 0>;
 
     IChannel(IConsoleState *consoleState, int dataScope, QObject *parent = nullptr)
         : ISoloable(consoleState, dataScope, parent),
-          faderGainProperty(this, &IChannel::applyFaderGain, &IChannel::offsetFaderGain, &IChannel::currentFaderGain),
+          faderGainProperty(this, &IChannel::applyFaderGain, &IChannel::offsetFaderGain,
+                            &IChannel::currentFaderGain),
           stereoModeProperty(this, &IChannel::applyStereoMode, &IChannel::currentStereoMode)
     {
-        faderGainProperty.addObserver(Orvenna::Common::makeMemberObserver<float>(this, &IChannel::faderGainChanged));
-        crossfadeTimeProperty.addObserver(
-            Orvenna::Common::makeMemberObserver<std::chrono::milliseconds>(this, &IChannel::crossfadeTimeChanged));
-        stereoModeProperty.addObserver(
-            Orvenna::Common::makeMemberObserver<Orvenna::Core::ChannelMode>(this, &IChannel::stereoModeChanged));
+        faderGainProperty.addObserver(
+            Orvenna::Common::makeMemberObserver<float>(this, &IChannel::faderGainChanged));
+        crossfadeTimeProperty.addObserver(Orvenna::Common::makeMemberObserver<std::chrono::milliseconds>(
+            this, &IChannel::crossfadeTimeChanged));
+        stereoModeProperty.addObserver(Orvenna::Common::makeMemberObserver<Orvenna::Core::ChannelMode>(
+            this, &IChannel::stereoModeChanged));
     }
 
     virtual ushort addressNumber() const = 0;

@@ -3,8 +3,7 @@
 namespace OrvennaCore {
 
 // The member's side of a gang.
-template <typename T>
-class IGangController
+template <typename T> class IGangController
 {
 public:
     virtual ~IGangController() = default;

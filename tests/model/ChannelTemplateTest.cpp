@@ -1,13 +1,13 @@
 #include "TestChannelKinds.h"
 
-#include "model/ConsoleState.h"
 #include "model/Bus.h"
 #include "model/ChannelBusSend.h"
 #include "model/ChannelBusSends.h"
+#include "model/ConsoleState.h"
 #include "model/Equaliser.h"
+#include "model/ISoloBus.h"
 #include "model/Panner.h"
 #include "model/Passband.h"
-#include "model/ISoloBus.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -24,13 +24,12 @@ namespace {
 
 using namespace OrvennaCore;
 using namespace TestKinds;
+using Orvenna::Common::ValueChangeOrigin;
 using Orvenna::Core::ChannelCopyProperties;
 using Orvenna::Core::ChannelMode;
-using Orvenna::Common::ValueChangeOrigin;
 
 // Records what a property tells its observers.
-template <typename T>
-class RecordingObserver : public Orvenna::Common::IValueChangeObserver<T>
+template <typename T> class RecordingObserver : public Orvenna::Common::IValueChangeObserver<T>
 {
 public:
     struct Call
@@ -44,7 +43,10 @@ public:
     {
         m_calls.push_back({value, change, origin});
     }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override { m_calls.push_back({value, T{}, origin}); }
+    void valueChanged(const T &value, ValueChangeOrigin origin) override
+    {
+        m_calls.push_back({value, T{}, origin});
+    }
 
 private:
     std::vector<Call> &m_calls;
@@ -85,9 +87,8 @@ TEST_F(ChannelTemplateTest, TotalGainIsAnnouncedBeforeTheFaderGain)
 
     std::vector<std::string> order;
     float delta = 0.0f;
-    QObject::connect(&strip, &IChannel::totalGainChanged, [&](float total) {
-        order.push_back("total " + std::to_string(int(total)));
-    });
+    QObject::connect(&strip, &IChannel::totalGainChanged,
+                     [&](float total) { order.push_back("total " + std::to_string(int(total))); });
     QObject::connect(&strip, &IChannel::faderGainChanged, [&](float gain, float change) {
         order.push_back("fader " + std::to_string(int(gain)));
         delta = change;
@@ -552,7 +553,8 @@ TEST_F(ChannelTemplateTest, JoinAndLeaveTellTheGroupOnce)
     strip.joinControlGroup(&group);
     strip.joinControlGroup(nullptr);
     EXPECT_EQ(group.adds, 1);
-    EXPECT_THAT(group.members, ::testing::ElementsAre(static_cast<Orvenna::Core::IControlGroupMember *>(&strip)));
+    EXPECT_THAT(group.members,
+                ::testing::ElementsAre(static_cast<Orvenna::Core::IControlGroupMember *>(&strip)));
     EXPECT_TRUE(strip.inControlGroup());
     EXPECT_EQ(inGroup.count(), 1);
 
@@ -714,13 +716,13 @@ TEST_F(ChannelTemplateTest, CopyFromAGroupTakesTheChannelPart)
 // A strip with a real equaliser (no bands) and its channel filters.
 struct EqualisedStrip
 {
-    EqualisedStrip(IConsoleState *state, ushort number, const std::shared_ptr<IGangControllerFactory> &factory)
-        : filters(ChannelFiltersPassband, number, InputChannelType, QStringLiteral("/channel/%1/filter").arg(number),
-                  20.0f, 20000.0f, state),
+    EqualisedStrip(IConsoleState *state, ushort number,
+                   const std::shared_ptr<IGangControllerFactory> &factory)
+        : filters(ChannelFiltersPassband, number, InputChannelType,
+                  QStringLiteral("/channel/%1/filter").arg(number), 20.0f, 20000.0f, state),
           equaliser(number - 1, number, InputChannelType, {}, &filters, nullptr, state),
           strip(state, InputChannelType, number, factory, blocks())
-    {
-    }
+    {}
     StripBlocks blocks()
     {
         StripBlocks b;
@@ -797,7 +799,8 @@ TEST_F(ChannelTemplateTest, CopyTakesThePannerByItsFlags)
         TestStrip source(&state, InputChannelType, 1, factory, sourceBlocks);
         TestStrip target(&state, InputChannelType, 2, factory, targetBlocks);
         state.applySessionDefaults();
-        EXPECT_EQ(source.copyableBlocks().panner, static_cast<const Orvenna::Core::ICopyablePanner *>(&sourcePanner));
+        EXPECT_EQ(source.copyableBlocks().panner,
+                  static_cast<const Orvenna::Core::ICopyablePanner *>(&sourcePanner));
         const float balanceBefore = targetPanner.balanceProperty.value();
         const float blendBefore = targetPanner.lcrBlendProperty.value();
         sourcePanner.balanceProperty.set(0.5f, false, 0);
@@ -817,10 +820,9 @@ struct SendingStrips
 {
     SendingStrips(IConsoleState *state, const std::shared_ptr<IGangControllerFactory> &factory)
         : firstBus(0, AuxOrGroupBusKind),
-          secondBus(1, AuxOrGroupBusKind),
-          panners{{state, 1, 0, 1, InputChannelType, 1},
-                  {state, 2, 0, 1, InputChannelType, 1},
-                  {state, 1, 1, 2, InputChannelType, 1}},
+          secondBus(1, AuxOrGroupBusKind), panners{{state, 1, 0, 1, InputChannelType, 1},
+                                                   {state, 2, 0, 1, InputChannelType, 1},
+                                                   {state, 1, 1, 2, InputChannelType, 1}},
           sourceToFirst(state, {}, 0, InputChannelType, 1, &firstBus, &panners[0]),
           sourceToSecond(state, {}, 0, InputChannelType, 1, &secondBus, &panners[1]),
           targetToFirst(state, {}, 1, InputChannelType, 2, &firstBus, &panners[2]),
@@ -854,8 +856,10 @@ TEST_F(ChannelTemplateTest, SendsAreFoundByTheirBus)
     SendingStrips strips(&state, factory);
     EXPECT_EQ(strips.source.sendCount(), 2);
     EXPECT_EQ(strips.target.sendCount(), 1);
-    EXPECT_EQ(strips.source.busSendFor(1), static_cast<const Orvenna::Core::ICopyableChannelBusSend *>(&strips.sourceToSecond));
-    EXPECT_EQ(strips.source.busSendFor(0), static_cast<const Orvenna::Core::ICopyableChannelBusSend *>(&strips.sourceToFirst));
+    EXPECT_EQ(strips.source.busSendFor(1),
+              static_cast<const Orvenna::Core::ICopyableChannelBusSend *>(&strips.sourceToSecond));
+    EXPECT_EQ(strips.source.busSendFor(0),
+              static_cast<const Orvenna::Core::ICopyableChannelBusSend *>(&strips.sourceToFirst));
     EXPECT_EQ(strips.target.busSendFor(1), nullptr);
     EXPECT_EQ(strips.target.busSends(), &strips.targetSends);
 }

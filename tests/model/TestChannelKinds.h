@@ -40,7 +40,8 @@ public:
     std::vector<FakeGangController *> made;
     std::vector<IGangableChannel *> members;
 
-    std::unique_ptr<IGangController<IGangableChannel>> createChannelGangController(IGangableChannel *channel) override
+    std::unique_ptr<IGangController<IGangableChannel>>
+    createChannelGangController(IGangableChannel *channel) override
     {
         auto controller = std::make_unique<FakeGangController>();
         made.push_back(controller.get());
@@ -78,12 +79,11 @@ public:
               const std::shared_ptr<IGangControllerFactory> &factory, const StripBlocks &blocks = {},
               QObject *parent = nullptr)
         : GangableChannel<StripFace>(state, number, number, nullptr, type == SoloChannelType ? 1 : 3, parent,
-                                     blocks.input, blocks.valvix, blocks.output, blocks.preInsert, blocks.postInsert,
-                                     blocks.equaliser, blocks.multiBandDynamics, blocks.keyedDynamics, blocks.panner,
-                                     blocks.busSends, factory),
+                                     blocks.input, blocks.valvix, blocks.output, blocks.preInsert,
+                                     blocks.postInsert, blocks.equaliser, blocks.multiBandDynamics,
+                                     blocks.keyedDynamics, blocks.panner, blocks.busSends, factory),
           m_type(type)
-    {
-    }
+    {}
 
     ChannelType channelType() const override { return m_type; }
     ChannelType memberChannelType() const override { return m_type; }
@@ -106,8 +106,7 @@ class TestGroup : public Channel<IControlGroupChannel>
 public:
     TestGroup(IConsoleState *state, ushort number, QObject *parent = nullptr)
         : Channel<IControlGroupChannel>(state, 0, number, nullptr, 3, parent)
-    {
-    }
+    {}
 
     std::vector<Orvenna::Core::IControlGroupMember *> members;
     int adds = 0;
