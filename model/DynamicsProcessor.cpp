@@ -18,18 +18,13 @@ constexpr Orvenna::Common::ValueChangeOrigin ReannounceOrigin = 2;
 
 } // namespace
 
-DynamicsProcessor::DynamicsProcessor(IConsoleState *consoleState, quint16 addressNumber, quint16 channelNumber,
-                                     ChannelType channelType, DynamicsType dynamicsType, quint16 bandIndex,
-                                     const QString &address, std::shared_ptr<IMeter> meter, QObject *parent)
-    : IControllableDynamicsProcessor(parent),
-      m_consoleState(consoleState),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_dynamicsType(dynamicsType),
-      m_bandIndex(bandIndex),
-      m_address(address),
-      m_meter(std::move(meter)),
+DynamicsProcessor::DynamicsProcessor(IConsoleState *consoleState, quint16 addressNumber,
+                                     quint16 channelNumber, ChannelType channelType,
+                                     DynamicsType dynamicsType, quint16 bandIndex, const QString &address,
+                                     std::shared_ptr<IMeter> meter, QObject *parent)
+    : IControllableDynamicsProcessor(parent), m_consoleState(consoleState), m_addressNumber(addressNumber),
+      m_channelNumber(channelNumber), m_channelType(channelType), m_dynamicsType(dynamicsType),
+      m_bandIndex(bandIndex), m_address(address), m_meter(std::move(meter)),
       m_dataScope(channelType == SoloChannelType ? 1 : 3)
 {
     enabledProperty.addObserver(makeMemberObserver<bool>(this, &IDynamicsProcessor::enabledChanged));
@@ -44,7 +39,8 @@ DynamicsProcessor::DynamicsProcessor(IConsoleState *consoleState, quint16 addres
 
     // A recall ends on its worker thread; the staged values are applied on ours.
     if (m_consoleState)
-        connect(m_consoleState, &IConsoleState::snapshotLoadEnds, this, &DynamicsProcessor::finalizeSnapshotLoad);
+        connect(m_consoleState, &IConsoleState::snapshotLoadEnds, this,
+                &DynamicsProcessor::finalizeSnapshotLoad);
 
     resetToTypeDefaults();
 }

@@ -19,8 +19,8 @@ class DynamicsProcessor : public IControllableDynamicsProcessor
     Q_OBJECT
 public:
     DynamicsProcessor(IConsoleState *consoleState, quint16 addressNumber, quint16 channelNumber,
-                      ChannelType channelType, DynamicsType dynamicsType, quint16 bandIndex, const QString &address,
-                      std::shared_ptr<IMeter> meter, QObject *parent = nullptr);
+                      ChannelType channelType, DynamicsType dynamicsType, quint16 bandIndex,
+                      const QString &address, std::shared_ptr<IMeter> meter, QObject *parent = nullptr);
 
     QString address() const override;
 

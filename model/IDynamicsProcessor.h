@@ -110,8 +110,7 @@ public:
           attackProperty(this, &IDynamicsProcessor::storeAttack, &IDynamicsProcessor::attack),
           releaseProperty(this, &IDynamicsProcessor::storeRelease, &IDynamicsProcessor::release),
           holdProperty(this, &IDynamicsProcessor::storeHold, &IDynamicsProcessor::hold)
-    {
-    }
+    {}
 
     virtual quint16 addressNumber() const = 0;
     virtual quint16 channelNumber() const = 0;

@@ -17,17 +17,17 @@ class IPassband;
 class IReceiverSocket;
 
 // Keyed compressor, gate or ducker with a routable key input.
-class IKeyedDynamics : public CoreObject, public Common::IOscEntity, public Orvenna::Core::ICopyableKeyedDynamics
+class IKeyedDynamics : public CoreObject,
+                       public Common::IOscEntity,
+                       public Orvenna::Core::ICopyableKeyedDynamics
 {
     Q_OBJECT
 public:
     IKeyedDynamics(IConsoleState *consoleState, int dataScope, QObject *parent)
-        : CoreObject(consoleState, dataScope, parent),
-          modeProperty([](const KeyedDynamicsMode &mode) {
+        : CoreObject(consoleState, dataScope, parent), modeProperty([](const KeyedDynamicsMode &mode) {
               return mode < KeyedCompressorMode ? KeyedCompressorMode : mode > DuckerMode ? DuckerMode : mode;
           })
-    {
-    }
+    {}
 
     virtual quint16 addressNumber() const = 0;
     virtual quint16 channelNumber() const = 0;
@@ -38,7 +38,8 @@ public:
     virtual IDynamicsProcessor *processor() const = 0;
     virtual IPassband *passband() const = 0;
     virtual std::weak_ptr<IReceiverSocket> keyInput() const = 0;
-    virtual void copyFrom(const Orvenna::Core::ICopyableKeyedDynamics *other, const Orvenna::Core::CopyFlag &flags) = 0;
+    virtual void copyFrom(const Orvenna::Core::ICopyableKeyedDynamics *other,
+                          const Orvenna::Core::CopyFlag &flags) = 0;
 
     Orvenna::Common::Property<bool, Orvenna::Common::NoLimits, 0> enabledProperty;
     Orvenna::Common::Property<KeyedDynamicsMode, Orvenna::Common::CustomLimits, 0> modeProperty;

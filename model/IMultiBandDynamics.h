@@ -31,8 +31,7 @@ public:
     IMultiBandDynamics(IConsoleState *consoleState, int dataScope, QObject *parent)
         : CoreObject(consoleState, dataScope, parent),
           modeProperty([this](const MultiBandDynamicsMode &mode) { return checkModeLimit(mode); })
-    {
-    }
+    {}
 
     virtual quint16 addressNumber() const = 0;
     virtual quint16 channelNumber() const = 0;
@@ -47,7 +46,8 @@ public:
     virtual std::weak_ptr<IMeter> meter() const = 0;
     // Reports a refused multiband mode to the reporter, which may be null.
     virtual void copyFrom(const Orvenna::Core::ICopyableMultiBandDynamics *other,
-                          const Orvenna::Core::CopyFlag &flags, Orvenna::Core::ICopyLimitReporter *reporter) = 0;
+                          const Orvenna::Core::CopyFlag &flags,
+                          Orvenna::Core::ICopyLimitReporter *reporter) = 0;
 
     Orvenna::Common::Property<bool, Orvenna::Common::NoLimits, 0> enabledProperty;
     Orvenna::Common::Property<MultiBandDynamicsMode, Orvenna::Common::CustomLimits, 0> modeProperty;

@@ -29,16 +29,12 @@ constexpr std::array<ModeSetting, 3> modeSettings{{
 } // namespace
 
 KeyedDynamics::KeyedDynamics(IConsoleState *consoleState, const QString &address, quint16 addressNumber,
-                             quint16 channelNumber, ChannelType channelType, IControllableDynamicsProcessor *processor,
-                             IPassband *passband, std::shared_ptr<IReceiverSocket> keyInput, QObject *parent)
+                             quint16 channelNumber, ChannelType channelType,
+                             IControllableDynamicsProcessor *processor, IPassband *passband,
+                             std::shared_ptr<IReceiverSocket> keyInput, QObject *parent)
     : IKeyedDynamics(consoleState, channelType == SoloChannelType ? 1 : 3, parent),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_address(address),
-      m_processor(processor),
-      m_passband(passband),
-      m_keyInput(std::move(keyInput))
+      m_addressNumber(addressNumber), m_channelNumber(channelNumber), m_channelType(channelType),
+      m_address(address), m_processor(processor), m_passband(passband), m_keyInput(std::move(keyInput))
 {
     using Orvenna::Common::FunctionWrapperObserver;
     using Orvenna::Common::makeMemberObserver;
@@ -116,7 +112,8 @@ std::weak_ptr<IReceiverSocket> KeyedDynamics::keyInput() const
     return m_keyInput;
 }
 
-void KeyedDynamics::copyFrom(const Orvenna::Core::ICopyableKeyedDynamics *other, const Orvenna::Core::CopyFlag &flags)
+void KeyedDynamics::copyFrom(const Orvenna::Core::ICopyableKeyedDynamics *other,
+                             const Orvenna::Core::CopyFlag &flags)
 {
     if (!other || other == static_cast<const Orvenna::Core::ICopyableKeyedDynamics *>(this) || !flags.at(0))
         return;

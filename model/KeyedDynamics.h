@@ -13,9 +13,9 @@ class KeyedDynamics : public IKeyedDynamics
     Q_OBJECT
 public:
     // Takes ownership of the processor and the key filters; shares the key input.
-    KeyedDynamics(IConsoleState *consoleState, const QString &address, quint16 addressNumber, quint16 channelNumber,
-                  ChannelType channelType, IControllableDynamicsProcessor *processor, IPassband *passband,
-                  std::shared_ptr<IReceiverSocket> keyInput, QObject *parent = nullptr);
+    KeyedDynamics(IConsoleState *consoleState, const QString &address, quint16 addressNumber,
+                  quint16 channelNumber, ChannelType channelType, IControllableDynamicsProcessor *processor,
+                  IPassband *passband, std::shared_ptr<IReceiverSocket> keyInput, QObject *parent = nullptr);
     ~KeyedDynamics() override;
 
     QString address() const override;
@@ -29,7 +29,8 @@ public:
     IDynamicsProcessor *processor() const override;
     IPassband *passband() const override;
     std::weak_ptr<IReceiverSocket> keyInput() const override;
-    void copyFrom(const Orvenna::Core::ICopyableKeyedDynamics *other, const Orvenna::Core::CopyFlag &flags) override;
+    void copyFrom(const Orvenna::Core::ICopyableKeyedDynamics *other,
+                  const Orvenna::Core::CopyFlag &flags) override;
 
     bool enabled() const override;
     KeyedDynamicsMode mode() const override;

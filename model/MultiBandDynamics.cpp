@@ -29,26 +29,23 @@ constexpr std::array<ModeSetting, 3> modeSettings{{
 
 MultiBandDynamicsMode limitedMode(int mode)
 {
-    return mode < CompressorMode ? CompressorMode : mode > MultiBandMode ? MultiBandMode : MultiBandDynamicsMode(mode);
+    return mode < CompressorMode  ? CompressorMode
+           : mode > MultiBandMode ? MultiBandMode
+                                  : MultiBandDynamicsMode(mode);
 }
 
 } // namespace
 
-MultiBandDynamics::MultiBandDynamics(IConsoleState *consoleState, const QString &address, quint16 addressNumber,
-                                     quint16 channelNumber, ChannelType channelType,
+MultiBandDynamics::MultiBandDynamics(IConsoleState *consoleState, const QString &address,
+                                     quint16 addressNumber, quint16 channelNumber, ChannelType channelType,
                                      IControllableDynamicsProcessor *firstProcessor,
                                      IControllableDynamicsProcessor *secondProcessor,
                                      IControllableDynamicsProcessor *thirdProcessor, IPassband *passband,
                                      std::shared_ptr<IMeter> meter, QObject *parent)
     : IMultiBandDynamics(consoleState, channelType == SoloChannelType ? 1 : 3, parent),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_address(address),
-      m_processors{firstProcessor, secondProcessor, thirdProcessor},
-      m_passband(passband),
-      m_meter(std::move(meter)),
-      m_limits(consoleState ? consoleState->consoleLimits() : nullptr)
+      m_addressNumber(addressNumber), m_channelNumber(channelNumber), m_channelType(channelType),
+      m_address(address), m_processors{firstProcessor, secondProcessor, thirdProcessor}, m_passband(passband),
+      m_meter(std::move(meter)), m_limits(consoleState ? consoleState->consoleLimits() : nullptr)
 {
     using Orvenna::Common::FunctionWrapperObserver;
     using Orvenna::Common::makeMemberObserver;
@@ -62,11 +59,10 @@ MultiBandDynamics::MultiBandDynamics(IConsoleState *consoleState, const QString 
 
     enabledProperty.addObserver(makeMemberObserver<bool>(this, &IMultiBandDynamics::enabledChanged));
     enabledProperty.addObserver(new FunctionWrapperObserver<bool>([this](const bool &) { clearListen(); }));
-    modeProperty.addObserver(makeMemberObserver<MultiBandDynamicsMode>(this, &IMultiBandDynamics::modeChanged));
     modeProperty.addObserver(
-        new FunctionWrapperObserver<MultiBandDynamicsMode>([this](const MultiBandDynamicsMode &mode) {
-            onModeChanged(mode);
-        }));
+        makeMemberObserver<MultiBandDynamicsMode>(this, &IMultiBandDynamics::modeChanged));
+    modeProperty.addObserver(new FunctionWrapperObserver<MultiBandDynamicsMode>(
+        [this](const MultiBandDynamicsMode &mode) { onModeChanged(mode); }));
 
     // The stored mode starts at 0 here, so force the first announcement.
     modeProperty.set(CompressorMode, true, EditOrigin);
@@ -134,9 +130,11 @@ std::weak_ptr<IMeter> MultiBandDynamics::meter() const
 }
 
 void MultiBandDynamics::copyFrom(const Orvenna::Core::ICopyableMultiBandDynamics *other,
-                                 const Orvenna::Core::CopyFlag &flags, Orvenna::Core::ICopyLimitReporter *reporter)
+                                 const Orvenna::Core::CopyFlag &flags,
+                                 Orvenna::Core::ICopyLimitReporter *reporter)
 {
-    if (!other || other == static_cast<const Orvenna::Core::ICopyableMultiBandDynamics *>(this) || !flags.at(0))
+    if (!other || other == static_cast<const Orvenna::Core::ICopyableMultiBandDynamics *>(this) ||
+        !flags.at(0))
         return;
 
     const MultiBandDynamicsMode otherMode = other->mode();

@@ -21,9 +21,11 @@ class MultiBandDynamics : public IMultiBandDynamics
 public:
     // Takes ownership of the processors (bands 0, 2 and 1) and the band filters.
     MultiBandDynamics(IConsoleState *consoleState, const QString &address, quint16 addressNumber,
-                      quint16 channelNumber, ChannelType channelType, IControllableDynamicsProcessor *firstProcessor,
-                      IControllableDynamicsProcessor *secondProcessor, IControllableDynamicsProcessor *thirdProcessor,
-                      IPassband *passband, std::shared_ptr<IMeter> meter, QObject *parent = nullptr);
+                      quint16 channelNumber, ChannelType channelType,
+                      IControllableDynamicsProcessor *firstProcessor,
+                      IControllableDynamicsProcessor *secondProcessor,
+                      IControllableDynamicsProcessor *thirdProcessor, IPassband *passband,
+                      std::shared_ptr<IMeter> meter, QObject *parent = nullptr);
     ~MultiBandDynamics() override;
 
     QString address() const override;
@@ -38,8 +40,8 @@ public:
     IDynamicsProcessor *thirdProcessor() const override;
     IPassband *passband() const override;
     std::weak_ptr<IMeter> meter() const override;
-    void copyFrom(const Orvenna::Core::ICopyableMultiBandDynamics *other, const Orvenna::Core::CopyFlag &flags,
-                  Orvenna::Core::ICopyLimitReporter *reporter) override;
+    void copyFrom(const Orvenna::Core::ICopyableMultiBandDynamics *other,
+                  const Orvenna::Core::CopyFlag &flags, Orvenna::Core::ICopyLimitReporter *reporter) override;
 
     bool enabled() const override;
     MultiBandDynamicsMode mode() const override;

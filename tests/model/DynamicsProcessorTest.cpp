@@ -1,5 +1,5 @@
-#include "model/ConsoleState.h"
 #include "model/DynamicsProcessor.h"
+#include "model/ConsoleState.h"
 #include "model/IMeter.h"
 
 #include <QCoreApplication>
@@ -38,13 +38,18 @@ public:
 };
 
 // Keeps every notification with its origin.
-template <typename T>
-class RecordingObserver : public IValueChangeObserver<T>
+template <typename T> class RecordingObserver : public IValueChangeObserver<T>
 {
 public:
     explicit RecordingObserver(std::vector<std::pair<T, ValueChangeOrigin>> *calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override { m_calls->emplace_back(value, origin); }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override { m_calls->emplace_back(value, origin); }
+    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
+    {
+        m_calls->emplace_back(value, origin);
+    }
+    void valueChanged(const T &value, ValueChangeOrigin origin) override
+    {
+        m_calls->emplace_back(value, origin);
+    }
 
 private:
     std::vector<std::pair<T, ValueChangeOrigin>> *m_calls;
@@ -62,8 +67,9 @@ protected:
     std::unique_ptr<DynamicsProcessor> make(DynamicsType dynamicsType, quint16 bandIndex,
                                             DynamicsProcessorType type = OffProcessor)
     {
-        auto processor = std::make_unique<DynamicsProcessor>(&state, 4, 5, InputChannelType, dynamicsType, bandIndex,
-                                                             QStringLiteral("/channel/4/dynamics/band/0"), meter);
+        auto processor =
+            std::make_unique<DynamicsProcessor>(&state, 4, 5, InputChannelType, dynamicsType, bandIndex,
+                                                QStringLiteral("/channel/4/dynamics/band/0"), meter);
         if (type != OffProcessor)
             processor->setProcessorType(type);
         return processor;
@@ -113,7 +119,8 @@ TEST_F(DynamicsProcessorTest, SettersClampToTheLimits)
         {"gain -5", [](auto &p) { p.setGain(-5); }, [](auto &p) { return p.gain(); }, 0.0f},
         {"range 10", [](auto &p) { p.setRange(10); }, [](auto &p) { return p.range(); }, 0.0f},
         {"range -100", [](auto &p) { p.setRange(-100); }, [](auto &p) { return p.range(); }, -90.0f},
-        {"threshold NaN", [nan](auto &p) { p.setThreshold(nan); }, [](auto &p) { return p.threshold(); }, -60.0f},
+        {"threshold NaN", [nan](auto &p) { p.setThreshold(nan); }, [](auto &p) { return p.threshold(); },
+         -60.0f},
         {"release 9", [](auto &p) { p.setRelease(9); }, [](auto &p) { return p.release(); }, 5.0f},
         {"hold 0", [](auto &p) { p.setHold(0); }, [](auto &p) { return p.hold(); }, 0.002f},
         {"hold NaN", [nan](auto &p) { p.setHold(nan); }, [](auto &p) { return p.hold(); }, 0.002f},
@@ -409,11 +416,12 @@ TEST_F(DynamicsProcessorTest, RecallOnAPoolThreadIsAppliedAndAnnouncedOnTheOwner
     auto processor = make(KeyedDynamicsType, 3, DuckerProcessor);
     QThread *announcedOn = nullptr;
     int announcements = 0;
-    QObject::connect(processor.get(), &IDynamicsProcessor::releaseChanged, processor.get(), [&](float value, float) {
-        announcedOn = QThread::currentThread();
-        ++announcements;
-        EXPECT_FLOAT_EQ(value, 1.5f);
-    });
+    QObject::connect(processor.get(), &IDynamicsProcessor::releaseChanged, processor.get(),
+                     [&](float value, float) {
+                         announcedOn = QThread::currentThread();
+                         ++announcements;
+                         EXPECT_FLOAT_EQ(value, 1.5f);
+                     });
 
     QThreadPool pool;
     pool.start([&] {

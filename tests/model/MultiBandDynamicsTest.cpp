@@ -1,3 +1,4 @@
+#include "model/MultiBandDynamics.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
@@ -8,7 +9,6 @@
 #include "model/IReceiverSocket.h"
 #include "model/ISenderSocket.h"
 #include "model/KeyedDynamics.h"
-#include "model/MultiBandDynamics.h"
 #include "model/Passband.h"
 
 #include <QCoreApplication>
@@ -112,13 +112,18 @@ public:
     int dynamicEqualiser = 0;
 };
 
-template <typename T>
-class RecordingObserver : public IValueChangeObserver<T>
+template <typename T> class RecordingObserver : public IValueChangeObserver<T>
 {
 public:
     explicit RecordingObserver(std::vector<std::pair<T, ValueChangeOrigin>> *calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override { m_calls->emplace_back(value, origin); }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override { m_calls->emplace_back(value, origin); }
+    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
+    {
+        m_calls->emplace_back(value, origin);
+    }
+    void valueChanged(const T &value, ValueChangeOrigin origin) override
+    {
+        m_calls->emplace_back(value, origin);
+    }
 
 private:
     std::vector<std::pair<T, ValueChangeOrigin>> *m_calls;
@@ -126,8 +131,11 @@ private:
 
 std::array<DynamicsProcessorType, 3> typesOf(const MultiBandDynamics &dynamics)
 {
-    auto type = [](IDynamicsProcessor *p) { return static_cast<IControllableDynamicsProcessor *>(p)->processorType(); };
-    return {type(dynamics.firstProcessor()), type(dynamics.secondProcessor()), type(dynamics.thirdProcessor())};
+    auto type = [](IDynamicsProcessor *p) {
+        return static_cast<IControllableDynamicsProcessor *>(p)->processorType();
+    };
+    return {type(dynamics.firstProcessor()), type(dynamics.secondProcessor()),
+            type(dynamics.thirdProcessor())};
 }
 
 // Real settings, limit monitor and console state; blocks built as their factory does.
@@ -145,19 +153,20 @@ protected:
     std::unique_ptr<MultiBandDynamics> makeMultiBand(quint16 channel = 1)
     {
         auto processor = [&](quint16 band) {
-            return new DynamicsProcessor(&state, channel, channel, InputChannelType, MultiBandDynamicsType, band,
-                                         QStringLiteral("/channel/%1/dynamics/band/%2").arg(channel).arg(band),
-                                         std::make_shared<TestMeter>());
+            return new DynamicsProcessor(
+                &state, channel, channel, InputChannelType, MultiBandDynamicsType, band,
+                QStringLiteral("/channel/%1/dynamics/band/%2").arg(channel).arg(band),
+                std::make_shared<TestMeter>());
         };
         auto *first = processor(0);
         auto *second = processor(2);
         auto *third = processor(1);
-        auto *filters = new Passband(MultiBandFiltersPassband, channel, InputChannelType, QString(), 20.0f, 20000.0f,
-                                     &state);
+        auto *filters = new Passband(MultiBandFiltersPassband, channel, InputChannelType, QString(), 20.0f,
+                                     20000.0f, &state);
         filters->setDefaults();
         auto dynamics = std::make_unique<MultiBandDynamics>(
-            &state, QStringLiteral("/channel/%1/dynamics").arg(channel), channel, channel, InputChannelType, first,
-            second, third, filters, std::make_shared<TestMeter>());
+            &state, QStringLiteral("/channel/%1/dynamics").arg(channel), channel, channel, InputChannelType,
+            first, second, third, filters, std::make_shared<TestMeter>());
         dynamics->setDefaults();
         return dynamics;
     }
@@ -166,10 +175,11 @@ protected:
     {
         auto *processor = new DynamicsProcessor(&state, 3, 1, InputChannelType, KeyedDynamicsType, 3,
                                                 QStringLiteral("/channel/1/dynamics/band/3"), nullptr);
-        auto *filters = new Passband(KeyFiltersPassband, 1, InputChannelType, QString(), 20.0f, 20000.0f, &state);
+        auto *filters =
+            new Passband(KeyFiltersPassband, 1, InputChannelType, QString(), 20.0f, 20000.0f, &state);
         filters->setDefaults();
-        return std::make_unique<KeyedDynamics>(&state, QStringLiteral("/channel/1/dynamics"), 3, 1, InputChannelType,
-                                               processor, filters,
+        return std::make_unique<KeyedDynamics>(&state, QStringLiteral("/channel/1/dynamics"), 3, 1,
+                                               InputChannelType, processor, filters,
                                                keyInput ? keyInput : std::make_shared<TestReceiver>());
     }
 
@@ -200,7 +210,8 @@ TEST_F(MultiBandDynamicsTest, StartsAsACompressor)
     auto dynamics = makeMultiBand();
     EXPECT_EQ(dynamics->mode(), CompressorMode);
     EXPECT_FALSE(dynamics->enabled());
-    EXPECT_EQ(typesOf(*dynamics), (std::array<DynamicsProcessorType, 3>{CompressorProcessor, OffProcessor, OffProcessor}));
+    EXPECT_EQ(typesOf(*dynamics),
+              (std::array<DynamicsProcessorType, 3>{CompressorProcessor, OffProcessor, OffProcessor}));
     EXPECT_EQ(dynamics->passband()->filterMode(), 3);
     EXPECT_EQ(dynamics->firstProcessor()->bandIndex(), 0);
     EXPECT_EQ(dynamics->secondProcessor()->bandIndex(), 2);
@@ -253,7 +264,8 @@ TEST_F(MultiBandDynamicsTest, ModeOneWithNoUnitFreeKeepsModeAndTypesSilently)
     dynamics->setMode(MultiBandMode);
 
     EXPECT_EQ(dynamics->mode(), CompressorMode);
-    EXPECT_EQ(typesOf(*dynamics), (std::array<DynamicsProcessorType, 3>{CompressorProcessor, OffProcessor, OffProcessor}));
+    EXPECT_EQ(typesOf(*dynamics),
+              (std::array<DynamicsProcessorType, 3>{CompressorProcessor, OffProcessor, OffProcessor}));
     EXPECT_EQ(mode.count(), 0);
     EXPECT_EQ(type.count(), 0);
 
@@ -308,8 +320,8 @@ TEST_F(MultiBandDynamicsTest, RefusedDuringARecallIsReplayedAtItsEnd)
     EXPECT_EQ(dynamics->mode(), CompressorMode);
     state.endSnapshotLoad();
     EXPECT_EQ(dynamics->mode(), MultiBandMode);
-    EXPECT_EQ(typesOf(*dynamics),
-              (std::array<DynamicsProcessorType, 3>{FirstBandProcessor, SecondBandProcessor, ThirdBandProcessor}));
+    EXPECT_EQ(typesOf(*dynamics), (std::array<DynamicsProcessorType, 3>{
+                                      FirstBandProcessor, SecondBandProcessor, ThirdBandProcessor}));
     EXPECT_EQ(freeUnits(), 0);
 }
 
@@ -317,11 +329,13 @@ TEST_F(MultiBandDynamicsTest, EnabledAndModeChangesClearListen)
 {
     auto dynamics = makeMultiBand();
     QSignalSpy enabled(dynamics.get(), &IMultiBandDynamics::enabledChanged);
-    for (auto *processor : {dynamics->firstProcessor(), dynamics->secondProcessor(), dynamics->thirdProcessor()})
+    for (auto *processor :
+         {dynamics->firstProcessor(), dynamics->secondProcessor(), dynamics->thirdProcessor()})
         processor->setListen(true);
     dynamics->setEnabled(true);
     EXPECT_EQ(enabled.count(), 1);
-    for (auto *processor : {dynamics->firstProcessor(), dynamics->secondProcessor(), dynamics->thirdProcessor()})
+    for (auto *processor :
+         {dynamics->firstProcessor(), dynamics->secondProcessor(), dynamics->thirdProcessor()})
         EXPECT_FALSE(processor->listen());
 
     dynamics->thirdProcessor()->setListen(true);
