@@ -3,6 +3,8 @@
 #include "Channel.h"
 #include "IAudioChannel.h"
 #include "IEqualiser.h"
+#include "IKeyedDynamics.h"
+#include "IMultiBandDynamics.h"
 #include "IPanner.h"
 #include "IPassband.h"
 
@@ -24,6 +26,8 @@ public:
     {
         m_copyableBlocks.equaliser = m_equaliser;
         m_copyableBlocks.filters = filterBlock();
+        m_copyableBlocks.multiBandDynamics = m_multiBandDynamics;
+        m_copyableBlocks.keyedDynamics = m_keyedDynamics;
         m_copyableBlocks.panner = m_panner;
     }
 
@@ -94,6 +98,10 @@ protected:
         IPassband *filters = filterBlock();
         if (properties.filters.any() && source.filters && filters)
             filters->copyFrom(source.filters, properties.filters);
+        if (properties.multibandDynamics.any() && source.multiBandDynamics && m_multiBandDynamics)
+            m_multiBandDynamics->copyFrom(source.multiBandDynamics, properties.multibandDynamics, reporter);
+        if (properties.keyedDynamics.any() && source.keyedDynamics && m_keyedDynamics)
+            m_keyedDynamics->copyFrom(source.keyedDynamics, properties.keyedDynamics);
         if (properties.pannerFlags.any() && source.panner && m_panner)
             m_panner->copyFrom(source.panner, properties.pannerFlags);
     }

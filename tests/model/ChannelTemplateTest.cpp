@@ -4,8 +4,11 @@
 #include "model/ChannelBusSend.h"
 #include "model/ChannelBusSends.h"
 #include "model/ConsoleState.h"
+#include "model/DynamicsProcessor.h"
 #include "model/Equaliser.h"
 #include "model/ISoloBus.h"
+#include "model/KeyedDynamics.h"
+#include "model/MultiBandDynamics.h"
 #include "model/Panner.h"
 #include "model/Passband.h"
 
@@ -812,6 +815,73 @@ TEST_F(ChannelTemplateTest, CopyTakesThePannerByItsFlags)
 
         EXPECT_FLOAT_EQ(targetPanner.balanceProperty.value(), c.balance ? 0.5f : balanceBefore);
         EXPECT_FLOAT_EQ(targetPanner.lcrBlendProperty.value(), c.lcr ? 0.25f : blendBefore);
+    }
+}
+
+// A strip with both dynamics blocks (no limit monitor, no key input).
+struct DynamicStrip
+{
+    DynamicStrip(IConsoleState *state, ushort number, const std::shared_ptr<IGangControllerFactory> &factory)
+        : multiBand(state, QStringLiteral("/channel/%1/dynamics").arg(number), number, number,
+                    InputChannelType, processor(state, number, MultiBandDynamicsType, 0),
+                    processor(state, number, MultiBandDynamicsType, 2),
+                    processor(state, number, MultiBandDynamicsType, 1),
+                    new Passband(MultiBandFiltersPassband, number, InputChannelType, QString(), 20.0f,
+                                 20000.0f, state),
+                    nullptr),
+          keyed(state, QStringLiteral("/channel/%1/dynamics").arg(number), number, number, InputChannelType,
+                processor(state, number, KeyedDynamicsType, 3),
+                new Passband(KeyFiltersPassband, number, InputChannelType, QString(), 20.0f, 20000.0f, state),
+                nullptr),
+          strip(state, InputChannelType, number, factory, blocks())
+    {}
+    static DynamicsProcessor *processor(IConsoleState *state, ushort number, DynamicsType type, quint16 band)
+    {
+        return new DynamicsProcessor(state, number, number, InputChannelType, type, band,
+                                     QStringLiteral("/channel/%1/dynamics/band/%2").arg(number).arg(band),
+                                     nullptr);
+    }
+    StripBlocks blocks()
+    {
+        StripBlocks b;
+        b.multiBandDynamics = &multiBand;
+        b.keyedDynamics = &keyed;
+        return b;
+    }
+    MultiBandDynamics multiBand;
+    KeyedDynamics keyed;
+    TestStrip strip;
+};
+
+TEST_F(ChannelTemplateTest, CopyTakesTheDynamicsByTheirFlags)
+{
+    struct Case
+    {
+        bool multiBandFlag;
+        bool keyedFlag;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        DynamicStrip source(&state, 1, factory);
+        DynamicStrip target(&state, 2, factory);
+        state.applySessionDefaults();
+        const auto faces = source.strip.copyableBlocks();
+        EXPECT_EQ(faces.multiBandDynamics,
+                  static_cast<const Orvenna::Core::ICopyableMultiBandDynamics *>(&source.multiBand));
+        EXPECT_EQ(faces.keyedDynamics,
+                  static_cast<const Orvenna::Core::ICopyableKeyedDynamics *>(&source.keyed));
+        source.multiBand.setEnabled(!target.multiBand.enabledProperty.value());
+        source.keyed.setEnabled(!target.keyed.enabledProperty.value());
+        const bool multiBandBefore = target.multiBand.enabledProperty.value();
+        const bool keyedBefore = target.keyed.enabledProperty.value();
+
+        ChannelCopyProperties properties;
+        properties.multibandDynamics = {c.multiBandFlag};
+        properties.keyedDynamics = {c.keyedFlag};
+        target.strip.copyFrom(&source.strip, properties, nullptr);
+
+        EXPECT_EQ(target.multiBand.enabledProperty.value(),
+                  c.multiBandFlag ? !multiBandBefore : multiBandBefore);
+        EXPECT_EQ(target.keyed.enabledProperty.value(), c.keyedFlag ? !keyedBefore : keyedBefore);
     }
 }
 
