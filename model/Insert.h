@@ -1,6 +1,9 @@
 #pragma once
 
+#include "IAudioReceiver.h"
 #include "IInsert.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -47,7 +50,8 @@ private:
     const ChannelType m_channelType;
     const int m_insertType;
     const quint8 m_insertId;
-    IAudioReceiver *const m_returnReceiver;
+    // Owned by its Qt parent, which may go first.
+    const QPointer<IAudioReceiver> m_returnReceiver;
     const std::unique_ptr<Orvenna::Core::IAudioSource> m_sendSource;
 };
 
