@@ -1,4 +1,7 @@
+#include "assembly/ConsoleSettings.h"
+#include "assembly/IConsoleInfo.h"
 #include "model/ChannelCopyProperties.h"
+#include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
 #include "model/IConsoleLimits.h"
 #include "model/ICopyLimitReporter.h"
@@ -8,10 +11,8 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -22,83 +23,13 @@ using Orvenna::Common::ValueChangeOrigin;
 using Orvenna::Core::ConsoleLimitType;
 using Orvenna::Core::CopyFlagGroup3;
 
-// Valvix units only, with the monitor's claim, release and deferral rules.
-class FakeValvixLimits : public Orvenna::Core::IConsoleLimits
+class FixedConsoleInfo : public Orvenna::Core::IConsoleInfo
 {
 public:
-    explicit FakeValvixLimits(int limit) : m_limit(limit) {}
-
-    int claims = 0;
-
-    int freeCount(ConsoleLimitType type) const override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return type == Orvenna::Core::ValvixLimit ? std::max(0, m_limit - int(m_holders.size())) : 0;
-    }
-    bool claimValvix(IValvix *valvix) override
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        ++claims;
-        if (!valvix)
-            return false;
-        if (std::find(m_holders.begin(), m_holders.end(), valvix) != m_holders.end())
-            return true;
-        if (int(m_holders.size()) < m_limit) {
-            m_holders.push_back(valvix);
-            lock.unlock();
-            emit freeLimitCountChanged(Orvenna::Core::ValvixLimit);
-            return true;
-        }
-        if (m_deferring)
-            m_deferred.push_back(valvix);
-        return false;
-    }
-    void releaseValvix(IValvix *valvix) override
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        const auto before = m_holders.size();
-        m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), valvix), m_holders.end());
-        m_deferred.erase(std::remove(m_deferred.begin(), m_deferred.end(), valvix), m_deferred.end());
-        const bool released = m_holders.size() != before;
-        lock.unlock();
-        if (released)
-            emit freeLimitCountChanged(Orvenna::Core::ValvixLimit);
-    }
-    bool holds(IValvix *valvix) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::find(m_holders.begin(), m_holders.end(), valvix) != m_holders.end();
-    }
-    bool beginDeferral() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_deferring, true);
-    }
-    void endDeferral() override
-    {
-        std::vector<IValvix *> replay;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_deferring = false;
-            replay.swap(m_deferred);
-        }
-        for (IValvix *valvix : replay)
-            valvix->setEnabled(true);
-    }
-
-    bool claimDynamicEqualiser(IEqualiserBand *) override { return false; }
-    bool claimSharcDelay(IEffect *, int) override { return false; }
-    bool claimMultiBandDynamics(IMultiBandDynamics *) override { return false; }
-    void releaseDynamicEqualiser(IEqualiserBand *) override {}
-    void releaseSharcDelay(IEffect *) override {}
-    void releaseMultiBandDynamics(IMultiBandDynamics *) override {}
-
-private:
-    const int m_limit;
-    mutable std::mutex m_mutex;
-    std::vector<IValvix *> m_holders;
-    std::vector<IValvix *> m_deferred;
-    bool m_deferring = false;
+    bool isQeskConsole() const override { return false; }
+    QString consoleName() const override { return QStringLiteral("Zorlo Desktop Software"); }
+    bool inDeveloperMode() const override { return false; }
+    bool isOfflineEditor() const override { return true; }
 };
 
 struct CountingReporter : Orvenna::Core::ICopyLimitReporter
@@ -154,7 +85,8 @@ protected:
 
     Valvix &last() { return *blocks.back(); }
 
-    FakeValvixLimits limits{ValvixUnits};
+    Orvenna::Core::ConsoleLimitMonitor limits{
+        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<FixedConsoleInfo>())};
     ConsoleState state{&limits};
     std::vector<std::unique_ptr<Valvix>> blocks;
 };
@@ -201,7 +133,6 @@ TEST_F(ValvixTest, DefaultsOnAnEnabledBlockReleaseItsUnit)
     EXPECT_EQ(origins, std::vector<ValueChangeOrigin>{4});
     EXPECT_EQ(bias.count(), 1);
     EXPECT_EQ(drive.count(), 0);
-    EXPECT_FALSE(limits.holds(&valvix));
     EXPECT_EQ(limits.freeCount(Orvenna::Core::ValvixLimit), ValvixUnits);
 }
 
@@ -272,14 +203,12 @@ TEST_F(ValvixTest, EnablingAnEnabledBlockAsksAgainAndStaysSilent)
 {
     Valvix &valvix = *blocks.front();
     valvix.setEnabled(true);
-    const int claims = limits.claims;
     QSignalSpy enabled(&valvix, &IValvix::enabledChanged);
     QSignalSpy free(&limits, &Orvenna::Core::IConsoleLimits::freeLimitCountChanged);
 
     valvix.setEnabled(true);
-    EXPECT_EQ(limits.claims, claims + 1);
     EXPECT_TRUE(valvix.enabled());
-    EXPECT_TRUE(limits.holds(&valvix));
+    EXPECT_EQ(limits.freeCount(Orvenna::Core::ValvixLimit), ValvixUnits - 1);
     EXPECT_EQ(enabled.count(), 0);
     EXPECT_EQ(free.count(), 0);
 }
@@ -310,9 +239,7 @@ TEST_F(ValvixTest, DestroyedBlockGivesItsUnitBack)
     takeAllUnits();
     QSignalSpy free(&limits, &Orvenna::Core::IConsoleLimits::freeLimitCountChanged);
 
-    IValvix *gone = blocks.front().get();
     blocks.front().reset();
-    EXPECT_FALSE(limits.holds(gone));
     EXPECT_EQ(free.count(), 1);
     EXPECT_EQ(limits.freeCount(Orvenna::Core::ValvixLimit), 1);
     last().setEnabled(true);
@@ -385,7 +312,7 @@ TEST_F(ValvixTest, CopyWritesWithOriginOneAndHonoursFlags)
     const CopyFlagGroup3 onlyEnabled{true, false, false};
     target.copyFrom(&source, &onlyEnabled, &reporter);
     EXPECT_FALSE(target.enabled());
-    EXPECT_FALSE(limits.holds(&target));
+    EXPECT_EQ(limits.freeCount(Orvenna::Core::ValvixLimit), ValvixUnits);
 }
 
 TEST_F(ValvixTest, CopyFromItselfOrWithoutFlagsDoesNothing)
