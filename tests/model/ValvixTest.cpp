@@ -8,6 +8,7 @@
 #include "model/Valvix.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 
@@ -232,6 +233,33 @@ TEST_F(ValvixTest, RefusedDuringRecallSwitchesOnWhenTheRecallEnds)
     state.endSnapshotLoad();
     EXPECT_TRUE(last().enabled());
     EXPECT_EQ(enabled.count(), 1);
+}
+
+TEST_F(ValvixTest, RecallOnAPoolThreadAndEditsShareTheUnits)
+{
+    // 22 blocks contend for 21 units from two threads; a block is on exactly while it holds one.
+    QThreadPool pool;
+    pool.start([this] {
+        for (int round = 0; round < 50; ++round) {
+            for (int i = 0; i < 11; ++i)
+                blocks[i]->enabledProperty.set(round % 2 == 0, false, Orvenna::Common::LoadedOrigin);
+        }
+        for (int i = 0; i < 11; ++i)
+            blocks[i]->enabledProperty.set(true, false, Orvenna::Common::LoadedOrigin);
+    });
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 11; i < int(blocks.size()); ++i)
+            blocks[i]->setEnabled(round % 2 == 0);
+    }
+    for (int i = 11; i < int(blocks.size()); ++i)
+        blocks[i]->setEnabled(true);
+    pool.waitForDone();
+
+    int on = 0;
+    for (const auto &block : blocks)
+        on += block->enabled() ? 1 : 0;
+    EXPECT_EQ(on, ValvixUnits);
+    EXPECT_EQ(limits.freeCount(Orvenna::Core::ValvixLimit), 0);
 }
 
 TEST_F(ValvixTest, DestroyedBlockGivesItsUnitBack)
