@@ -1,6 +1,10 @@
 #include "model/ChannelCopyProperties.h"
 #include "model/ConsoleState.h"
+#include "model/IMeter.h"
+#include "model/IStereoMeter.h"
 #include "model/Input.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -73,6 +77,17 @@ TEST_F(InputBlockTest, KeepsItsIdentity)
     EXPECT_EQ(solo.dataScope(), SessionOnly);
     Input master(&state, "/channel/88/input", 88, 1, MasterChannelType, nullptr);
     EXPECT_EQ(master.dataScope(), PerSnapshot);
+}
+
+TEST_F(InputBlockTest, SharesTheStereoMeterTheFactoryMade)
+{
+    auto store = std::make_shared<Orvenna::Core::MeterStore>();
+    MeterFactory factory(store, true);
+    std::shared_ptr<IStereoMeter> meter = factory.createStereoMeter("/channel/4/input");
+    Input metered(&state, "/channel/4/input", 4, 5, InputChannelType, meter);
+
+    EXPECT_EQ(metered.meter(), meter);
+    EXPECT_EQ(store->find(qHash(QStringLiteral("/channel/4/input/leftmeter"), 0)).lock(), meter->left());
 }
 
 TEST_F(InputBlockTest, FirstSessionDefaultsAnnounceEverySignalOnceThenNothing)

@@ -3,7 +3,10 @@
 #include "model/IAudioReceiver.h"
 #include "model/IAudioSource.h"
 #include "model/IReceiverSocket.h"
+#include "model/ILcrMeter.h"
 #include "model/ISenderSocket.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
 #include "model/Insert.h"
 #include "model/Output.h"
 
@@ -166,6 +169,16 @@ TEST_F(OutputTest, KeepsItsIdentityAndSource)
     const int destroyed = FakeAudioSource::destroyed;
     output.reset();
     EXPECT_EQ(FakeAudioSource::destroyed, destroyed + 1);
+}
+
+TEST_F(OutputTest, MasterOutputSharesItsLcrMeter)
+{
+    MeterFactory factory(std::make_shared<Orvenna::Core::MeterStore>(), true);
+    std::shared_ptr<ILcrMeter> meter = factory.createLcrMeter("/channel/88/output");
+    Output output(&state, "/channel/88/output", 88, 1, MasterChannelType, std::make_unique<FakeAudioSource>(modes),
+                  meter);
+    EXPECT_EQ(output.meter(), meter);
+    EXPECT_EQ(std::dynamic_pointer_cast<ILcrMeter>(output.meter()), meter);
 }
 
 struct TrimCase

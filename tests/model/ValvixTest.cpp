@@ -5,6 +5,9 @@
 #include "model/ConsoleState.h"
 #include "model/IConsoleLimits.h"
 #include "model/ICopyLimitReporter.h"
+#include "model/IStereoMeter.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
 #include "model/Valvix.h"
 
 #include <QSignalSpy>
@@ -103,6 +106,10 @@ TEST_F(ValvixTest, NewBlockHoldsItsDefaults)
     EXPECT_EQ(valvix.channelType(), InputChannelType);
     EXPECT_EQ(valvix.dataScope(), PerSnapshot);
     EXPECT_EQ(Valvix(&state, 100, 1, SoloChannelType, nullptr).dataScope(), SessionOnly);
+
+    MeterFactory factory(std::make_shared<Orvenna::Core::MeterStore>(), true);
+    std::shared_ptr<IStereoMeter> meter = factory.createStereoMeter("/channel/0/tube");
+    EXPECT_EQ(Valvix(&state, 0, 1, InputChannelType, meter).meter(), meter);
 }
 
 TEST_F(ValvixTest, DefaultsAtDefaultValuesEmitNothingEitherTime)
