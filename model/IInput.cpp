@@ -10,7 +10,8 @@ IInput::IInput(IConsoleState *consoleState, int dataScope, QObject *parent)
     : CoreObject(consoleState, dataScope, parent),
       polarityProperty(this, &IInput::applyPolarity, &IInput::currentPolarity)
 {
-    gainTrackingEnabledProperty.addObserver(makeMemberObserver<bool>(this, &IInput::gainTrackingEnabledChanged));
+    gainTrackingEnabledProperty.addObserver(
+        makeMemberObserver<bool>(this, &IInput::gainTrackingEnabledChanged));
     trimProperty.addObserver(makeMemberObserver<float>(this, &IInput::trimChanged));
     delayProperty.addObserver(makeMemberObserver<float>(this, &IInput::delayChanged));
     delayEnabledProperty.addObserver(makeMemberObserver<bool>(this, &IInput::delayEnabledChanged));

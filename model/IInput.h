@@ -56,7 +56,8 @@ public:
     Orvenna::Common::Property<bool, Orvenna::Common::NoLimits, 0> delayEnabledProperty;
     Orvenna::Common::Property<float, Orvenna::Core::Limits::Input::Balance, 0> balanceProperty;
     Orvenna::Common::Property<float, Orvenna::Core::Limits::Input::Width, 0> widthProperty;
-    Orvenna::Common::CustomSetGetProperty<InputPolarity, Orvenna::Common::OnlyCustomSetGet, 0, 0> polarityProperty;
+    Orvenna::Common::CustomSetGetProperty<InputPolarity, Orvenna::Common::OnlyCustomSetGet, 0, 0>
+        polarityProperty;
 
     virtual quint16 addressNumber() const = 0;
     virtual quint16 channelNumber() const = 0;

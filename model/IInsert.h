@@ -54,7 +54,8 @@ public:
     virtual void setReturnTrim(float trim) = 0;
     virtual IAudioReceiver *returnReceiver() const = 0;
     virtual Orvenna::Core::IAudioSource *sendSource() const = 0;
-    virtual void copyFrom(const Orvenna::Core::ICopyableInsert *other, const Orvenna::Core::CopyFlag *properties) = 0;
+    virtual void copyFrom(const Orvenna::Core::ICopyableInsert *other,
+                          const Orvenna::Core::CopyFlag *properties) = 0;
 
 signals:
     void enabledChanged(bool enabled);

@@ -9,7 +9,8 @@ using Orvenna::Common::makeMemberObserver;
 IOutput::IOutput(IConsoleState *consoleState, int dataScope, QObject *parent)
     : CoreObject(consoleState, dataScope, parent),
       trimProperty([this](const float &trim) { return clampTrim(trim); }),
-      outputPositionProperty([this](const ChannelBusSendPosition &position) { return checkOutputPosition(position); })
+      outputPositionProperty(
+          [this](const ChannelBusSendPosition &position) { return checkOutputPosition(position); })
 {
     trimProperty.addObserver(makeMemberObserver<float>(this, &IOutput::trimChanged));
     outputPositionProperty.addObserver(

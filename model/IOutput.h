@@ -37,7 +37,8 @@ public:
 
     Orvenna::Common::Property<float, Orvenna::Common::CustomLimits, 0> trimProperty;
     // No setter: writers set the property, readers read it.
-    Orvenna::Common::Property<ChannelBusSendPosition, Orvenna::Common::CustomLimits, 0> outputPositionProperty;
+    Orvenna::Common::Property<ChannelBusSendPosition, Orvenna::Common::CustomLimits, 0>
+        outputPositionProperty;
 
     virtual quint16 addressNumber() const = 0;
     virtual quint16 channelNumber() const = 0;

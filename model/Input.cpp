@@ -20,16 +20,13 @@ InputPolarity clampPolarity(InputPolarity polarity)
 
 } // namespace
 
-Input::Input(IConsoleState *consoleState, const QString &address, quint16 addressNumber, quint16 channelNumber,
-             ChannelType channelType, std::shared_ptr<IStereoMeter> meter, QObject *parent)
+Input::Input(IConsoleState *consoleState, const QString &address, quint16 addressNumber,
+             quint16 channelNumber, ChannelType channelType, std::shared_ptr<IStereoMeter> meter,
+             QObject *parent)
     : IInput(consoleState, channelType == SoloChannelType ? SessionOnly : PerSnapshot, parent),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_address(address),
-      m_meter(std::move(meter))
-{
-}
+      m_addressNumber(addressNumber), m_channelNumber(channelNumber), m_channelType(channelType),
+      m_address(address), m_meter(std::move(meter))
+{}
 
 QString Input::address() const
 {
@@ -55,7 +52,8 @@ void Input::setStereoMode(Orvenna::Core::ChannelMode mode)
 {
     m_stereoMode.store(mode);
     const InputPolarity current = currentPolarity();
-    if (mode != Orvenna::Core::Stereo && (current == PolarityLeftReversed || current == PolarityRightReversed)) {
+    if (mode != Orvenna::Core::Stereo &&
+        (current == PolarityLeftReversed || current == PolarityRightReversed)) {
         if (applyPolarity(PolarityNormal))
             polarityProperty.announce(EditOrigin);
     }
@@ -101,7 +99,8 @@ std::shared_ptr<IStereoMeter> Input::meter() const
     return m_meter;
 }
 
-void Input::copyFrom(const Orvenna::Core::ICopyableInput *other, const Orvenna::Core::CopyFlagGroup7 *properties)
+void Input::copyFrom(const Orvenna::Core::ICopyableInput *other,
+                     const Orvenna::Core::CopyFlagGroup7 *properties)
 {
     using namespace Orvenna::Core;
     if (!other || !properties || other == static_cast<const ICopyableInput *>(this))
@@ -130,7 +129,8 @@ bool Input::applyPolarity(InputPolarity polarity)
     if (polarity == currentPolarity())
         return false;
     // A one-sided polarity is refused outside stereo, yet answered true so the stored value is announced.
-    if (m_stereoMode.load() == Orvenna::Core::Stereo || polarity == PolarityNormal || polarity == PolarityReversed)
+    if (m_stereoMode.load() == Orvenna::Core::Stereo || polarity == PolarityNormal ||
+        polarity == PolarityReversed)
         m_polarity.store(polarity);
     return true;
 }

@@ -14,18 +14,13 @@ constexpr Orvenna::Common::ValueChangeOrigin CopyOrigin = 1;
 
 } // namespace
 
-Insert::Insert(IConsoleState *consoleState, const QString &address, quint16 addressNumber, quint16 channelNumber,
-               ChannelType channelType, int insertType, quint8 insertId, int dataScope, IAudioReceiver *returnReceiver,
-               std::unique_ptr<Orvenna::Core::IAudioSource> sendSource, QObject *parent)
-    : IInsert(consoleState, dataScope, parent),
-      m_address(address),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_insertType(insertType),
-      m_insertId(insertId),
-      m_returnReceiver(returnReceiver),
-      m_sendSource(std::move(sendSource))
+Insert::Insert(IConsoleState *consoleState, const QString &address, quint16 addressNumber,
+               quint16 channelNumber, ChannelType channelType, int insertType, quint8 insertId, int dataScope,
+               IAudioReceiver *returnReceiver, std::unique_ptr<Orvenna::Core::IAudioSource> sendSource,
+               QObject *parent)
+    : IInsert(consoleState, dataScope, parent), m_address(address), m_addressNumber(addressNumber),
+      m_channelNumber(channelNumber), m_channelType(channelType), m_insertType(insertType),
+      m_insertId(insertId), m_returnReceiver(returnReceiver), m_sendSource(std::move(sendSource))
 {
     if (m_insertType != RecordingInsert || !returnReceiver)
         return;

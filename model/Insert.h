@@ -14,8 +14,9 @@ class Insert : public IInsert
     Q_OBJECT
 public:
     Insert(IConsoleState *consoleState, const QString &address, quint16 addressNumber, quint16 channelNumber,
-           ChannelType channelType, int insertType, quint8 insertId, int dataScope, IAudioReceiver *returnReceiver,
-           std::unique_ptr<Orvenna::Core::IAudioSource> sendSource, QObject *parent = nullptr);
+           ChannelType channelType, int insertType, quint8 insertId, int dataScope,
+           IAudioReceiver *returnReceiver, std::unique_ptr<Orvenna::Core::IAudioSource> sendSource,
+           QObject *parent = nullptr);
     ~Insert() override;
 
     QString address() const override;
@@ -31,7 +32,8 @@ public:
     void setReturnTrim(float trim) override;
     IAudioReceiver *returnReceiver() const override;
     Orvenna::Core::IAudioSource *sendSource() const override;
-    void copyFrom(const Orvenna::Core::ICopyableInsert *other, const Orvenna::Core::CopyFlag *properties) override;
+    void copyFrom(const Orvenna::Core::ICopyableInsert *other,
+                  const Orvenna::Core::CopyFlag *properties) override;
 
     bool enabled() const override;
     float sendTrim() const override;

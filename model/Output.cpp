@@ -10,20 +10,16 @@ constexpr Orvenna::Common::ValueChangeOrigin EditOrigin = 0;
 
 } // namespace
 
-Output::Output(IConsoleState *consoleState, const QString &address, quint16 addressNumber, quint16 channelNumber,
-               ChannelType channelType, std::unique_ptr<Orvenna::Core::IAudioSource> audioSource,
-               std::shared_ptr<IStereoMeter> meter, QObject *parent)
+Output::Output(IConsoleState *consoleState, const QString &address, quint16 addressNumber,
+               quint16 channelNumber, ChannelType channelType,
+               std::unique_ptr<Orvenna::Core::IAudioSource> audioSource, std::shared_ptr<IStereoMeter> meter,
+               QObject *parent)
     : IOutput(consoleState, channelType == SoloChannelType ? SessionOnly : PerSnapshot, parent),
-      m_address(address),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_audioSource(std::move(audioSource)),
-      m_meter(std::move(meter)),
+      m_address(address), m_addressNumber(addressNumber), m_channelNumber(channelNumber),
+      m_channelType(channelType), m_audioSource(std::move(audioSource)), m_meter(std::move(meter)),
       m_trimLowerBound(channelType == SoloChannelType ? Orvenna::Core::Limits::Output::Trim::soloLowest
                                                       : Orvenna::Core::Limits::Output::Trim::lowest)
-{
-}
+{}
 
 Output::~Output() = default;
 

@@ -13,16 +13,12 @@ constexpr Orvenna::Common::ValueChangeOrigin CopyOrigin = 1;
 
 } // namespace
 
-Valvix::Valvix(IConsoleState *consoleState, quint16 addressNumber, quint16 channelNumber, ChannelType channelType,
-               std::shared_ptr<IStereoMeter> meter, QObject *parent)
+Valvix::Valvix(IConsoleState *consoleState, quint16 addressNumber, quint16 channelNumber,
+               ChannelType channelType, std::shared_ptr<IStereoMeter> meter, QObject *parent)
     : IValvix(consoleState, channelType == SoloChannelType ? SessionOnly : PerSnapshot, parent),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_meter(std::move(meter)),
-      m_limits(consoleState ? consoleState->consoleLimits() : nullptr)
-{
-}
+      m_addressNumber(addressNumber), m_channelNumber(channelNumber), m_channelType(channelType),
+      m_meter(std::move(meter)), m_limits(consoleState ? consoleState->consoleLimits() : nullptr)
+{}
 
 Valvix::~Valvix()
 {
@@ -65,7 +61,8 @@ std::shared_ptr<IStereoMeter> Valvix::meter() const
     return m_meter;
 }
 
-void Valvix::copyFrom(const Orvenna::Core::ICopyableValvix *other, const Orvenna::Core::CopyFlagGroup3 *properties,
+void Valvix::copyFrom(const Orvenna::Core::ICopyableValvix *other,
+                      const Orvenna::Core::CopyFlagGroup3 *properties,
                       Orvenna::Core::ICopyLimitReporter *reporter)
 {
     using namespace Orvenna::Core;

@@ -26,7 +26,8 @@ public:
     void setBias(int bias) override;
     void setDrive(float drive) override;
     std::shared_ptr<IStereoMeter> meter() const override;
-    void copyFrom(const Orvenna::Core::ICopyableValvix *other, const Orvenna::Core::CopyFlagGroup3 *properties,
+    void copyFrom(const Orvenna::Core::ICopyableValvix *other,
+                  const Orvenna::Core::CopyFlagGroup3 *properties,
                   Orvenna::Core::ICopyLimitReporter *reporter) override;
     bool checkEnabledLimit(bool requested) override;
 

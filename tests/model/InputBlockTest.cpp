@@ -24,13 +24,18 @@ using Orvenna::Common::ValueChangeOrigin;
 using Orvenna::Core::ChannelMode;
 using Orvenna::Core::CopyFlagGroup7;
 
-template <typename T>
-class OriginRecorder : public IValueChangeObserver<T>
+template <typename T> class OriginRecorder : public IValueChangeObserver<T>
 {
 public:
     explicit OriginRecorder(std::vector<std::pair<T, ValueChangeOrigin>> &calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override { m_calls.emplace_back(value, origin); }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override { m_calls.emplace_back(value, origin); }
+    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
+    {
+        m_calls.emplace_back(value, origin);
+    }
+    void valueChanged(const T &value, ValueChangeOrigin origin) override
+    {
+        m_calls.emplace_back(value, origin);
+    }
 
 private:
     std::vector<std::pair<T, ValueChangeOrigin>> &m_calls;
@@ -99,7 +104,8 @@ TEST_F(InputBlockTest, FirstSessionDefaultsAnnounceEverySignalOnceThenNothing)
     QSignalSpy balance(&input, &IInput::balanceChanged);
     QSignalSpy width(&input, &IInput::widthChanged);
     QSignalSpy polarity(&input, &IInput::polarityChanged);
-    const std::vector<QSignalSpy *> spies{&tracking, &trim, &delay, &delayEnabled, &balance, &width, &polarity};
+    const std::vector<QSignalSpy *> spies{&tracking, &trim,  &delay,   &delayEnabled,
+                                          &balance,  &width, &polarity};
 
     state.applySessionDefaults();
     for (QSignalSpy *spy : spies)
@@ -216,17 +222,18 @@ TEST_P(InputPolarityTest, ClampsAndAdmitsByStereoMode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, InputPolarityTest,
-    ::testing::Values(
-        // Refused, yet the unchanged value is announced so a view snaps back.
-        PolarityCase{"LeftOnlyInMonoRefused", 0, 2, PolarityReversed, true},
-        PolarityCase{"LeftOnlyInStereoStored", 1, 2, PolarityLeftReversed, true},
-        PolarityCase{"RightOnlyInLcrRefused", 2, 3, PolarityReversed, true},
-        PolarityCase{"AboveRangeActsAsRightOnly", 1, 7, PolarityRightReversed, true},
-        PolarityCase{"BelowRangeActsAsNormal", 0, -1, PolarityNormal, true},
-        PolarityCase{"SameValueSilent", 0, 1, PolarityReversed, false}),
-    [](const ::testing::TestParamInfo<PolarityCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, InputPolarityTest,
+                         ::testing::Values(
+                             // Refused, yet the unchanged value is announced so a view snaps back.
+                             PolarityCase{"LeftOnlyInMonoRefused", 0, 2, PolarityReversed, true},
+                             PolarityCase{"LeftOnlyInStereoStored", 1, 2, PolarityLeftReversed, true},
+                             PolarityCase{"RightOnlyInLcrRefused", 2, 3, PolarityReversed, true},
+                             PolarityCase{"AboveRangeActsAsRightOnly", 1, 7, PolarityRightReversed, true},
+                             PolarityCase{"BelowRangeActsAsNormal", 0, -1, PolarityNormal, true},
+                             PolarityCase{"SameValueSilent", 0, 1, PolarityReversed, false}),
+                         [](const ::testing::TestParamInfo<PolarityCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 struct StereoModeCase
 {

@@ -2,12 +2,12 @@
 #include "model/ConsoleState.h"
 #include "model/IAudioReceiver.h"
 #include "model/IAudioSource.h"
-#include "model/IReceiverSocket.h"
 #include "model/ILcrMeter.h"
+#include "model/IReceiverSocket.h"
 #include "model/ISenderSocket.h"
+#include "model/Insert.h"
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
-#include "model/Insert.h"
 #include "model/Output.h"
 
 #include <QSignalSpy>
@@ -30,8 +30,7 @@ struct FakeAudioSource : Orvenna::Core::IAudioSource
 {
     explicit FakeAudioSource(std::vector<int> &modes, std::vector<std::string> *calls = nullptr)
         : modes(modes), calls(calls)
-    {
-    }
+    {}
     ~FakeAudioSource() override { ++destroyed; }
 
     std::weak_ptr<ISenderSocket> firstSocket() const override { return {}; }
@@ -84,7 +83,9 @@ public:
     void setMode(int) override {}
     float trim() const override { return 0.0f; }
     void setTrim(float) override {}
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *, const Orvenna::Core::CopyFlagGroup2 &) override {}
+    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *,
+                  const Orvenna::Core::CopyFlagGroup2 &) override
+    {}
     quint64 socketInfoId() const override { return 2; }
     int deviceType() const override { return 1; }
     int hardwareNumber() const override { return 0; }
@@ -97,10 +98,10 @@ private:
 class FakeAudioReceiver : public IAudioReceiver
 {
 public:
-    explicit FakeAudioReceiver(std::shared_ptr<IReceiverSocket> first, std::vector<std::string> *calls = nullptr)
+    explicit FakeAudioReceiver(std::shared_ptr<IReceiverSocket> first,
+                               std::vector<std::string> *calls = nullptr)
         : m_first(std::move(first)), m_calls(calls)
-    {
-    }
+    {}
 
     std::weak_ptr<IReceiverSocket> leftSocket() const override { return m_first; }
     std::weak_ptr<IReceiverSocket> rightSocket() const override { return {}; }
@@ -113,8 +114,13 @@ public:
             m_calls->push_back("receiver");
     }
     void setEnabled(bool) override {}
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *, const Orvenna::Core::CopyFlagGroup2 &) override {}
-    const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override { return m_first.get(); }
+    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
+                  const Orvenna::Core::CopyFlagGroup2 &) override
+    {}
+    const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override
+    {
+        return m_first.get();
+    }
     const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override { return nullptr; }
 
     std::vector<int> modes;
@@ -124,12 +130,14 @@ private:
     std::vector<std::string> *m_calls;
 };
 
-template <typename T>
-class OriginRecorder : public IValueChangeObserver<T>
+template <typename T> class OriginRecorder : public IValueChangeObserver<T>
 {
 public:
     explicit OriginRecorder(std::vector<ValueChangeOrigin> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, ValueChangeOrigin origin) override { m_origins.push_back(origin); }
+    void valueChanged(const T &, const T &, ValueChangeOrigin origin) override
+    {
+        m_origins.push_back(origin);
+    }
     void valueChanged(const T &, ValueChangeOrigin origin) override { m_origins.push_back(origin); }
 
 private:
@@ -138,8 +146,8 @@ private:
 
 std::unique_ptr<Output> makeOutput(IConsoleState *state, ChannelType type, std::vector<int> &modes)
 {
-    return std::make_unique<Output>(state, "/channel/3/output", 3, 4, type, std::make_unique<FakeAudioSource>(modes),
-                                    nullptr);
+    return std::make_unique<Output>(state, "/channel/3/output", 3, 4, type,
+                                    std::make_unique<FakeAudioSource>(modes), nullptr);
 }
 
 class OutputTest : public ::testing::Test
@@ -175,8 +183,8 @@ TEST_F(OutputTest, MasterOutputSharesItsLcrMeter)
 {
     MeterFactory factory(std::make_shared<Orvenna::Core::MeterStore>(), true);
     std::shared_ptr<ILcrMeter> meter = factory.createLcrMeter("/channel/88/output");
-    Output output(&state, "/channel/88/output", 88, 1, MasterChannelType, std::make_unique<FakeAudioSource>(modes),
-                  meter);
+    Output output(&state, "/channel/88/output", 88, 1, MasterChannelType,
+                  std::make_unique<FakeAudioSource>(modes), meter);
     EXPECT_EQ(output.meter(), meter);
     EXPECT_EQ(std::dynamic_pointer_cast<ILcrMeter>(output.meter()), meter);
 }
@@ -217,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Values, OutputTrimTest,
                                            TrimCase{"SoloBelow", SoloChannelType, -200.0f, -150.0f},
                                            TrimCase{"SoloNaN", SoloChannelType, NaN, -150.0f},
                                            TrimCase{"SoloAbove", SoloChannelType, 25.0f, 20.0f}),
-                         [](const ::testing::TestParamInfo<TrimCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TrimCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 struct PositionCase
 {
@@ -306,8 +316,8 @@ class InsertTest : public ::testing::Test
 protected:
     std::unique_ptr<Insert> makeInsert(int type, IAudioReceiver *receiver, int dataScope = PerSnapshot)
     {
-        return std::make_unique<Insert>(&state, QString("/channel/3/insert/%1").arg(type), 3, 4, InputChannelType,
-                                        type, quint8(type), dataScope, receiver,
+        return std::make_unique<Insert>(&state, QString("/channel/3/insert/%1").arg(type), 3, 4,
+                                        InputChannelType, type, quint8(type), dataScope, receiver,
                                         std::make_unique<FakeAudioSource>(sourceModes, &calls), nullptr);
     }
 

@@ -1,3 +1,4 @@
+#include "model/Valvix.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ChannelCopyProperties.h"
@@ -8,7 +9,6 @@
 #include "model/IStereoMeter.h"
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
-#include "model/Valvix.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -56,12 +56,14 @@ struct CopySource : Orvenna::Core::ICopyableValvix
     float drive() const override { return driveValue; }
 };
 
-template <typename T>
-class OriginRecorder : public IValueChangeObserver<T>
+template <typename T> class OriginRecorder : public IValueChangeObserver<T>
 {
 public:
     explicit OriginRecorder(std::vector<ValueChangeOrigin> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, ValueChangeOrigin origin) override { m_origins.push_back(origin); }
+    void valueChanged(const T &, const T &, ValueChangeOrigin origin) override
+    {
+        m_origins.push_back(origin);
+    }
     void valueChanged(const T &, ValueChangeOrigin origin) override { m_origins.push_back(origin); }
 
 private:
@@ -172,12 +174,12 @@ TEST_P(ValvixClampTest, ClampsBiasAndDrive)
     EXPECT_FLOAT_EQ(valvix.drive(), c.storedDrive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ValvixClampTest,
-                         ::testing::Values(ClampCase{"BelowRange", -2, 0.0f, 0, 0.1f},
-                                           ClampCase{"AboveRange", 9, 75.0f, 6, 50.0f},
-                                           ClampCase{"NaNDrive", 4, std::numeric_limits<float>::quiet_NaN(), 4, 0.1f},
-                                           ClampCase{"InRange", 1, 12.5f, 1, 12.5f}),
-                         [](const ::testing::TestParamInfo<ClampCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValvixClampTest,
+    ::testing::Values(ClampCase{"BelowRange", -2, 0.0f, 0, 0.1f}, ClampCase{"AboveRange", 9, 75.0f, 6, 50.0f},
+                      ClampCase{"NaNDrive", 4, std::numeric_limits<float>::quiet_NaN(), 4, 0.1f},
+                      ClampCase{"InRange", 1, 12.5f, 1, 12.5f}),
+    [](const ::testing::TestParamInfo<ClampCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ValvixTest, TwentySecondBlockStaysOffSilently)
 {
