@@ -58,7 +58,21 @@ public:
     FakeValvix(IConsoleState *state, ReplayLog *log = nullptr) : IValvix(state, 3, nullptr), m_log(log) {}
     ~FakeValvix() override { consoleState()->consoleLimits()->releaseValvix(this); }
 
-    QString address() const override { return QStringLiteral("/channel/1/valvix"); }
+    quint16 addressNumber() const override { return 1; }
+    quint16 channelNumber() const override { return 1; }
+    ChannelType channelType() const override { return InputChannelType; }
+    void setBias(int) override {}
+    void setDrive(float) override {}
+    std::shared_ptr<IStereoMeter> meter() const override { return {}; }
+    void copyFrom(const Orvenna::Core::ICopyableValvix *, const Orvenna::Core::CopyFlagGroup3 *,
+                  Orvenna::Core::ICopyLimitReporter *) override
+    {
+    }
+    bool enabled() const override { return on; }
+    int bias() const override { return 3; }
+    float drive() const override { return 1.0f; }
+    bool checkEnabledLimit(bool requested) override { return requested; }
+
     // Locked like a block's own state, so the claim and the switch stay together.
     void setEnabled(bool enabled) override
     {
