@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace Orvenna::Core {
+
+// What the application shell knows about the console it runs as.
+class IConsoleInfo
+{
+public:
+    virtual ~IConsoleInfo() = default;
+
+    // True when the stored product is the Qesk model.
+    virtual bool isQeskConsole() const = 0;
+    virtual QString consoleName() const = 0;
+    virtual bool inDeveloperMode() const = 0;
+    // True in the desktop editor.
+    virtual bool isOfflineEditor() const = 0;
+};
+
+} // namespace Orvenna::Core

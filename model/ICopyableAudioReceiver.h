@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Orvenna::Core {
+
+class ICopyableReceiverSocket;
+
+// What an audio receiver offers to be copied from: its first two sockets.
+class ICopyableAudioReceiver
+{
+public:
+    virtual ~ICopyableAudioReceiver() = default;
+    // Null when the receiver has no such socket.
+    virtual const ICopyableReceiverSocket *copyableFirstSocket() const = 0;
+    virtual const ICopyableReceiverSocket *copyableSecondSocket() const = 0;
+};
+
+} // namespace Orvenna::Core

@@ -1,0 +1,108 @@
+#include "model/ConsoleState.h"
+#include "model/Property.h"
+#include "model/ValueChangeObservers.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+namespace {
+
+using namespace Orvenna::Common;
+
+struct Level
+{
+    static constexpr float minimum = -40.0f;
+    static constexpr float maximum = 40.0f;
+};
+
+class GainOwner
+{
+public:
+    float apply(float value)
+    {
+        const float clamped = value > 10.0f ? 10.0f : (value > -150.0f ? value : -150.0f);
+        return clamped - m_gain.exchange(clamped);
+    }
+    float offset(float change)
+    {
+        m_gain.store(m_gain.load() + change);
+        return change;
+    }
+    float current() const { return m_gain.load(); }
+
+private:
+    std::atomic<float> m_gain{-150.0f};
+};
+
+template <typename Task>
+void runOnPool(Task task)
+{
+    QThreadPool::globalInstance()->start(task);
+}
+
+TEST(CrossThreadTest, LoadedWritesAndEditsRaceWithoutTearing)
+{
+    Property<float, Level, 1> level;
+    GainOwner owner;
+    Property<float, OrvennaCore::ChannelGainLimits, 1> gain(&owner, &GainOwner::apply, &GainOwner::offset,
+                                                            &GainOwner::current);
+    std::atomic<int> loadedNotifications{0};
+    level.addObserver(new FunctionWrapperObserver<float>([&](const float &) { ++loadedNotifications; }));
+
+    std::atomic<bool> done{false};
+    runOnPool([&] {
+        for (int i = 0; i < 20000; ++i) {
+            level.set(i % 2 ? 10.0f : -10.0f, false, LoadedOrigin);
+            gain.crossfadeStep(i % 100 == 0 ? 0.0f : 0.5f, i % 2 ? -20.0f : -30.0f);
+        }
+        done.store(true);
+    });
+    while (!done.load()) {
+        const float seen = level.value();
+        EXPECT_TRUE(seen == 10.0f || seen == -10.0f || seen == 0.0f || seen == 5.0f) << seen;
+        gain.setAcceptLoads(false);
+        gain.set(-5.0f, false, 0);
+        gain.setAcceptLoads(true);
+        level.set(5.0f, false, 0);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_GT(loadedNotifications.load(), 0);
+    const float finalGain = gain.value();
+    EXPECT_TRUE(finalGain == -5.0f || finalGain == -20.0f || finalGain == -30.0f || finalGain == -150.0f)
+        << finalGain;
+}
+
+TEST(CrossThreadTest, RecallSignalsReachGuiReceiversQueued)
+{
+    OrvennaCore::ConsoleState state(nullptr);
+    QObject receiver;
+    std::atomic<bool> deliveredOnGui{false};
+    int ends = 0;
+    QObject::connect(&state, &OrvennaCore::IConsoleState::snapshotLoadEnds, &receiver, [&] {
+        ++ends;
+        deliveredOnGui.store(QThread::currentThread() == QCoreApplication::instance()->thread());
+    });
+
+    std::atomic<bool> loadingSeenByWorker{false};
+    runOnPool([&] {
+        state.beginSnapshotLoad();
+        loadingSeenByWorker.store(state.snapshotLoading());
+        state.endSnapshotLoad();
+    });
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(loadingSeenByWorker.load());
+    EXPECT_FALSE(state.snapshotLoading());
+    EXPECT_EQ(ends, 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(deliveredOnGui.load());
+}
+
+} // namespace
