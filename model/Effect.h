@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IAudioSource.h"
 #include "IEffect.h"
 
 #include <atomic>
