@@ -68,7 +68,8 @@ void ChorusFx::setModulationRate(float hertz)
     float old, stored;
     if (!store<Limits::ModulationRate>(m_modulationRate, hertz, m_forceNotify.load(), old, stored))
         return;
-    const float left = stored > Limits::leftModulationRateMaximum ? Limits::leftModulationRateMaximum : stored;
+    const float left =
+        stored > Limits::leftModulationRateMaximum ? Limits::leftModulationRateMaximum : stored;
     emit leftModulationRateChanged(left);
     emit rightModulationRateChanged(left + Limits::rightModulationRateStep);
 }
@@ -83,7 +84,8 @@ void ChorusFx::setModulationDepth(float depth)
     float old, stored;
     if (!store<Limits::ModulationDepth>(m_modulationDepth, depth, m_forceNotify.load(), old, stored))
         return;
-    const float left = stored > Limits::leftModulationDepthMaximum ? Limits::leftModulationDepthMaximum : stored;
+    const float left =
+        stored > Limits::leftModulationDepthMaximum ? Limits::leftModulationDepthMaximum : stored;
     emit leftModulationDepthChanged(left);
     emit rightModulationDepthChanged(left + Limits::rightModulationDepthStep);
 }
@@ -114,7 +116,8 @@ void ChorusFx::setWidth(float width)
 
 void ChorusFx::reset()
 {
-    const EffectDefaultRecord defaults = EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
+    const EffectDefaultRecord defaults =
+        EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
     m_forceNotify.store(true);
     setLeftDelay(defaults.floatAt(1));
     setRightDelay(defaults.floatAt(2));

@@ -144,7 +144,8 @@ void DelayFx::updateDelayFromGlobalTapTempo()
 
 void DelayFx::reset()
 {
-    const EffectDefaultRecord defaults = EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
+    const EffectDefaultRecord defaults =
+        EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
     m_forceNotify.store(true);
     setDelay(defaults.floatAt(1));
     setFeedback(defaults.floatAt(2));

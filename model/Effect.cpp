@@ -92,12 +92,13 @@ void warn(const char *operation, const char *text)
 
 } // namespace
 
-Effect::Effect(int number, std::unique_ptr<Orvenna::Core::IAudioSource> audioSource, IAudioReceiver *audioReceiver,
-               IConsoleState *consoleState, QObject *parent)
+Effect::Effect(int number, std::unique_ptr<Orvenna::Core::IAudioSource> audioSource,
+               IAudioReceiver *audioReceiver, IConsoleState *consoleState, QObject *parent)
     : IEffect(consoleState, PerSnapshot, parent), m_number(number), m_audioSource(std::move(audioSource)),
       m_audioReceiver(audioReceiver), m_reverb(new ReverbFx(this)), m_delay(new DelayFx(this)),
-      m_enhancer(new EnhancerFx(this)), m_chorus(new ChorusFx(this)), m_stereoThicken(new StereoThickenFx(this)),
-      m_flanger(new FlangerFx(this)), m_phaser(new PhaserFx(this)), m_tenTapDelay(new TenTapDelayFx(this))
+      m_enhancer(new EnhancerFx(this)), m_chorus(new ChorusFx(this)),
+      m_stereoThicken(new StereoThickenFx(this)), m_flanger(new FlangerFx(this)),
+      m_phaser(new PhaserFx(this)), m_tenTapDelay(new TenTapDelayFx(this))
 {
     typeProperty.addObserver(Orvenna::Common::makeMemberObserver<EffectType>(this, &IEffect::typeChanged));
     connectParameterSets();
@@ -393,8 +394,10 @@ void Effect::connectParameterSets()
     connect(m_chorus, &IChorusFx::widthChanged, this, &IEffect::widthChanged);
 
     connect(m_stereoThicken, &IStereoThickenFx::dryWetMixChanged, this, &IEffect::dryWetMixChanged);
-    connect(m_stereoThicken, &IStereoThickenFx::lowPassFrequencyChanged, this, &IEffect::lowPassFrequencyChanged);
-    connect(m_stereoThicken, &IStereoThickenFx::highPassFrequencyChanged, this, &IEffect::highPassFrequencyChanged);
+    connect(m_stereoThicken, &IStereoThickenFx::lowPassFrequencyChanged, this,
+            &IEffect::lowPassFrequencyChanged);
+    connect(m_stereoThicken, &IStereoThickenFx::highPassFrequencyChanged, this,
+            &IEffect::highPassFrequencyChanged);
 
     connect(m_flanger, &IFlangerFx::delayChanged, this, &IEffect::delayChanged);
     connect(m_flanger, &IFlangerFx::feedbackChanged, this, &IEffect::feedbackChanged);
@@ -411,7 +414,8 @@ void Effect::connectParameterSets()
     connect(m_tenTapDelay, &ITenTapDelayFx::delayChanged, this, &IEffect::delayChanged);
     connect(m_tenTapDelay, &ITenTapDelayFx::dryWetMixChanged, this, &IEffect::dryWetMixChanged);
     connect(m_tenTapDelay, &ITenTapDelayFx::echoesChanged, this, &IEffect::echoesChanged);
-    connect(m_tenTapDelay, &ITenTapDelayFx::highPassFrequencyChanged, this, &IEffect::highPassFrequencyChanged);
+    connect(m_tenTapDelay, &ITenTapDelayFx::highPassFrequencyChanged, this,
+            &IEffect::highPassFrequencyChanged);
     connect(m_tenTapDelay, &ITenTapDelayFx::lowPassFrequencyChanged, this, &IEffect::lowPassFrequencyChanged);
     connect(m_tenTapDelay, &ITenTapDelayFx::rampChanged, this, &IEffect::rampChanged);
     connect(m_tenTapDelay, &ITenTapDelayFx::spreadChanged, this, &IEffect::spreadChanged);

@@ -25,8 +25,8 @@ class Effect : public IEffect
 {
     Q_OBJECT
 public:
-    Effect(int number, std::unique_ptr<Orvenna::Core::IAudioSource> audioSource, IAudioReceiver *audioReceiver,
-           IConsoleState *consoleState, QObject *parent = nullptr);
+    Effect(int number, std::unique_ptr<Orvenna::Core::IAudioSource> audioSource,
+           IAudioReceiver *audioReceiver, IConsoleState *consoleState, QObject *parent = nullptr);
     ~Effect() override;
 
     bool setType(EffectType type) override;

@@ -72,7 +72,8 @@ void FlangerFx::setDryWetMix(float mix)
 
 void FlangerFx::reset()
 {
-    const EffectDefaultRecord defaults = EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
+    const EffectDefaultRecord defaults =
+        EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
     m_forceNotify.store(true);
     setDelay(defaults.floatAt(1));
     setFeedback(defaults.floatAt(2));

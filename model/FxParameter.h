@@ -39,8 +39,7 @@ inline int effectTypeOf(const QObject *set)
 
 // A delay set's link to the session's tap tempo; the set is a QObject with the
 // signal `globalTapTempoChanged` and the slot `updateDelayFromGlobalTapTempo`.
-template <typename Set>
-class TapTempoBinding
+template <typename Set> class TapTempoBinding
 {
 public:
     IGlobalTapTempoControl *control() const
@@ -62,7 +61,8 @@ public:
             QObject::disconnect(old, nullptr, set, nullptr);
         if (!control)
             return;
-        QObject::connect(control, &IGlobalTapTempoControl::globalTapTempoChanged, set, &Set::globalTapTempoChanged);
+        QObject::connect(control, &IGlobalTapTempoControl::globalTapTempoChanged, set,
+                         &Set::globalTapTempoChanged);
         QObject::connect(control, &IGlobalTapTempoControl::globalTapTempoChanged, set,
                          &Set::updateDelayFromGlobalTapTempo);
         emit set->globalTapTempoChanged();

@@ -4,13 +4,34 @@
 
 namespace Orvenna::Core::Limits::ChorusFx {
 
-struct DryWetMix { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Delay { static constexpr float minimum = 0.004f, maximum = 0.02f; };
-struct Feedback { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct ModulationRate { static constexpr float minimum = 0.1f, maximum = 5.0f; };
-struct ModulationDepth { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct ModulationShape { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Width { static constexpr float minimum = -1.0f, maximum = 1.0f; };
+struct DryWetMix
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Delay
+{
+    static constexpr float minimum = 0.004f, maximum = 0.02f;
+};
+struct Feedback
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct ModulationRate
+{
+    static constexpr float minimum = 0.1f, maximum = 5.0f;
+};
+struct ModulationDepth
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct ModulationShape
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Width
+{
+    static constexpr float minimum = -1.0f, maximum = 1.0f;
+};
 
 // The left side is announced at most at these values; the right side a step above.
 constexpr float leftModulationRateMaximum = 4.9f;

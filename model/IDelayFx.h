@@ -6,13 +6,34 @@
 
 namespace Orvenna::Core::Limits::DelayFx {
 
-struct DryWetMix { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Delay { static constexpr float minimum = 0.01f, maximum = 5.0f; };
-struct Feedback { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Frequency { static constexpr int minimum = 20, maximum = 20000; };
-struct ModulationRate { static constexpr float minimum = 0.0f, maximum = 5.0f; };
-struct ModulationDepth { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Unit { static constexpr unsigned minimum = 0, maximum = 4; };
+struct DryWetMix
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Delay
+{
+    static constexpr float minimum = 0.01f, maximum = 5.0f;
+};
+struct Feedback
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Frequency
+{
+    static constexpr int minimum = 20, maximum = 20000;
+};
+struct ModulationRate
+{
+    static constexpr float minimum = 0.0f, maximum = 5.0f;
+};
+struct ModulationDepth
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Unit
+{
+    static constexpr unsigned minimum = 0, maximum = 4;
+};
 
 } // namespace Orvenna::Core::Limits::DelayFx
 

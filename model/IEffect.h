@@ -66,8 +66,7 @@ public:
     IEffect(IConsoleState *consoleState, int dataScope, QObject *parent)
         : CoreObject(consoleState, dataScope, parent),
           typeProperty(this, &IEffect::setTypeWithoutReset, &IEffect::type)
-    {
-    }
+    {}
 
     // Changes the programme and loads its defaults.
     virtual bool setType(EffectType type) = 0;

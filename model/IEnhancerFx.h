@@ -4,13 +4,34 @@
 
 namespace Orvenna::Core::Limits::EnhancerFx {
 
-struct LowFrequency { static constexpr float minimum = 30.0f, maximum = 200.0f; };
-struct LowDrive { static constexpr float minimum = 0.0f, maximum = 10.0f; };
-struct MidFrequency { static constexpr float minimum = 200.0f, maximum = 2000.0f; };
-struct MidDrive { static constexpr float minimum = 0.0f, maximum = 40.0f; };
-struct HighBoost { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct HighDrive { static constexpr float minimum = 0.0f, maximum = 2.0f; };
-struct CrossFrequency { static constexpr float minimum = 800.0f, maximum = 6000.0f; };
+struct LowFrequency
+{
+    static constexpr float minimum = 30.0f, maximum = 200.0f;
+};
+struct LowDrive
+{
+    static constexpr float minimum = 0.0f, maximum = 10.0f;
+};
+struct MidFrequency
+{
+    static constexpr float minimum = 200.0f, maximum = 2000.0f;
+};
+struct MidDrive
+{
+    static constexpr float minimum = 0.0f, maximum = 40.0f;
+};
+struct HighBoost
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct HighDrive
+{
+    static constexpr float minimum = 0.0f, maximum = 2.0f;
+};
+struct CrossFrequency
+{
+    static constexpr float minimum = 800.0f, maximum = 6000.0f;
+};
 
 } // namespace Orvenna::Core::Limits::EnhancerFx
 

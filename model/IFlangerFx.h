@@ -4,11 +4,26 @@
 
 namespace Orvenna::Core::Limits::FlangerFx {
 
-struct Delay { static constexpr float minimum = 0.0001f, maximum = 0.02f; };
-struct Feedback { static constexpr float minimum = -1.0f, maximum = 1.0f; };
-struct ModulationRate { static constexpr float minimum = 0.01f, maximum = 7.0f; };
-struct ModulationDepth { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct DryWetMix { static constexpr float minimum = 0.0f, maximum = 1.0f; };
+struct Delay
+{
+    static constexpr float minimum = 0.0001f, maximum = 0.02f;
+};
+struct Feedback
+{
+    static constexpr float minimum = -1.0f, maximum = 1.0f;
+};
+struct ModulationRate
+{
+    static constexpr float minimum = 0.01f, maximum = 7.0f;
+};
+struct ModulationDepth
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct DryWetMix
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
 
 } // namespace Orvenna::Core::Limits::FlangerFx
 

@@ -4,12 +4,30 @@
 
 namespace Orvenna::Core::Limits::PhaserFx {
 
-struct DryWetMix { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct ModulationRate { static constexpr float minimum = 0.05f, maximum = 10.0f; };
-struct ModulationDepth { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Offset { static constexpr float minimum = 0.01f, maximum = 1.0f; };
-struct Feedback { static constexpr float minimum = -1.0f, maximum = 1.0f; };
-struct Stages { static constexpr float minimum = 0.0f, maximum = 80.0f; };
+struct DryWetMix
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct ModulationRate
+{
+    static constexpr float minimum = 0.05f, maximum = 10.0f;
+};
+struct ModulationDepth
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Offset
+{
+    static constexpr float minimum = 0.01f, maximum = 1.0f;
+};
+struct Feedback
+{
+    static constexpr float minimum = -1.0f, maximum = 1.0f;
+};
+struct Stages
+{
+    static constexpr float minimum = 0.0f, maximum = 80.0f;
+};
 
 } // namespace Orvenna::Core::Limits::PhaserFx
 

@@ -4,14 +4,38 @@
 
 namespace Orvenna::Core::Limits::ReverbFx {
 
-struct DryWetMix { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Decay { static constexpr float minimum = 0.0f, maximum = 4.25f; };
-struct PreDelay { static constexpr float minimum = 0.0f, maximum = 0.5f; };
-struct Frequency { static constexpr int minimum = 20, maximum = 20000; };
-struct ModulationRate { static constexpr float minimum = 0.0f, maximum = 5.0f; };
-struct ModulationDepth { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct EarlyReflections { static constexpr float minimum = -150.0f, maximum = 0.0f; };
-struct Damping { static constexpr float minimum = 100.0f, maximum = 20000.0f; };
+struct DryWetMix
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Decay
+{
+    static constexpr float minimum = 0.0f, maximum = 4.25f;
+};
+struct PreDelay
+{
+    static constexpr float minimum = 0.0f, maximum = 0.5f;
+};
+struct Frequency
+{
+    static constexpr int minimum = 20, maximum = 20000;
+};
+struct ModulationRate
+{
+    static constexpr float minimum = 0.0f, maximum = 5.0f;
+};
+struct ModulationDepth
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct EarlyReflections
+{
+    static constexpr float minimum = -150.0f, maximum = 0.0f;
+};
+struct Damping
+{
+    static constexpr float minimum = 100.0f, maximum = 20000.0f;
+};
 
 } // namespace Orvenna::Core::Limits::ReverbFx
 

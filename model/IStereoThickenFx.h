@@ -4,8 +4,14 @@
 
 namespace Orvenna::Core::Limits::StereoThickenFx {
 
-struct DryWetMix { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Frequency { static constexpr int minimum = 20, maximum = 20000; };
+struct DryWetMix
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Frequency
+{
+    static constexpr int minimum = 20, maximum = 20000;
+};
 
 } // namespace Orvenna::Core::Limits::StereoThickenFx
 

@@ -4,12 +4,30 @@
 
 namespace Orvenna::Core::Limits::TenTapDelayFx {
 
-struct DryWetMix { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Delay { static constexpr float minimum = 0.001f, maximum = 1.0f; };
-struct Echoes { static constexpr int minimum = 1, maximum = 10; };
-struct Ramp { static constexpr float minimum = -20.0f, maximum = 20.0f; };
-struct Spread { static constexpr float minimum = 0.0f, maximum = 1.0f; };
-struct Frequency { static constexpr int minimum = 20, maximum = 20000; };
+struct DryWetMix
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Delay
+{
+    static constexpr float minimum = 0.001f, maximum = 1.0f;
+};
+struct Echoes
+{
+    static constexpr int minimum = 1, maximum = 10;
+};
+struct Ramp
+{
+    static constexpr float minimum = -20.0f, maximum = 20.0f;
+};
+struct Spread
+{
+    static constexpr float minimum = 0.0f, maximum = 1.0f;
+};
+struct Frequency
+{
+    static constexpr int minimum = 20, maximum = 20000;
+};
 
 } // namespace Orvenna::Core::Limits::TenTapDelayFx
 

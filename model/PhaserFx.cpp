@@ -85,7 +85,8 @@ void PhaserFx::setStages(float stages)
 // Feedback and stages have no default; they are kept.
 void PhaserFx::reset()
 {
-    const EffectDefaultRecord defaults = EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
+    const EffectDefaultRecord defaults =
+        EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
     m_forceNotify.store(true);
     setDryWetMix(defaults.floatAt(1));
     setModulationRate(defaults.floatAt(2));

@@ -120,7 +120,8 @@ void ReverbFx::setDamping(float hertz)
 
 void ReverbFx::reset()
 {
-    const EffectDefaultRecord defaults = EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
+    const EffectDefaultRecord defaults =
+        EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
     m_forceNotify.store(true);
     setEarlyReflections(defaults.floatAt(1));
     setPreDelay(defaults.floatAt(2));

@@ -95,7 +95,8 @@ void TenTapDelayFx::setLowPassFrequency(int hertz)
 
 void TenTapDelayFx::reset()
 {
-    const EffectDefaultRecord defaults = EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
+    const EffectDefaultRecord defaults =
+        EffectDefaultRecord::defaultsForType(FxParameter::effectTypeOf(this));
     m_forceNotify.store(true);
     setDryWetMix(defaults.floatAt(1));
     setDelay(defaults.floatAt(2));

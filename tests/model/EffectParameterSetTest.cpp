@@ -68,27 +68,133 @@ struct ClampCase
 TEST(EffectParameterSetTest, SettersClampToTheirLimits)
 {
     const ClampCase cases[] = {
-        {"ten-tap echoes 0", [](Effect &e) { e.tenTapDelay()->setEchoes(0); return float(e.tenTapDelay()->echoes()); }, 1.0f},
-        {"ten-tap echoes 25", [](Effect &e) { e.tenTapDelay()->setEchoes(25); return float(e.tenTapDelay()->echoes()); }, 10.0f},
-        {"delay 0", [](Effect &e) { e.delay()->setDelay(0.0f); return e.delay()->delay(); }, 0.01f},
-        {"ten-tap delay 0", [](Effect &e) { e.tenTapDelay()->setDelay(0.0f); return e.tenTapDelay()->delay(); }, 0.001f},
-        {"flanger delay 0", [](Effect &e) { e.flanger()->setDelay(0.0f); return e.flanger()->delay(); }, 0.0001f},
-        {"reverb decay 9", [](Effect &e) { e.reverb()->setDecay(9.0f); return e.reverb()->decay(); }, 4.25f},
-        {"reverb high-pass 5", [](Effect &e) { e.reverb()->setHighPassFrequency(5); return float(e.reverb()->highPassFrequency()); }, 20.0f},
-        {"delay low-pass 30000", [](Effect &e) { e.delay()->setLowPassFrequency(30000); return float(e.delay()->lowPassFrequency()); }, 20000.0f},
-        {"chorus width -3", [](Effect &e) { e.chorus()->setWidth(-3.0f); return e.chorus()->width(); }, -1.0f},
-        {"phaser stages 100", [](Effect &e) { e.phaser()->setStages(100.0f); return e.phaser()->stages(); }, 80.0f},
-        {"enhancer cross 100", [](Effect &e) { e.enhancer()->setCrossFrequency(100.0f); return e.enhancer()->crossFrequency(); }, 800.0f},
-        {"thicken high-pass 0", [](Effect &e) { e.stereoThicken()->setHighPassFrequency(0); return float(e.stereoThicken()->highPassFrequency()); }, 20.0f},
-        {"reverb NaN early reflections", [](Effect &e) { e.reverb()->setEarlyReflections(-1.0f); e.reverb()->setEarlyReflections(nan); return e.reverb()->earlyReflections(); }, -150.0f},
-        {"reverb NaN damping", [](Effect &e) { e.reverb()->setDamping(nan); return e.reverb()->damping(); }, 100.0f},
-        {"delay NaN", [](Effect &e) { e.delay()->setDelay(nan); return e.delay()->delay(); }, 0.01f},
-        {"ten-tap NaN ramp", [](Effect &e) { e.tenTapDelay()->setRamp(nan); return e.tenTapDelay()->ramp(); }, -20.0f},
-        {"chorus NaN rate", [](Effect &e) { e.chorus()->setModulationRate(nan); return e.chorus()->modulationRate(); }, 0.1f},
-        {"flanger NaN feedback", [](Effect &e) { e.flanger()->setFeedback(nan); return e.flanger()->feedback(); }, -1.0f},
-        {"phaser NaN rate", [](Effect &e) { e.phaser()->setModulationRate(nan); return e.phaser()->modulationRate(); }, 0.05f},
-        {"enhancer NaN mid drive", [](Effect &e) { e.enhancer()->setMidDrive(nan); return e.enhancer()->midDrive(); }, 0.0f},
-        {"thicken NaN mix", [](Effect &e) { e.stereoThicken()->setDryWetMix(nan); return e.stereoThicken()->dryWetMix(); }, 0.0f},
+        {"ten-tap echoes 0",
+         [](Effect &e) {
+             e.tenTapDelay()->setEchoes(0);
+             return float(e.tenTapDelay()->echoes());
+         },
+         1.0f},
+        {"ten-tap echoes 25",
+         [](Effect &e) {
+             e.tenTapDelay()->setEchoes(25);
+             return float(e.tenTapDelay()->echoes());
+         },
+         10.0f},
+        {"delay 0",
+         [](Effect &e) {
+             e.delay()->setDelay(0.0f);
+             return e.delay()->delay();
+         },
+         0.01f},
+        {"ten-tap delay 0",
+         [](Effect &e) {
+             e.tenTapDelay()->setDelay(0.0f);
+             return e.tenTapDelay()->delay();
+         },
+         0.001f},
+        {"flanger delay 0",
+         [](Effect &e) {
+             e.flanger()->setDelay(0.0f);
+             return e.flanger()->delay();
+         },
+         0.0001f},
+        {"reverb decay 9",
+         [](Effect &e) {
+             e.reverb()->setDecay(9.0f);
+             return e.reverb()->decay();
+         },
+         4.25f},
+        {"reverb high-pass 5",
+         [](Effect &e) {
+             e.reverb()->setHighPassFrequency(5);
+             return float(e.reverb()->highPassFrequency());
+         },
+         20.0f},
+        {"delay low-pass 30000",
+         [](Effect &e) {
+             e.delay()->setLowPassFrequency(30000);
+             return float(e.delay()->lowPassFrequency());
+         },
+         20000.0f},
+        {"chorus width -3",
+         [](Effect &e) {
+             e.chorus()->setWidth(-3.0f);
+             return e.chorus()->width();
+         },
+         -1.0f},
+        {"phaser stages 100",
+         [](Effect &e) {
+             e.phaser()->setStages(100.0f);
+             return e.phaser()->stages();
+         },
+         80.0f},
+        {"enhancer cross 100",
+         [](Effect &e) {
+             e.enhancer()->setCrossFrequency(100.0f);
+             return e.enhancer()->crossFrequency();
+         },
+         800.0f},
+        {"thicken high-pass 0",
+         [](Effect &e) {
+             e.stereoThicken()->setHighPassFrequency(0);
+             return float(e.stereoThicken()->highPassFrequency());
+         },
+         20.0f},
+        {"reverb NaN early reflections",
+         [](Effect &e) {
+             e.reverb()->setEarlyReflections(-1.0f);
+             e.reverb()->setEarlyReflections(nan);
+             return e.reverb()->earlyReflections();
+         },
+         -150.0f},
+        {"reverb NaN damping",
+         [](Effect &e) {
+             e.reverb()->setDamping(nan);
+             return e.reverb()->damping();
+         },
+         100.0f},
+        {"delay NaN",
+         [](Effect &e) {
+             e.delay()->setDelay(nan);
+             return e.delay()->delay();
+         },
+         0.01f},
+        {"ten-tap NaN ramp",
+         [](Effect &e) {
+             e.tenTapDelay()->setRamp(nan);
+             return e.tenTapDelay()->ramp();
+         },
+         -20.0f},
+        {"chorus NaN rate",
+         [](Effect &e) {
+             e.chorus()->setModulationRate(nan);
+             return e.chorus()->modulationRate();
+         },
+         0.1f},
+        {"flanger NaN feedback",
+         [](Effect &e) {
+             e.flanger()->setFeedback(nan);
+             return e.flanger()->feedback();
+         },
+         -1.0f},
+        {"phaser NaN rate",
+         [](Effect &e) {
+             e.phaser()->setModulationRate(nan);
+             return e.phaser()->modulationRate();
+         },
+         0.05f},
+        {"enhancer NaN mid drive",
+         [](Effect &e) {
+             e.enhancer()->setMidDrive(nan);
+             return e.enhancer()->midDrive();
+         },
+         0.0f},
+        {"thicken NaN mix",
+         [](Effect &e) {
+             e.stereoThicken()->setDryWetMix(nan);
+             return e.stereoThicken()->dryWetMix();
+         },
+         0.0f},
     };
     for (const ClampCase &c : cases) {
         auto effect = makeEffect(NoEffect);
@@ -140,18 +246,16 @@ TEST(EffectParameterSetTest, ChorusAnnouncesLeftAndRightModulation)
         float value, stored, left, right;
     };
     const Case cases[] = {
-        {true, 5.0f, 5.0f, 4.9f, 5.0f},
-        {true, 1.0f, 1.0f, 1.0f, 1.1f},
-        {true, 0.0f, 0.1f, 0.1f, 0.2f},
-        {false, 1.0f, 1.0f, 0.9f, 0.91f},
-        {false, 0.5f, 0.5f, 0.5f, 0.51f},
+        {true, 5.0f, 5.0f, 4.9f, 5.0f},   {true, 1.0f, 1.0f, 1.0f, 1.1f},   {true, 0.0f, 0.1f, 0.1f, 0.2f},
+        {false, 1.0f, 1.0f, 0.9f, 0.91f}, {false, 0.5f, 0.5f, 0.5f, 0.51f},
     };
     for (const Case &c : cases) {
         ChorusFx chorus;
         chorus.setModulationDepth(0.2f);
-        QSignalSpy left(&chorus, c.rate ? &IChorusFx::leftModulationRateChanged : &IChorusFx::leftModulationDepthChanged);
-        QSignalSpy right(&chorus,
-                         c.rate ? &IChorusFx::rightModulationRateChanged : &IChorusFx::rightModulationDepthChanged);
+        QSignalSpy left(&chorus, c.rate ? &IChorusFx::leftModulationRateChanged
+                                        : &IChorusFx::leftModulationDepthChanged);
+        QSignalSpy right(&chorus, c.rate ? &IChorusFx::rightModulationRateChanged
+                                         : &IChorusFx::rightModulationDepthChanged);
         if (c.rate)
             chorus.setModulationRate(c.value);
         else

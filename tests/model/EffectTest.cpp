@@ -1,8 +1,8 @@
+#include "model/Effect.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
-#include "model/Effect.h"
 #include "model/IAudioReceiver.h"
 #include "model/IAudioSource.h"
 #include "model/IChorusFx.h"
@@ -84,7 +84,9 @@ public:
     std::shared_ptr<IReceiverSocket> firstSocket() const override { return {}; }
     void setStereoMode(Orvenna::Core::ChannelMode) override {}
     void setEnabled(bool enabled) override { m_log->add(enabled ? "receiver on" : "receiver off"); }
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *, const Orvenna::Core::CopyFlagGroup2 &) override {}
+    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
+                  const Orvenna::Core::CopyFlagGroup2 &) override
+    {}
 
 private:
     std::shared_ptr<AudioLog> m_log;
@@ -115,7 +117,8 @@ class OriginRecorder : public Orvenna::Common::IValueChangeObserver<EffectType>
 {
 public:
     explicit OriginRecorder(std::vector<int> *origins) : m_origins(origins) {}
-    void valueChanged(const EffectType &, const EffectType &, Orvenna::Common::ValueChangeOrigin origin) override
+    void valueChanged(const EffectType &, const EffectType &,
+                      Orvenna::Common::ValueChangeOrigin origin) override
     {
         m_origins->push_back(origin);
     }
@@ -166,7 +169,8 @@ protected:
 
     std::unique_ptr<Effect> makeEffect(int number = 0)
     {
-        auto effect = std::make_unique<Effect>(number, std::make_unique<FakeAudioSource>(log), &receiver, &state);
+        auto effect =
+            std::make_unique<Effect>(number, std::make_unique<FakeAudioSource>(log), &receiver, &state);
         return effect;
     }
 
