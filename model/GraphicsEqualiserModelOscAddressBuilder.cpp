@@ -1,0 +1,23 @@
+#include "GraphicsEqualiserModelOscAddressBuilder.h"
+
+#include "CommonHelpers.h"
+#include "GraphicsEqualiserOscAddressBuilder.h"
+
+namespace OrvennaCore {
+
+GraphicsEqualiserModelOscAddressBuilder::GraphicsEqualiserModelOscAddressBuilder(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString GraphicsEqualiserModelOscAddressBuilder::address() const
+{
+    return Common::normalisePath(QStringLiteral("graphiceq"));
+}
+
+IGraphicsEqualiserOscAddressBuilder *GraphicsEqualiserModelOscAddressBuilder::createGraphicEqualiserBuilder(quint16 number)
+{
+    return new GraphicsEqualiserOscAddressBuilder(address(), number, this);
+}
+
+} // namespace OrvennaCore

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "IMeterStore.h"
+
+#include <QHash>
+#include <QReadWriteLock>
+
+namespace Orvenna::Core {
+
+// Meter lookup shared by the GUI and the engine side; every access takes the lock.
+class MeterStore : public IMeterStore
+{
+public:
+    void insert(uint key, const QString &address, const std::shared_ptr<OrvennaCore::IMeter> &meter) override;
+    std::weak_ptr<OrvennaCore::IMeter> find(uint key) const override;
+    std::weak_ptr<OrvennaCore::IMeter> findById(quint64 id) const override;
+    void refreshAll() override;
+
+private:
+    struct Entry
+    {
+        QString address;
+        std::weak_ptr<OrvennaCore::IMeter> meter;
+    };
+
+    mutable QReadWriteLock m_lock;
+    QHash<uint, Entry> m_meters;
+};
+
+} // namespace Orvenna::Core

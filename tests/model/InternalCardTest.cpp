@@ -1,0 +1,142 @@
+#include "FakeSockets.h"
+
+#include "model/HardwareCard.h"
+#include "model/InternalCard.h"
+
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+namespace {
+
+using OrvennaCore::InternalCard;
+
+TEST(InternalCardTest, IsTypeSixAndIgnoresTypeChanges)
+{
+    InternalCard card(0);
+    EXPECT_EQ(card.number(), 0);
+    EXPECT_EQ(card.cardType(), 6);
+    card.setCardType(3);
+    EXPECT_EQ(card.cardType(), 6);
+}
+
+TEST(InternalCardTest, IgnoresEmptyAndDuplicateSockets)
+{
+    InternalCard card(0);
+    auto receiver = std::make_shared<FakeReceiverSocket>();
+    auto sender = std::make_shared<FakeSenderSocket>();
+    card.addReceiverSocket(receiver);
+    card.addReceiverSocket(receiver);
+    card.addReceiverSocket(nullptr);
+    card.addSenderSocket(sender);
+    card.addSenderSocket(sender);
+    card.addSenderSocket(nullptr);
+    ASSERT_EQ(card.receiverSockets().size(), 1u);
+    ASSERT_EQ(card.senderSockets().size(), 1u);
+    EXPECT_EQ(card.receiverSockets().front(), receiver);
+    EXPECT_EQ(card.socketCount(), 2);
+}
+
+TEST(InternalCardTest, CountsAndClearsItsSockets)
+{
+    InternalCard card(0);
+    std::weak_ptr<FakeReceiverSocket> watched;
+    {
+        auto receiver = std::make_shared<FakeReceiverSocket>();
+        watched = receiver;
+        card.addReceiverSocket(receiver);
+    }
+    card.addReceiverSocket(std::make_shared<FakeReceiverSocket>());
+    card.addReceiverSocket(std::make_shared<FakeReceiverSocket>());
+    card.addSenderSocket(std::make_shared<FakeSenderSocket>());
+    card.addSenderSocket(std::make_shared<FakeSenderSocket>());
+    EXPECT_EQ(card.socketCount(), 5);
+    EXPECT_FALSE(watched.expired());
+    card.clearSockets();
+    EXPECT_EQ(card.socketCount(), 0);
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST(InternalCardTest, OwnsSocketsByDeviceKindNotByList)
+{
+    InternalCard card(0);
+    auto internal = std::make_shared<FakeReceiverSocket>(0, 0, 1);
+    auto local = std::make_shared<FakeReceiverSocket>(0, 0, 2);
+    card.addReceiverSocket(local);
+    EXPECT_TRUE(card.containsReceiverSocket(internal));
+    EXPECT_FALSE(card.containsReceiverSocket(local));
+    EXPECT_FALSE(card.containsReceiverSocket(nullptr));
+    EXPECT_TRUE(card.containsSenderSocket(std::make_shared<FakeSenderSocket>(0, 0, 1)));
+    EXPECT_FALSE(card.containsSenderSocket(std::make_shared<FakeSenderSocket>(0, 0, 0)));
+}
+
+TEST(InternalCardTest, FindsTheFirstSocketMatchingIdentifierOrNumber)
+{
+    InternalCard card(0);
+    auto byIdentifier = std::make_shared<FakeSenderSocket>(9, 3);
+    auto byNumber = std::make_shared<FakeSenderSocket>(5, 7);
+    card.addSenderSocket(byIdentifier);
+    card.addSenderSocket(byNumber);
+    EXPECT_EQ(card.findSenderSocket(42, 7).lock(), byNumber);
+    EXPECT_EQ(card.findSenderSocket(9, 7).lock(), byIdentifier);
+    EXPECT_EQ(card.findSenderSocket(5, 3).lock(), byIdentifier);
+    EXPECT_TRUE(card.findSenderSocket(1, 1).expired());
+
+    auto receiver = std::make_shared<FakeReceiverSocket>(30000, 2);
+    card.addReceiverSocket(receiver);
+    EXPECT_EQ(card.findReceiverSocket(0, 2).lock(), receiver);
+    EXPECT_TRUE(card.findReceiverSocket(0, 0).expired());
+}
+
+TEST(InternalCardTest, UnrouteAllUnroutesReceiversThenResetsSenders)
+{
+    InternalCard card(0);
+    auto sender = std::make_shared<FakeSenderSocket>();
+    auto receiver = std::make_shared<FakeReceiverSocket>();
+    receiver->routeTo(sender);
+    card.addReceiverSocket(receiver);
+    card.addSenderSocket(sender);
+    QSignalSpy routing(receiver.get(), &OrvennaCore::IReceiverSocket::socketRoutingChanged);
+
+    card.unrouteAll();
+
+    EXPECT_TRUE(receiver->routedSocket().expired());
+    EXPECT_EQ(routing.count(), 1);
+    EXPECT_EQ(sender->clearAllRoutingsCalls, 1);
+}
+
+struct RecordCase
+{
+    int cardNumber;
+    int recordType;
+    int recordNumber;
+    bool describes;
+};
+
+std::ostream &operator<<(std::ostream &os, const RecordCase &c)
+{
+    return os << "card " << c.cardNumber << " record (" << c.recordType << ", " << c.recordNumber << ")";
+}
+
+class CardRecordTest : public testing::TestWithParam<RecordCase>
+{
+};
+
+TEST_P(CardRecordTest, RecognisesItsOwnRecord)
+{
+    const RecordCase c = GetParam();
+    InternalCard card(c.cardNumber);
+    Orvenna::Core::HardwareCard record;
+    record.cardType = c.recordType;
+    record.cardNumber = quint16(c.recordNumber);
+    record.portType = 7; // not compared
+    EXPECT_EQ(card.conformsTo(record), c.describes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, CardRecordTest,
+                         testing::Values(RecordCase{0, 6, 0, true}, RecordCase{0, 6, 1, false}, RecordCase{0, 5, 0, false},
+                                         RecordCase{2, 6, 2, true}));
+
+} // namespace
