@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,10 +32,23 @@ QSettings openStore()
     return QSettings(QStringLiteral("Tervane"), QStringLiteral("CoreConsoleSettings"));
 }
 
-// Every case starts from an empty store in the test-mode configuration folder.
+// Every case starts from an empty store in a configuration folder of this
+// process alone, so test processes running side by side never share it.
 class ConsoleSettingsTest : public testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        configFolder = new QTemporaryDir;
+        ASSERT_TRUE(configFolder->isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder->path());
+    }
+    static void TearDownTestSuite()
+    {
+        delete configFolder;
+        configFolder = nullptr;
+    }
+
     void SetUp() override
     {
         clearStore();
@@ -56,15 +70,20 @@ protected:
         return settings;
     }
 
+    static QTemporaryDir *configFolder;
     std::shared_ptr<SettableConsoleInfo> info = std::make_shared<SettableConsoleInfo>();
 };
 
+QTemporaryDir *ConsoleSettingsTest::configFolder = nullptr;
+
 TEST_F(ConsoleSettingsTest, StoreLivesInTheIsolatedConfigurationFolder)
 {
-    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
-    EXPECT_TRUE(openStore().fileName().startsWith(configFolder)) << openStore().fileName().toStdString();
-    EXPECT_TRUE(openStore().fileName().contains(QStringLiteral("Tervane/CoreConsoleSettings")));
+    const QString fileName = openStore().fileName();
+    EXPECT_EQ(fileName, configFolder->filePath(QStringLiteral("Tervane/CoreConsoleSettings.conf")));
+
+    loaded()->setRackAutoUpdate(false);
+    EXPECT_TRUE(QFile::exists(fileName));
 }
 
 TEST_F(ConsoleSettingsTest, FreshStoreGivesDefaults)
