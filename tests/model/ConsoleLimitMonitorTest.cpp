@@ -98,14 +98,35 @@ public:
         auto *limits = consoleState()->consoleLimits();
         if (requested == 1) {
             if (limits->claimMultiBandDynamics(this))
-                mode = 1;
+                currentMode = 1;
             return;
         }
-        mode = requested;
+        currentMode = requested;
         limits->releaseMultiBandDynamics(this);
     }
 
-    std::atomic<int> mode{0};
+    quint16 addressNumber() const override { return 1; }
+    quint16 channelNumber() const override { return 1; }
+    ChannelType channelType() const override { return InputChannelType; }
+    void setEnabled(bool) override {}
+    IDynamicsProcessor *firstProcessor() const override { return nullptr; }
+    IDynamicsProcessor *secondProcessor() const override { return nullptr; }
+    IDynamicsProcessor *thirdProcessor() const override { return nullptr; }
+    IPassband *passband() const override { return nullptr; }
+    std::weak_ptr<IMeter> meter() const override { return {}; }
+    void copyFrom(const Orvenna::Core::ICopyableMultiBandDynamics *, const Orvenna::Core::CopyFlag &,
+                  Orvenna::Core::ICopyLimitReporter *) override
+    {
+    }
+    bool enabled() const override { return false; }
+    MultiBandDynamicsMode mode() const override { return MultiBandDynamicsMode(currentMode.load()); }
+    const Orvenna::Core::ICopyablePassband *copyablePassband() const override { return nullptr; }
+    const Orvenna::Core::ICopyableDynamicsProcessor *copyableProcessor(int) const override { return nullptr; }
+
+    std::atomic<int> currentMode{0};
+
+protected:
+    MultiBandDynamicsMode checkModeLimit(const MultiBandDynamicsMode &requested) override { return requested; }
 
 private:
     ReplayLog *m_log;
@@ -537,7 +558,7 @@ TEST_F(ConsoleLimitMonitorTest, ReplayRunsMultibandValvixEffectsThenBands)
     state.endSnapshotLoad();
 
     EXPECT_THAT(log.entries, testing::ElementsAre("multiband", "valvix", "effect", "band"));
-    EXPECT_EQ(multiband.mode, 1);
+    EXPECT_EQ(multiband.currentMode, 1);
     EXPECT_TRUE(valvix.on);
     EXPECT_EQ(effect.type(), EffectType(25));
     EXPECT_TRUE(band.dynamicsEnabledProperty.value());
@@ -664,7 +685,7 @@ TEST_F(ConsoleLimitMonitorTest, ReleaseDropsTheDeferredClaim)
     EXPECT_EQ(changedToPlain.type(), EffectType(3));
     EXPECT_EQ(changedToPlain.ownerSetterCalls, effectCalls);
     EXPECT_FALSE(bandSwitchedOff.dynamicsEnabledProperty.value());
-    EXPECT_EQ(multibandToMode2.mode, 2);
+    EXPECT_EQ(multibandToMode2.currentMode, 2);
     EXPECT_EQ(monitor.freeCount(Orvenna::Core::ValvixLimit), 6);
     EXPECT_EQ(monitor.freeCount(Orvenna::Core::SharcDelayLimit), 6);
 }
