@@ -169,7 +169,24 @@ public:
             limits->releaseSharcDelay(this);
         return true;
     }
-    bool setType(EffectType requested) { return setTypeWithoutReset(requested); }
+    bool setType(EffectType requested) override { return setTypeWithoutReset(requested); }
+    int number() const override { return 0; }
+    QString name() const override { return {}; }
+    QString groupName() const override { return {}; }
+    QString parameterGroupName() const override { return {}; }
+    Orvenna::Core::IAudioSource *audioSource() const override { return nullptr; }
+    IAudioReceiver *audioReceiver() const override { return nullptr; }
+    IReverbFx *reverb() const override { return nullptr; }
+    IDelayFx *delay() const override { return nullptr; }
+    IEnhancerFx *enhancer() const override { return nullptr; }
+    IChorusFx *chorus() const override { return nullptr; }
+    IStereoThickenFx *stereoThicken() const override { return nullptr; }
+    IFlangerFx *flanger() const override { return nullptr; }
+    IPhaserFx *phaser() const override { return nullptr; }
+    ITenTapDelayFx *tenTapDelay() const override { return nullptr; }
+    void reset() override {}
+    bool copyFrom(IEffect *) override { return false; }
+    bool changeType(EffectType requested, bool) override { return setTypeWithoutReset(requested); }
 
     std::atomic<int> ownerSetterCalls{0};
 
