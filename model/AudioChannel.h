@@ -3,10 +3,14 @@
 #include "Channel.h"
 #include "IAudioChannel.h"
 #include "IEqualiser.h"
+#include "IInput.h"
+#include "IInsert.h"
 #include "IKeyedDynamics.h"
 #include "IMultiBandDynamics.h"
+#include "IOutput.h"
 #include "IPanner.h"
 #include "IPassband.h"
+#include "IValvix.h"
 
 namespace OrvennaCore {
 
@@ -24,6 +28,10 @@ public:
           m_postInsert(postInsert), m_equaliser(equaliser), m_multiBandDynamics(multiBandDynamics),
           m_keyedDynamics(keyedDynamics), m_panner(panner)
     {
+        m_copyableBlocks.input = m_input;
+        m_copyableBlocks.valvix = m_valvix;
+        m_copyableBlocks.preInsert = m_preInsert;
+        m_copyableBlocks.postInsert = m_postInsert;
         m_copyableBlocks.equaliser = m_equaliser;
         m_copyableBlocks.filters = filterBlock();
         m_copyableBlocks.multiBandDynamics = m_multiBandDynamics;
@@ -83,7 +91,17 @@ public:
     }
 
 protected:
-    void handStereoModeToBlocks(Orvenna::Core::ChannelMode) {}
+    void handStereoModeToBlocks(Orvenna::Core::ChannelMode mode)
+    {
+        if (m_input)
+            m_input->setStereoMode(mode);
+        if (m_output)
+            m_output->setStereoMode(mode);
+        if (m_preInsert)
+            m_preInsert->setStereoMode(mode);
+        if (m_postInsert)
+            m_postInsert->setStereoMode(mode);
+    }
 
     // The equaliser hands out the channel's filter block.
     IPassband *filterBlock() const { return m_equaliser ? m_equaliser->passband() : nullptr; }
@@ -93,6 +111,14 @@ protected:
                     const Orvenna::Core::ChannelCopyProperties &properties,
                     Orvenna::Core::ICopyLimitReporter *reporter)
     {
+        if (properties.inputFlags.any() && source.input && m_input)
+            m_input->copyFrom(source.input, &properties.inputFlags);
+        if (properties.valvixFlags.any() && source.valvix && m_valvix)
+            m_valvix->copyFrom(source.valvix, &properties.valvixFlags, reporter);
+        if (properties.firstInsert.any() && source.preInsert && m_preInsert)
+            m_preInsert->copyFrom(source.preInsert, &properties.firstInsert);
+        if (properties.secondInsert.any() && source.postInsert && m_postInsert)
+            m_postInsert->copyFrom(source.postInsert, &properties.secondInsert);
         if (properties.equaliser.any() && source.equaliser && m_equaliser)
             m_equaliser->copyFrom(source.equaliser, &properties.equaliser, reporter);
         IPassband *filters = filterBlock();

@@ -7,10 +7,13 @@
 #include "model/DynamicsProcessor.h"
 #include "model/Equaliser.h"
 #include "model/ISoloBus.h"
+#include "model/Input.h"
+#include "model/Insert.h"
 #include "model/KeyedDynamics.h"
 #include "model/MultiBandDynamics.h"
 #include "model/Panner.h"
 #include "model/Passband.h"
+#include "model/Valvix.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -882,6 +885,103 @@ TEST_F(ChannelTemplateTest, CopyTakesTheDynamicsByTheirFlags)
         EXPECT_EQ(target.multiBand.enabledProperty.value(),
                   c.multiBandFlag ? !multiBandBefore : multiBandBefore);
         EXPECT_EQ(target.keyed.enabledProperty.value(), c.keyedFlag ? !keyedBefore : keyedBefore);
+    }
+}
+
+// A strip with an input, a Valvix and two inserts (no sockets, no limit monitor).
+struct InputStrip
+{
+    InputStrip(IConsoleState *state, ChannelType type, ushort number,
+               const std::shared_ptr<IGangControllerFactory> &factory)
+        : input(state, QStringLiteral("/channel/%1/input").arg(number), number - 1, number, type, nullptr),
+          valvix(state, number - 1, number, type, nullptr),
+          preInsert(state, QStringLiteral("/channel/%1/insert/0").arg(number), number - 1, number, type, 0, 0,
+                    3, nullptr, nullptr),
+          postInsert(state, QStringLiteral("/channel/%1/insert/1").arg(number), number - 1, number, type, 0,
+                     1, 3, nullptr, nullptr),
+          strip(state, type, number, factory, blocks())
+    {}
+    StripBlocks blocks()
+    {
+        StripBlocks b;
+        b.input = &input;
+        b.valvix = &valvix;
+        b.preInsert = &preInsert;
+        b.postInsert = &postInsert;
+        return b;
+    }
+    Input input;
+    Valvix valvix;
+    Insert preInsert;
+    Insert postInsert;
+    TestStrip strip;
+};
+
+TEST_F(ChannelTemplateTest, TheInputFollowsTheStereoMode)
+{
+    qRegisterMetaType<InputPolarity>();
+    InputStrip one(&state, InputChannelType, 1, factory);
+    leaveInitialDefaults();
+    one.strip.stereoModeProperty.set(Orvenna::Core::Stereo, false, 0);
+    one.input.setPolarity(PolarityRightReversed);
+    ASSERT_EQ(one.input.polarity(), PolarityRightReversed);
+
+    // Refused on a non-master: the input is told the unchanged stereo mode and keeps it.
+    one.strip.stereoModeProperty.set(Orvenna::Core::LCR, false, 0);
+    EXPECT_EQ(one.input.polarity(), PolarityRightReversed);
+
+    one.strip.stereoModeProperty.set(Orvenna::Core::Mono, false, 0);
+    EXPECT_EQ(one.input.polarity(), PolarityNormal);
+}
+
+TEST_F(ChannelTemplateTest, CopyTakesInputValvixAndInsertsByTheirFlags)
+{
+    struct Case
+    {
+        bool input;
+        bool valvix;
+        bool firstInsert;
+        bool secondInsert;
+    };
+    const Case cases[] = {
+        {true, false, false, false}, {false, true, false, false}, {false, false, true, false},
+        {false, false, false, true}, {true, true, true, true},
+    };
+    for (const Case &c : cases) {
+        InputStrip source(&state, InputChannelType, 1, factory);
+        InputStrip target(&state, InputChannelType, 2, factory);
+        state.applySessionDefaults();
+        const auto faces = source.strip.copyableBlocks();
+        EXPECT_EQ(faces.input, static_cast<const Orvenna::Core::ICopyableInput *>(&source.input));
+        EXPECT_EQ(faces.valvix, static_cast<const Orvenna::Core::ICopyableValvix *>(&source.valvix));
+        EXPECT_EQ(faces.preInsert, static_cast<const Orvenna::Core::ICopyableInsert *>(&source.preInsert));
+        EXPECT_EQ(faces.postInsert, static_cast<const Orvenna::Core::ICopyableInsert *>(&source.postInsert));
+        const float trimBefore = target.input.trim();
+        const int biasBefore = target.valvix.bias();
+        const float firstBefore = target.preInsert.sendTrim();
+        const float secondBefore = target.postInsert.sendTrim();
+        source.input.setTrim(trimBefore + 6.0f);
+        source.valvix.setBias(biasBefore == 0 ? 1 : 0);
+        source.preInsert.setSendTrim(firstBefore - 3.0f);
+        source.postInsert.setSendTrim(secondBefore - 4.0f);
+        ASSERT_NE(source.input.trim(), trimBefore);
+        ASSERT_NE(source.valvix.bias(), biasBefore);
+        ASSERT_NE(source.preInsert.sendTrim(), firstBefore);
+        ASSERT_NE(source.postInsert.sendTrim(), secondBefore);
+
+        ChannelCopyProperties properties;
+        properties.inputFlags = {c.input};
+        properties.valvixFlags = {false, c.valvix};
+        properties.firstInsert = {c.firstInsert};
+        properties.secondInsert = {c.secondInsert};
+        target.strip.copyFrom(&source.strip, properties, nullptr);
+
+        EXPECT_FLOAT_EQ(target.input.trim(), c.input ? source.input.trim() : trimBefore);
+        EXPECT_EQ(target.valvix.bias(), c.valvix ? source.valvix.bias() : biasBefore);
+        EXPECT_FLOAT_EQ(target.preInsert.sendTrim(),
+                        c.firstInsert ? source.preInsert.sendTrim() : firstBefore);
+        EXPECT_FLOAT_EQ(target.postInsert.sendTrim(),
+                        c.secondInsert ? source.postInsert.sendTrim() : secondBefore);
     }
 }
 
