@@ -29,14 +29,14 @@ void registerBusTypes()
 } // namespace
 
 BusChannel::BusChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IBus *bus,
-                       IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert, IInsert *postInsert,
-                       IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
-                       IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner, IChannelBusSends *busSends,
-                       IChannelLoadScope *loadScope,
+                       IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert,
+                       IInsert *postInsert, IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
+                       IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner,
+                       IChannelBusSends *busSends, IChannelLoadScope *loadScope,
                        const std::shared_ptr<IGangControllerFactory> &gangControllerFactory, ushort busCount,
                        QObject *parent)
-    : GangableChannel<IBusChannel>(consoleState, addressNumber, channelNumber, loadScope, PerSnapshot, parent, input,
-                                   valvix, output, preInsert, postInsert, equaliser, multiBandDynamics,
+    : GangableChannel<IBusChannel>(consoleState, addressNumber, channelNumber, loadScope, PerSnapshot, parent,
+                                   input, valvix, output, preInsert, postInsert, equaliser, multiBandDynamics,
                                    keyedDynamics, panner, busSends, gangControllerFactory),
       m_bus(bus), m_busCount(busCount)
 {
@@ -184,7 +184,8 @@ void BusChannel::setLinkedSoloed(bool soloed)
     setSoloed(soloed);
 }
 
-QMetaObject::Connection BusChannel::connectBusModeChanged(QObject *context, std::function<void(BusMode)> handler)
+QMetaObject::Connection BusChannel::connectBusModeChanged(QObject *context,
+                                                          std::function<void(BusMode)> handler)
 {
     if (!context || !handler)
         return {};

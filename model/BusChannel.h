@@ -15,9 +15,9 @@ class BusChannel : public GangableChannel<IBusChannel>
     Q_OBJECT
 public:
     // busCount is the number of aux and group buses of the console; 0 for master and matrix strips.
-    BusChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IBus *bus, IInput *input,
-               IValvix *valvix, IOutput *output, IInsert *preInsert, IInsert *postInsert, IEqualiser *equaliser,
-               IMultiBandDynamics *multiBandDynamics, IKeyedDynamics *keyedDynamics,
+    BusChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IBus *bus,
+               IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert, IInsert *postInsert,
+               IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics, IKeyedDynamics *keyedDynamics,
                Orvenna::Core::IPanner *panner, IChannelBusSends *busSends, IChannelLoadScope *loadScope,
                const std::shared_ptr<IGangControllerFactory> &gangControllerFactory, ushort busCount,
                QObject *parent = nullptr);
@@ -53,7 +53,8 @@ public:
     void setLinkedBusMode(BusMode mode) override;
     Orvenna::Core::ChannelMode linkedStereoMode() const override;
     void setLinkedSoloed(bool soloed) override;
-    QMetaObject::Connection connectBusModeChanged(QObject *context, std::function<void(BusMode)> handler) override;
+    QMetaObject::Connection connectBusModeChanged(QObject *context,
+                                                  std::function<void(BusMode)> handler) override;
 
 protected:
     // Group from channel 9 (up to 16 buses) or 11 (more), else aux.

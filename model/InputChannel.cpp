@@ -41,9 +41,10 @@ InputChannel::InputChannel(IConsoleState *consoleState, ushort addressNumber, us
                            const std::shared_ptr<IGangControllerFactory> &gangControllerFactory,
                            std::shared_ptr<Orvenna::Core::IAutomixer> automixer,
                            std::shared_ptr<IMeter> automixerMeter, QObject *parent)
-    : GangableChannel<IInputChannel>(consoleState, addressNumber, channelNumber, loadScope, PerSnapshot, parent,
-                                     input, valvix, output, preInsert, postInsert, equaliser, multiBandDynamics,
-                                     keyedDynamics, panner, busSends, gangControllerFactory),
+    : GangableChannel<IInputChannel>(consoleState, addressNumber, channelNumber, loadScope, PerSnapshot,
+                                     parent, input, valvix, output, preInsert, postInsert, equaliser,
+                                     multiBandDynamics, keyedDynamics, panner, busSends,
+                                     gangControllerFactory),
       m_receiver(receiver), m_recordingInsert(recordingInsert), m_automixer(std::move(automixer)),
       m_automixerMeter(std::move(automixerMeter))
 {
@@ -65,7 +66,8 @@ InputChannel::InputChannel(IConsoleState *consoleState, ushort addressNumber, us
             &InputChannel::onAutomixerDeviceChanged);
     connect(mixer, &Orvenna::Core::IAutomixer::resetMemberWeightForMixer, this,
             &InputChannel::resetAutomixerWeightForMixer);
-    connect(mixer, &Orvenna::Core::IAutomixer::resetAllMemberWeights, this, &InputChannel::resetAutomixerWeight);
+    connect(mixer, &Orvenna::Core::IAutomixer::resetAllMemberWeights, this,
+            &InputChannel::resetAutomixerWeight);
 }
 
 InputChannel::~InputChannel() = default;

@@ -19,11 +19,12 @@ class InputChannel : public GangableChannel<IInputChannel>
 {
     Q_OBJECT
 public:
-    InputChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IAudioReceiver *receiver,
-                 IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert, IInsert *postInsert,
-                 IInsert *recordingInsert, IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
-                 IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner, IChannelBusSends *busSends,
-                 IChannelLoadScope *loadScope, const std::shared_ptr<IGangControllerFactory> &gangControllerFactory,
+    InputChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber,
+                 IAudioReceiver *receiver, IInput *input, IValvix *valvix, IOutput *output,
+                 IInsert *preInsert, IInsert *postInsert, IInsert *recordingInsert, IEqualiser *equaliser,
+                 IMultiBandDynamics *multiBandDynamics, IKeyedDynamics *keyedDynamics,
+                 Orvenna::Core::IPanner *panner, IChannelBusSends *busSends, IChannelLoadScope *loadScope,
+                 const std::shared_ptr<IGangControllerFactory> &gangControllerFactory,
                  std::shared_ptr<Orvenna::Core::IAutomixer> automixer, std::shared_ptr<IMeter> automixerMeter,
                  QObject *parent = nullptr);
     ~InputChannel() override;

@@ -2,16 +2,17 @@
 
 namespace OrvennaCore {
 
-MasterChannel::MasterChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IBus *bus,
-                             IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert,
-                             IInsert *postInsert, IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
-                             IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner,
-                             IChannelBusSends *busSends, IChannelLoadScope *loadScope,
+MasterChannel::MasterChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber,
+                             IBus *bus, IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert,
+                             IInsert *postInsert, IEqualiser *equaliser,
+                             IMultiBandDynamics *multiBandDynamics, IKeyedDynamics *keyedDynamics,
+                             Orvenna::Core::IPanner *panner, IChannelBusSends *busSends,
+                             IChannelLoadScope *loadScope,
                              const std::shared_ptr<IGangControllerFactory> &gangControllerFactory,
                              QObject *parent)
-    : BusChannel(consoleState, addressNumber, channelNumber, bus, input, valvix, output, preInsert, postInsert,
-                 equaliser, multiBandDynamics, keyedDynamics, panner, busSends, loadScope, gangControllerFactory, 0,
-                 parent)
+    : BusChannel(consoleState, addressNumber, channelNumber, bus, input, valvix, output, preInsert,
+                 postInsert, equaliser, multiBandDynamics, keyedDynamics, panner, busSends, loadScope,
+                 gangControllerFactory, 0, parent)
 {}
 
 ChannelType MasterChannel::channelType() const

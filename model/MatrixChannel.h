@@ -9,11 +9,10 @@ class MatrixChannel : public BusChannel
 {
     Q_OBJECT
 public:
-    MatrixChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IBus *bus, IInput *input,
-                  IValvix *valvix, IOutput *output, IInsert *preInsert, IInsert *postInsert,
-                  IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics,
-                  IKeyedDynamics *keyedDynamics, Orvenna::Core::IPanner *panner, IChannelBusSends *busSends,
-                  IChannelLoadScope *loadScope,
+    MatrixChannel(IConsoleState *consoleState, ushort addressNumber, ushort channelNumber, IBus *bus,
+                  IInput *input, IValvix *valvix, IOutput *output, IInsert *preInsert, IInsert *postInsert,
+                  IEqualiser *equaliser, IMultiBandDynamics *multiBandDynamics, IKeyedDynamics *keyedDynamics,
+                  Orvenna::Core::IPanner *panner, IChannelBusSends *busSends, IChannelLoadScope *loadScope,
                   const std::shared_ptr<IGangControllerFactory> &gangControllerFactory,
                   QObject *parent = nullptr);
 

@@ -29,9 +29,9 @@ namespace {
 
 using namespace OrvennaCore;
 using namespace Orvenna::Core;
-using TestKinds::FakeGangControllerFactory;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using TestKinds::FakeGangControllerFactory;
 
 // Everything the scenario saw, in order, from any thread.
 class EventLog
@@ -154,7 +154,10 @@ public:
     {
         m_origins.push_back(origin);
     }
-    void valueChanged(const T &, Orvenna::Common::ValueChangeOrigin origin) override { m_origins.push_back(origin); }
+    void valueChanged(const T &, Orvenna::Common::ValueChangeOrigin origin) override
+    {
+        m_origins.push_back(origin);
+    }
 
 private:
     std::vector<int> &m_origins;
@@ -177,10 +180,10 @@ protected:
 
     std::unique_ptr<InputChannel> makeChannel(ushort number, std::shared_ptr<IAutomixer> mixer)
     {
-        auto channel = std::make_unique<InputChannel>(
-            &state, ushort(number - 1), number, &receiver, nullptr, nullptr, nullptr, nullptr, nullptr,
-            &recordingInsert, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, gangs, std::move(mixer),
-            meter);
+        auto channel = std::make_unique<InputChannel>(&state, ushort(number - 1), number, &receiver, nullptr,
+                                                      nullptr, nullptr, nullptr, nullptr, &recordingInsert,
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      gangs, std::move(mixer), meter);
         channel->setDefaults();
         return channel;
     }
@@ -196,8 +199,9 @@ protected:
     // Logs the channel's signals into the same sequence as the card-slot calls.
     void logSignals(InputChannel &channel)
     {
-        QObject::connect(&channel, &IChannel::stereoModeChanged,
-                         [this](ChannelMode mode) { log.add(QStringLiteral("stereoModeChanged %1").arg(mode)); });
+        QObject::connect(&channel, &IChannel::stereoModeChanged, [this](ChannelMode mode) {
+            log.add(QStringLiteral("stereoModeChanged %1").arg(mode));
+        });
         QObject::connect(&channel, &IInputChannel::automixModeForEngineChanged,
                          [this](AutomixerMode mode, AutomixerDevice device) {
                              log.add(QStringLiteral("engine %1 %2").arg(mode).arg(device));
@@ -215,8 +219,9 @@ protected:
     std::shared_ptr<IMeter> meter = std::make_shared<TestMeter>();
     FakeReceiver receiver;
     FakeReceiver insertReturn;
-    Insert recordingInsert{&state,         "/channel/4/insert/2", 4, 5, InputChannelType, RecordingInsert, 2,
-                           SessionOnly,    &insertReturn,         nullptr};
+    Insert recordingInsert{
+        &state,      "/channel/4/insert/2", 4,      5, InputChannelType, RecordingInsert, 2,
+        SessionOnly, &insertReturn,         nullptr};
 };
 
 TEST_F(InputChannelTest, DefaultsAndIdentity)
@@ -283,8 +288,10 @@ TEST_F(InputChannelTest, ModeDecidesTheMixer)
         bool mixerB;
         AutomixerMode engine;
     };
-    const Case cases[] = {
-        {MixerB, false, MixerOff}, {MixerB, true, MixerB}, {MixerA, true, MixerA}, {MixerOff, true, MixerOff}};
+    const Case cases[] = {{MixerB, false, MixerOff},
+                          {MixerB, true, MixerB},
+                          {MixerA, true, MixerA},
+                          {MixerOff, true, MixerOff}};
     for (const Case &c : cases) {
         automixer->mixerBEnabledProperty.set(c.mixerB, false, 0);
         channel->automixModeProperty.set(c.mode, false, 0);
@@ -315,7 +322,8 @@ TEST_F(InputChannelTest, StereoLeavesTheAutomixerBeforeItIsAnnounced)
     log.take();
 
     channel->stereoModeProperty.set(Stereo, false, 0);
-    EXPECT_THAT(log.take(), ElementsAre("engine 0 1", "s1 mode 4 0", "stereoModeChanged 1", "stereoModeChanged 1"));
+    EXPECT_THAT(log.take(),
+                ElementsAre("engine 0 1", "s1 mode 4 0", "stereoModeChanged 1", "stereoModeChanged 1"));
     EXPECT_FALSE(channel->automixerActive());
     EXPECT_EQ(channel->automixMode(), MixerA) << "the mode is kept";
 
@@ -326,7 +334,8 @@ TEST_F(InputChannelTest, StereoLeavesTheAutomixerBeforeItIsAnnounced)
     EXPECT_FALSE(channel->automixerActive());
 
     channel->stereoModeProperty.set(Mono, false, 0);
-    EXPECT_THAT(log.take(), ElementsAre("stereoModeChanged 0", "engine 1 1", "s1 mode 4 1", "stereoModeChanged 0"));
+    EXPECT_THAT(log.take(),
+                ElementsAre("stereoModeChanged 0", "engine 1 1", "s1 mode 4 1", "stereoModeChanged 0"));
     EXPECT_TRUE(channel->automixerActive());
 }
 
@@ -429,10 +438,11 @@ TEST_F(InputChannelTest, CopyTakesSocketsRecordingInsertAndAutomixer)
     auto target = makeChannel(1, automixer);
     FakeReceiver otherReceiver;
     FakeReceiver otherReturn;
-    Insert otherInsert{&state, "/channel/1/insert/2", 1, 2, InputChannelType, RecordingInsert, 2, SessionOnly,
-                       &otherReturn, nullptr};
-    InputChannel source(&state, 1, 2, &otherReceiver, nullptr, nullptr, nullptr, nullptr, nullptr, &otherInsert,
-                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, gangs, automixer, nullptr);
+    Insert otherInsert{&state,      "/channel/1/insert/2", 1,      2, InputChannelType, RecordingInsert, 2,
+                       SessionOnly, &otherReturn,          nullptr};
+    InputChannel source(&state, 1, 2, &otherReceiver, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        &otherInsert, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, gangs, automixer,
+                        nullptr);
     source.setDefaults();
     source.automixModeProperty.set(MixerB, false, 0);
     source.automixWeightProperty.set(-7.0f, false, 0);
