@@ -33,7 +33,6 @@ using Orvenna::Core::LCR;
 using Orvenna::Core::LRM;
 using Orvenna::Core::Mono;
 using Orvenna::Core::Stereo;
-using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using TestKinds::FakeGangControllerFactory;

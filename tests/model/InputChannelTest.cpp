@@ -2,13 +2,29 @@
 #include "TestChannelKinds.h"
 
 #include "model/Automixer.h"
+#include "model/Bus.h"
+#include "model/BusChannel.h"
+#include "model/ChannelBusSend.h"
+#include "model/ChannelBusSends.h"
 #include "model/ConsoleState.h"
+#include "model/DynamicsProcessor.h"
+#include "model/Equaliser.h"
+#include "model/EqualiserBand.h"
 #include "model/IAudioReceiver.h"
 #include "model/IAudioSource.h"
 #include "model/IWrexaPort.h"
 #include "model/IWrexaPortScanner.h"
+#include "model/Input.h"
 #include "model/InputChannel.h"
 #include "model/Insert.h"
+#include "model/KeyedDynamics.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
+#include "model/MultiBandDynamics.h"
+#include "model/Output.h"
+#include "model/Panner.h"
+#include "model/Passband.h"
+#include "model/Valvix.h"
 #include "model/WrexaCard.h"
 #include "model/WrexaPortSignals.h"
 
@@ -533,6 +549,124 @@ TEST_F(InputChannelTest, RecallFromAPoolThread)
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "s1 weight 4 -9");
     EXPECT_NE(std::find(sent.rbegin(), sent.rend(), QStringLiteral("s1 mode 4 1")), sent.rend());
+}
+
+} // namespace
+
+namespace {
+
+// Every block of an input strip, made by hand, with sends to a real aux bus.
+struct FullStrip
+{
+    FullStrip(ConsoleState &state, MeterFactory &meters, quint16 n, IBus *aux,
+              const std::shared_ptr<TestKinds::FakeGangControllerFactory> &gangs,
+              const std::shared_ptr<IAutomixer> &automixer)
+    {
+        const QString base = QStringLiteral("/channel/%1").arg(n);
+        const quint16 number = n + 1;
+        input = new Input(&state, base + "/input", n, number, InputChannelType,
+                          meters.createStereoMeter(base + "/input"), &root);
+        valvix = new Valvix(&state, n, number, InputChannelType, meters.createStereoMeter(base + "/valvix"),
+                            &root);
+        output = new Output(&state, base + "/output", n, number, InputChannelType, nullptr,
+                            meters.createStereoMeter(base + "/output"), &root);
+        pre = new Insert(&state, base + "/insert/0", n, number, InputChannelType, PreInsert, 0, PerSnapshot,
+                         nullptr, nullptr, &root);
+        post = new Insert(&state, base + "/insert/1", n, number, InputChannelType, PostInsert, 1, PerSnapshot,
+                          nullptr, nullptr, &root);
+        recording = new Insert(&state, base + "/insert/2", n, number, InputChannelType, RecordingInsert, 2,
+                               SessionOnly, nullptr, nullptr, &root);
+        QVector<IEqualiserBand *> bands;
+        for (quint8 b = 0; b < 4; ++b) {
+            const QString address = base + QStringLiteral("/eq/band/%1").arg(b);
+            bands.append(new EqualiserBand(address, n, number, InputChannelType, b,
+                                           EqualiserBand::allowedTypesFor(b), meters.createMeter(address),
+                                           &state, &root));
+        }
+        auto *filters = new Passband(ChannelFiltersPassband, number, InputChannelType, base + "/filter",
+                                     20.0f, 20000.0f, &state, &root);
+        equaliser = new Equaliser(n, number, InputChannelType, bands, filters, nullptr, &state, &root);
+        const QString dynamics = base + "/dynamics";
+        auto processor = [&](DynamicsType type, quint16 band, const QString &address) {
+            return new DynamicsProcessor(&state, n, number, InputChannelType, type, band, address,
+                                         meters.createMeter(address), nullptr);
+        };
+        multiBand =
+            new MultiBandDynamics(&state, dynamics, n, number, InputChannelType,
+                                  processor(MultiBandDynamicsType, 0, dynamics + "/band/0"),
+                                  processor(MultiBandDynamicsType, 2, dynamics + "/band/2"),
+                                  processor(MultiBandDynamicsType, 1, dynamics + "/band/1"),
+                                  new Passband(MultiBandFiltersPassband, number, InputChannelType,
+                                               dynamics + "/filter", 20.0f, 20000.0f, &state, nullptr),
+                                  meters.createMeter(dynamics), &root);
+        const QString keyedAddress = base + "/gate";
+        keyed = new KeyedDynamics(&state, keyedAddress, n, number, InputChannelType,
+                                  processor(KeyedDynamicsType, 0, keyedAddress),
+                                  new Passband(KeyFiltersPassband, number, InputChannelType,
+                                               keyedAddress + "/filter", 20.0f, 20000.0f, &state, nullptr),
+                                  nullptr, &root);
+        panner = new Panner(&state, n, n, number, InputChannelType, 0, &root);
+        sends = new ChannelBusSends(&root);
+        send = new ChannelBusSend(&state, base + "/send/0", n, InputChannelType, number, aux, nullptr, &root);
+        sends->addSend(send);
+        channel = std::make_unique<InputChannel>(&state, n, number, &receiver, input, valvix, output, pre,
+                                                 post, recording, equaliser, multiBand, keyed, panner, sends,
+                                                 nullptr, gangs, automixer, nullptr);
+    }
+
+    QObject root;
+    FakeReceiver receiver;
+    Input *input;
+    Valvix *valvix;
+    Output *output;
+    Insert *pre;
+    Insert *post;
+    Insert *recording;
+    Equaliser *equaliser;
+    MultiBandDynamics *multiBand;
+    KeyedDynamics *keyed;
+    Panner *panner;
+    ChannelBusSends *sends;
+    ChannelBusSend *send;
+    std::unique_ptr<InputChannel> channel;
+};
+
+TEST_F(InputChannelTest, FullStripsCopyAndFollowTheirStereoMode)
+{
+    MeterFactory meters(std::make_shared<MeterStore>(), true);
+    Bus auxBus(0, AuxOrGroupBusKind);
+    BusChannel aux(&state, 64, 1, &auxBus, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   nullptr, nullptr, nullptr, nullptr, gangs, 16);
+    FullStrip first(state, meters, 0, &auxBus, gangs, automixer);
+    FullStrip second(state, meters, 1, &auxBus, gangs, automixer);
+    state.applySessionDefaults();
+    ASSERT_EQ(first.channel->name(), "Input 1");
+    ASSERT_EQ(first.channel->busSendFor(0), first.send);
+
+    // Stereo-only polarity is undone when the strip goes back to mono.
+    first.channel->stereoModeProperty.set(Stereo, false, 0);
+    first.input->setPolarity(PolarityLeftReversed);
+    ASSERT_EQ(first.input->currentPolarity(), PolarityLeftReversed);
+    first.channel->stereoModeProperty.set(Mono, false, 0);
+    EXPECT_EQ(first.input->currentPolarity(), PolarityNormal);
+
+    first.input->setTrim(12.0f);
+    first.send->setGain(-6.0f);
+    first.send->setEnabled(true);
+    first.channel->automixModeProperty.set(MixerA, false, 0);
+    first.channel->setName("Kick");
+    second.channel->copyFrom(first.channel.get(), ChannelCopyProperties::forInputChannel(), nullptr);
+
+    EXPECT_EQ(second.channel->name(), "Kick");
+    EXPECT_EQ(second.input->trim(), 12.0f);
+    EXPECT_EQ(second.send->gain(), -6.0f);
+    EXPECT_TRUE(second.send->enabled());
+    EXPECT_EQ(second.channel->automixMode(), MixerA);
+
+    // The aux bus strip turned group: the sends follow it.
+    aux.setBusMode(GroupBusMode);
+    EXPECT_TRUE(second.send->isBusInGroupOrMasterMode());
+    EXPECT_EQ(second.send->busName(), "Aux 1");
 }
 
 } // namespace
