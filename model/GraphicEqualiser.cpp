@@ -30,13 +30,9 @@ GraphicEqualiser::GraphicEqualiser(IConsoleState *consoleState, const QString &a
                                    std::shared_ptr<ISenderSocket> outputSocket,
                                    const std::shared_ptr<IGangControllerFactory> &gangControllerFactory,
                                    QObject *parent)
-    : IGraphicEqualiser(consoleState, PerSnapshot, parent),
-      m_address(address),
-      m_number(number),
-      m_bands(guardedBands(bands)),
-      m_inputMeter(std::move(inputMeter)),
-      m_outputMeter(std::move(outputMeter)),
-      m_inputSocket(std::move(inputSocket)),
+    : IGraphicEqualiser(consoleState, PerSnapshot, parent), m_address(address), m_number(number),
+      m_bands(guardedBands(bands)), m_inputMeter(std::move(inputMeter)),
+      m_outputMeter(std::move(outputMeter)), m_inputSocket(std::move(inputSocket)),
       m_outputSocket(std::move(outputSocket))
 {
     if (gangControllerFactory)
@@ -176,7 +172,8 @@ void GraphicEqualiser::storeEnabled(bool enabled, GangingMode mode, bool force)
 void GraphicEqualiser::storeOutputTrim(float trim, GangingMode mode, bool force)
 {
     const float clamped =
-        Orvenna::Common::Detail::clampToBounds<float, Orvenna::Core::Limits::GraphicEqualiser::OutputTrim>(trim);
+        Orvenna::Common::Detail::clampToBounds<float, Orvenna::Core::Limits::GraphicEqualiser::OutputTrim>(
+            trim);
     const float old = m_outputTrim.exchange(clamped);
     if (clamped == old && !force)
         return;

@@ -18,7 +18,8 @@ public:
     GraphicEqualiser(IConsoleState *consoleState, const QString &address, int number,
                      const QVector<Orvenna::Core::IGraphicEqualiserBand *> &bands,
                      std::shared_ptr<IMeter> inputMeter, std::shared_ptr<IMeter> outputMeter,
-                     std::shared_ptr<IReceiverSocket> inputSocket, std::shared_ptr<ISenderSocket> outputSocket,
+                     std::shared_ptr<IReceiverSocket> inputSocket,
+                     std::shared_ptr<ISenderSocket> outputSocket,
                      const std::shared_ptr<IGangControllerFactory> &gangControllerFactory,
                      QObject *parent = nullptr);
     ~GraphicEqualiser() override;

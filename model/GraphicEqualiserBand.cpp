@@ -18,9 +18,7 @@ float clampGain(float gain)
 GraphicEqualiserBand::GraphicEqualiserBand(OrvennaCore::IConsoleState *consoleState, quint16 equaliserNumber,
                                            quint16 bandIndex, float frequency, QObject *parent)
     : IGraphicEqualiserBand(consoleState, OrvennaCore::PerSnapshot, parent),
-      m_equaliserNumber(equaliserNumber),
-      m_bandIndex(bandIndex),
-      m_frequency(frequency)
+      m_equaliserNumber(equaliserNumber), m_bandIndex(bandIndex), m_frequency(frequency)
 {}
 
 float GraphicEqualiserBand::bandFrequency(int bandIndex)

@@ -4,8 +4,8 @@
 
 namespace OrvennaCore {
 
-GraphicEqualiserModel::GraphicEqualiserModel(const QString &address, const QVector<IGraphicEqualiser *> &equalisers,
-                                             QObject *parent)
+GraphicEqualiserModel::GraphicEqualiserModel(const QString &address,
+                                             const QVector<IGraphicEqualiser *> &equalisers, QObject *parent)
     : IGraphicEqualiserModel(parent), m_address(address)
 {
     m_equalisers.reserve(equalisers.size());

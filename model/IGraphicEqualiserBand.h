@@ -21,8 +21,8 @@ constexpr int GraphicEqualiserBandCount = 32;
 
 // Centre frequencies in Hz, band 0 first (52 and 163 are the console's own values).
 constexpr std::array<float, GraphicEqualiserBandCount> GraphicEqualiserBandFrequencies{
-    15.0f,   19.0f,   24.0f,   31.0f,   40.0f,   52.0f,   63.0f,    80.0f,    100.0f,   125.0f,   163.0f,
-    200.0f,  250.0f,  315.0f,  400.0f,  500.0f,  630.0f,  800.0f,   1000.0f,  1250.0f,  1600.0f,  2000.0f,
+    15.0f,   19.0f,   24.0f,   31.0f,   40.0f,   52.0f,   63.0f,    80.0f,    100.0f,   125.0f,  163.0f,
+    200.0f,  250.0f,  315.0f,  400.0f,  500.0f,  630.0f,  800.0f,   1000.0f,  1250.0f,  1600.0f, 2000.0f,
     2500.0f, 3150.0f, 4000.0f, 5000.0f, 6300.0f, 8000.0f, 10000.0f, 12500.0f, 16000.0f, 20000.0f};
 
 // One band of a graphic equaliser. Its gain signal carries how a gang should follow it:

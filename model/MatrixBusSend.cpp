@@ -5,10 +5,9 @@
 
 namespace OrvennaCore {
 
-MatrixBusSend::MatrixBusSend(IConsoleState *consoleState, quint16 matrixInputNumber, IBus *bus, QObject *parent)
-    : IMatrixBusSend(consoleState, PerSnapshot, parent),
-      m_matrixInputNumber(matrixInputNumber),
-      m_bus(bus),
+MatrixBusSend::MatrixBusSend(IConsoleState *consoleState, quint16 matrixInputNumber, IBus *bus,
+                             QObject *parent)
+    : IMatrixBusSend(consoleState, PerSnapshot, parent), m_matrixInputNumber(matrixInputNumber), m_bus(bus),
       m_gain(Orvenna::Core::Limits::MatrixBusSend::Gain::minimum)
 {}
 

@@ -13,7 +13,8 @@ class MatrixBusSend : public IMatrixBusSend
     Q_OBJECT
 public:
     // The bus is not owned; whoever makes the send forwards the bus's nameChanged to it.
-    MatrixBusSend(IConsoleState *consoleState, quint16 matrixInputNumber, IBus *bus, QObject *parent = nullptr);
+    MatrixBusSend(IConsoleState *consoleState, quint16 matrixInputNumber, IBus *bus,
+                  QObject *parent = nullptr);
 
     quint16 matrixInputNumber() const override;
     quint16 busNumber() const override;

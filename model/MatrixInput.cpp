@@ -7,11 +7,9 @@
 namespace OrvennaCore {
 
 MatrixInput::MatrixInput(IConsoleState *consoleState, quint16 number, quint16 displayNumber,
-                         const QVector<IMatrixBusSend *> &matrixSends, std::shared_ptr<IReceiverSocket> inputSocket,
-                         QObject *parent)
-    : IMatrixInput(consoleState, PerSnapshot, parent),
-      m_number(number),
-      m_displayNumber(displayNumber),
+                         const QVector<IMatrixBusSend *> &matrixSends,
+                         std::shared_ptr<IReceiverSocket> inputSocket, QObject *parent)
+    : IMatrixInput(consoleState, PerSnapshot, parent), m_number(number), m_displayNumber(displayNumber),
       m_inputSocket(std::move(inputSocket))
 {
     m_matrixSends.reserve(matrixSends.size());

@@ -8,8 +8,8 @@ class SpectrumAnalyzer : public ISpectrumAnalyzer
 {
     Q_OBJECT
 public:
-    SpectrumAnalyzer(const QVector<std::shared_ptr<IMeter>> &bandMeters, std::shared_ptr<IReceiverSocket> inputSocket,
-                     QObject *parent = nullptr);
+    SpectrumAnalyzer(const QVector<std::shared_ptr<IMeter>> &bandMeters,
+                     std::shared_ptr<IReceiverSocket> inputSocket, QObject *parent = nullptr);
     ~SpectrumAnalyzer() override;
 
     QVector<std::weak_ptr<IMeter>> meters() const override;

@@ -51,7 +51,9 @@ struct TestGang
 class TestGangController : public IGangController<IGraphicEqualiser>
 {
 public:
-    TestGangController(IGraphicEqualiser *member, std::shared_ptr<TestGang> gang) : m_member(member), m_gang(gang) {}
+    TestGangController(IGraphicEqualiser *member, std::shared_ptr<TestGang> gang)
+        : m_member(member), m_gang(gang)
+    {}
 
     int leadState() const override { return 0; }
     void setTouched(bool) override {}
@@ -77,7 +79,8 @@ public:
     std::shared_ptr<TestGang> gang = std::make_shared<TestGang>();
     std::vector<int> bandCountsSeen;
 
-    std::unique_ptr<IGangController<IGangableChannel>> createChannelGangController(IGangableChannel *) override
+    std::unique_ptr<IGangController<IGangableChannel>>
+    createChannelGangController(IGangableChannel *) override
     {
         return nullptr;
     }
@@ -103,7 +106,8 @@ public:
                          [weak, equaliser](bool value, GangingMode mode) {
                              const auto g = weak.lock();
                              if (g && mode != GangingMode::Local)
-                                 g->forOthers(equaliser, [&](IGraphicEqualiser *other) { other->setEnabled(value); });
+                                 g->forOthers(equaliser,
+                                              [&](IGraphicEqualiser *other) { other->setEnabled(value); });
                          });
         for (const auto band : bands) {
             const int index = band->bandIndex();
@@ -138,9 +142,9 @@ struct Geq
         outputSocket = std::make_shared<FakeSenderSocket>(number);
         inputMeter = std::make_shared<TestMeter>(1);
         outputMeter = std::make_shared<TestMeter>(2);
-        equaliser = std::make_unique<GraphicEqualiser>(state, QStringLiteral("/graphiceq/%1").arg(number), number,
-                                                       list, inputMeter, outputMeter, inputSocket, outputSocket,
-                                                       factory);
+        equaliser = std::make_unique<GraphicEqualiser>(state, QStringLiteral("/graphiceq/%1").arg(number),
+                                                       number, list, inputMeter, outputMeter, inputSocket,
+                                                       outputSocket, factory);
         bands = list;
     }
 
@@ -179,7 +183,8 @@ std::vector<GainSignal> gainSignals(const QSignalSpy &spy)
 {
     std::vector<GainSignal> seen;
     for (const auto &arguments : spy)
-        seen.push_back({arguments.at(0).toFloat(), arguments.at(1).toFloat(), arguments.at(2).value<GangingMode>()});
+        seen.push_back(
+            {arguments.at(0).toFloat(), arguments.at(1).toFloat(), arguments.at(2).value<GangingMode>()});
     return seen;
 }
 
@@ -230,7 +235,8 @@ struct ClampCase
 };
 
 class GeqBandGainClamp : public GraphicEqualiserTest, public ::testing::WithParamInterface<ClampCase>
-{};
+{
+};
 
 TEST_P(GeqBandGainClamp, StoresTheClampedGain)
 {
@@ -244,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, GeqBandGainClamp,
                                            ClampCase{NaN, -12.0f}, ClampCase{7.5f, 7.5f}));
 
 class GeqTrimClamp : public GraphicEqualiserTest, public ::testing::WithParamInterface<ClampCase>
-{};
+{
+};
 
 TEST_P(GeqTrimClamp, StoresTheClampedTrim)
 {
