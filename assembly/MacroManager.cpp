@@ -7,7 +7,10 @@
 
 namespace OrvennaCore {
 
-MacroManager::MacroManager() = default;
+MacroManager::MacroManager()
+{
+    qRegisterMetaType<OrvennaCore::IMacro *>("OrvennaCore::IMacro*");
+}
 
 MacroManager *MacroManager::instance()
 {
