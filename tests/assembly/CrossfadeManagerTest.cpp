@@ -78,8 +78,7 @@ class FakeCrossfade : public ICrossfade
 public:
     FakeCrossfade(FadeLog &log, int fade, int finishOnAdvance)
         : m_log(log), m_fade(fade), m_finishOnAdvance(finishOnAdvance)
-    {
-    }
+    {}
     ~FakeCrossfade() override { m_log.destroyed(m_fade); }
 
     bool advance(qint64 elapsedMs) override

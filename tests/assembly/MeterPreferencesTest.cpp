@@ -103,11 +103,11 @@ TEST_F(MeterPreferencesTest, SettersClampIntoTheRecordAndAnnounceTheResult)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const ClampCase cases[] = {
-        {"attack", 0.5f, 0.1f},          {"attack", 0.001f, 0.002f},  {"attack", 0.05f, 0.05f},
-        {"attack", nan, 0.002f},         {"release", nan, 0.1f},      {"release", 5.0f, 3.0f},
-        {"release", 1.5f, 1.5f},         {"peakHold", 20.0f, 10.0f},  {"peakHold", 0.0f, 0.001f},
-        {"peakHold", nan, 0.001f},       {"oversTimeout", -5.0f, 0.0f}, {"oversTimeout", inf, 60.0f},
-        {"oversTimeout", nan, 0.0f},     {"oversTimeout", 30.0f, 30.0f},
+        {"attack", 0.5f, 0.1f},      {"attack", 0.001f, 0.002f},     {"attack", 0.05f, 0.05f},
+        {"attack", nan, 0.002f},     {"release", nan, 0.1f},         {"release", 5.0f, 3.0f},
+        {"release", 1.5f, 1.5f},     {"peakHold", 20.0f, 10.0f},     {"peakHold", 0.0f, 0.001f},
+        {"peakHold", nan, 0.001f},   {"oversTimeout", -5.0f, 0.0f},  {"oversTimeout", inf, 60.0f},
+        {"oversTimeout", nan, 0.0f}, {"oversTimeout", 30.0f, 30.0f},
     };
     for (const ClampCase &c : cases) {
         SCOPED_TRACE(c.property + " " + std::to_string(c.input));

@@ -17,9 +17,8 @@ TEST(SessionLoadContextTest, ProgressCarriesTheTotalUntilPreLoadingFinishes)
     QSignalSpy progress(&context, &SessionLoadContext::snapshotPreLoadingProgress);
     QSignalSpy finished(&context, &SessionLoadContext::snapshotPreLoadingFinished);
     // A listener of the end still sees the total.
-    QObject::connect(&context, &SessionLoadContext::snapshotPreLoadingFinished, [&context] {
-        context.reportProgress(10);
-    });
+    QObject::connect(&context, &SessionLoadContext::snapshotPreLoadingFinished,
+                     [&context] { context.reportProgress(10); });
 
     context.setTotal(10);
     context.reportProgress(3);

@@ -14,8 +14,7 @@ class MacroRecord : public OrvennaCore::IMacroData
 public:
     MacroRecord(quint64 id, int macroIndex, int modelIndex)
         : m_id(id), m_macroIndex(macroIndex), m_modelIndex(modelIndex)
-    {
-    }
+    {}
 
     quint64 id() const override { return m_id; }
     int macroIndex() const override { return m_macroIndex; }
@@ -74,8 +73,8 @@ public:
         ++createCalls;
         if (failCreate)
             return {};
-        auto record = std::make_shared<MacroRecord>(nextId++, macroIndex,
-                                                    modelIndex < 0 ? records.size() : modelIndex);
+        auto record =
+            std::make_shared<MacroRecord>(nextId++, macroIndex, modelIndex < 0 ? records.size() : modelIndex);
         records.append(record);
         statements.append(QStringLiteral("INSERT INTO Macro (id, macroIndex, modelIndex) "
                                          "VALUES (:id, :macroIndex, :modelIndex) %1 %2 %3")

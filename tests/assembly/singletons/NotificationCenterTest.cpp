@@ -54,9 +54,8 @@ TEST(NotificationCenterTest, KlangResultEmittedOnAnotherThreadIsDeliveredQueued)
                          delivered = result;
                      });
 
-    QThread *emitter = QThread::create([center] {
-        emit center->notifyKlangUsbLogWriteResult(2, KlangUsbLogWriteResult::NotEnoughSpace);
-    });
+    QThread *emitter = QThread::create(
+        [center] { emit center->notifyKlangUsbLogWriteResult(2, KlangUsbLogWriteResult::NotEnoughSpace); });
     emitter->start();
     emitter->wait();
     delete emitter;
