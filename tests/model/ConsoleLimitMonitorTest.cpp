@@ -58,7 +58,21 @@ public:
     FakeValvix(IConsoleState *state, ReplayLog *log = nullptr) : IValvix(state, 3, nullptr), m_log(log) {}
     ~FakeValvix() override { consoleState()->consoleLimits()->releaseValvix(this); }
 
-    QString address() const override { return QStringLiteral("/channel/1/valvix"); }
+    quint16 addressNumber() const override { return 1; }
+    quint16 channelNumber() const override { return 1; }
+    ChannelType channelType() const override { return InputChannelType; }
+    void setBias(int) override {}
+    void setDrive(float) override {}
+    std::shared_ptr<IStereoMeter> meter() const override { return {}; }
+    void copyFrom(const Orvenna::Core::ICopyableValvix *, const Orvenna::Core::CopyFlagGroup3 *,
+                  Orvenna::Core::ICopyLimitReporter *) override
+    {
+    }
+    bool enabled() const override { return on; }
+    int bias() const override { return 3; }
+    float drive() const override { return 1.0f; }
+    bool checkEnabledLimit(bool requested) override { return requested; }
+
     // Locked like a block's own state, so the claim and the switch stay together.
     void setEnabled(bool enabled) override
     {
@@ -155,7 +169,24 @@ public:
             limits->releaseSharcDelay(this);
         return true;
     }
-    bool setType(EffectType requested) { return setTypeWithoutReset(requested); }
+    bool setType(EffectType requested) override { return setTypeWithoutReset(requested); }
+    int number() const override { return 0; }
+    QString name() const override { return {}; }
+    QString groupName() const override { return {}; }
+    QString parameterGroupName() const override { return {}; }
+    Orvenna::Core::IAudioSource *audioSource() const override { return nullptr; }
+    IAudioReceiver *audioReceiver() const override { return nullptr; }
+    IReverbFx *reverb() const override { return nullptr; }
+    IDelayFx *delay() const override { return nullptr; }
+    IEnhancerFx *enhancer() const override { return nullptr; }
+    IChorusFx *chorus() const override { return nullptr; }
+    IStereoThickenFx *stereoThicken() const override { return nullptr; }
+    IFlangerFx *flanger() const override { return nullptr; }
+    IPhaserFx *phaser() const override { return nullptr; }
+    ITenTapDelayFx *tenTapDelay() const override { return nullptr; }
+    void reset() override {}
+    bool copyFrom(IEffect *) override { return false; }
+    bool changeType(EffectType requested, bool) override { return setTypeWithoutReset(requested); }
 
     std::atomic<int> ownerSetterCalls{0};
 
