@@ -311,9 +311,10 @@ bool PresetManager::savePresets(IFileProgressNotifier *notifier, const QString &
         reporter.report(++written);
     }
 
-    // An unfinished save leaves any earlier file as it was.
+    // An unfinished save leaves any earlier file as it was. commit alone misses
+    // a short write that is still buffered, hence the flush.
     const QByteArray bytes = PresetFileCodec::encode(entries);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (notifier)
             notifier->error(IFileProgressNotifier::FileNotOpened);
         qDebug() << "Unable to write file" << fileUrl << "to save presets -" << file.errorString();
