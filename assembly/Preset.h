@@ -20,9 +20,10 @@ class Preset : public QObject, public IPreset
 {
     Q_OBJECT
 public:
-    Preset(qint64 rowId, int listIndex, quint32 type, quint16 subType, quint32 creationScope, const QString &name,
-           const QString &group, const QString &notes, std::shared_ptr<IPresetRepository> repository,
-           OrvennaCore::ISession *session, std::shared_ptr<ISocketRegistry> socketRegistry);
+    Preset(qint64 rowId, int listIndex, quint32 type, quint16 subType, quint32 creationScope,
+           const QString &name, const QString &group, const QString &notes,
+           std::shared_ptr<IPresetRepository> repository, OrvennaCore::ISession *session,
+           std::shared_ptr<ISocketRegistry> socketRegistry);
 
     qint64 rowId() const { return m_rowId; }
     // The list position when it was added; not renumbered later.

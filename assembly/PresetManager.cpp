@@ -83,12 +83,14 @@ std::optional<FileEntry> readEntry(const QJsonValue &value)
 
 } // namespace
 
-PresetManager::PresetManager(IPresetListChangeListener *listener, std::shared_ptr<IPresetRepository> repository,
+PresetManager::PresetManager(IPresetListChangeListener *listener,
+                             std::shared_ptr<IPresetRepository> repository,
                              std::shared_ptr<IConsoleSettings> settings, OrvennaCore::ISession *session,
                              std::shared_ptr<ISocketRegistry> socketRegistry,
                              std::shared_ptr<IChannelPresetSerializer> serializer)
     : m_session(session), m_listener(listener), m_socketRegistry(std::move(socketRegistry)),
-      m_repository(std::move(repository)), m_settings(std::move(settings)), m_serializer(std::move(serializer))
+      m_repository(std::move(repository)), m_settings(std::move(settings)),
+      m_serializer(std::move(serializer))
 {}
 
 PresetManager::~PresetManager() = default;
@@ -121,8 +123,9 @@ bool PresetManager::atLimit(std::size_t count) const
 Preset *PresetManager::find(const IPreset *preset) const
 {
     // By identity only: a pointer that is not in the list is never dereferenced.
-    const auto it = std::find_if(m_presets.begin(), m_presets.end(),
-                                 [preset](const std::unique_ptr<Preset> &own) { return own.get() == preset; });
+    const auto it =
+        std::find_if(m_presets.begin(), m_presets.end(),
+                     [preset](const std::unique_ptr<Preset> &own) { return own.get() == preset; });
     return it == m_presets.end() ? nullptr : it->get();
 }
 
@@ -138,8 +141,8 @@ void PresetManager::reload()
 }
 
 PresetManager::AddResult PresetManager::addPreset(quint32 type, quint16 subType, quint32 creationScope,
-                                                  const QString &name, const QString &group, const QString &notes,
-                                                  const QJsonObject &data)
+                                                  const QString &name, const QString &group,
+                                                  const QString &notes, const QJsonObject &data)
 {
     if (atLimit(m_presets.size()))
         return RefusedAtLimit;
@@ -176,7 +179,8 @@ PresetManager::ChannelData PresetManager::serialise(const ICopyableChannel *chan
     } else if (type == OrvennaCore::BusChannelType) {
         if (const auto *bus = dynamic_cast<const ICopyableBusChannel *>(channel)) {
             result.data = m_serializer->busChannelToJson(*channel, *bus);
-            result.subType = static_cast<quint16>(((static_cast<int>(bus->busMode()) & 0xFF) << 8) | typeByte);
+            result.subType =
+                static_cast<quint16>(((static_cast<int>(bus->busMode()) & 0xFF) << 8) | typeByte);
         }
     } else if (type == OrvennaCore::ControlGroupChannelType) {
         if (const auto *group = dynamic_cast<const ICopyableControlGroupChannel *>(channel)) {
@@ -187,23 +191,24 @@ PresetManager::ChannelData PresetManager::serialise(const ICopyableChannel *chan
     return result;
 }
 
-void PresetManager::create(const QString &name, const QString &group, const QString &notes, quint32 creationScope,
-                           const ICopyableChannel *channel)
+void PresetManager::create(const QString &name, const QString &group, const QString &notes,
+                           quint32 creationScope, const ICopyableChannel *channel)
 {
     const ChannelData channelData = serialise(channel);
     if (channelData.data.isEmpty()) {
         qWarning() << "Unable to create preset. The channel type is not supported.";
         return;
     }
-    if (addPreset(ChannelPresetType, channelData.subType, creationScope, name, group, notes, channelData.data) ==
-        RefusedAtLimit)
+    if (addPreset(ChannelPresetType, channelData.subType, creationScope, name, group, notes,
+                  channelData.data) == RefusedAtLimit)
         emit NotificationCenter::instance()->notifyMaxPresetCountReached(maxPresetCount());
 }
 
 void PresetManager::takeOut(Preset *preset)
 {
-    const auto it = std::find_if(m_presets.begin(), m_presets.end(),
-                                 [preset](const std::unique_ptr<Preset> &own) { return own.get() == preset; });
+    const auto it =
+        std::find_if(m_presets.begin(), m_presets.end(),
+                     [preset](const std::unique_ptr<Preset> &own) { return own.get() == preset; });
     std::unique_ptr<Preset> owned = std::move(*it);
     m_presets.erase(it);
     if (m_repository)
@@ -247,7 +252,8 @@ void PresetManager::changePresetDetails(Preset *preset, const QString &name, con
 {
     if (!m_repository)
         return;
-    const PresetDetails details{preset->type(), preset->subType(), creationScope, name, group, preset->notes()};
+    const PresetDetails details{preset->type(), preset->subType(), creationScope, name,
+                                group,          preset->notes()};
     if (!m_repository->change(preset->rowId(), details))
         return;
     if (m_listener)

@@ -17,7 +17,8 @@ public:
     virtual ~IChannelPresetSerializer() = default;
     virtual QJsonObject inputChannelToJson(const ICopyableChannel &channel,
                                            const ICopyableInputChannel &input) const = 0;
-    virtual QJsonObject busChannelToJson(const ICopyableChannel &channel, const ICopyableBusChannel &bus) const = 0;
+    virtual QJsonObject busChannelToJson(const ICopyableChannel &channel,
+                                         const ICopyableBusChannel &bus) const = 0;
     virtual QJsonObject controlGroupToJson(const ICopyableChannel &channel,
                                            const ICopyableControlGroupChannel &group) const = 0;
 };

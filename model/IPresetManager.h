@@ -21,8 +21,8 @@ public:
     virtual bool savePresets(IFileProgressNotifier *notifier, const QString &fileUrl,
                              const QList<IPreset *> &presets) = 0;
     virtual bool loadPresets(IFileProgressNotifier *notifier, const QString &fileUrl) = 0;
-    virtual void create(const QString &name, const QString &group, const QString &notes, quint32 creationScope,
-                        const ICopyableChannel *channel) = 0;
+    virtual void create(const QString &name, const QString &group, const QString &notes,
+                        quint32 creationScope, const ICopyableChannel *channel) = 0;
     virtual void remove(IPreset *preset) = 0;
     virtual void renamePreset(IPreset *preset, const QString &name) = 0;
     virtual void update(IPreset *preset, quint32 creationScope, const ICopyableChannel *channel) = 0;

@@ -59,7 +59,8 @@ public:
         if (rows.erase(id) == 0)
             return;
         dataById.erase(id);
-        statements.push_back({QStringLiteral("DELETE FROM Preset WHERE id = :id"), {{QStringLiteral(":id"), id}}});
+        statements.push_back(
+            {QStringLiteral("DELETE FROM Preset WHERE id = :id"), {{QStringLiteral(":id"), id}}});
     }
 
     std::map<qint64, Orvenna::Core::PresetDetails> all() const override { return rows; }
@@ -78,15 +79,16 @@ public:
         const quint32 type = it->second.type;
         it->second = details;
         it->second.type = type;
-        statements.push_back({QStringLiteral("UPDATE Preset SET subType = :subType, creationScope = "
-                                             ":creationScope, name = :name, presetGroup = :presetGroup, notes = "
-                                             ":notes WHERE id = :id"),
-                              {{QStringLiteral(":id"), id},
-                               {QStringLiteral(":subType"), details.subType},
-                               {QStringLiteral(":creationScope"), details.creationScope},
-                               {QStringLiteral(":name"), details.name},
-                               {QStringLiteral(":presetGroup"), details.group},
-                               {QStringLiteral(":notes"), details.notes}}});
+        statements.push_back(
+            {QStringLiteral("UPDATE Preset SET subType = :subType, creationScope = "
+                            ":creationScope, name = :name, presetGroup = :presetGroup, notes = "
+                            ":notes WHERE id = :id"),
+             {{QStringLiteral(":id"), id},
+              {QStringLiteral(":subType"), details.subType},
+              {QStringLiteral(":creationScope"), details.creationScope},
+              {QStringLiteral(":name"), details.name},
+              {QStringLiteral(":presetGroup"), details.group},
+              {QStringLiteral(":notes"), details.notes}}});
         return true;
     }
 };

@@ -127,18 +127,22 @@ class FixedSerializer : public IChannelPresetSerializer
 {
 public:
     bool emptyBus = false;
-    QJsonObject inputChannelToJson(const ICopyableChannel &channel, const ICopyableInputChannel &) const override
+    QJsonObject inputChannelToJson(const ICopyableChannel &channel,
+                                   const ICopyableInputChannel &) const override
     {
-        return {{QStringLiteral("kind"), QStringLiteral("input")}, {QStringLiteral("source"), channel.name()},
+        return {{QStringLiteral("kind"), QStringLiteral("input")},
+                {QStringLiteral("source"), channel.name()},
                 {QStringLiteral("trim"), 3.5}};
     }
     QJsonObject busChannelToJson(const ICopyableChannel &, const ICopyableBusChannel &bus) const override
     {
         if (emptyBus)
             return {};
-        return {{QStringLiteral("kind"), QStringLiteral("bus")}, {QStringLiteral("mode"), int(bus.busMode())}};
+        return {{QStringLiteral("kind"), QStringLiteral("bus")},
+                {QStringLiteral("mode"), int(bus.busMode())}};
     }
-    QJsonObject controlGroupToJson(const ICopyableChannel &, const ICopyableControlGroupChannel &) const override
+    QJsonObject controlGroupToJson(const ICopyableChannel &,
+                                   const ICopyableControlGroupChannel &) const override
     {
         return {{QStringLiteral("kind"), QStringLiteral("group")}};
     }
@@ -146,8 +150,8 @@ public:
 
 QJsonObject entry(const QString &name, const QJsonObject &data = {{QStringLiteral("eq"), true}})
 {
-    return {{QStringLiteral("type"), 0},          {QStringLiteral("subType"), 0x0101},
-            {QStringLiteral("creationScope"), 1}, {QStringLiteral("name"), name},
+    return {{QStringLiteral("type"), 0},           {QStringLiteral("subType"), 0x0101},
+            {QStringLiteral("creationScope"), 1},  {QStringLiteral("name"), name},
             {QStringLiteral("group"), "Imported"}, {QStringLiteral("notes"), "from file"},
             {QStringLiteral("data"), data}};
 }
@@ -266,7 +270,8 @@ TEST_F(PresetManagerTest, CreateStoresTheChannelKindAndBusModeAsSubType)
     };
     for (const auto &[channel, expected] : cases) {
         SCOPED_TRACE(expected.kind);
-        manager.create(expected.kind, QStringLiteral("Mine"), QStringLiteral("note"), EqualiserScope, channel);
+        manager.create(expected.kind, QStringLiteral("Mine"), QStringLiteral("note"), EqualiserScope,
+                       channel);
         IPreset *preset = manager.presets().last();
         EXPECT_EQ(preset->subType(), expected.subType);
         EXPECT_EQ(preset->type(), 0u);
@@ -288,9 +293,10 @@ TEST_F(PresetManagerTest, CreateBindsTheDataAsCompactJson)
     ASSERT_EQ(repository->statements.size(), 1u);
     const auto &statement = repository->statements.front();
     EXPECT_TRUE(statement.sql.startsWith("INSERT INTO Preset"));
-    EXPECT_EQ(statement.bindings.value(":data").toString(),
-              QString::fromUtf8(QJsonDocument(serializer->inputChannelToJson(input, input))
-                                    .toJson(QJsonDocument::Compact)));
+    EXPECT_EQ(
+        statement.bindings.value(":data").toString(),
+        QString::fromUtf8(
+            QJsonDocument(serializer->inputChannelToJson(input, input)).toJson(QJsonDocument::Compact)));
     EXPECT_FALSE(statement.bindings.value(":data").toString().contains('\n'));
     EXPECT_EQ(statement.bindings.value(":presetGroup").toString(), "Drums");
 }
@@ -401,7 +407,8 @@ TEST_F(PresetManagerTest, UpdateFromAChannelWithoutDataKeepsThePreset)
     FakeBusChannel matrix(OrvennaCore::MatrixChannelType, OrvennaCore::MatrixBusMode);
     serializer->emptyBus = true;
     FakeBusChannel aux(OrvennaCore::BusChannelType, OrvennaCore::AuxBusMode);
-    for (const ICopyableChannel *channel : std::initializer_list<const ICopyableChannel *>{&matrix, &aux, nullptr})
+    for (const ICopyableChannel *channel :
+         std::initializer_list<const ICopyableChannel *>{&matrix, &aux, nullptr})
         manager.update(preset, ChannelScope, channel);
     EXPECT_TRUE(logged("Unable to create preset. The channel type is not supported."));
     EXPECT_EQ(manager.presets(), QList<IPreset *>{preset});
@@ -474,7 +481,8 @@ TEST_F(PresetManagerTest, RenameGroupChangesEachPresetOfThatGroupOnly)
     EXPECT_THAT(groups, ElementsAre("Kit", "drums", "Kit", "Drums"));
     EXPECT_EQ(repository->statements.size(), 2u);
     EXPECT_EQ(manager.presets().at(2)->creationScope(), quint32(Dyn2Scope));
-    EXPECT_THAT(listener.events, ElementsAre("removed Drums/A", "added Kit/A", "removed Drums/C", "added Kit/C"));
+    EXPECT_THAT(listener.events,
+                ElementsAre("removed Drums/A", "added Kit/A", "removed Drums/C", "added Kit/C"));
 
     manager.renamePresetGroup("Nobody", "Kit");
     EXPECT_EQ(repository->statements.size(), 2u);
@@ -494,7 +502,8 @@ TEST_F(PresetManagerTest, ExportWritesEveryGivenPresetAndReportsProgress)
                                     manager.presets().at(2)};
 
     EXPECT_TRUE(manager.savePresets(&notifier, url("out.preset"), given));
-    EXPECT_THAT(notifier.events, ElementsAre("started", "progress 25", "progress 50", "progress 75", "finished"));
+    EXPECT_THAT(notifier.events,
+                ElementsAre("started", "progress 25", "progress 50", "progress 75", "finished"));
 
     const QJsonDocument document = readFile("out.preset");
     ASSERT_TRUE(document.isArray());
@@ -542,8 +551,9 @@ TEST_F(PresetManagerTest, ExportToAnUnopenableFileReportsError0)
 {
     createInputs(1);
     ASSERT_TRUE(QDir(directory.path()).mkdir("folder"));
-    for (const QString &target : {QStringLiteral("https://example.org/out.preset"), QStringLiteral("out.preset"),
-                                  url("missing/folder/out.preset"), url("folder")}) {
+    for (const QString &target :
+         {QStringLiteral("https://example.org/out.preset"), QStringLiteral("out.preset"),
+          url("missing/folder/out.preset"), url("folder")}) {
         SCOPED_TRACE(target.toStdString());
         notifier.events.clear();
         capturedLines.clear();
@@ -589,8 +599,8 @@ TEST_F(PresetManagerTest, ImportAddsEachEntryAndReportsProgress)
     repository->statements.clear();
     listener.events.clear();
     EXPECT_TRUE(manager.loadPresets(&notifier, url("four.preset")));
-    EXPECT_THAT(notifier.events,
-                ElementsAre("started", "progress 0", "progress 25", "progress 50", "progress 75", "finished"));
+    EXPECT_THAT(notifier.events, ElementsAre("started", "progress 0", "progress 25", "progress 50",
+                                             "progress 75", "finished"));
     EXPECT_THAT(names(), ElementsAre("P0", "A", "B", "C", "D"));
     EXPECT_EQ(listener.events.size(), 4);
     const PresetDetails expected{0, 0x0101, 1, "A", "Imported", "from file"};
@@ -613,7 +623,8 @@ TEST_F(PresetManagerTest, ImportStopsAtTheLimitAndReportsTheRest)
     ASSERT_EQ(bulk.count(), 1);
     EXPECT_EQ(bulk.at(0).at(0).value<quint16>(), 250);
     EXPECT_EQ(bulk.at(0).at(1).value<quint16>(), 7);
-    EXPECT_THAT(notifier.events, ElementsAre("started", "progress 0", "progress 10", "progress 20", "finished"));
+    EXPECT_THAT(notifier.events,
+                ElementsAre("started", "progress 0", "progress 10", "progress 20", "finished"));
 }
 
 TEST_F(PresetManagerTest, ImportSkipsMalformedEntries)
@@ -675,8 +686,8 @@ TEST_F(PresetManagerTest, ImportOfAFileThatIsNotAPresetFileReportsError1)
         ASSERT_TRUE(big.write(good));
         ASSERT_TRUE(big.resize(PresetManager::MaxFileSize + 1));
     }
-    for (const char *name :
-         {"object.preset", "text.preset", "empty.preset", "truncated.preset", "damaged.preset", "big.preset"}) {
+    for (const char *name : {"object.preset", "text.preset", "empty.preset", "truncated.preset",
+                             "damaged.preset", "big.preset"}) {
         SCOPED_TRACE(name);
         notifier.events.clear();
         capturedLines.clear();
@@ -770,7 +781,9 @@ TEST(FileProgressReporterTest, ReportsPercentBelowTheTotalBetweenStartAndFinish)
         QStringList expected;
     };
     const std::vector<Case> cases = {
-        {4, {0, 1, 2, 3, 4, 5}, {"started", "progress 0", "progress 25", "progress 50", "progress 75", "finished"}},
+        {4,
+         {0, 1, 2, 3, 4, 5},
+         {"started", "progress 0", "progress 25", "progress 50", "progress 75", "finished"}},
         {3, {1, 2, 3}, {"started", "progress 33", "progress 66", "finished"}},
         {7, {-1, 6}, {"started", "progress 85", "finished"}},
         {0, {0, 1}, {"started", "finished"}},
