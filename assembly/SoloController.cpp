@@ -15,7 +15,8 @@ namespace {
 
 constexpr int WiderThanMonoMode = 2;
 
-void routeReceiver(const std::weak_ptr<IReceiverSocket> &receiver, const std::shared_ptr<ISenderSocket> &sender)
+void routeReceiver(const std::weak_ptr<IReceiverSocket> &receiver,
+                   const std::shared_ptr<ISenderSocket> &sender)
 {
     if (const auto socket = receiver.lock())
         socket->routeTo(sender);
@@ -45,8 +46,9 @@ void SoloController::addSoloChannel(ISoloChannel *channel)
 {
     if (!channel)
         return;
-    const bool known = std::any_of(m_soloChannels.begin(), m_soloChannels.end(),
-                                   [channel](const QPointer<ISoloChannel> &entry) { return entry == channel; });
+    const bool known =
+        std::any_of(m_soloChannels.begin(), m_soloChannels.end(),
+                    [channel](const QPointer<ISoloChannel> &entry) { return entry == channel; });
     if (!known)
         m_soloChannels.emplace_back(channel);
 }

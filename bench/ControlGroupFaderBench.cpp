@@ -71,8 +71,10 @@ void ControlGroupFader_Baseline(benchmark::State &state)
     std::vector<std::unique_ptr<PlainMember>> members;
     for (int i = 0; i < Members; ++i) {
         members.push_back(std::make_unique<PlainMember>());
-        QObject::connect(&group, &PlainGroup::faderGainChanged, members.back().get(), &PlainMember::onGroupGain);
-        QObject::connect(members.back().get(), &PlainMember::controlGroupGainChanged, &counter, &Counter::onGain);
+        QObject::connect(&group, &PlainGroup::faderGainChanged, members.back().get(),
+                         &PlainMember::onGroupGain);
+        QObject::connect(members.back().get(), &PlainMember::controlGroupGainChanged, &counter,
+                         &Counter::onGain);
         QObject::connect(members.back().get(), &PlainMember::totalGainChanged, &counter, &Counter::onGain);
     }
     bool up = false;
@@ -93,7 +95,7 @@ void ControlGroupFader_ControlGroup(benchmark::State &state)
     std::vector<std::unique_ptr<TestKinds::TestStrip>> strips;
     for (int i = 0; i < Members; ++i)
         strips.push_back(std::make_unique<TestKinds::TestStrip>(&console, OrvennaCore::InputChannelType,
-                                                                 ushort(i + 1), factory));
+                                                                ushort(i + 1), factory));
     Orvenna::Core::ControlGroupChannel group(&console, 0, nullptr);
     console.applySessionDefaults();
     Counter counter;

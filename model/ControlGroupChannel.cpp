@@ -36,7 +36,8 @@ quint32 ControlGroupChannel::memberKey(ushort number, ChannelType type, bool inS
 
 bool ControlGroupChannel::sameMember(IControlGroupMember *a, IControlGroupMember *b)
 {
-    return a == b || (a->memberChannelType() == b->memberChannelType() && a->channelNumber() == b->channelNumber());
+    return a == b ||
+           (a->memberChannelType() == b->memberChannelType() && a->channelNumber() == b->channelNumber());
 }
 
 int ControlGroupChannel::findLocked(const std::vector<Entry> &entries, IControlGroupMember *member) const
@@ -222,8 +223,8 @@ QByteArray ControlGroupChannel::serializeMembers() const
     QByteArray bytes;
     bytes.reserve(int(m_members.size()) * StoredRecordSize);
     for (const Entry &entry : m_members) {
-        const quint32 key =
-            memberKey(entry.member->channelNumber(), entry.member->memberChannelType(), entry.spillIndex != NotSpilled);
+        const quint32 key = memberKey(entry.member->channelNumber(), entry.member->memberChannelType(),
+                                      entry.spillIndex != NotSpilled);
         for (int shift = 0; shift < 32; shift += 8)
             bytes.append(char((key >> shift) & 0xff));
     }
@@ -253,8 +254,7 @@ void ControlGroupChannel::loadMembers(const QByteArray &bytes)
             const int flag = byte(3);
             if (type > HighestChannelType || flag > 1)
                 throw MalformedRecord();
-            m_pendingMembers.push_back(
-                {ChannelType(type), ushort(byte(0) | (byte(1) << 8)), flag == 1});
+            m_pendingMembers.push_back({ChannelType(type), ushort(byte(0) | (byte(1) << 8)), flag == 1});
         }
     } catch (const std::exception &) {
         qWarning("Failure in control group member load");
@@ -267,9 +267,11 @@ void ControlGroupChannel::dropUnstoredMembers()
     {
         std::lock_guard<std::mutex> lock(m_membersMutex);
         const auto stored = [&](IControlGroupMember *member) {
-            return std::any_of(m_pendingMembers.begin(), m_pendingMembers.end(), [&](const StoredEntry &entry) {
-                return entry.type == member->memberChannelType() && entry.number == member->channelNumber();
-            });
+            return std::any_of(m_pendingMembers.begin(), m_pendingMembers.end(),
+                               [&](const StoredEntry &entry) {
+                                   return entry.type == member->memberChannelType() &&
+                                          entry.number == member->channelNumber();
+                               });
         };
         const auto end = std::remove_if(m_members.begin(), m_members.end(), [&](const Entry &entry) {
             if (stored(entry.member))

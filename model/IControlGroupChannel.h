@@ -31,7 +31,8 @@ public:
 
     IControlGroupChannel(IConsoleState *consoleState, int dataScope, QObject *parent = nullptr)
         : IChannel(consoleState, dataScope, parent),
-          controlModeProperty(this, &IControlGroupChannel::applyControlMode, &IControlGroupChannel::controlMode)
+          controlModeProperty(this, &IControlGroupChannel::applyControlMode,
+                              &IControlGroupChannel::controlMode)
     {
         controlModeProperty.addObserver(Orvenna::Common::makeMemberObserver<ControlGroupControlMode>(
             this, &IControlGroupChannel::controlModeChanged));

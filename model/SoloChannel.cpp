@@ -9,7 +9,8 @@ SoloChannel::SoloChannel(IConsoleState *consoleState, ushort channelNumber, usho
                          std::vector<IChannel *> soloables, IChannelLoadScope *loadScope, QObject *parent)
     : AudioChannel<ISoloChannel>(consoleState, addressNumber, channelNumber, loadScope, SessionOnly, parent,
                                  blocks.input, nullptr, blocks.output, blocks.preInsert, blocks.postInsert,
-                                 blocks.equaliser, blocks.multiBandDynamics, blocks.keyedDynamics, blocks.panner),
+                                 blocks.equaliser, blocks.multiBandDynamics, blocks.keyedDynamics,
+                                 blocks.panner),
       m_altSource(altSource), m_soloBus(soloBus), m_soloables([&soloables] {
           soloables.erase(std::remove(soloables.begin(), soloables.end(), nullptr), soloables.end());
           return std::move(soloables);

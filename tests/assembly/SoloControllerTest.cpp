@@ -69,9 +69,14 @@ public:
     std::shared_ptr<IReceiverSocket> firstSocket() const override { return left; }
     void setStereoMode(Orvenna::Core::ChannelMode) override {}
     void setEnabled(bool) override {}
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *, const Orvenna::Core::CopyFlagGroup2 &) override {}
+    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
+                  const Orvenna::Core::CopyFlagGroup2 &) override
+    {}
     const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override { return left.get(); }
-    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override { return right.get(); }
+    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override
+    {
+        return right.get();
+    }
 
     std::shared_ptr<FakeReceiverSocket> left = std::make_shared<FakeReceiverSocket>();
     std::shared_ptr<FakeReceiverSocket> right = std::make_shared<FakeReceiverSocket>();
@@ -83,8 +88,8 @@ class SoloControllerTest : public ::testing::Test
 protected:
     std::unique_ptr<SoloChannel> makeSolo(ushort number, IAudioReceiver *receiver)
     {
-        return std::make_unique<SoloChannel>(&state, number, ushort(99 + number), SoloChannelBlocks{}, receiver,
-                                             number, std::vector<IChannel *>{}, nullptr);
+        return std::make_unique<SoloChannel>(&state, number, ushort(99 + number), SoloChannelBlocks{},
+                                             receiver, number, std::vector<IChannel *>{}, nullptr);
     }
 
     static ISenderSocket *routed(const std::shared_ptr<FakeReceiverSocket> &socket)

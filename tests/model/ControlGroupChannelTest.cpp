@@ -41,7 +41,10 @@ public:
     {
         m_calls.push_back({value, change, origin});
     }
-    void valueChanged(const float &value, ValueChangeOrigin origin) override { m_calls.push_back({value, 0, origin}); }
+    void valueChanged(const float &value, ValueChangeOrigin origin) override
+    {
+        m_calls.push_back({value, 0, origin});
+    }
 
 private:
     std::vector<Call> &m_calls;
@@ -51,7 +54,10 @@ private:
 class FakeSession : public Orvenna::Core::IControlGroupChannelMemberResolver
 {
 public:
-    void add(IChannel *channel) { m_channels[{channel->memberChannelType(), channel->channelNumber()}] = channel; }
+    void add(IChannel *channel)
+    {
+        m_channels[{channel->memberChannelType(), channel->channelNumber()}] = channel;
+    }
 
     IControlGroupMember *resolveMember(ChannelType type, ushort number) const override
     {
@@ -212,8 +218,9 @@ TEST_F(ControlGroupChannelTest, RemovingAMemberSignalsAndCompactsTheSpillIndices
     std::vector<std::string> order;
     QObject::connect(&group, &IControlGroupChannel::spillSelectionRemoved,
                      [&](IControlGroupMember *) { order.push_back("spill removed"); });
-    QObject::connect(&group, &IControlGroupChannel::controlGroupMemberRemoved,
-                     [&](ChannelType, ushort number) { order.push_back("removed " + std::to_string(number)); });
+    QObject::connect(
+        &group, &IControlGroupChannel::controlGroupMemberRemoved,
+        [&](ChannelType, ushort number) { order.push_back("removed " + std::to_string(number)); });
     QObject::connect(&group, &IControlGroupChannel::controlGroupMemberDataChanged,
                      [&] { order.push_back("data"); });
 
@@ -402,11 +409,11 @@ TEST_F(ControlGroupChannelTest, AParseFailureIsLoggedAndKeepsWhatWasRead)
     strip(InputChannelType, 2);
     static std::vector<std::string> warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &,
-                                                                const QString &text) {
-        if (type == QtWarningMsg)
-            warnings.push_back(text.toStdString());
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings.push_back(text.toStdString());
+        });
     // The second record names channel type 9.
     group.loadMembers(bytes({1, 0, 0, 1, 7, 0, 9, 0, 2, 0, 0, 0}));
     qInstallMessageHandler(previous);
@@ -430,8 +437,9 @@ TEST_F(ControlGroupChannelTest, MuteGroupHoldsTheFaderAtZero)
     std::vector<std::string> order;
     QObject::connect(&group, &IChannel::faderGainChanged,
                      [&](float gain, float) { order.push_back("fader " + std::to_string(int(gain))); });
-    QObject::connect(&group, &IControlGroupChannel::controlModeChanged,
-                     [&](ControlGroupControlMode mode) { order.push_back("mode " + std::to_string(int(mode))); });
+    QObject::connect(&group, &IControlGroupChannel::controlModeChanged, [&](ControlGroupControlMode mode) {
+        order.push_back("mode " + std::to_string(int(mode)));
+    });
     group.setControlMode(MuteGroup);
     EXPECT_THAT(order, ElementsAre("fader 0", "mode 1"));
     EXPECT_EQ(group.controlMode(), MuteGroup);

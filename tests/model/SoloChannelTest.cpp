@@ -42,8 +42,9 @@ protected:
     {
         SoloChannelBlocks blocks;
         blocks.output = output;
-        auto solo = std::make_unique<SoloChannel>(&state, number, ushort(99 + number), blocks, nullptr, bus,
-                                                  std::vector<IChannel *>{&a, &b, &c, nullptr, &group}, nullptr);
+        auto solo =
+            std::make_unique<SoloChannel>(&state, number, ushort(99 + number), blocks, nullptr, bus,
+                                          std::vector<IChannel *>{&a, &b, &c, nullptr, &group}, nullptr);
         solo->setDefaults();
         return solo;
     }
