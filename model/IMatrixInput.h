@@ -2,9 +2,17 @@
 
 #include "CoreObject.h"
 
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
 namespace OrvennaCore {
 
-// A source feeding the matrix buses.
+class IMatrixBusSend;
+class IReceiverSocket;
+
+// An input of the matrix section, with one send per matrix bus.
 class IMatrixInput : public CoreObject
 {
     Q_OBJECT
@@ -13,6 +21,15 @@ public:
 
     // From 0.
     virtual quint16 matrixInputNumber() const = 0;
+    virtual quint16 displayNumber() const = 0;
+    virtual QString name() const = 0;
+    virtual void setName(const QString &name) = 0;
+    // In bus order.
+    virtual QVector<IMatrixBusSend *> matrixSends() const = 0;
+    virtual std::weak_ptr<IReceiverSocket> inputSocket() const = 0;
+
+signals:
+    void nameChanged(QString newName);
 };
 
 } // namespace OrvennaCore

@@ -9,10 +9,10 @@
 #include "model/GangableChannel.h"
 #include "model/IControlGroupChannel.h"
 #include "model/IBusChannel.h"
-#include "model/IGraphicEqualiser.h"
-#include "model/IGraphicEqualiserBand.h"
-#include "model/IMatrixBusSend.h"
-#include "model/IMatrixInput.h"
+#include "model/GraphicEqualiser.h"
+#include "model/GraphicEqualiserBand.h"
+#include "model/MatrixBusSend.h"
+#include "model/MatrixInput.h"
 #include "model/IReceiverSocket.h"
 #include "model/ISenderSocket.h"
 #include "model/Insert.h"
@@ -82,53 +82,11 @@ public:
     }
 };
 
-class FakeGraphicEqualiser : public IGraphicEqualiser
+GraphicEqualiser *makeEqualiser(int number, QObject *parent)
 {
-public:
-    explicit FakeGraphicEqualiser(int number) : IGraphicEqualiser(nullptr, 3), m_number(number) {}
-    int equaliserNumber() const override { return m_number; }
-
-private:
-    int m_number;
-};
-
-class FakeGraphicEqualiserBand : public Orvenna::Core::IGraphicEqualiserBand
-{
-public:
-    explicit FakeGraphicEqualiserBand(quint16 number) : IGraphicEqualiserBand(nullptr, 3), m_number(number) {}
-    quint16 equaliserNumber() const override { return m_number; }
-    quint16 bandIndex() const override { return 4; }
-
-private:
-    quint16 m_number;
-};
-
-class FakeMatrixInput : public IMatrixInput
-{
-public:
-    explicit FakeMatrixInput(quint16 number) : IMatrixInput(nullptr, 3), m_number(number) {}
-    quint16 matrixInputNumber() const override { return m_number; }
-
-private:
-    quint16 m_number;
-};
-
-class FakeMatrixBusSend : public IMatrixBusSend
-{
-public:
-    explicit FakeMatrixBusSend(quint16 inputNumber) : IMatrixBusSend(nullptr, 3), m_inputNumber(inputNumber) {}
-    quint16 matrixInputNumber() const override { return m_inputNumber; }
-    quint16 busNumber() const override { return 0; }
-    quint16 busChannelNumber() const override { return 1; }
-    QString busName() const override { return {}; }
-    bool enabled() const override { return false; }
-    void setEnabled(bool) override {}
-    float gain() const override { return -90.0f; }
-    void setGain(float) override {}
-
-private:
-    quint16 m_inputNumber;
-};
+    return new GraphicEqualiser(nullptr, QStringLiteral("/graphiceq/%1").arg(number), number, {}, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, parent);
+}
 
 // A sender socket; an internal one decides by its owner instead of running the check.
 class FakeSender : public ISenderSocket
@@ -519,10 +477,11 @@ TEST_F(ScopeManagerTest, ControlGroupNameIgnoresTheKindWideChannelRecord)
 
 TEST_F(ScopeManagerTest, ObjectChecksCopyTheOwnRecordIntoTheRecallSafeFlag)
 {
-    FakeGraphicEqualiser equaliser(3);
-    FakeGraphicEqualiserBand band(5);
-    FakeMatrixInput matrixInput(2);
-    FakeMatrixBusSend matrixSend(7);
+    QObject owner;
+    GraphicEqualiser &equaliser = *makeEqualiser(3, &owner);
+    Orvenna::Core::GraphicEqualiserBand band(nullptr, 5, 4, 1000.0f);
+    MatrixInput matrixInput(nullptr, 2, 3, {}, nullptr);
+    MatrixBusSend matrixSend(nullptr, 7, nullptr);
     Effect effect(6, nullptr, nullptr, nullptr);
 
     struct Case
@@ -571,7 +530,8 @@ TEST_F(ScopeManagerTest, ObjectChecksCopyTheOwnRecordIntoTheRecallSafeFlag)
 TEST_F(ScopeManagerTest, WithoutAnOwnRecordTheEntitysFlagDecides)
 {
     build(false);
-    FakeGraphicEqualiser equaliser(1);
+    QObject owner;
+    GraphicEqualiser &equaliser = *makeEqualiser(1, &owner);
     EXPECT_TRUE(manager->isGraphicEqualiserInScope(&equaliser, 0));
     equaliser.setSafeEnabled(true);
     EXPECT_FALSE(manager->isGraphicEqualiserInScope(&equaliser, 0));
@@ -686,8 +646,8 @@ TEST_F(ScopeManagerTest, RegisterBusChannelIgnoresNullRepeatsAndOtherChannelKind
 
 TEST_F(ScopeManagerTest, RegisteredObjectsKeepTheirStoredFlagInStep)
 {
-    auto equaliser = std::make_unique<FakeGraphicEqualiser>(9);
-    FakeMatrixInput matrixInput(3);
+    std::unique_ptr<GraphicEqualiser> equaliser(makeEqualiser(9, nullptr));
+    MatrixInput matrixInput(nullptr, 3, 4, {}, nullptr);
     Effect effect(2, nullptr, nullptr, nullptr);
     FakeSender sender(77);
     FakeReceiver receiver(78);
@@ -730,7 +690,8 @@ TEST_F(ScopeManagerTest, APoolThreadRecallReadsWhileTheGuiThreadEditsScopes)
 {
     TestBusChannel bus(BusChannelType, 5, GroupBusMode);
     manager->registerBusChannel(&bus);
-    FakeGraphicEqualiser equaliser(0);
+    QObject owner;
+    GraphicEqualiser &equaliser = *makeEqualiser(0, &owner);
     manager->registerGraphicEqualiser(&equaliser);
     auto own = scopes->record(OwnScope, ScopeManager::GraphicEqualiserObjectKind, 0);
     auto kind = kindRecord(ScopeManager::GroupBusScopeKind);
