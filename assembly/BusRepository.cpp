@@ -11,7 +11,8 @@ void BusRepository::insertSorted(QVector<IBus *> &list, IBus *bus)
     if (list.contains(bus))
         return;
     list.append(bus);
-    std::sort(list.begin(), list.end(), [](const IBus *a, const IBus *b) { return a->busNumber() < b->busNumber(); });
+    std::sort(list.begin(), list.end(),
+              [](const IBus *a, const IBus *b) { return a->busNumber() < b->busNumber(); });
 }
 
 void BusRepository::addBus(IBus *bus)

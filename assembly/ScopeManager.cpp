@@ -44,8 +44,7 @@ bool isConfiguredChannelType(int channelType)
 ScopeManager::ScopeManager(std::shared_ptr<IChannelScopeRepository> channelScopes,
                            std::shared_ptr<IScopeRepository> scopes, QObject *parent)
     : IScopeManager(parent), m_channelScopes(std::move(channelScopes)), m_scopes(std::move(scopes))
-{
-}
+{}
 
 // Channel checks
 
@@ -58,7 +57,8 @@ int ScopeManager::channelScopeKind(int channelType, int channelNumber) const
         std::lock_guard<std::mutex> lock(m_busChannelsMutex);
         for (const IBusChannel *busChannel : m_busChannels) {
             if (busChannel->channelNumber() == channelNumber)
-                return busChannel->busModeProperty.value() == GroupBusMode ? GroupBusScopeKind : AuxBusScopeKind;
+                return busChannel->busModeProperty.value() == GroupBusMode ? GroupBusScopeKind
+                                                                           : AuxBusScopeKind;
         }
         return AuxBusScopeKind;
     }
@@ -172,7 +172,8 @@ bool ScopeManager::isGraphicEqualiserBandInScope(Orvenna::Core::IGraphicEqualise
 
 bool ScopeManager::isGraphicEqualiserInScope(IGraphicEqualiser *equaliser, quint64)
 {
-    return equaliser && objectCheck(GraphicEqualiserObjectKind, quint64(equaliser->equaliserNumber()), equaliser);
+    return equaliser &&
+           objectCheck(GraphicEqualiserObjectKind, quint64(equaliser->equaliserNumber()), equaliser);
 }
 
 bool ScopeManager::isMatrixBusSendInScope(IMatrixBusSend *send, quint64)
@@ -207,7 +208,8 @@ bool ScopeManager::isControlGroupNameInScope(const IControlGroupChannel *channel
         return false;
     if (!m_channelScopes)
         return true;
-    const auto ownRecord = m_channelScopes->channelScope(ControlGroupChannelType, channel->channelNumber()).lock();
+    const auto ownRecord =
+        m_channelScopes->channelScope(ControlGroupChannelType, channel->channelNumber()).lock();
     return !ownRecord || ownRecord->loadChannelNameData();
 }
 
@@ -267,7 +269,8 @@ bool ScopeManager::isPannerInScope(const Orvenna::Core::IPanner *panner, quint64
 
 bool ScopeManager::isEqualiserBandInScope(const IEqualiserBand *band, quint64)
 {
-    return band && channelCheck(band->channelType(), band->channelNumber(), &IChannelLoadScopeData::loadEqualiserData);
+    return band && channelCheck(band->channelType(), band->channelNumber(),
+                                &IChannelLoadScopeData::loadEqualiserData);
 }
 
 bool ScopeManager::isEqualiserInScope(const IEqualiser *equaliser, quint64)
@@ -282,7 +285,8 @@ bool ScopeManager::isInsertInScope(const IInsert *insert, quint64)
         return false;
     switch (insert->insertType()) {
     case PreInsert:
-        return channelCheck(insert->channelType(), insert->channelNumber(), &IChannelLoadScopeData::loadPreInsertData);
+        return channelCheck(insert->channelType(), insert->channelNumber(),
+                            &IChannelLoadScopeData::loadPreInsertData);
     case PostInsert:
         return channelCheck(insert->channelType(), insert->channelNumber(),
                             &IChannelLoadScopeData::loadPostInsertData);
@@ -299,7 +303,8 @@ bool ScopeManager::isOutputInScope(const IOutput *output, quint64)
 
 bool ScopeManager::isValvixInScope(const IValvix *valvix, quint64)
 {
-    return valvix && channelCheck(valvix->channelType(), valvix->channelNumber(), &IChannelLoadScopeData::loadValvixData);
+    return valvix && channelCheck(valvix->channelType(), valvix->channelNumber(),
+                                  &IChannelLoadScopeData::loadValvixData);
 }
 
 bool ScopeManager::isChannelNameInScope(const IChannel *channel, quint64)
@@ -461,9 +466,7 @@ int ScopeManager::registeredBusChannelCount() const
     return m_busChannels.size();
 }
 
-void ScopeManager::registerInputChannel(IInputChannel *)
-{
-}
+void ScopeManager::registerInputChannel(IInputChannel *) {}
 
 void ScopeManager::registerBusChannel(IBusChannel *channel)
 {
@@ -475,9 +478,7 @@ void ScopeManager::registerBusChannel(IBusChannel *channel)
         m_busChannels.append(channel);
 }
 
-void ScopeManager::registerControlGroupChannel(IControlGroupChannel *)
-{
-}
+void ScopeManager::registerControlGroupChannel(IControlGroupChannel *) {}
 
 void ScopeManager::keepInStep(int objectKind, quint64 identifier, CoreObject *object)
 {

@@ -46,8 +46,8 @@ public:
 
     using ChannelFlag = bool (IChannelLoadScopeData::*)() const;
 
-    ScopeManager(std::shared_ptr<IChannelScopeRepository> channelScopes, std::shared_ptr<IScopeRepository> scopes,
-                 QObject *parent = nullptr);
+    ScopeManager(std::shared_ptr<IChannelScopeRepository> channelScopes,
+                 std::shared_ptr<IScopeRepository> scopes, QObject *parent = nullptr);
 
     bool isAutomixerInScope(Orvenna::Core::IAutomixer *automixer, quint64 snapshotId) override;
     bool isSenderSocketInScope(ISenderSocket *socket, quint64 snapshotId) override;
@@ -62,7 +62,8 @@ public:
     bool isBusChannelInScope(const IBusChannel *channel, quint64 snapshotId) override;
     bool isControlGroupChannelInScope(const IControlGroupChannel *channel, quint64 snapshotId) override;
     bool isMatrixInputInScope(IMatrixInput *matrixInput, quint64 snapshotId) override;
-    bool isGraphicEqualiserBandInScope(Orvenna::Core::IGraphicEqualiserBand *band, quint64 snapshotId) override;
+    bool isGraphicEqualiserBandInScope(Orvenna::Core::IGraphicEqualiserBand *band,
+                                       quint64 snapshotId) override;
     bool isGraphicEqualiserInScope(IGraphicEqualiser *equaliser, quint64 snapshotId) override;
     bool isBusSendInScope(const IChannelBusSend *send, quint64 snapshotId) override;
     bool isPannerInScope(const Orvenna::Core::IPanner *panner, quint64 snapshotId) override;

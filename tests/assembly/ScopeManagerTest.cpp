@@ -2,20 +2,20 @@
 
 #include "ScopeTestDoubles.h"
 
+#include "model/Channel.h"
 #include "model/ChannelCopyProperties.h"
 #include "model/DynamicsProcessor.h"
 #include "model/Effect.h"
-#include "model/Channel.h"
 #include "model/GangableChannel.h"
-#include "model/IControlGroupChannel.h"
-#include "model/IBusChannel.h"
 #include "model/GraphicEqualiser.h"
 #include "model/GraphicEqualiserBand.h"
-#include "model/MatrixBusSend.h"
-#include "model/MatrixInput.h"
+#include "model/IBusChannel.h"
+#include "model/IControlGroupChannel.h"
 #include "model/IReceiverSocket.h"
 #include "model/ISenderSocket.h"
 #include "model/Insert.h"
+#include "model/MatrixBusSend.h"
+#include "model/MatrixInput.h"
 #include "model/Panner.h"
 #include "model/Passband.h"
 
@@ -46,8 +46,8 @@ class TestBusChannel : public GangableChannel<BusFace>
 {
 public:
     TestBusChannel(ChannelType type, ushort number, BusMode mode)
-        : GangableChannel<BusFace>(nullptr, number, number, nullptr, 3, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        : GangableChannel<BusFace>(nullptr, number, number, nullptr, 3, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
           m_type(type)
     {
         setBusMode(mode);
@@ -71,7 +71,8 @@ private:
 class FakeControlGroup : public Channel<IControlGroupChannel>
 {
 public:
-    explicit FakeControlGroup(ushort number) : Channel<IControlGroupChannel>(nullptr, 0, number, nullptr, 3) {}
+    explicit FakeControlGroup(ushort number) : Channel<IControlGroupChannel>(nullptr, 0, number, nullptr, 3)
+    {}
     void addMember(Orvenna::Core::IControlGroupMember *) override {}
     void removeMember(Orvenna::Core::IControlGroupMember *) override {}
     ChannelType channelType() const override { return ControlGroupChannelType; }
@@ -84,8 +85,8 @@ public:
 
 GraphicEqualiser *makeEqualiser(int number, QObject *parent)
 {
-    return new GraphicEqualiser(nullptr, QStringLiteral("/graphiceq/%1").arg(number), number, {}, nullptr, nullptr,
-                                nullptr, nullptr, nullptr, parent);
+    return new GraphicEqualiser(nullptr, QStringLiteral("/graphiceq/%1").arg(number), number, {}, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, parent);
 }
 
 // A sender socket; an internal one decides by its owner instead of running the check.
@@ -130,7 +131,9 @@ public:
     void setMode(int) override {}
     float trim() const override { return 0.0f; }
     void setTrim(float) override {}
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *, const Orvenna::Core::CopyFlagGroup2 &) override {}
+    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *,
+                  const Orvenna::Core::CopyFlagGroup2 &) override
+    {}
     quint64 socketInfoId() const override { return m_id; }
     int deviceType() const override { return 1; }
     int hardwareNumber() const override { return 0; }
@@ -169,16 +172,26 @@ protected:
 using Flag = ScopeManager::ChannelFlag;
 
 const Flag allFlags[] = {
-    &IChannelLoadScopeData::loadChannelStereoData,       &IChannelLoadScopeData::loadChannelInputRouteData,
-    &IChannelLoadScopeData::loadChannelNameData,         &IChannelLoadScopeData::loadChannelMuteData,
-    &IChannelLoadScopeData::loadChannelGainData,         &IChannelLoadScopeData::loadChannelOutputRouteData,
-    &IChannelLoadScopeData::loadBusModeData,             &IChannelLoadScopeData::loadControlGroupMemberData,
-    &IChannelLoadScopeData::loadInputTrimData,           &IChannelLoadScopeData::loadInputDelayData,
-    &IChannelLoadScopeData::loadInputBalanceAndWitdthData, &IChannelLoadScopeData::loadValvixData,
-    &IChannelLoadScopeData::loadPreInsertData,           &IChannelLoadScopeData::loadPostInsertData,
-    &IChannelLoadScopeData::loadBusGroupSendData,        &IChannelLoadScopeData::loadBusAuxSendData,
-    &IChannelLoadScopeData::loadPanData,                 &IChannelLoadScopeData::loadFilterData,
-    &IChannelLoadScopeData::loadEqualiserData,           &IChannelLoadScopeData::loadMultibandDynamicsData,
+    &IChannelLoadScopeData::loadChannelStereoData,
+    &IChannelLoadScopeData::loadChannelInputRouteData,
+    &IChannelLoadScopeData::loadChannelNameData,
+    &IChannelLoadScopeData::loadChannelMuteData,
+    &IChannelLoadScopeData::loadChannelGainData,
+    &IChannelLoadScopeData::loadChannelOutputRouteData,
+    &IChannelLoadScopeData::loadBusModeData,
+    &IChannelLoadScopeData::loadControlGroupMemberData,
+    &IChannelLoadScopeData::loadInputTrimData,
+    &IChannelLoadScopeData::loadInputDelayData,
+    &IChannelLoadScopeData::loadInputBalanceAndWitdthData,
+    &IChannelLoadScopeData::loadValvixData,
+    &IChannelLoadScopeData::loadPreInsertData,
+    &IChannelLoadScopeData::loadPostInsertData,
+    &IChannelLoadScopeData::loadBusGroupSendData,
+    &IChannelLoadScopeData::loadBusAuxSendData,
+    &IChannelLoadScopeData::loadPanData,
+    &IChannelLoadScopeData::loadFilterData,
+    &IChannelLoadScopeData::loadEqualiserData,
+    &IChannelLoadScopeData::loadMultibandDynamicsData,
     &IChannelLoadScopeData::loadKeyedDynamicsData,
 };
 
@@ -226,7 +239,8 @@ TEST_F(ScopeManagerTest, WithoutRecordsOrWithFreshRecordsEveryChannelCheckIsTrue
         build(createMissing);
         for (int type : {0, 1, 2, 3, 4, 5, 17}) {
             for (Flag flag : allFlags)
-                EXPECT_TRUE(manager->channelCheck(type, 7, flag)) << "type " << type << " create " << createMissing;
+                EXPECT_TRUE(manager->channelCheck(type, 7, flag))
+                    << "type " << type << " create " << createMissing;
         }
         EXPECT_TRUE(manager->isInputRouteInScope(0, 1, 0));
         EXPECT_TRUE(manager->isCrossfadeInScope());
@@ -242,7 +256,8 @@ TEST_F(ScopeManagerTest, AFalseKindWideFlagAnswersFalseWhateverTheOwnRecordSays)
         bool ownFlag;
         bool expected;
     };
-    const Case cases[] = {{false, true, false}, {false, false, false}, {true, false, false}, {true, true, true}};
+    const Case cases[] = {
+        {false, true, false}, {false, false, false}, {true, false, false}, {true, true, true}};
     for (const Case &c : cases) {
         kindRecord(0)->setLoadInputTrimData(c.kindFlag);
         ownRecord(0, 12)->setLoadInputTrimData(c.ownFlag);
@@ -266,8 +281,8 @@ TEST_F(ScopeManagerTest, ChannelTypesMapToTheirScopeKinds)
         int number;
         int kind;
     };
-    const Case cases[] = {{0, 1, 0}, {1, 11, 6},  {1, 3, 5},  {1, 12, 5}, {2, 4, 2},
-                          {3, 25, 6}, {4, 2, 4}, {5, 1, 80}, {99, 1, 80}};
+    const Case cases[] = {{0, 1, 0},  {1, 11, 6}, {1, 3, 5},  {1, 12, 5}, {2, 4, 2},
+                          {3, 25, 6}, {4, 2, 4},  {5, 1, 80}, {99, 1, 80}};
     for (const Case &c : cases) {
         EXPECT_EQ(manager->channelScopeKind(c.type, c.number), c.kind) << c.type << "/" << c.number;
         kindRecord(c.kind)->setLoadChannelOutputRouteData(false);
@@ -336,12 +351,12 @@ TEST_F(ScopeManagerTest, ARecordThatHasGoneCountsAsAbsent)
 
 TEST_F(ScopeManagerTest, InsertsReadTheirPositionsFlagAndPosition2IsAlwaysInScope)
 {
-    Insert pre(nullptr, QStringLiteral("/channel/4/preinsert"), 4, 5, InputChannelType, PreInsert, 0, 3, nullptr,
-               nullptr);
-    Insert post(nullptr, QStringLiteral("/channel/4/postinsert"), 4, 5, InputChannelType, PostInsert, 1, 3, nullptr,
-                nullptr);
-    Insert recording(nullptr, QStringLiteral("/channel/4/recinsert"), 4, 5, InputChannelType, RecordingInsert, 2, 1,
-                     nullptr, nullptr);
+    Insert pre(nullptr, QStringLiteral("/channel/4/preinsert"), 4, 5, InputChannelType, PreInsert, 0, 3,
+               nullptr, nullptr);
+    Insert post(nullptr, QStringLiteral("/channel/4/postinsert"), 4, 5, InputChannelType, PostInsert, 1, 3,
+                nullptr, nullptr);
+    Insert recording(nullptr, QStringLiteral("/channel/4/recinsert"), 4, 5, InputChannelType, RecordingInsert,
+                     2, 1, nullptr, nullptr);
     ownRecord(0, 5)->setAll(false);
     kindRecord(0)->setAll(false);
 
@@ -357,13 +372,16 @@ TEST_F(ScopeManagerTest, InsertsReadTheirPositionsFlagAndPosition2IsAlwaysInScop
 
 TEST_F(ScopeManagerTest, BlocksPickTheirFlagByRole)
 {
-    auto keyedProcessor = std::make_unique<DynamicsProcessor>(nullptr, 2, 3, InputChannelType, KeyedDynamicsType, 0,
-                                                              QStringLiteral("/p"), nullptr);
-    auto bandProcessor = std::make_unique<DynamicsProcessor>(nullptr, 2, 3, InputChannelType,
-                                                             MultiBandDynamicsType, 1, QStringLiteral("/p"), nullptr);
-    Passband filters(ChannelFiltersPassband, 3, InputChannelType, QStringLiteral("/f"), 20.0f, 20000.0f, nullptr);
-    Passband crossover(MultiBandFiltersPassband, 3, InputChannelType, QStringLiteral("/f"), 20.0f, 20000.0f, nullptr);
-    Passband sideChain(KeyFiltersPassband, 3, InputChannelType, QStringLiteral("/f"), 20.0f, 20000.0f, nullptr);
+    auto keyedProcessor = std::make_unique<DynamicsProcessor>(
+        nullptr, 2, 3, InputChannelType, KeyedDynamicsType, 0, QStringLiteral("/p"), nullptr);
+    auto bandProcessor = std::make_unique<DynamicsProcessor>(
+        nullptr, 2, 3, InputChannelType, MultiBandDynamicsType, 1, QStringLiteral("/p"), nullptr);
+    Passband filters(ChannelFiltersPassband, 3, InputChannelType, QStringLiteral("/f"), 20.0f, 20000.0f,
+                     nullptr);
+    Passband crossover(MultiBandFiltersPassband, 3, InputChannelType, QStringLiteral("/f"), 20.0f, 20000.0f,
+                       nullptr);
+    Passband sideChain(KeyFiltersPassband, 3, InputChannelType, QStringLiteral("/f"), 20.0f, 20000.0f,
+                       nullptr);
     Orvenna::Core::Panner channelPanner(nullptr, 3, 2, 3, InputChannelType, 0);
     Orvenna::Core::Panner sendPanner(nullptr, 12, 2, 3, InputChannelType, 1);
 
@@ -378,7 +396,8 @@ TEST_F(ScopeManagerTest, BlocksPickTheirFlagByRole)
          [&] { return manager->isDynamicsProcessorInScope(keyedProcessor.get(), 0); }},
         {"band processor", &IChannelLoadScopeData::loadMultibandDynamicsData,
          [&] { return manager->isDynamicsProcessorInScope(bandProcessor.get(), 0); }},
-        {"filters", &IChannelLoadScopeData::loadFilterData, [&] { return manager->isPassbandInScope(&filters, 0); }},
+        {"filters", &IChannelLoadScopeData::loadFilterData,
+         [&] { return manager->isPassbandInScope(&filters, 0); }},
         {"crossover", &IChannelLoadScopeData::loadMultibandDynamicsData,
          [&] { return manager->isPassbandInScope(&crossover, 0); }},
         {"side chain", &IChannelLoadScopeData::loadKeyedDynamicsData,
@@ -423,18 +442,22 @@ TEST_F(ScopeManagerTest, ChannelPredicatesReadTheirGroup)
         std::function<bool()> ask;
     };
     const Case cases[] = {
-        {"name", &IChannelLoadScopeData::loadChannelNameData, [&] { return manager->isChannelNameInScope(&bus, 0); }},
+        {"name", &IChannelLoadScopeData::loadChannelNameData,
+         [&] { return manager->isChannelNameInScope(&bus, 0); }},
         {"stereo", &IChannelLoadScopeData::loadChannelStereoData,
          [&] { return manager->isChannelStereoInScope(&bus, 0); }},
         {"audio stereo", &IChannelLoadScopeData::loadChannelStereoData,
          [&] { return manager->isAudioChannelStereoInScope(&bus, 0); }},
         {"automix", &IChannelLoadScopeData::loadChannelStereoData,
          [&] { return manager->isChannelAutomixInScope(&bus, 0); }},
-        {"gain", &IChannelLoadScopeData::loadChannelGainData, [&] { return manager->isChannelGainInScope(&bus, 0); }},
-        {"mute", &IChannelLoadScopeData::loadChannelMuteData, [&] { return manager->isChannelMuteInScope(&bus, 0); }},
+        {"gain", &IChannelLoadScopeData::loadChannelGainData,
+         [&] { return manager->isChannelGainInScope(&bus, 0); }},
+        {"mute", &IChannelLoadScopeData::loadChannelMuteData,
+         [&] { return manager->isChannelMuteInScope(&bus, 0); }},
         {"membership", &IChannelLoadScopeData::loadControlGroupMemberData,
          [&] { return manager->isControlGroupMembershipInScope(&bus, 0); }},
-        {"bus mode", &IChannelLoadScopeData::loadBusModeData, [&] { return manager->isBusModeInScope(&bus, 0); }},
+        {"bus mode", &IChannelLoadScopeData::loadBusModeData,
+         [&] { return manager->isBusModeInScope(&bus, 0); }},
         {"input route", &IChannelLoadScopeData::loadChannelInputRouteData,
          [&] { return manager->isInputRouteInScope(1, 2, 0); }},
         {"pre-insert route", &IChannelLoadScopeData::loadPreInsertData,
@@ -501,7 +524,8 @@ TEST_F(ScopeManagerTest, ObjectChecksCopyTheOwnRecordIntoTheRecallSafeFlag)
          [&] { return manager->isMatrixInputInScope(&matrixInput, 0); }},
         {"matrix send, its input's record", ScopeManager::MatrixInputObjectKind, 6, &matrixSend,
          [&] { return manager->isMatrixBusSendInScope(&matrixSend, 0); }},
-        {"effect", ScopeManager::EffectObjectKind, 6, &effect, [&] { return manager->isEffectInScope(&effect, 0); }},
+        {"effect", ScopeManager::EffectObjectKind, 6, &effect,
+         [&] { return manager->isEffectInScope(&effect, 0); }},
     };
     for (const Case &c : cases) {
         auto own = scopes->record(OwnScope, c.kind, c.identifier);

@@ -26,8 +26,7 @@ class InMemoryChannelLoadScopeData : public OrvennaCore::IChannelLoadScopeData
 public:
     InMemoryChannelLoadScopeData(int scopeType, int channelType, quint16 channelNumber)
         : m_scopeType(scopeType), m_channelType(channelType), m_channelNumber(channelNumber)
-    {
-    }
+    {}
 
     int scopeType() const override { return m_scopeType; }
     int channelType() const override { return m_channelType; }
@@ -105,8 +104,7 @@ class InMemoryLoadScope : public OrvennaCore::ILoadScope
 public:
     InMemoryLoadScope(int scopeType, int objectType, quint64 identifier)
         : m_scopeType(scopeType), m_objectType(objectType), m_identifier(identifier)
-    {
-    }
+    {}
 
     int scopeType() const override { return m_scopeType; }
     int objectType() const override { return m_objectType; }
@@ -133,7 +131,8 @@ class InMemoryChannelScopeRepository : public OrvennaCore::IChannelScopeReposito
 public:
     explicit InMemoryChannelScopeRepository(bool createMissing = true) : m_createMissing(createMissing) {}
 
-    std::weak_ptr<OrvennaCore::IChannelLoadScopeData> channelScope(int channelType, quint16 channelNumber) override
+    std::weak_ptr<OrvennaCore::IChannelLoadScopeData> channelScope(int channelType,
+                                                                   quint16 channelNumber) override
     {
         return find(0, channelType, channelNumber);
     }
@@ -143,7 +142,8 @@ public:
     }
 
     // The record, created whatever the creation setting.
-    std::shared_ptr<InMemoryChannelLoadScopeData> record(int scopeType, int channelType, quint16 channelNumber)
+    std::shared_ptr<InMemoryChannelLoadScopeData> record(int scopeType, int channelType,
+                                                         quint16 channelNumber)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return findLocked(scopeType, channelType, channelNumber, true);
@@ -160,13 +160,14 @@ public:
     }
 
 private:
-    std::weak_ptr<OrvennaCore::IChannelLoadScopeData> find(int scopeType, int channelType, quint16 channelNumber)
+    std::weak_ptr<OrvennaCore::IChannelLoadScopeData> find(int scopeType, int channelType,
+                                                           quint16 channelNumber)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return findLocked(scopeType, channelType, channelNumber, m_createMissing);
     }
-    std::shared_ptr<InMemoryChannelLoadScopeData> findLocked(int scopeType, int channelType, quint16 channelNumber,
-                                                             bool create)
+    std::shared_ptr<InMemoryChannelLoadScopeData> findLocked(int scopeType, int channelType,
+                                                             quint16 channelNumber, bool create)
     {
         const auto key = std::make_tuple(scopeType, channelType, channelNumber);
         auto it = m_records.find(key);
@@ -176,7 +177,8 @@ private:
             return {};
         auto record = std::make_shared<InMemoryChannelLoadScopeData>(scopeType, channelType, channelNumber);
         m_records.emplace(key, record);
-        m_statements << QStringLiteral("INSERT INTO ChannelLoadScope scopeType=%1 channelType=%2 channelNumber=%3")
+        m_statements << QStringLiteral(
+                            "INSERT INTO ChannelLoadScope scopeType=%1 channelType=%2 channelNumber=%3")
                             .arg(scopeType)
                             .arg(channelType)
                             .arg(channelNumber);
@@ -199,7 +201,10 @@ public:
     {
         return find(0, objectKind, identifier);
     }
-    std::weak_ptr<OrvennaCore::ILoadScope> objectTypeScope(int objectKind) override { return find(1, objectKind, 0); }
+    std::weak_ptr<OrvennaCore::ILoadScope> objectTypeScope(int objectKind) override
+    {
+        return find(1, objectKind, 0);
+    }
 
     // The record, created whatever the creation setting.
     std::shared_ptr<InMemoryLoadScope> record(int scopeType, int objectKind, quint64 identifier)
@@ -219,7 +224,8 @@ private:
         std::lock_guard<std::mutex> lock(m_mutex);
         return findLocked(scopeType, objectKind, identifier, m_createMissing);
     }
-    std::shared_ptr<InMemoryLoadScope> findLocked(int scopeType, int objectKind, quint64 identifier, bool create)
+    std::shared_ptr<InMemoryLoadScope> findLocked(int scopeType, int objectKind, quint64 identifier,
+                                                  bool create)
     {
         const auto key = std::make_tuple(scopeType, objectKind, identifier);
         auto it = m_records.find(key);
@@ -248,136 +254,211 @@ class ChannelLoadScope : public OrvennaCore::IChannelLoadScope
 {
     Q_OBJECT
 public:
-    explicit ChannelLoadScope(int kind, QObject *parent = nullptr) : OrvennaCore::IChannelLoadScope(parent), m_kind(kind)
-    {
-    }
+    explicit ChannelLoadScope(int kind, QObject *parent = nullptr)
+        : OrvennaCore::IChannelLoadScope(parent), m_kind(kind)
+    {}
 
     int kind() const override { return m_kind; }
 
-    bool loadChannelStereoData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadChannelStereoData); }
+    bool loadChannelStereoData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadChannelStereoData);
+    }
     void setLoadChannelStereoData(bool load) override
     {
-        set("loadChannelStereoData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelStereoData, &OrvennaCore::IChannelLoadScopeData::setLoadChannelStereoData,
+        set("loadChannelStereoData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelStereoData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadChannelStereoData,
             &ChannelLoadScope::loadChannelStereoDataChanged);
     }
-    bool loadChannelInputRouteData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadChannelInputRouteData); }
+    bool loadChannelInputRouteData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadChannelInputRouteData);
+    }
     void setLoadChannelInputRouteData(bool load) override
     {
-        set("loadChannelInputRouteData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelInputRouteData, &OrvennaCore::IChannelLoadScopeData::setLoadChannelInputRouteData,
+        set("loadChannelInputRouteData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelInputRouteData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadChannelInputRouteData,
             &ChannelLoadScope::loadChannelInputRouteDataChanged);
     }
-    bool loadChannelNameData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadChannelNameData); }
+    bool loadChannelNameData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadChannelNameData);
+    }
     void setLoadChannelNameData(bool load) override
     {
-        set("loadChannelNameData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelNameData, &OrvennaCore::IChannelLoadScopeData::setLoadChannelNameData,
+        set("loadChannelNameData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelNameData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadChannelNameData,
             &ChannelLoadScope::loadChannelNameDataChanged);
     }
-    bool loadChannelMuteData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadChannelMuteData); }
+    bool loadChannelMuteData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadChannelMuteData);
+    }
     void setLoadChannelMuteData(bool load) override
     {
-        set("loadChannelMuteData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelMuteData, &OrvennaCore::IChannelLoadScopeData::setLoadChannelMuteData,
+        set("loadChannelMuteData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelMuteData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadChannelMuteData,
             &ChannelLoadScope::loadChannelMuteDataChanged);
     }
-    bool loadChannelGainData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadChannelGainData); }
+    bool loadChannelGainData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadChannelGainData);
+    }
     void setLoadChannelGainData(bool load) override
     {
-        set("loadChannelGainData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelGainData, &OrvennaCore::IChannelLoadScopeData::setLoadChannelGainData,
+        set("loadChannelGainData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelGainData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadChannelGainData,
             &ChannelLoadScope::loadChannelGainDataChanged);
     }
-    bool loadChannelOutputRouteData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadChannelOutputRouteData); }
+    bool loadChannelOutputRouteData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadChannelOutputRouteData);
+    }
     void setLoadChannelOutputRouteData(bool load) override
     {
-        set("loadChannelOutputRouteData", load, &OrvennaCore::IChannelLoadScopeData::loadChannelOutputRouteData, &OrvennaCore::IChannelLoadScopeData::setLoadChannelOutputRouteData,
+        set("loadChannelOutputRouteData", load,
+            &OrvennaCore::IChannelLoadScopeData::loadChannelOutputRouteData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadChannelOutputRouteData,
             &ChannelLoadScope::loadChannelOutputRouteDataChanged);
     }
-    bool loadBusModeData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadBusModeData); }
+    bool loadBusModeData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadBusModeData);
+    }
     void setLoadBusModeData(bool load) override
     {
-        set("loadBusModeData", load, &OrvennaCore::IChannelLoadScopeData::loadBusModeData, &OrvennaCore::IChannelLoadScopeData::setLoadBusModeData,
+        set("loadBusModeData", load, &OrvennaCore::IChannelLoadScopeData::loadBusModeData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadBusModeData,
             &ChannelLoadScope::loadBusModeDataChanged);
     }
-    bool loadControlGroupMemberData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadControlGroupMemberData); }
+    bool loadControlGroupMemberData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadControlGroupMemberData);
+    }
     void setLoadControlGroupMemberData(bool load) override
     {
-        set("loadControlGroupMemberData", load, &OrvennaCore::IChannelLoadScopeData::loadControlGroupMemberData, &OrvennaCore::IChannelLoadScopeData::setLoadControlGroupMemberData,
+        set("loadControlGroupMemberData", load,
+            &OrvennaCore::IChannelLoadScopeData::loadControlGroupMemberData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadControlGroupMemberData,
             &ChannelLoadScope::loadControlGroupMemberDataChanged);
     }
-    bool loadInputTrimData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadInputTrimData); }
+    bool loadInputTrimData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadInputTrimData);
+    }
     void setLoadInputTrimData(bool load) override
     {
-        set("loadInputTrimData", load, &OrvennaCore::IChannelLoadScopeData::loadInputTrimData, &OrvennaCore::IChannelLoadScopeData::setLoadInputTrimData,
+        set("loadInputTrimData", load, &OrvennaCore::IChannelLoadScopeData::loadInputTrimData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadInputTrimData,
             &ChannelLoadScope::loadInputTrimDataChanged);
     }
-    bool loadInputDelayData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadInputDelayData); }
+    bool loadInputDelayData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadInputDelayData);
+    }
     void setLoadInputDelayData(bool load) override
     {
-        set("loadInputDelayData", load, &OrvennaCore::IChannelLoadScopeData::loadInputDelayData, &OrvennaCore::IChannelLoadScopeData::setLoadInputDelayData,
+        set("loadInputDelayData", load, &OrvennaCore::IChannelLoadScopeData::loadInputDelayData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadInputDelayData,
             &ChannelLoadScope::loadInputDelayDataChanged);
     }
-    bool loadInputBalanceAndWitdthData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadInputBalanceAndWitdthData); }
+    bool loadInputBalanceAndWitdthData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadInputBalanceAndWitdthData);
+    }
     void setLoadInputBalanceAndWitdthData(bool load) override
     {
-        set("loadInputBalanceAndWitdthData", load, &OrvennaCore::IChannelLoadScopeData::loadInputBalanceAndWitdthData, &OrvennaCore::IChannelLoadScopeData::setLoadInputBalanceAndWitdthData,
+        set("loadInputBalanceAndWitdthData", load,
+            &OrvennaCore::IChannelLoadScopeData::loadInputBalanceAndWitdthData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadInputBalanceAndWitdthData,
             &ChannelLoadScope::loadInputBalanceAndWitdthDataChanged);
     }
     bool loadValvixData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadValvixData); }
     void setLoadValvixData(bool load) override
     {
-        set("loadValvixData", load, &OrvennaCore::IChannelLoadScopeData::loadValvixData, &OrvennaCore::IChannelLoadScopeData::setLoadValvixData,
-            &ChannelLoadScope::loadValvixDataChanged);
+        set("loadValvixData", load, &OrvennaCore::IChannelLoadScopeData::loadValvixData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadValvixData, &ChannelLoadScope::loadValvixDataChanged);
     }
-    bool loadPreInsertData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadPreInsertData); }
+    bool loadPreInsertData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadPreInsertData);
+    }
     void setLoadPreInsertData(bool load) override
     {
-        set("loadPreInsertData", load, &OrvennaCore::IChannelLoadScopeData::loadPreInsertData, &OrvennaCore::IChannelLoadScopeData::setLoadPreInsertData,
+        set("loadPreInsertData", load, &OrvennaCore::IChannelLoadScopeData::loadPreInsertData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadPreInsertData,
             &ChannelLoadScope::loadPreInsertDataChanged);
     }
-    bool loadPostInsertData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadPostInsertData); }
+    bool loadPostInsertData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadPostInsertData);
+    }
     void setLoadPostInsertData(bool load) override
     {
-        set("loadPostInsertData", load, &OrvennaCore::IChannelLoadScopeData::loadPostInsertData, &OrvennaCore::IChannelLoadScopeData::setLoadPostInsertData,
+        set("loadPostInsertData", load, &OrvennaCore::IChannelLoadScopeData::loadPostInsertData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadPostInsertData,
             &ChannelLoadScope::loadPostInsertDataChanged);
     }
-    bool loadBusGroupSendData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadBusGroupSendData); }
+    bool loadBusGroupSendData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadBusGroupSendData);
+    }
     void setLoadBusGroupSendData(bool load) override
     {
-        set("loadBusGroupSendData", load, &OrvennaCore::IChannelLoadScopeData::loadBusGroupSendData, &OrvennaCore::IChannelLoadScopeData::setLoadBusGroupSendData,
+        set("loadBusGroupSendData", load, &OrvennaCore::IChannelLoadScopeData::loadBusGroupSendData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadBusGroupSendData,
             &ChannelLoadScope::loadBusGroupSendDataChanged);
     }
-    bool loadBusAuxSendData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadBusAuxSendData); }
+    bool loadBusAuxSendData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadBusAuxSendData);
+    }
     void setLoadBusAuxSendData(bool load) override
     {
-        set("loadBusAuxSendData", load, &OrvennaCore::IChannelLoadScopeData::loadBusAuxSendData, &OrvennaCore::IChannelLoadScopeData::setLoadBusAuxSendData,
+        set("loadBusAuxSendData", load, &OrvennaCore::IChannelLoadScopeData::loadBusAuxSendData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadBusAuxSendData,
             &ChannelLoadScope::loadBusAuxSendDataChanged);
     }
     bool loadPanData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadPanData); }
     void setLoadPanData(bool load) override
     {
-        set("loadPanData", load, &OrvennaCore::IChannelLoadScopeData::loadPanData, &OrvennaCore::IChannelLoadScopeData::setLoadPanData,
-            &ChannelLoadScope::loadPanDataChanged);
+        set("loadPanData", load, &OrvennaCore::IChannelLoadScopeData::loadPanData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadPanData, &ChannelLoadScope::loadPanDataChanged);
     }
     bool loadFilterData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadFilterData); }
     void setLoadFilterData(bool load) override
     {
-        set("loadFilterData", load, &OrvennaCore::IChannelLoadScopeData::loadFilterData, &OrvennaCore::IChannelLoadScopeData::setLoadFilterData,
-            &ChannelLoadScope::loadFilterDataChanged);
+        set("loadFilterData", load, &OrvennaCore::IChannelLoadScopeData::loadFilterData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadFilterData, &ChannelLoadScope::loadFilterDataChanged);
     }
-    bool loadEqualiserData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadEqualiserData); }
+    bool loadEqualiserData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadEqualiserData);
+    }
     void setLoadEqualiserData(bool load) override
     {
-        set("loadEqualiserData", load, &OrvennaCore::IChannelLoadScopeData::loadEqualiserData, &OrvennaCore::IChannelLoadScopeData::setLoadEqualiserData,
+        set("loadEqualiserData", load, &OrvennaCore::IChannelLoadScopeData::loadEqualiserData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadEqualiserData,
             &ChannelLoadScope::loadEqualiserDataChanged);
     }
-    bool loadMultibandDynamicsData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadMultibandDynamicsData); }
+    bool loadMultibandDynamicsData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadMultibandDynamicsData);
+    }
     void setLoadMultibandDynamicsData(bool load) override
     {
-        set("loadMultibandDynamicsData", load, &OrvennaCore::IChannelLoadScopeData::loadMultibandDynamicsData, &OrvennaCore::IChannelLoadScopeData::setLoadMultibandDynamicsData,
+        set("loadMultibandDynamicsData", load, &OrvennaCore::IChannelLoadScopeData::loadMultibandDynamicsData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadMultibandDynamicsData,
             &ChannelLoadScope::loadMultibandDynamicsDataChanged);
     }
-    bool loadKeyedDynamicsData() const override { return get(&OrvennaCore::IChannelLoadScopeData::loadKeyedDynamicsData); }
+    bool loadKeyedDynamicsData() const override
+    {
+        return get(&OrvennaCore::IChannelLoadScopeData::loadKeyedDynamicsData);
+    }
     void setLoadKeyedDynamicsData(bool load) override
     {
-        set("loadKeyedDynamicsData", load, &OrvennaCore::IChannelLoadScopeData::loadKeyedDynamicsData, &OrvennaCore::IChannelLoadScopeData::setLoadKeyedDynamicsData,
+        set("loadKeyedDynamicsData", load, &OrvennaCore::IChannelLoadScopeData::loadKeyedDynamicsData,
+            &OrvennaCore::IChannelLoadScopeData::setLoadKeyedDynamicsData,
             &ChannelLoadScope::loadKeyedDynamicsDataChanged);
     }
 
@@ -458,10 +539,9 @@ class GlobalScope : public OrvennaCore::IGlobalScope
 public:
     GlobalScope(ChannelLoadScope *inputScope, ChannelLoadScope *kind5Scope, ChannelLoadScope *kind6Scope,
                 ChannelLoadScope *matrixScope, ChannelLoadScope *controlGroupScope, QObject *parent = nullptr)
-        : OrvennaCore::IGlobalScope(parent),
-          m_scopes{inputScope, kind5Scope, kind6Scope, matrixScope, controlGroupScope}
-    {
-    }
+        : OrvennaCore::IGlobalScope(parent), m_scopes{inputScope, kind5Scope, kind6Scope, matrixScope,
+                                                      controlGroupScope}
+    {}
 
     OrvennaCore::IChannelLoadScope *inputChannelScope() const override { return m_scopes[0]; }
     OrvennaCore::IChannelLoadScope *channelKind5Scope() const override { return m_scopes[1]; }
@@ -470,26 +550,40 @@ public:
     OrvennaCore::IChannelLoadScope *controlGroupChannelScope() const override { return m_scopes[4]; }
 
     bool loadGraphicEqualiserData() const override { return get(0); }
-    void setLoadGraphicEqualiserData(bool load) override { set(0, load, &GlobalScope::loadGraphicEqualiserDataChanged); }
+    void setLoadGraphicEqualiserData(bool load) override
+    {
+        set(0, load, &GlobalScope::loadGraphicEqualiserDataChanged);
+    }
     bool loadEffectData() const override { return get(1); }
     void setLoadEffectData(bool load) override { set(1, load, &GlobalScope::loadEffectDataChanged); }
     bool loadMatrixData() const override { return get(2); }
     void setLoadMatrixData(bool load) override { set(2, load, &GlobalScope::loadMatrixDataChanged); }
     bool loadSocketPropertyData() const override { return get(3); }
-    void setLoadSocketPropertyData(bool load) override { set(3, load, &GlobalScope::loadSocketPropertyDataChanged); }
+    void setLoadSocketPropertyData(bool load) override
+    {
+        set(3, load, &GlobalScope::loadSocketPropertyDataChanged);
+    }
     bool crossfadeEnabledData() const override { return get(4); }
-    void setCrossfadeEnabledData(bool enabled) override { set(4, enabled, &GlobalScope::crossfadeEnabledDataChanged); }
+    void setCrossfadeEnabledData(bool enabled) override
+    {
+        set(4, enabled, &GlobalScope::crossfadeEnabledDataChanged);
+    }
     bool automixerEnabledData() const override { return get(5); }
-    void setAutomixerEnabledData(bool enabled) override { set(5, enabled, &GlobalScope::automixerEnabledDataChanged); }
+    void setAutomixerEnabledData(bool enabled) override
+    {
+        set(5, enabled, &GlobalScope::automixerEnabledDataChanged);
+    }
     bool controlGroupNameEnabledData() const override { return get(6); }
     void setControlGroupNameEnabledData(bool enabled) override
     {
         set(6, enabled, &GlobalScope::controlGroupNameEnabledDataChanged);
     }
 
-    void setData(std::weak_ptr<OrvennaCore::ILoadScope> graphicEqualiser, std::weak_ptr<OrvennaCore::ILoadScope> effect,
-                 std::weak_ptr<OrvennaCore::ILoadScope> matrix, std::weak_ptr<OrvennaCore::ILoadScope> socketProperty,
-                 std::weak_ptr<OrvennaCore::ILoadScope> crossfade, std::weak_ptr<OrvennaCore::ILoadScope> automixer,
+    void setData(std::weak_ptr<OrvennaCore::ILoadScope> graphicEqualiser,
+                 std::weak_ptr<OrvennaCore::ILoadScope> effect, std::weak_ptr<OrvennaCore::ILoadScope> matrix,
+                 std::weak_ptr<OrvennaCore::ILoadScope> socketProperty,
+                 std::weak_ptr<OrvennaCore::ILoadScope> crossfade,
+                 std::weak_ptr<OrvennaCore::ILoadScope> automixer,
                  std::weak_ptr<OrvennaCore::ILoadScope> controlGroupName) override
     {
         {
