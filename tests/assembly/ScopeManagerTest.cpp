@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ControlGroupChannel.h"
+
 #include <atomic>
 #include <functional>
 #include <iterator>
@@ -62,25 +64,19 @@ public:
     ushort busNumber() const override { return channelNumber() - 1; }
     void setBusMode(BusMode mode) override { busModeProperty.set(mode, false, 0); }
     BusMode busMode() const override { return busModeProperty.value(); }
+    IBusMembers *busMembers() const override { return nullptr; }
+    void resetMembers() override {}
+    void setMembersPosition(ChannelBusSendPosition) override {}
+    quint16 linkedChannelNumber() const override { return channelNumber(); }
+    QString linkedChannelName() const override { return name(); }
+    BusMode linkedBusMode() const override { return busMode(); }
+    void setLinkedBusMode(BusMode mode) override { setBusMode(mode); }
+    Orvenna::Core::ChannelMode linkedStereoMode() const override { return stereoMode(); }
+    void setLinkedSoloed(bool) override {}
+    QMetaObject::Connection connectBusModeChanged(QObject *, std::function<void(BusMode)>) override { return {}; }
 
 private:
     ChannelType m_type;
-};
-
-// A control group without members: number and type are all the scope manager reads.
-class FakeControlGroup : public Channel<IControlGroupChannel>
-{
-public:
-    explicit FakeControlGroup(ushort number) : Channel<IControlGroupChannel>(nullptr, 0, number, nullptr, 3)
-    {}
-    void addMember(Orvenna::Core::IControlGroupMember *) override {}
-    void removeMember(Orvenna::Core::IControlGroupMember *) override {}
-    ChannelType channelType() const override { return ControlGroupChannelType; }
-    ChannelType memberChannelType() const override { return ControlGroupChannelType; }
-    Orvenna::Core::ChannelCopyProperties copyProperties() const override
-    {
-        return Orvenna::Core::ChannelCopyProperties::forControlGroupChannel(0);
-    }
 };
 
 GraphicEqualiser *makeEqualiser(int number, QObject *parent)
@@ -482,7 +478,7 @@ TEST_F(ScopeManagerTest, ChannelPredicatesReadTheirGroup)
 
 TEST_F(ScopeManagerTest, ControlGroupNameIgnoresTheKindWideChannelRecord)
 {
-    auto group = std::make_unique<FakeControlGroup>(4);
+    auto group = std::make_unique<Orvenna::Core::ControlGroupChannel>(nullptr, 4, nullptr);
 
     kindRecord(ScopeManager::ControlGroupScopeKind)->setLoadChannelNameData(false);
     EXPECT_TRUE(manager->isControlGroupNameInScope(group.get(), 0));
