@@ -48,6 +48,11 @@ public:
         members.push_back(channel);
         return controller;
     }
+
+    std::unique_ptr<IGangController<IGraphicEqualiser>> createGraphicEqualiserGangController(IGraphicEqualiser *) override
+    {
+        return nullptr;
+    }
 };
 
 class StripFace : public IGangableChannel
