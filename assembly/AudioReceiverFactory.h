@@ -15,8 +15,9 @@ public:
     explicit AudioReceiverFactory(std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
                                   QObject *parent = nullptr);
 
-    IAudioReceiver *createStereoReceiver(const QString &address, int socketKind, IInternalSocketInfo *nameSource,
-                                         int dataScope, std::shared_ptr<IMeter> leftMeter,
+    IAudioReceiver *createStereoReceiver(const QString &address, int socketKind,
+                                         IInternalSocketInfo *nameSource, int dataScope,
+                                         std::shared_ptr<IMeter> leftMeter,
                                          std::shared_ptr<IMeter> rightMeter, QObject *parent) override;
     LCRReceiver *createLcrReceiver(const QString &address, int socketKind, IInternalSocketInfo *nameSource,
                                    int dataScope, std::shared_ptr<IMeter> leftMeter,

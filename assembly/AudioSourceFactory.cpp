@@ -14,21 +14,20 @@ using namespace OrvennaCore::InternalSockets;
 
 AudioSourceFactory::AudioSourceFactory(std::shared_ptr<ILocalSocketFactory> socketFactory)
     : m_socketFactory(std::move(socketFactory))
-{
-}
+{}
 
-std::unique_ptr<IAudioSource> AudioSourceFactory::createStereoSource(const QString &address, int socketKind,
-                                                                     OrvennaCore::IInternalSocketInfo *nameSource,
-                                                                     std::shared_ptr<OrvennaCore::IMeter> leftMeter,
-                                                                     std::shared_ptr<OrvennaCore::IMeter> rightMeter,
-                                                                     int dataScope)
+std::unique_ptr<IAudioSource>
+AudioSourceFactory::createStereoSource(const QString &address, int socketKind,
+                                       OrvennaCore::IInternalSocketInfo *nameSource,
+                                       std::shared_ptr<OrvennaCore::IMeter> leftMeter,
+                                       std::shared_ptr<OrvennaCore::IMeter> rightMeter, int dataScope)
 {
-    auto left = m_socketFactory->createInternalSenderSocket(socketKind,
-                                                            ::Common::joinPath(address, QStringLiteral("left")),
-                                                            nameSource, std::move(leftMeter), LeftSide, dataScope);
-    auto right = m_socketFactory->createInternalSenderSocket(socketKind,
-                                                             ::Common::joinPath(address, QStringLiteral("right")),
-                                                             nameSource, std::move(rightMeter), RightSide, dataScope);
+    auto left = m_socketFactory->createInternalSenderSocket(
+        socketKind, ::Common::joinPath(address, QStringLiteral("left")), nameSource, std::move(leftMeter),
+        LeftSide, dataScope);
+    auto right = m_socketFactory->createInternalSenderSocket(
+        socketKind, ::Common::joinPath(address, QStringLiteral("right")), nameSource, std::move(rightMeter),
+        RightSide, dataScope);
     return std::make_unique<AudioSource>(std::move(left), std::move(right));
 }
 
@@ -37,12 +36,12 @@ std::unique_ptr<ILcrAudioSource> AudioSourceFactory::createLcrSource(
     std::shared_ptr<OrvennaCore::IMeter> leftMeter, std::shared_ptr<OrvennaCore::IMeter> rightMeter,
     std::shared_ptr<OrvennaCore::IMeter> centreMeter, int dataScope)
 {
-    auto left = m_socketFactory->createInternalSenderSocket(socketKind,
-                                                            ::Common::joinPath(address, QStringLiteral("left")),
-                                                            nameSource, std::move(leftMeter), LeftSide, dataScope);
-    auto right = m_socketFactory->createInternalSenderSocket(socketKind,
-                                                             ::Common::joinPath(address, QStringLiteral("right")),
-                                                             nameSource, std::move(rightMeter), RightSide, dataScope);
+    auto left = m_socketFactory->createInternalSenderSocket(
+        socketKind, ::Common::joinPath(address, QStringLiteral("left")), nameSource, std::move(leftMeter),
+        LeftSide, dataScope);
+    auto right = m_socketFactory->createInternalSenderSocket(
+        socketKind, ::Common::joinPath(address, QStringLiteral("right")), nameSource, std::move(rightMeter),
+        RightSide, dataScope);
     auto centre = m_socketFactory->createInternalSenderSocket(
         socketKind, ::Common::joinPath(address, QStringLiteral("center")), nameSource, std::move(centreMeter),
         CentreSide, dataScope);

@@ -9,10 +9,8 @@ namespace OrvennaCore {
 
 BusFactory::BusFactory(std::shared_ptr<Orvenna::Core::IConsoleSettings> settings,
                        std::shared_ptr<IBusRepository> busRepository)
-    : m_settings(std::move(settings))
-    , m_busRepository(std::move(busRepository))
-{
-}
+    : m_settings(std::move(settings)), m_busRepository(std::move(busRepository))
+{}
 
 void BusFactory::createBuses(QObject *parent)
 {

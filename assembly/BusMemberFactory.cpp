@@ -24,7 +24,8 @@ IBusMember *BusMemberFactory::createBusMember(IChannelBusSend *send, IBus *bus, 
     if (!send || !bus)
         return nullptr;
     auto *member = new BusMember(send, parent);
-    QObject::connect(send, &IChannelBusSend::busSendPositionChanged, member, &IBusMember::memberPositionChanged);
+    QObject::connect(send, &IChannelBusSend::busSendPositionChanged, member,
+                     &IBusMember::memberPositionChanged);
     QObject::connect(send, &IChannelBusSend::enabledChanged, member, &IBusMember::enabledChanged);
     // The send's change of gain is not passed on; the member tells its new gain.
     QObject::connect(send, &IChannelBusSend::gainChanged, member,

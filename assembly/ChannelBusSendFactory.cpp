@@ -14,22 +14,21 @@ constexpr int BusSendPanType = 1;
 
 ChannelBusSendFactory::ChannelBusSendFactory(std::shared_ptr<Orvenna::Core::IPannerFactory> pannerFactory,
                                              QObject *parent)
-    : IChannelBusSendFactory(parent)
-    , m_pannerFactory(std::move(pannerFactory))
-{
-}
+    : IChannelBusSendFactory(parent), m_pannerFactory(std::move(pannerFactory))
+{}
 
 IChannelBusSend *ChannelBusSendFactory::createChannelBusSend(IOscAddressBuilder *builder, IBus *bus,
-                                                             IConsoleState *consoleState, quint16 channelNumber,
-                                                             ChannelType channelType, QObject *parent)
+                                                             IConsoleState *consoleState,
+                                                             quint16 channelNumber, ChannelType channelType,
+                                                             QObject *parent)
 {
     if (!bus)
         return nullptr;
     // The bus's channel number as it is now: 0 while the bus has no channel yet.
-    auto *panner = m_pannerFactory->createPanner(builder, consoleState, bus->busChannelNumber(), channelNumber,
-                                                 channelType, BusSendPanType, parent);
-    auto *send = new ChannelBusSend(consoleState, builder->address(), builder->number(), channelType, channelNumber,
-                                    bus, panner, parent);
+    auto *panner = m_pannerFactory->createPanner(builder, consoleState, bus->busChannelNumber(),
+                                                 channelNumber, channelType, BusSendPanType, parent);
+    auto *send = new ChannelBusSend(consoleState, builder->address(), builder->number(), channelType,
+                                    channelNumber, bus, panner, parent);
     send->setDefaults();
     emit channelBusSendCreated(send);
     return send;

@@ -18,7 +18,8 @@ public:
                                    QObject *parent = nullptr);
 
     IChannelBusSend *createChannelBusSend(IOscAddressBuilder *builder, IBus *bus, IConsoleState *consoleState,
-                                          quint16 channelNumber, ChannelType channelType, QObject *parent) override;
+                                          quint16 channelNumber, ChannelType channelType,
+                                          QObject *parent) override;
 
 private:
     const std::shared_ptr<Orvenna::Core::IPannerFactory> m_pannerFactory;

@@ -16,53 +16,55 @@
 
 namespace OrvennaCore {
 
-DynamicsFactory::DynamicsFactory(IDynamicsProcessorFactory *processorFactory, IPassbandFactory *passbandFactory,
+DynamicsFactory::DynamicsFactory(IDynamicsProcessorFactory *processorFactory,
+                                 IPassbandFactory *passbandFactory,
                                  std::shared_ptr<IMeterFactory> meterFactory,
                                  std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
                                  QObject *parent)
-    : IDynamicsFactory(parent)
-    , m_processorFactory(processorFactory)
-    , m_passbandFactory(passbandFactory)
-    , m_meterFactory(std::move(meterFactory))
-    , m_socketFactory(std::move(socketFactory))
-{
-}
+    : IDynamicsFactory(parent), m_processorFactory(processorFactory), m_passbandFactory(passbandFactory),
+      m_meterFactory(std::move(meterFactory)), m_socketFactory(std::move(socketFactory))
+{}
 
-IMultiBandDynamics *DynamicsFactory::createMultiBandDynamics(IConsoleState *consoleState, quint16 channelNumber,
-                                                             ChannelType channelType,
-                                                             IDynamicsOscAddressBuilder *builder, QObject *parent)
+IMultiBandDynamics *DynamicsFactory::createMultiBandDynamics(IConsoleState *consoleState,
+                                                             quint16 channelNumber, ChannelType channelType,
+                                                             IDynamicsOscAddressBuilder *builder,
+                                                             QObject *parent)
 {
     // Bands 0, 2 and 1, in this order.
-    auto *band0 = m_processorFactory->createDynamicsProcessor(consoleState, builder->createBand0ProcessorBuilder(),
-                                                              channelNumber, channelType, MultiBandDynamicsType,
-                                                              parent);
-    auto *band2 = m_processorFactory->createDynamicsProcessor(consoleState, builder->createBand2ProcessorBuilder(),
-                                                              channelNumber, channelType, MultiBandDynamicsType,
-                                                              parent);
-    auto *band1 = m_processorFactory->createDynamicsProcessor(consoleState, builder->createBand1ProcessorBuilder(),
-                                                              channelNumber, channelType, MultiBandDynamicsType,
-                                                              parent);
-    auto *filters = m_passbandFactory->createPassband(consoleState, MultiBandFiltersPassband, channelNumber,
-                                                      channelType, builder->createLowerFiltersBuilder(), parent);
+    auto *band0 = m_processorFactory->createDynamicsProcessor(
+        consoleState, builder->createBand0ProcessorBuilder(), channelNumber, channelType,
+        MultiBandDynamicsType, parent);
+    auto *band2 = m_processorFactory->createDynamicsProcessor(
+        consoleState, builder->createBand2ProcessorBuilder(), channelNumber, channelType,
+        MultiBandDynamicsType, parent);
+    auto *band1 = m_processorFactory->createDynamicsProcessor(
+        consoleState, builder->createBand1ProcessorBuilder(), channelNumber, channelType,
+        MultiBandDynamicsType, parent);
+    auto *filters =
+        m_passbandFactory->createPassband(consoleState, MultiBandFiltersPassband, channelNumber, channelType,
+                                          builder->createLowerFiltersBuilder(), parent);
     const QString address = builder->address();
     // The block keeps one meter.
     auto meter = m_meterFactory->createMeter(address);
-    auto *dynamics = new MultiBandDynamics(consoleState, address, builder->number(), channelNumber, channelType,
-                                           band0, band2, band1, filters, std::move(meter), parent);
+    auto *dynamics =
+        new MultiBandDynamics(consoleState, address, builder->number(), channelNumber, channelType, band0,
+                              band2, band1, filters, std::move(meter), parent);
     dynamics->setDefaults();
     emit multibandDynamicsCreated(dynamics);
     return dynamics;
 }
 
 IKeyedDynamics *DynamicsFactory::createKeyedDynamics(IConsoleState *consoleState, quint16 channelNumber,
-                                                     ChannelType channelType, IDynamicsOscAddressBuilder *builder,
+                                                     ChannelType channelType,
+                                                     IDynamicsOscAddressBuilder *builder,
                                                      IInternalSocketInfo *nameSource, QObject *parent)
 {
     IDynamicsProcessorOscAddressBuilder *processorBuilder = builder->createBand3ProcessorBuilder();
-    auto *processor = m_processorFactory->createDynamicsProcessor(consoleState, processorBuilder, channelNumber,
-                                                                  channelType, KeyedDynamicsType, parent);
-    auto *keyFilters = m_passbandFactory->createPassband(consoleState, KeyFiltersPassband, channelNumber,
-                                                         channelType, builder->createUpperFiltersBuilder(), parent);
+    auto *processor = m_processorFactory->createDynamicsProcessor(
+        consoleState, processorBuilder, channelNumber, channelType, KeyedDynamicsType, parent);
+    auto *keyFilters =
+        m_passbandFactory->createPassband(consoleState, KeyFiltersPassband, channelNumber, channelType,
+                                          builder->createUpperFiltersBuilder(), parent);
     auto keyInput = m_socketFactory->createInternalReceiverSocket(
         InternalSockets::DynamicsKeyInputKind,
         ::Common::joinPath(processorBuilder->address(), QStringLiteral("keyinput")), nameSource,

@@ -20,14 +20,15 @@ class DynamicsFactory : public IDynamicsFactory
 public:
     DynamicsFactory(IDynamicsProcessorFactory *processorFactory, IPassbandFactory *passbandFactory,
                     std::shared_ptr<IMeterFactory> meterFactory,
-                    std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory, QObject *parent = nullptr);
+                    std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
+                    QObject *parent = nullptr);
 
     IMultiBandDynamics *createMultiBandDynamics(IConsoleState *consoleState, quint16 channelNumber,
                                                 ChannelType channelType, IDynamicsOscAddressBuilder *builder,
                                                 QObject *parent) override;
-    IKeyedDynamics *createKeyedDynamics(IConsoleState *consoleState, quint16 channelNumber, ChannelType channelType,
-                                        IDynamicsOscAddressBuilder *builder, IInternalSocketInfo *nameSource,
-                                        QObject *parent) override;
+    IKeyedDynamics *createKeyedDynamics(IConsoleState *consoleState, quint16 channelNumber,
+                                        ChannelType channelType, IDynamicsOscAddressBuilder *builder,
+                                        IInternalSocketInfo *nameSource, QObject *parent) override;
 
 private:
     IDynamicsProcessorFactory *const m_processorFactory;

@@ -17,7 +17,8 @@ public:
     IControllableDynamicsProcessor *createDynamicsProcessor(IConsoleState *consoleState,
                                                             IDynamicsProcessorOscAddressBuilder *builder,
                                                             quint16 channelNumber, ChannelType channelType,
-                                                            DynamicsType dynamicsType, QObject *parent) override;
+                                                            DynamicsType dynamicsType,
+                                                            QObject *parent) override;
 
 private:
     const std::shared_ptr<IMeterFactory> m_meterFactory;

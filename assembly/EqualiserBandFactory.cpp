@@ -7,10 +7,8 @@
 namespace OrvennaCore {
 
 EqualiserBandFactory::EqualiserBandFactory(std::shared_ptr<IMeterFactory> meterFactory, QObject *parent)
-    : IEqualiserBandFactory(parent)
-    , m_meterFactory(std::move(meterFactory))
-{
-}
+    : IEqualiserBandFactory(parent), m_meterFactory(std::move(meterFactory))
+{}
 
 QVector<EqualiserBandType> EqualiserBandFactory::permittedBandTypes(quint8 bandIndex)
 {
@@ -27,9 +25,10 @@ QVector<EqualiserBandType> EqualiserBandFactory::permittedBandTypes(quint8 bandI
     }
 }
 
-IEqualiserBand *EqualiserBandFactory::createEqualiserBand(IOscAddressBuilder *builder, IConsoleState *consoleState,
-                                                          quint16 channelNumber, ChannelType channelType,
-                                                          quint8 bandIndex, QObject *parent)
+IEqualiserBand *EqualiserBandFactory::createEqualiserBand(IOscAddressBuilder *builder,
+                                                          IConsoleState *consoleState, quint16 channelNumber,
+                                                          ChannelType channelType, quint8 bandIndex,
+                                                          QObject *parent)
 {
     const QString address = builder->address();
     auto meter = m_meterFactory->createMeter(address);

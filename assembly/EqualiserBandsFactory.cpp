@@ -9,15 +9,13 @@ namespace OrvennaCore {
 
 EqualiserBandsFactory::EqualiserBandsFactory(std::shared_ptr<Orvenna::Core::IConsoleSettings> settings,
                                              IEqualiserBandFactory *bandFactory, QObject *parent)
-    : IEqualiserBandsFactory(parent)
-    , m_settings(std::move(settings))
-    , m_bandFactory(bandFactory)
-{
-}
+    : IEqualiserBandsFactory(parent), m_settings(std::move(settings)), m_bandFactory(bandFactory)
+{}
 
 QVector<IEqualiserBand *> EqualiserBandsFactory::createBands(IEqualiserOscAddressBuilder *builder,
-                                                             IConsoleState *consoleState, quint16 channelNumber,
-                                                             ChannelType channelType, QObject *parent)
+                                                             IConsoleState *consoleState,
+                                                             quint16 channelNumber, ChannelType channelType,
+                                                             QObject *parent)
 {
     QVector<IEqualiserBand *> bands;
     const int count = m_settings->equaliserBandCount();

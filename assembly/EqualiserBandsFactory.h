@@ -20,7 +20,8 @@ public:
                           IEqualiserBandFactory *bandFactory, QObject *parent = nullptr);
 
     QVector<IEqualiserBand *> createBands(IEqualiserOscAddressBuilder *builder, IConsoleState *consoleState,
-                                          quint16 channelNumber, ChannelType channelType, QObject *parent) override;
+                                          quint16 channelNumber, ChannelType channelType,
+                                          QObject *parent) override;
 
 private:
     const std::shared_ptr<Orvenna::Core::IConsoleSettings> m_settings;

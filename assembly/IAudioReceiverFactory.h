@@ -25,10 +25,11 @@ public:
                                                  std::shared_ptr<IMeter> leftMeter,
                                                  std::shared_ptr<IMeter> rightMeter, QObject *parent) = 0;
     // The two above and <address>/centersource.
-    virtual LCRReceiver *createLcrReceiver(const QString &address, int socketKind, IInternalSocketInfo *nameSource,
-                                           int dataScope, std::shared_ptr<IMeter> leftMeter,
-                                           std::shared_ptr<IMeter> rightMeter, std::shared_ptr<IMeter> centreMeter,
-                                           QObject *parent) = 0;
+    virtual LCRReceiver *createLcrReceiver(const QString &address, int socketKind,
+                                           IInternalSocketInfo *nameSource, int dataScope,
+                                           std::shared_ptr<IMeter> leftMeter,
+                                           std::shared_ptr<IMeter> rightMeter,
+                                           std::shared_ptr<IMeter> centreMeter, QObject *parent) = 0;
 };
 
 } // namespace OrvennaCore

@@ -21,15 +21,18 @@ public:
     virtual ~IAudioSourceFactory() = default;
 
     // Senders at <address>/left and <address>/right.
-    virtual std::unique_ptr<IAudioSource>
-    createStereoSource(const QString &address, int socketKind, OrvennaCore::IInternalSocketInfo *nameSource,
-                       std::shared_ptr<OrvennaCore::IMeter> leftMeter,
-                       std::shared_ptr<OrvennaCore::IMeter> rightMeter, int dataScope) = 0;
+    virtual std::unique_ptr<IAudioSource> createStereoSource(const QString &address, int socketKind,
+                                                             OrvennaCore::IInternalSocketInfo *nameSource,
+                                                             std::shared_ptr<OrvennaCore::IMeter> leftMeter,
+                                                             std::shared_ptr<OrvennaCore::IMeter> rightMeter,
+                                                             int dataScope) = 0;
     // The two above and <address>/center.
-    virtual std::unique_ptr<ILcrAudioSource>
-    createLcrSource(const QString &address, int socketKind, OrvennaCore::IInternalSocketInfo *nameSource,
-                    std::shared_ptr<OrvennaCore::IMeter> leftMeter, std::shared_ptr<OrvennaCore::IMeter> rightMeter,
-                    std::shared_ptr<OrvennaCore::IMeter> centreMeter, int dataScope) = 0;
+    virtual std::unique_ptr<ILcrAudioSource> createLcrSource(const QString &address, int socketKind,
+                                                             OrvennaCore::IInternalSocketInfo *nameSource,
+                                                             std::shared_ptr<OrvennaCore::IMeter> leftMeter,
+                                                             std::shared_ptr<OrvennaCore::IMeter> rightMeter,
+                                                             std::shared_ptr<OrvennaCore::IMeter> centreMeter,
+                                                             int dataScope) = 0;
 };
 
 } // namespace Orvenna::Core

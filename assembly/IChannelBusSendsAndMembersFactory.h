@@ -17,8 +17,9 @@ public:
 
     // One send and one bus membership per bus of the repository, in its order.
     virtual IChannelBusSendsAndMembers *createSendsAndMembers(IChannelBusSendsAddressBuilder *builder,
-                                                              IConsoleState *consoleState, quint16 channelNumber,
-                                                              ChannelType channelType, QObject *parent) = 0;
+                                                              IConsoleState *consoleState,
+                                                              quint16 channelNumber, ChannelType channelType,
+                                                              QObject *parent) = 0;
 };
 
 } // namespace OrvennaCore

@@ -20,7 +20,8 @@ public:
 
     virtual IMultiBandDynamics *createMultiBandDynamics(IConsoleState *consoleState, quint16 channelNumber,
                                                         ChannelType channelType,
-                                                        IDynamicsOscAddressBuilder *builder, QObject *parent) = 0;
+                                                        IDynamicsOscAddressBuilder *builder,
+                                                        QObject *parent) = 0;
     virtual IKeyedDynamics *createKeyedDynamics(IConsoleState *consoleState, quint16 channelNumber,
                                                 ChannelType channelType, IDynamicsOscAddressBuilder *builder,
                                                 IInternalSocketInfo *nameSource, QObject *parent) = 0;

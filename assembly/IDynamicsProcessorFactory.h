@@ -16,10 +16,10 @@ class IDynamicsProcessorFactory : public QObject
 public:
     using QObject::QObject;
 
-    virtual IControllableDynamicsProcessor *createDynamicsProcessor(IConsoleState *consoleState,
-                                                                    IDynamicsProcessorOscAddressBuilder *builder,
-                                                                    quint16 channelNumber, ChannelType channelType,
-                                                                    DynamicsType dynamicsType, QObject *parent) = 0;
+    virtual IControllableDynamicsProcessor *
+    createDynamicsProcessor(IConsoleState *consoleState, IDynamicsProcessorOscAddressBuilder *builder,
+                            quint16 channelNumber, ChannelType channelType, DynamicsType dynamicsType,
+                            QObject *parent) = 0;
 
 signals:
     void dynamicsProcessorCreated(OrvennaCore::IDynamicsProcessor *processor);

@@ -17,8 +17,8 @@ public:
     using QObject::QObject;
 
     virtual IEqualiserBand *createEqualiserBand(IOscAddressBuilder *builder, IConsoleState *consoleState,
-                                                quint16 channelNumber, ChannelType channelType, quint8 bandIndex,
-                                                QObject *parent) = 0;
+                                                quint16 channelNumber, ChannelType channelType,
+                                                quint8 bandIndex, QObject *parent) = 0;
 
 signals:
     void equaliserBandCreated(OrvennaCore::IEqualiserBand *band);

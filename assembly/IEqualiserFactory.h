@@ -21,7 +21,8 @@ public:
 
     virtual OrvennaCore::IEqualiser *createEqualiser(OrvennaCore::IEqualiserOscAddressBuilder *builder,
                                                      OrvennaCore::IConsoleState *consoleState,
-                                                     quint16 channelNumber, OrvennaCore::ChannelType channelType,
+                                                     quint16 channelNumber,
+                                                     OrvennaCore::ChannelType channelType,
                                                      OrvennaCore::IInternalSocketInfo *nameSource,
                                                      QObject *parent) = 0;
 

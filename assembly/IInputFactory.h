@@ -19,8 +19,9 @@ public:
     virtual IInput *createInput(quint16 channelNumber, ChannelType channelType, IConsoleState *consoleState,
                                 IInputOscAddressBuilder *builder, QObject *parent) = 0;
     // The same block for bus, master and matrix channels.
-    virtual IInput *createBusInput(quint16 channelNumber, ChannelType channelType, IConsoleState *consoleState,
-                                   IInputOscAddressBuilder *builder, QObject *parent) = 0;
+    virtual IInput *createBusInput(quint16 channelNumber, ChannelType channelType,
+                                   IConsoleState *consoleState, IInputOscAddressBuilder *builder,
+                                   QObject *parent) = 0;
 
 signals:
     void inputCreated(OrvennaCore::IInput *input);

@@ -19,8 +19,8 @@ public:
 
     // Null for an insert index other than 0, 1 and 2.
     virtual IInsert *createInsert(IConsoleState *consoleState, IInsertOscAddressBuilder *builder,
-                                  quint16 channelNumber, ChannelType channelType, IInternalSocketInfo *nameSource,
-                                  QObject *parent) = 0;
+                                  quint16 channelNumber, ChannelType channelType,
+                                  IInternalSocketInfo *nameSource, QObject *parent) = 0;
 
 signals:
     void insertCreated(OrvennaCore::IInsert *insert);

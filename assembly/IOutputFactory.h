@@ -18,8 +18,8 @@ public:
     using QObject::QObject;
 
     virtual IOutput *createOutput(IConsoleState *consoleState, IOutputOscAddressBuilder *builder,
-                                  quint16 channelNumber, ChannelType channelType, IInternalSocketInfo *nameSource,
-                                  QObject *parent) = 0;
+                                  quint16 channelNumber, ChannelType channelType,
+                                  IInternalSocketInfo *nameSource, QObject *parent) = 0;
 
 signals:
     void outputCreated(OrvennaCore::IOutput *output);

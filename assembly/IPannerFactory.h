@@ -18,9 +18,9 @@ class IPannerFactory
 public:
     virtual ~IPannerFactory() = default;
 
-    virtual IPanner *createPanner(OrvennaCore::IOscAddressBuilder *builder, OrvennaCore::IConsoleState *consoleState,
-                                  quint16 parentId, quint16 channelNumber, int channelType, int panType,
-                                  QObject *parent) = 0;
+    virtual IPanner *createPanner(OrvennaCore::IOscAddressBuilder *builder,
+                                  OrvennaCore::IConsoleState *consoleState, quint16 parentId,
+                                  quint16 channelNumber, int channelType, int panType, QObject *parent) = 0;
 };
 
 } // namespace Orvenna::Core

@@ -16,8 +16,8 @@ class IValvixFactory : public QObject
 public:
     using QObject::QObject;
 
-    virtual IValvix *createValvix(IConsoleState *consoleState, IOscAddressBuilder *builder, quint16 channelNumber,
-                                  ChannelType channelType, QObject *parent) = 0;
+    virtual IValvix *createValvix(IConsoleState *consoleState, IOscAddressBuilder *builder,
+                                  quint16 channelNumber, ChannelType channelType, QObject *parent) = 0;
 
 signals:
     void valvixCreated(OrvennaCore::IValvix *valvix);

@@ -8,10 +8,8 @@
 namespace OrvennaCore {
 
 InputFactory::InputFactory(std::shared_ptr<IMeterFactory> meterFactory, QObject *parent)
-    : IInputFactory(parent)
-    , m_meterFactory(std::move(meterFactory))
-{
-}
+    : IInputFactory(parent), m_meterFactory(std::move(meterFactory))
+{}
 
 IInput *InputFactory::createInput(quint16 channelNumber, ChannelType channelType, IConsoleState *consoleState,
                                   IInputOscAddressBuilder *builder, QObject *parent)
@@ -22,14 +20,15 @@ IInput *InputFactory::createInput(quint16 channelNumber, ChannelType channelType
         meter = m_meterFactory->createLcrMeter(address);
     else
         meter = m_meterFactory->createStereoMeter(address);
-    auto *input =
-        new Input(consoleState, address, builder->number(), channelNumber, channelType, std::move(meter), parent);
+    auto *input = new Input(consoleState, address, builder->number(), channelNumber, channelType,
+                            std::move(meter), parent);
     emit inputCreated(input);
     return input;
 }
 
-IInput *InputFactory::createBusInput(quint16 channelNumber, ChannelType channelType, IConsoleState *consoleState,
-                                     IInputOscAddressBuilder *builder, QObject *parent)
+IInput *InputFactory::createBusInput(quint16 channelNumber, ChannelType channelType,
+                                     IConsoleState *consoleState, IInputOscAddressBuilder *builder,
+                                     QObject *parent)
 {
     return createInput(channelNumber, channelType, consoleState, builder, parent);
 }

@@ -17,12 +17,9 @@ namespace OrvennaCore {
 InsertFactory::InsertFactory(IAudioReceiverFactory *receiverFactory,
                              std::shared_ptr<Orvenna::Core::IAudioSourceFactory> sourceFactory,
                              std::shared_ptr<IMeterFactory> meterFactory, QObject *parent)
-    : IInsertFactory(parent)
-    , m_receiverFactory(receiverFactory)
-    , m_sourceFactory(std::move(sourceFactory))
-    , m_meterFactory(std::move(meterFactory))
-{
-}
+    : IInsertFactory(parent), m_receiverFactory(receiverFactory), m_sourceFactory(std::move(sourceFactory)),
+      m_meterFactory(std::move(meterFactory))
+{}
 
 IInsert *InsertFactory::createInsert(IConsoleState *consoleState, IInsertOscAddressBuilder *builder,
                                      quint16 channelNumber, ChannelType channelType,
@@ -59,18 +56,19 @@ IInsert *InsertFactory::createInsert(IConsoleState *consoleState, IInsertOscAddr
         returnReceiver = m_receiverFactory->createLcrReceiver(
             returnAddress, socketKind, nameSource, dataScope, m_meterFactory->nullMeter(),
             m_meterFactory->nullMeter(), m_meterFactory->nullMeter(), parent);
-        sendSource = m_sourceFactory->createLcrSource(address, socketKind, nameSource, m_meterFactory->nullMeter(),
-                                                      m_meterFactory->nullMeter(), m_meterFactory->nullMeter(),
-                                                      dataScope);
+        sendSource = m_sourceFactory->createLcrSource(
+            address, socketKind, nameSource, m_meterFactory->nullMeter(), m_meterFactory->nullMeter(),
+            m_meterFactory->nullMeter(), dataScope);
     } else {
-        returnReceiver =
-            m_receiverFactory->createStereoReceiver(returnAddress, socketKind, nameSource, dataScope,
-                                                    m_meterFactory->nullMeter(), m_meterFactory->nullMeter(), parent);
-        sendSource = m_sourceFactory->createStereoSource(address, socketKind, nameSource, m_meterFactory->nullMeter(),
-                                                         m_meterFactory->nullMeter(), dataScope);
+        returnReceiver = m_receiverFactory->createStereoReceiver(returnAddress, socketKind, nameSource,
+                                                                 dataScope, m_meterFactory->nullMeter(),
+                                                                 m_meterFactory->nullMeter(), parent);
+        sendSource =
+            m_sourceFactory->createStereoSource(address, socketKind, nameSource, m_meterFactory->nullMeter(),
+                                                m_meterFactory->nullMeter(), dataScope);
     }
-    auto *insert = new Insert(consoleState, address, builder->number(), channelNumber, channelType, insertType, index,
-                              dataScope, returnReceiver, std::move(sendSource), parent);
+    auto *insert = new Insert(consoleState, address, builder->number(), channelNumber, channelType,
+                              insertType, index, dataScope, returnReceiver, std::move(sendSource), parent);
     emit insertCreated(insert);
     return insert;
 }

@@ -21,8 +21,9 @@ public:
                   std::shared_ptr<Orvenna::Core::IAudioSourceFactory> sourceFactory,
                   std::shared_ptr<IMeterFactory> meterFactory, QObject *parent = nullptr);
 
-    IInsert *createInsert(IConsoleState *consoleState, IInsertOscAddressBuilder *builder, quint16 channelNumber,
-                          ChannelType channelType, IInternalSocketInfo *nameSource, QObject *parent) override;
+    IInsert *createInsert(IConsoleState *consoleState, IInsertOscAddressBuilder *builder,
+                          quint16 channelNumber, ChannelType channelType, IInternalSocketInfo *nameSource,
+                          QObject *parent) override;
 
 private:
     IAudioReceiverFactory *const m_receiverFactory;

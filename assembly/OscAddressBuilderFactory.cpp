@@ -7,17 +7,14 @@
 
 namespace OrvennaCore {
 
-OscAddressBuilderFactory::OscAddressBuilderFactory(const std::shared_ptr<Orvenna::Core::IConsoleSettings> &settings,
-                                                   QObject *parent)
-    : IOscAddressBuilderFactory(parent)
-    , m_inputCounter(settings->firstInputChannelNumber())
-    , m_busCounter(settings->firstBusChannelNumber())
-    , m_controlGroupCounter(settings->firstControlGroupNumber())
-    , m_masterNumber(settings->masterChannelNumber())
-    , m_soloCounter(settings->firstSoloChannelNumber())
-    , m_matrixCounter(settings->firstMatrixChannelNumber())
-{
-}
+OscAddressBuilderFactory::OscAddressBuilderFactory(
+    const std::shared_ptr<Orvenna::Core::IConsoleSettings> &settings, QObject *parent)
+    : IOscAddressBuilderFactory(parent), m_inputCounter(settings->firstInputChannelNumber()),
+      m_busCounter(settings->firstBusChannelNumber()),
+      m_controlGroupCounter(settings->firstControlGroupNumber()),
+      m_masterNumber(settings->masterChannelNumber()), m_soloCounter(settings->firstSoloChannelNumber()),
+      m_matrixCounter(settings->firstMatrixChannelNumber())
+{}
 
 IChannelOscAddressBuilder *OscAddressBuilderFactory::createChannelBuilder(quint16 number, QObject *parent)
 {
@@ -54,7 +51,8 @@ IChannelOscAddressBuilder *OscAddressBuilderFactory::createMatrixChannelBuilder(
     return createChannelBuilder(m_matrixCounter++, parent);
 }
 
-IGraphicsEqualiserModelOscAddressBuilder *OscAddressBuilderFactory::createGraphicEqualiserModelBuilder(QObject *parent)
+IGraphicsEqualiserModelOscAddressBuilder *
+OscAddressBuilderFactory::createGraphicEqualiserModelBuilder(QObject *parent)
 {
     return new GraphicsEqualiserModelOscAddressBuilder(parent);
 }

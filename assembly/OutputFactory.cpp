@@ -13,11 +13,9 @@ namespace OrvennaCore {
 
 OutputFactory::OutputFactory(std::shared_ptr<Orvenna::Core::IAudioSourceFactory> sourceFactory,
                              std::shared_ptr<IMeterFactory> meterFactory, QObject *parent)
-    : IOutputFactory(parent)
-    , m_sourceFactory(std::move(sourceFactory))
-    , m_meterFactory(std::move(meterFactory))
-{
-}
+    : IOutputFactory(parent), m_sourceFactory(std::move(sourceFactory)),
+      m_meterFactory(std::move(meterFactory))
+{}
 
 IOutput *OutputFactory::createOutput(IConsoleState *consoleState, IOutputOscAddressBuilder *builder,
                                      quint16 channelNumber, ChannelType channelType,

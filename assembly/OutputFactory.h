@@ -19,8 +19,9 @@ public:
     OutputFactory(std::shared_ptr<Orvenna::Core::IAudioSourceFactory> sourceFactory,
                   std::shared_ptr<IMeterFactory> meterFactory, QObject *parent = nullptr);
 
-    IOutput *createOutput(IConsoleState *consoleState, IOutputOscAddressBuilder *builder, quint16 channelNumber,
-                          ChannelType channelType, IInternalSocketInfo *nameSource, QObject *parent) override;
+    IOutput *createOutput(IConsoleState *consoleState, IOutputOscAddressBuilder *builder,
+                          quint16 channelNumber, ChannelType channelType, IInternalSocketInfo *nameSource,
+                          QObject *parent) override;
 
 private:
     const std::shared_ptr<Orvenna::Core::IAudioSourceFactory> m_sourceFactory;

@@ -5,9 +5,9 @@
 
 namespace OrvennaCore {
 
-IPassband *PassbandFactory::createPassband(IConsoleState *consoleState, PassbandType type, quint16 channelNumber,
-                                           ChannelType channelType, IPassbandOscAddressBuilder *builder,
-                                           QObject *parent)
+IPassband *PassbandFactory::createPassband(IConsoleState *consoleState, PassbandType type,
+                                           quint16 channelNumber, ChannelType channelType,
+                                           IPassbandOscAddressBuilder *builder, QObject *parent)
 {
     auto *passband = new Passband(type, channelNumber, channelType, builder->address(), LowerFrequencyBound,
                                   UpperFrequencyBound, consoleState, parent);

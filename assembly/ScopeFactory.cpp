@@ -3,10 +3,8 @@
 namespace OrvennaCore {
 
 ScopeFactory::ScopeFactory(ChannelLoadScopeConstructor channelLoadScope, GlobalScopeConstructor globalScope)
-    : m_channelLoadScope(std::move(channelLoadScope))
-    , m_globalScope(std::move(globalScope))
-{
-}
+    : m_channelLoadScope(std::move(channelLoadScope)), m_globalScope(std::move(globalScope))
+{}
 
 IChannelLoadScope *ScopeFactory::createChannelLoadScope(int channelType, QObject *parent)
 {

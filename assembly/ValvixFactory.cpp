@@ -8,16 +8,15 @@
 namespace OrvennaCore {
 
 ValvixFactory::ValvixFactory(std::shared_ptr<IMeterFactory> meterFactory, QObject *parent)
-    : IValvixFactory(parent)
-    , m_meterFactory(std::move(meterFactory))
-{
-}
+    : IValvixFactory(parent), m_meterFactory(std::move(meterFactory))
+{}
 
 IValvix *ValvixFactory::createValvix(IConsoleState *consoleState, IOscAddressBuilder *builder,
                                      quint16 channelNumber, ChannelType channelType, QObject *parent)
 {
     auto meter = m_meterFactory->createStereoMeter(builder->address());
-    auto *valvix = new Valvix(consoleState, builder->number(), channelNumber, channelType, std::move(meter), parent);
+    auto *valvix =
+        new Valvix(consoleState, builder->number(), channelNumber, channelType, std::move(meter), parent);
     emit valvixCreated(valvix);
     return valvix;
 }

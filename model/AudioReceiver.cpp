@@ -7,17 +7,12 @@ namespace OrvennaCore {
 AudioReceiver::AudioReceiver(std::shared_ptr<IReceiverSocket> left, std::shared_ptr<IReceiverSocket> right,
                              QObject *parent)
     : AudioReceiver(std::move(left), std::move(right), nullptr, parent)
-{
-}
+{}
 
 AudioReceiver::AudioReceiver(std::shared_ptr<IReceiverSocket> left, std::shared_ptr<IReceiverSocket> right,
                              std::shared_ptr<IReceiverSocket> centre, QObject *parent)
-    : IAudioReceiver(parent)
-    , m_left(std::move(left))
-    , m_right(std::move(right))
-    , m_centre(std::move(centre))
-{
-}
+    : IAudioReceiver(parent), m_left(std::move(left)), m_right(std::move(right)), m_centre(std::move(centre))
+{}
 
 std::weak_ptr<IReceiverSocket> AudioReceiver::leftSocket() const
 {

@@ -11,10 +11,8 @@ constexpr int WideSenderMode = 2;
 
 AudioSource::AudioSource(std::shared_ptr<OrvennaCore::ISenderSocket> left,
                          std::shared_ptr<OrvennaCore::ISenderSocket> right)
-    : m_left(std::move(left))
-    , m_right(std::move(right))
-{
-}
+    : m_left(std::move(left)), m_right(std::move(right))
+{}
 
 std::weak_ptr<OrvennaCore::ISenderSocket> AudioSource::firstSocket() const
 {

@@ -10,7 +10,8 @@ namespace Orvenna::Core {
 class AudioSource : public IAudioSource
 {
 public:
-    AudioSource(std::shared_ptr<OrvennaCore::ISenderSocket> left, std::shared_ptr<OrvennaCore::ISenderSocket> right);
+    AudioSource(std::shared_ptr<OrvennaCore::ISenderSocket> left,
+                std::shared_ptr<OrvennaCore::ISenderSocket> right);
 
     std::weak_ptr<OrvennaCore::ISenderSocket> firstSocket() const override;
     std::weak_ptr<OrvennaCore::ISenderSocket> secondSocket() const override;

@@ -22,7 +22,8 @@ public:
     // kind: which place of the console the socket serves; side: 1 left, 2 right, 4 centre,
     // 3 mono key input, 0 single socket; dataScope: an OrvennaCore::DataScope value.
     virtual std::shared_ptr<OrvennaCore::IReceiverSocket>
-    createInternalReceiverSocket(int kind, const QString &address, OrvennaCore::IInternalSocketInfo *nameSource,
+    createInternalReceiverSocket(int kind, const QString &address,
+                                 OrvennaCore::IInternalSocketInfo *nameSource,
                                  std::shared_ptr<OrvennaCore::IMeter> meter, int side, int dataScope) = 0;
     virtual std::shared_ptr<OrvennaCore::ISenderSocket>
     createInternalSenderSocket(int kind, const QString &address, OrvennaCore::IInternalSocketInfo *nameSource,

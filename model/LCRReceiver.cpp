@@ -9,8 +9,7 @@ namespace OrvennaCore {
 LCRReceiver::LCRReceiver(std::shared_ptr<IReceiverSocket> left, std::shared_ptr<IReceiverSocket> right,
                          std::shared_ptr<IReceiverSocket> centre, QObject *parent)
     : AudioReceiver(std::move(left), std::move(right), std::move(centre), parent)
-{
-}
+{}
 
 void LCRReceiver::setMode(int mode)
 {

@@ -11,11 +11,8 @@ constexpr int WideSenderMode = 2;
 LcrSource::LcrSource(std::shared_ptr<OrvennaCore::ISenderSocket> left,
                      std::shared_ptr<OrvennaCore::ISenderSocket> right,
                      std::shared_ptr<OrvennaCore::ISenderSocket> centre)
-    : m_left(std::move(left))
-    , m_right(std::move(right))
-    , m_centre(std::move(centre))
-{
-}
+    : m_left(std::move(left)), m_right(std::move(right)), m_centre(std::move(centre))
+{}
 
 std::weak_ptr<OrvennaCore::ISenderSocket> LcrSource::firstSocket() const
 {

@@ -10,7 +10,8 @@ namespace Orvenna::Core {
 class LcrSource : public ILcrAudioSource
 {
 public:
-    LcrSource(std::shared_ptr<OrvennaCore::ISenderSocket> left, std::shared_ptr<OrvennaCore::ISenderSocket> right,
+    LcrSource(std::shared_ptr<OrvennaCore::ISenderSocket> left,
+              std::shared_ptr<OrvennaCore::ISenderSocket> right,
               std::shared_ptr<OrvennaCore::ISenderSocket> centre);
 
     std::weak_ptr<OrvennaCore::ISenderSocket> firstSocket() const override;

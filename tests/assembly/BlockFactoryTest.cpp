@@ -107,8 +107,9 @@ public:
 
     const SocketRequest *find(const QString &address) const
     {
-        const auto it = std::find_if(requests.begin(), requests.end(),
-                                     [&](const SocketRequest &request) { return request.address == address; });
+        const auto it = std::find_if(requests.begin(), requests.end(), [&](const SocketRequest &request) {
+            return request.address == address;
+        });
         return it == requests.end() ? nullptr : &*it;
     }
 
@@ -129,8 +130,7 @@ class RecordingGlobalScope : public IGlobalScope
 public:
     RecordingGlobalScope(std::vector<IChannelLoadScope *> given, QObject *parent)
         : IGlobalScope(parent), scopes(std::move(given))
-    {
-    }
+    {}
     const std::vector<IChannelLoadScope *> scopes;
 };
 
@@ -181,25 +181,17 @@ class BlockFactoryTest : public testing::Test
 {
 protected:
     BlockFactoryTest()
-        : settings(std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>()))
-        , meters(std::make_shared<MeterFactory>(std::make_shared<Orvenna::Core::MeterStore>(), true))
-        , sockets(std::make_shared<RecordingSocketFactory>())
-        , sources(std::make_shared<Orvenna::Core::AudioSourceFactory>(sockets))
-        , receivers(sockets)
-        , inputs(meters)
-        , valvixes(meters)
-        , outputs(sources, meters)
-        , inserts(&receivers, sources, meters)
-        , bandFactory(meters)
-        , bandsFactory(settings, &bandFactory)
-        , equalisers(&bandsFactory, &passbands, meters, sources)
-        , processors(meters)
-        , dynamics(&processors, &passbands, meters, sockets)
-        , panners(std::make_shared<Orvenna::Core::PannerFactory>())
-        , sendFactory(panners)
-        , busRepository(std::make_shared<SortedBusRepository>())
-        , sendsFactory(&sendFactory, busRepository, std::make_shared<BusMemberFactory>())
-        , state(nullptr)
+        : settings(std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())),
+          meters(std::make_shared<MeterFactory>(std::make_shared<Orvenna::Core::MeterStore>(), true)),
+          sockets(std::make_shared<RecordingSocketFactory>()),
+          sources(std::make_shared<Orvenna::Core::AudioSourceFactory>(sockets)), receivers(sockets),
+          inputs(meters), valvixes(meters), outputs(sources, meters), inserts(&receivers, sources, meters),
+          bandFactory(meters), bandsFactory(settings, &bandFactory),
+          equalisers(&bandsFactory, &passbands, meters, sources), processors(meters),
+          dynamics(&processors, &passbands, meters, sockets),
+          panners(std::make_shared<Orvenna::Core::PannerFactory>()), sendFactory(panners),
+          busRepository(std::make_shared<SortedBusRepository>()),
+          sendsFactory(&sendFactory, busRepository, std::make_shared<BusMemberFactory>()), state(nullptr)
     {
         qRegisterMetaType<DynamicsProcessorType>();
         qRegisterMetaType<IInput *>();
@@ -282,7 +274,8 @@ TEST_F(BlockFactoryTest, StereoReceiverHasLeftAndRightSourceSockets)
 {
     auto left = std::make_shared<TestMeter>(1);
     auto right = std::make_shared<TestMeter>(2);
-    IAudioReceiver *receiver = receivers.createStereoReceiver("/fx/0", 6, &nameSource, 3, left, right, &parent);
+    IAudioReceiver *receiver =
+        receivers.createStereoReceiver("/fx/0", 6, &nameSource, 3, left, right, &parent);
 
     ASSERT_EQ(sockets->requests.size(), 2u);
     const SocketRequest &l = sockets->requests[0];
@@ -306,8 +299,9 @@ TEST_F(BlockFactoryTest, StereoReceiverHasLeftAndRightSourceSockets)
 
 TEST_F(BlockFactoryTest, LcrReceiverModeUnroutesAndDisablesSocketsOutOfUse)
 {
-    LCRReceiver *receiver = receivers.createLcrReceiver("/solo/100/input", 8, &nameSource, 1, meters->nullMeter(),
-                                                        meters->nullMeter(), meters->nullMeter(), &parent);
+    LCRReceiver *receiver =
+        receivers.createLcrReceiver("/solo/100/input", 8, &nameSource, 1, meters->nullMeter(),
+                                    meters->nullMeter(), meters->nullMeter(), &parent);
     ASSERT_EQ(sockets->requests.size(), 3u);
     EXPECT_EQ(sockets->requests[2].address, "/solo/100/input/centersource");
     EXPECT_EQ(sockets->requests[2].side, 4);
@@ -333,8 +327,8 @@ TEST_F(BlockFactoryTest, LcrReceiverModeUnroutesAndDisablesSocketsOutOfUse)
 TEST_F(BlockFactoryTest, SourcesHaveLeftRightAndCentreSenders)
 {
     auto meter = meters->createLcrMeter("/channel/88/output");
-    auto source = sources->createLcrSource("/channel/88/output", 1, &nameSource, meter->left(), meter->right(),
-                                           meter->center(), 3);
+    auto source = sources->createLcrSource("/channel/88/output", 1, &nameSource, meter->left(),
+                                           meter->right(), meter->center(), 3);
     ASSERT_EQ(sockets->requests.size(), 3u);
     const QStringList addresses = {sockets->requests[0].address, sockets->requests[1].address,
                                    sockets->requests[2].address};
@@ -348,10 +342,10 @@ TEST_F(BlockFactoryTest, SourcesHaveLeftRightAndCentreSenders)
 
 TEST_F(BlockFactoryTest, ReceiverCopiesFirstToFirstAndSecondToSecond)
 {
-    IAudioReceiver *target =
-        receivers.createStereoReceiver("/a", 0, &nameSource, 3, meters->nullMeter(), meters->nullMeter(), &parent);
-    IAudioReceiver *source =
-        receivers.createStereoReceiver("/b", 0, &nameSource, 3, meters->nullMeter(), meters->nullMeter(), &parent);
+    IAudioReceiver *target = receivers.createStereoReceiver("/a", 0, &nameSource, 3, meters->nullMeter(),
+                                                            meters->nullMeter(), &parent);
+    IAudioReceiver *source = receivers.createStereoReceiver("/b", 0, &nameSource, 3, meters->nullMeter(),
+                                                            meters->nullMeter(), &parent);
     auto leftSender = std::make_shared<FakeSenderSocket>(1);
     auto rightSender = std::make_shared<FakeSenderSocket>(2);
     source->leftSocket().lock()->routeTo(leftSender);
@@ -376,7 +370,8 @@ TEST_F(BlockFactoryTest, InputOfTheMasterHasThreeMeterParts)
     auto *bus = channelBuilder(64);
     QSignalSpy created(&inputs, &IInputFactory::inputCreated);
 
-    IInput *masterInput = inputs.createBusInput(25, MasterChannelType, &state, master->createInputBuilder(), &parent);
+    IInput *masterInput =
+        inputs.createBusInput(25, MasterChannelType, &state, master->createInputBuilder(), &parent);
     IInput *busInput = inputs.createBusInput(1, BusChannelType, &state, bus->createInputBuilder(), &parent);
 
     EXPECT_NE(std::dynamic_pointer_cast<ILcrMeter>(masterInput->meter()), nullptr);
@@ -392,8 +387,8 @@ TEST_F(BlockFactoryTest, InputOfTheMasterHasThreeMeterParts)
 TEST_F(BlockFactoryTest, ValvixOfTheMasterStaysStereo)
 {
     QSignalSpy created(&valvixes, &IValvixFactory::valvixCreated);
-    IValvix *valvix =
-        valvixes.createValvix(&state, channelBuilder(88)->createValvixBuilder(), 25, MasterChannelType, &parent);
+    IValvix *valvix = valvixes.createValvix(&state, channelBuilder(88)->createValvixBuilder(), 25,
+                                            MasterChannelType, &parent);
     EXPECT_NE(valvix->meter(), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<ILcrMeter>(valvix->meter()), nullptr);
     EXPECT_EQ(valvix->addressNumber(), 88);
@@ -423,8 +418,8 @@ TEST_P(OutputFactoryTest, OutputIsCompleteWhenAnnounced)
         ASSERT_NE(output->meter(), nullptr);
     });
 
-    IOutput *output =
-        outputs.createOutput(&state, channelBuilder(7)->createOutputBuilder(), 8, c.channelType, &nameSource, &parent);
+    IOutput *output = outputs.createOutput(&state, channelBuilder(7)->createOutputBuilder(), 8, c.channelType,
+                                           &nameSource, &parent);
 
     EXPECT_EQ(announced, output);
     EXPECT_EQ(sendersAtSignal, c.senders);
@@ -495,7 +490,8 @@ TEST_P(InsertFactoryTest, InsertKindScopeAndSockets)
     EXPECT_EQ(insert->returnReceiver()->leftSocket().lock(),
               sockets->find(builder->address() + "/leftsource")->socket);
     ASSERT_NE(insert->sendSource(), nullptr);
-    EXPECT_EQ(insert->sendSource()->firstSocket().lock(), sockets->find(builder->address() + "/left")->socket);
+    EXPECT_EQ(insert->sendSource()->firstSocket().lock(),
+              sockets->find(builder->address() + "/left")->socket);
     EXPECT_EQ(c.socketsPerSide == 3, sockets->find(builder->address() + "/center") != nullptr);
     ASSERT_EQ(created.count(), 1);
     EXPECT_EQ(created.at(0).at(0).value<IInsert *>(), insert);
@@ -544,6 +540,33 @@ TEST_F(BlockFactoryTest, UnhandledInsertIndexMakesNothing)
     EXPECT_THAT(CriticalLog::lines().at(0).toStdString(), testing::HasSubstr("Unhandled insert ID"));
 }
 
+TEST_F(BlockFactoryTest, InsertAndSendAreCompleteWhenAnnounced)
+{
+    bool insertComplete = false;
+    QObject::connect(&inserts, &IInsertFactory::insertCreated, [&](IInsert *insert) {
+        insertComplete = !insert->address().isEmpty() && insert->returnReceiver() &&
+                         insert->returnReceiver()->firstSocket() && insert->sendSource() &&
+                         !insert->sendSource()->secondSocket().expired();
+    });
+    inserts.createInsert(&state, channelBuilder(2)->createSecondInsertBuilder(), 3, InputChannelType,
+                         &nameSource, &parent);
+    EXPECT_TRUE(insertComplete);
+
+    BusFactory(settings, busRepository).createBuses(&parent);
+    bool sendComplete = false;
+    QObject::connect(&sendFactory, &IChannelBusSendFactory::channelBusSendCreated,
+                     [&](IChannelBusSend *send) {
+                         sendComplete = send->address() == "/channel/2/bussend/24" && send->panner() &&
+                                        send->busNumber() == 24;
+                     });
+    sendFactory.createChannelBusSend(channelBuilder(2)->createBusSendsBuilder()->createBusSendBuilder(24),
+                                     busRepository->buses().last(), &state, 3, InputChannelType, &parent);
+    EXPECT_TRUE(sendComplete);
+    EXPECT_EQ(sendFactory.createChannelBusSend(channelBuilder(2)->createPannerBuilder(), nullptr, &state, 3,
+                                               InputChannelType, &parent),
+              nullptr);
+}
+
 // --- Equaliser ---
 
 TEST_F(BlockFactoryTest, BandsPermitTypesByIndex)
@@ -564,9 +587,11 @@ TEST_F(BlockFactoryTest, EqualiserIsCompleteWhenAnnounced)
         bandsAnnounced.append(band->address() + " " + band->name());
     });
     bool completeAtSignal = false;
-    QObject::connect(&equalisers, &Orvenna::Core::IEqualiserFactory::equaliserCreated, [&](IEqualiser *equaliser) {
-        completeAtSignal = equaliser->bands().size() == 4 && equaliser->passband() && equaliser->outputSource();
-    });
+    QObject::connect(&equalisers, &Orvenna::Core::IEqualiserFactory::equaliserCreated,
+                     [&](IEqualiser *equaliser) {
+                         completeAtSignal = equaliser->bands().size() == 4 && equaliser->passband() &&
+                                            equaliser->outputSource();
+                     });
 
     IEqualiser *equaliser = equalisers.createEqualiser(channelBuilder(3)->createEqualiserBuilder(), &state, 4,
                                                        InputChannelType, &nameSource, &parent);
@@ -595,8 +620,8 @@ TEST_F(BlockFactoryTest, EqualiserIsCompleteWhenAnnounced)
 TEST_F(BlockFactoryTest, BandCountComesFromTheSettings)
 {
     EXPECT_EQ(settings->equaliserBandCount(), 4);
-    const auto bands =
-        bandsFactory.createBands(channelBuilder(0)->createEqualiserBuilder(), &state, 1, InputChannelType, &parent);
+    const auto bands = bandsFactory.createBands(channelBuilder(0)->createEqualiserBuilder(), &state, 1,
+                                                InputChannelType, &parent);
     ASSERT_EQ(bands.size(), 4);
     EXPECT_EQ(bands[3]->bandNumber(), 3);
 }
@@ -610,8 +635,8 @@ TEST_F(BlockFactoryTest, MultiBandDynamicsTakesBands0Then2Then1)
                      [&](IDynamicsProcessor *processor) { announcedBands.append(processor->bandIndex()); });
     QSignalSpy created(&dynamics, &IDynamicsFactory::multibandDynamicsCreated);
 
-    IMultiBandDynamics *block =
-        dynamics.createMultiBandDynamics(&state, 2, InputChannelType, channelBuilder(1)->createDynamicsBuilder(), &parent);
+    IMultiBandDynamics *block = dynamics.createMultiBandDynamics(
+        &state, 2, InputChannelType, channelBuilder(1)->createDynamicsBuilder(), &parent);
 
     EXPECT_EQ(announcedBands, QList<quint16>({0, 2, 1}));
     EXPECT_EQ(block->firstProcessor()->bandIndex(), 0);
@@ -629,8 +654,8 @@ TEST_F(BlockFactoryTest, MultiBandDynamicsTakesBands0Then2Then1)
 TEST_F(BlockFactoryTest, KeyInputFollowsTheSideChainSwitchFromTheStart)
 {
     QSignalSpy created(&dynamics, &IDynamicsFactory::keyedDynamicsCreated);
-    IKeyedDynamics *block = dynamics.createKeyedDynamics(&state, 2, InputChannelType,
-                                                         channelBuilder(1)->createDynamicsBuilder(), &nameSource, &parent);
+    IKeyedDynamics *block = dynamics.createKeyedDynamics(
+        &state, 2, InputChannelType, channelBuilder(1)->createDynamicsBuilder(), &nameSource, &parent);
 
     ASSERT_EQ(created.count(), 1);
     EXPECT_EQ(block->processor()->dynamicsType(), KeyedDynamicsType);
@@ -743,8 +768,9 @@ TEST_F(BlockFactoryTest, MemberPassesOnItsSendsChanges)
 {
     BusFactory(settings, busRepository).createBuses(&parent);
     IBus *bus = busRepository->buses()[3];
-    IChannelBusSend *send = sendFactory.createChannelBusSend(channelBuilder(0)->createBusSendsBuilder()->createBusSendBuilder(3),
-                                                            bus, &state, 1, InputChannelType, &parent);
+    IChannelBusSend *send =
+        sendFactory.createChannelBusSend(channelBuilder(0)->createBusSendsBuilder()->createBusSendBuilder(3),
+                                         bus, &state, 1, InputChannelType, &parent);
     IBusMember *member = BusMemberFactory().createBusMember(send, bus, &parent);
     ASSERT_NE(member, nullptr);
     EXPECT_TRUE(bus->members().contains(member));
@@ -814,15 +840,15 @@ TEST_F(BlockFactoryTest, ScopeFactoryWithoutConstructorsMakesNothing)
 
 TEST_F(BlockFactoryTest, PassbandAndPanner)
 {
-    IPassband *filters = passbands.createPassband(&state, KeyFiltersPassband, 9, BusChannelType,
-                                                  channelBuilder(72)->createDynamicsBuilder()->createUpperFiltersBuilder(),
-                                                  &parent);
+    IPassband *filters = passbands.createPassband(
+        &state, KeyFiltersPassband, 9, BusChannelType,
+        channelBuilder(72)->createDynamicsBuilder()->createUpperFiltersBuilder(), &parent);
     EXPECT_EQ(filters->passbandType(), KeyFiltersPassband);
     EXPECT_EQ(filters->channelNumber(), 9);
     EXPECT_EQ(filters->parent(), &parent);
 
-    Orvenna::Core::IPanner *panner =
-        panners->createPanner(channelBuilder(72)->createPannerBuilder(), &state, 9, 9, BusChannelType, 0, &parent);
+    Orvenna::Core::IPanner *panner = panners->createPanner(channelBuilder(72)->createPannerBuilder(), &state,
+                                                           9, 9, BusChannelType, 0, &parent);
     EXPECT_EQ(panner->parentId(), 9);
     EXPECT_EQ(panner->addressNumber(), 72);
     EXPECT_EQ(panner->channelNumber(), 9);
