@@ -22,7 +22,7 @@ IChannelBusSend *ChannelBusSendFactory::createChannelBusSend(IOscAddressBuilder 
                                                              quint16 channelNumber, ChannelType channelType,
                                                              QObject *parent)
 {
-    if (!bus)
+    if (!builder || !bus)
         return nullptr;
     // The bus's channel number as it is now: 0 while the bus has no channel yet.
     auto *panner = m_pannerFactory->createPanner(builder, consoleState, bus->busChannelNumber(),

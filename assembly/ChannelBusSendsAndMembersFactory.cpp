@@ -22,6 +22,8 @@ ChannelBusSendsAndMembersFactory::createSendsAndMembers(IChannelBusSendsAddressB
                                                         IConsoleState *consoleState, quint16 channelNumber,
                                                         ChannelType channelType, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     auto *sends = new ChannelBusSends(parent);
     // A copy: the list as it is now.
     const QVector<IBus *> buses = m_busRepository->buses();

@@ -30,6 +30,8 @@ IMultiBandDynamics *DynamicsFactory::createMultiBandDynamics(IConsoleState *cons
                                                              IDynamicsOscAddressBuilder *builder,
                                                              QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     // Bands 0, 2 and 1, in this order.
     auto *band0 = m_processorFactory->createDynamicsProcessor(
         consoleState, builder->createBand0ProcessorBuilder(), channelNumber, channelType,
@@ -59,6 +61,8 @@ IKeyedDynamics *DynamicsFactory::createKeyedDynamics(IConsoleState *consoleState
                                                      IDynamicsOscAddressBuilder *builder,
                                                      IInternalSocketInfo *nameSource, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     IDynamicsProcessorOscAddressBuilder *processorBuilder = builder->createBand3ProcessorBuilder();
     auto *processor = m_processorFactory->createDynamicsProcessor(
         consoleState, processorBuilder, channelNumber, channelType, KeyedDynamicsType, parent);

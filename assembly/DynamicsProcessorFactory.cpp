@@ -21,6 +21,8 @@ IControllableDynamicsProcessor *DynamicsProcessorFactory::createDynamicsProcesso
     IConsoleState *consoleState, IDynamicsProcessorOscAddressBuilder *builder, quint16 channelNumber,
     ChannelType channelType, DynamicsType dynamicsType, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     const QString address = builder->address();
     auto meter = m_meterFactory->createMeter(address);
     auto *processor =

@@ -30,6 +30,8 @@ IEqualiserBand *EqualiserBandFactory::createEqualiserBand(IOscAddressBuilder *bu
                                                           ChannelType channelType, quint8 bandIndex,
                                                           QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     const QString address = builder->address();
     auto meter = m_meterFactory->createMeter(address);
     auto *band = new EqualiserBand(address, builder->number(), channelNumber, channelType, bandIndex,

@@ -17,6 +17,8 @@ QVector<IEqualiserBand *> EqualiserBandsFactory::createBands(IEqualiserOscAddres
                                                              quint16 channelNumber, ChannelType channelType,
                                                              QObject *parent)
 {
+    if (!builder)
+        return {};
     QVector<IEqualiserBand *> bands;
     const int count = m_settings->equaliserBandCount();
     bands.reserve(count);

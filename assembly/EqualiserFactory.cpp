@@ -27,6 +27,8 @@ OrvennaCore::IEqualiser *EqualiserFactory::createEqualiser(OrvennaCore::IEqualis
                                                            OrvennaCore::IInternalSocketInfo *nameSource,
                                                            QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     const auto bands = m_bandsFactory->createBands(builder, consoleState, channelNumber, channelType, parent);
     auto *filters =
         m_passbandFactory->createPassband(consoleState, OrvennaCore::ChannelFiltersPassband, channelNumber,

@@ -14,6 +14,8 @@ InputFactory::InputFactory(std::shared_ptr<IMeterFactory> meterFactory, QObject 
 IInput *InputFactory::createInput(quint16 channelNumber, ChannelType channelType, IConsoleState *consoleState,
                                   IInputOscAddressBuilder *builder, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     const QString address = builder->address();
     std::shared_ptr<IStereoMeter> meter;
     if (channelType == MasterChannelType)

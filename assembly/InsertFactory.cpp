@@ -25,6 +25,8 @@ IInsert *InsertFactory::createInsert(IConsoleState *consoleState, IInsertOscAddr
                                      quint16 channelNumber, ChannelType channelType,
                                      IInternalSocketInfo *nameSource, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     const QString address = builder->address();
     const quint8 index = builder->insertIndex();
     int insertType = 0;
@@ -49,7 +51,8 @@ IInsert *InsertFactory::createInsert(IConsoleState *consoleState, IInsertOscAddr
         return nullptr;
     }
 
-    const QString returnAddress = builder->createInsertLeafBuilder()->address();
+    IOscAddressBuilder *leaf = builder->createInsertLeafBuilder();
+    const QString returnAddress = leaf ? leaf->address() : address;
     IAudioReceiver *returnReceiver = nullptr;
     std::unique_ptr<Orvenna::Core::IAudioSource> sendSource;
     if (channelType == MasterChannelType) {

@@ -21,6 +21,8 @@ IOutput *OutputFactory::createOutput(IConsoleState *consoleState, IOutputOscAddr
                                      quint16 channelNumber, ChannelType channelType,
                                      IInternalSocketInfo *nameSource, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     const QString address = builder->address();
     const int dataScope = InternalSockets::blockDataScope(channelType);
     std::shared_ptr<IStereoMeter> meter;

@@ -9,6 +9,8 @@ IPassband *PassbandFactory::createPassband(IConsoleState *consoleState, Passband
                                            quint16 channelNumber, ChannelType channelType,
                                            IPassbandOscAddressBuilder *builder, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     auto *passband = new Passband(type, channelNumber, channelType, builder->address(), LowerFrequencyBound,
                                   UpperFrequencyBound, consoleState, parent);
     passband->setDefaults();

@@ -14,6 +14,8 @@ ValvixFactory::ValvixFactory(std::shared_ptr<IMeterFactory> meterFactory, QObjec
 IValvix *ValvixFactory::createValvix(IConsoleState *consoleState, IOscAddressBuilder *builder,
                                      quint16 channelNumber, ChannelType channelType, QObject *parent)
 {
+    if (!builder)
+        return nullptr;
     auto meter = m_meterFactory->createStereoMeter(builder->address());
     auto *valvix =
         new Valvix(consoleState, builder->number(), channelNumber, channelType, std::move(meter), parent);

@@ -836,6 +836,25 @@ TEST_F(BlockFactoryTest, ScopeFactoryWithoutConstructorsMakesNothing)
     EXPECT_EQ(factory.createGlobalScope(&parent), nullptr);
 }
 
+TEST_F(BlockFactoryTest, MissingBuilderMakesNothing)
+{
+    // A solo channel's builder has no Valvix, recording insert or bus sends.
+    QSignalSpy valvixCreated(&valvixes, &IValvixFactory::valvixCreated);
+    EXPECT_EQ(valvixes.createValvix(&state, nullptr, 1, SoloChannelType, &parent), nullptr);
+    EXPECT_EQ(inserts.createInsert(&state, nullptr, 1, SoloChannelType, &nameSource, &parent), nullptr);
+    EXPECT_EQ(sendsFactory.createSendsAndMembers(nullptr, &state, 1, SoloChannelType, &parent), nullptr);
+    EXPECT_EQ(inputs.createInput(1, SoloChannelType, &state, nullptr, &parent), nullptr);
+    EXPECT_EQ(outputs.createOutput(&state, nullptr, 1, SoloChannelType, &nameSource, &parent), nullptr);
+    EXPECT_EQ(equalisers.createEqualiser(nullptr, &state, 1, SoloChannelType, &nameSource, &parent), nullptr);
+    EXPECT_EQ(dynamics.createMultiBandDynamics(&state, 1, SoloChannelType, nullptr, &parent), nullptr);
+    EXPECT_EQ(dynamics.createKeyedDynamics(&state, 1, SoloChannelType, nullptr, &nameSource, &parent),
+              nullptr);
+    EXPECT_EQ(panners->createPanner(nullptr, &state, 1, 1, SoloChannelType, 0, &parent), nullptr);
+    EXPECT_EQ(valvixCreated.count(), 0);
+    EXPECT_TRUE(sockets->requests.empty());
+    EXPECT_TRUE(parent.children().isEmpty());
+}
+
 // --- Passband and panner ---
 
 TEST_F(BlockFactoryTest, PassbandAndPanner)
