@@ -10,21 +10,6 @@ EqualiserBandFactory::EqualiserBandFactory(std::shared_ptr<IMeterFactory> meterF
     : IEqualiserBandFactory(parent), m_meterFactory(std::move(meterFactory))
 {}
 
-QVector<EqualiserBandType> EqualiserBandFactory::permittedBandTypes(quint8 bandIndex)
-{
-    switch (bandIndex) {
-    case 0:
-        return {BellBand, LowShelfBand};
-    case 1:
-    case 2:
-        return {BellBand};
-    case 3:
-        return {BellBand, HighShelfBand};
-    default:
-        return {};
-    }
-}
-
 IEqualiserBand *EqualiserBandFactory::createEqualiserBand(IOscAddressBuilder *builder,
                                                           IConsoleState *consoleState, quint16 channelNumber,
                                                           ChannelType channelType, quint8 bandIndex,
@@ -35,7 +20,7 @@ IEqualiserBand *EqualiserBandFactory::createEqualiserBand(IOscAddressBuilder *bu
     const QString address = builder->address();
     auto meter = m_meterFactory->createMeter(address);
     auto *band = new EqualiserBand(address, builder->number(), channelNumber, channelType, bandIndex,
-                                   permittedBandTypes(bandIndex), std::move(meter), consoleState, parent);
+                                   EqualiserBand::allowedTypesFor(bandIndex), std::move(meter), consoleState, parent);
     band->setDefaults();
     emit equaliserBandCreated(band);
     return band;

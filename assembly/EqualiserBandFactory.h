@@ -22,8 +22,6 @@ public:
                                         quint16 channelNumber, ChannelType channelType, quint8 bandIndex,
                                         QObject *parent) override;
 
-    // Band 0 adds the low shelf, band 3 the high shelf; bands past 3 permit nothing.
-    static QVector<EqualiserBandType> permittedBandTypes(quint8 bandIndex);
 
 private:
     const std::shared_ptr<IMeterFactory> m_meterFactory;

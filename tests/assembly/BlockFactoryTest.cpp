@@ -8,6 +8,7 @@
 #include "assembly/DynamicsFactory.h"
 #include "assembly/DynamicsProcessorFactory.h"
 #include "assembly/EqualiserBandFactory.h"
+#include "model/EqualiserBand.h"
 #include "assembly/EqualiserBandsFactory.h"
 #include "assembly/EqualiserFactory.h"
 #include "assembly/IBusRepository.h"
@@ -555,11 +556,11 @@ TEST_F(BlockFactoryTest, InsertAndSendAreCompleteWhenAnnounced)
 TEST_F(BlockFactoryTest, BandsPermitTypesByIndex)
 {
     using Types = QVector<EqualiserBandType>;
-    EXPECT_EQ(EqualiserBandFactory::permittedBandTypes(0), Types({BellBand, LowShelfBand}));
-    EXPECT_EQ(EqualiserBandFactory::permittedBandTypes(1), Types({BellBand}));
-    EXPECT_EQ(EqualiserBandFactory::permittedBandTypes(2), Types({BellBand}));
-    EXPECT_EQ(EqualiserBandFactory::permittedBandTypes(3), Types({BellBand, HighShelfBand}));
-    EXPECT_EQ(EqualiserBandFactory::permittedBandTypes(4), Types());
+    EXPECT_EQ(EqualiserBand::allowedTypesFor(0), Types({BellBand, LowShelfBand}));
+    EXPECT_EQ(EqualiserBand::allowedTypesFor(1), Types({BellBand}));
+    EXPECT_EQ(EqualiserBand::allowedTypesFor(2), Types({BellBand}));
+    EXPECT_EQ(EqualiserBand::allowedTypesFor(3), Types({BellBand, HighShelfBand}));
+    EXPECT_EQ(EqualiserBand::allowedTypesFor(4), Types());
 }
 
 TEST_F(BlockFactoryTest, EqualiserIsCompleteWhenAnnounced)
