@@ -25,8 +25,11 @@ public:
     std::vector<bool> touches;
     int leaves = 0;
 
+    std::weak_ptr<Gang<IGangableChannel>> gang() const override { return {}; }
+    IGangableChannel *member() const override { return nullptr; }
     int leadState() const override { return lead; }
     void setTouched(bool touched) override { touches.push_back(touched); }
+    bool joinGang(const std::weak_ptr<Gang<IGangableChannel>> &) override { return false; }
     bool leaveGang() override
     {
         ++leaves;
@@ -47,6 +50,11 @@ public:
         made.push_back(controller.get());
         members.push_back(channel);
         return controller;
+    }
+
+    std::unique_ptr<IGangController<IGraphicEqualiser>> createGraphicEqualiserGangController(IGraphicEqualiser *) override
+    {
+        return nullptr;
     }
 };
 
