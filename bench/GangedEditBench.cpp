@@ -53,6 +53,7 @@ void GangedEditBaseline(benchmark::State &run)
 {
     Inputs10 inputs;
     float trim = 1.0f;
+    inputs.changes = 0;
     for (auto _ : run) {
         for (auto &strip : inputs.strips)
             strip.input.setTrim(trim);
@@ -69,6 +70,7 @@ void GangedEditGang(benchmark::State &run)
         strip.controller().joinGang(gang);
     IInput &first = inputs.strips.front().input;
     float trim = 1.0f;
+    inputs.changes = 0;
     for (auto _ : run) {
         first.setTrim(trim);
         trim = -trim;
