@@ -106,10 +106,10 @@ TEST_F(GangControllerTest, MovingToAnotherGangLeavesTheOldOne)
 TEST_F(GangControllerTest, AnEleventhGraphicEqualiserIsAccepted)
 {
     const auto gang = manager.makeGraphicEqualiserGang(QStringLiteral("blue"));
-    std::vector<std::unique_ptr<FakeGraphicEqualiser>> equalisers;
+    std::vector<std::unique_ptr<TestGraphicEqualiser>> equalisers;
     for (int number = 0; number < 11; ++number) {
-        equalisers.push_back(std::make_unique<FakeGraphicEqualiser>(&state, number, factory, 1));
-        EXPECT_TRUE(equalisers.back()->gangController()->joinGang(gang)) << number;
+        equalisers.push_back(std::make_unique<TestGraphicEqualiser>(&state, number, factory, 1));
+        EXPECT_TRUE((*equalisers.back())->gangController()->joinGang(gang)) << number;
     }
     EXPECT_EQ(gang.lock()->memberCount(), 11u);
     equalisers.clear();

@@ -206,20 +206,20 @@ TEST_F(GangManagerTest, RemoveGangClearsRemainingMembersAndAsksForTheRecordEvenW
 
 TEST_F(GangManagerTest, GraphicEqualiserGangsAreRemovedLikeChannelGangs)
 {
-    FakeGraphicEqualiser first(&state, 0, factory, 2);
-    FakeGraphicEqualiser second(&state, 1, factory, 2);
+    TestGraphicEqualiser first(&state, 0, factory, 2);
+    TestGraphicEqualiser second(&state, 1, factory, 2);
     const auto gang = manager.makeGraphicEqualiserGang(QStringLiteral("blue"));
-    ASSERT_TRUE(first.gangController()->joinGang(gang));
-    ASSERT_TRUE(second.gangController()->joinGang(gang));
+    ASSERT_TRUE(first->gangController()->joinGang(gang));
+    ASSERT_TRUE(second->gangController()->joinGang(gang));
     const quint64 id = gang.lock()->id;
-    EXPECT_EQ(first.gangId(), id);
-    QSignalSpy told(&second, &IGraphicEqualiser::currentGangChanged);
+    EXPECT_EQ(first->gangId(), id);
+    QSignalSpy told(second.get(), &IGraphicEqualiser::currentGangChanged);
 
-    first.gangController()->leaveGang();
+    first->gangController()->leaveGang();
     manager.pruneGangs();
 
     EXPECT_TRUE(manager.graphicEqualiserGang(id).expired());
-    EXPECT_EQ(second.gangId(), 0u);
+    EXPECT_EQ(second->gangId(), 0u);
     EXPECT_EQ(told.count(), 1);
 }
 

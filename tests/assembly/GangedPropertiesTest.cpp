@@ -279,12 +279,12 @@ protected:
     {
         qRegisterMetaType<GangingMode>();
         gang = manager.makeGraphicEqualiserGang(QStringLiteral("blue"));
-        EXPECT_TRUE(first.gangController()->joinGang(gang));
-        EXPECT_TRUE(second.gangController()->joinGang(gang));
+        EXPECT_TRUE(first->gangController()->joinGang(gang));
+        EXPECT_TRUE(second->gangController()->joinGang(gang));
         first.band(4)->setGain(3.0f);
-        second.gangController()->leaveGang();
+        second->gangController()->leaveGang();
         second.band(4)->setGain(11.0f);
-        EXPECT_TRUE(second.gangController()->joinGang(gang));
+        EXPECT_TRUE(second->gangController()->joinGang(gang));
         ASSERT_FLOAT_EQ(first.band(4)->gain(), 3.0f);
         ASSERT_FLOAT_EQ(second.band(4)->gain(), 11.0f);
     }
@@ -293,9 +293,9 @@ protected:
     std::shared_ptr<InMemoryGangRepository> repository = std::make_shared<InMemoryGangRepository>();
     GangManager manager{repository, &state};
     std::shared_ptr<GangControllerFactory> factory = std::make_shared<GangControllerFactory>();
-    FakeGraphicEqualiser first{&state, 0, factory};
-    FakeGraphicEqualiser second{&state, 1, factory};
-    FakeGraphicEqualiser third{&state, 2, factory};
+    TestGraphicEqualiser first{&state, 0, factory};
+    TestGraphicEqualiser second{&state, 1, factory};
+    TestGraphicEqualiser third{&state, 2, factory};
     std::weak_ptr<Gang<IGraphicEqualiser>> gang;
 };
 
@@ -315,14 +315,14 @@ TEST_F(GraphicEqualiserGangTest, BandGainsMoveByTheDeltaClampedPerMember)
 TEST_F(GraphicEqualiserGangTest, FlatteningSetsEveryMemberFlat)
 {
     second.band(7)->setGain(-6.0f);
-    first.flatten();
+    first->flatten();
     for (int index = 0; index < 32; ++index)
         EXPECT_FLOAT_EQ(second.band(index)->gain(), 0.0f) << index;
 }
 
 TEST_F(GraphicEqualiserGangTest, AnExcludedBandChangesAlone)
 {
-    first.band(4)->excluded = true;
+    first.band(4)->setExcludeFromGang(true);
     first.band(4)->setGain(-2.0f);
     EXPECT_FLOAT_EQ(first.band(4)->gain(), -2.0f);
     EXPECT_FLOAT_EQ(second.band(4)->gain(), 11.0f);
@@ -330,32 +330,32 @@ TEST_F(GraphicEqualiserGangTest, AnExcludedBandChangesAlone)
 
 TEST_F(GraphicEqualiserGangTest, TrimAndSwitchAreCopiedOnce)
 {
-    QSignalSpy secondTrims(&second, &IGraphicEqualiser::outputTrimChanged);
-    QSignalSpy secondSwitches(&second, &IGraphicEqualiser::enabledChanged);
-    second.gangController()->leaveGang();
-    second.setOutputTrim(-17.0f);
-    ASSERT_TRUE(second.gangController()->joinGang(gang));
+    QSignalSpy secondTrims(second.get(), &IGraphicEqualiser::outputTrimChanged);
+    QSignalSpy secondSwitches(second.get(), &IGraphicEqualiser::enabledChanged);
+    second->gangController()->leaveGang();
+    second->setOutputTrim(-17.0f);
+    ASSERT_TRUE(second->gangController()->joinGang(gang));
     secondTrims.clear();
 
-    first.setOutputTrim(-4.0f);
-    first.setEnabled(false);
+    first->setOutputTrim(-4.0f);
+    first->setEnabled(false);
 
-    EXPECT_FLOAT_EQ(second.outputTrim(), -18.0f);
-    EXPECT_FALSE(second.enabled());
+    EXPECT_FLOAT_EQ(second->outputTrim(), -18.0f);
+    EXPECT_FALSE(second->enabled());
     EXPECT_EQ(secondTrims.count(), 1);
     EXPECT_EQ(secondSwitches.count(), 1);
-    EXPECT_FLOAT_EQ(first.outputTrim(), -4.0f);
-    EXPECT_TRUE(third.enabled());
+    EXPECT_FLOAT_EQ(first->outputTrim(), -4.0f);
+    EXPECT_TRUE(third->enabled());
 }
 
 TEST_F(GraphicEqualiserGangTest, NothingIsCopiedDuringARecall)
 {
     state.beginSnapshotLoad();
     first.band(4)->setGain(0.0f);
-    first.setEnabled(false);
+    first->setEnabled(false);
     state.endSnapshotLoad();
     EXPECT_FLOAT_EQ(second.band(4)->gain(), 11.0f);
-    EXPECT_TRUE(second.enabled());
+    EXPECT_TRUE(second->enabled());
 }
 
 } // namespace

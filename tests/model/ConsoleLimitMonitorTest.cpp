@@ -9,6 +9,7 @@
 #include "model/ValueChangeObservers.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IValvix.h"
+#include "ModelTestDoubles.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -28,15 +29,6 @@ namespace {
 using namespace OrvennaCore;
 using Orvenna::Core::ConsoleLimitMonitor;
 using Orvenna::Core::ConsoleLimitType;
-
-class DesktopConsoleInfo : public Orvenna::Core::IConsoleInfo
-{
-public:
-    bool isQeskConsole() const override { return false; }
-    QString consoleName() const override { return {}; }
-    bool inDeveloperMode() const override { return false; }
-    bool isOfflineEditor() const override { return true; }
-};
 
 // Shared by the fakes: the order in which the replay reached them.
 struct ReplayLog
@@ -425,17 +417,6 @@ TEST_F(ConsoleLimitMonitorTest, DynamicEqualiserIsCountedPerChannel)
     otherChannel.setDynamicsEnabled(true);
     EXPECT_TRUE(otherChannel.dynamicsEnabledProperty.value());
 }
-
-class CountingReporter : public Orvenna::Core::ICopyLimitReporter
-{
-public:
-    int valvix = 0;
-    int multiBand = 0;
-    int dynamicEqualiser = 0;
-    void valvixLimitReached() override { ++valvix; }
-    void multiBandDynamicsLimitReached() override { ++multiBand; }
-    void dynamicEqualiserLimitReached() override { ++dynamicEqualiser; }
-};
 
 // Four bands of one channel, owned by a holder object.
 struct TestEqualiser

@@ -1,6 +1,7 @@
 #include "model/DynamicsProcessor.h"
 #include "model/ConsoleState.h"
 #include "model/IMeter.h"
+#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -21,21 +22,6 @@ using Orvenna::Common::IValueChangeObserver;
 using Orvenna::Common::ValueChangeOrigin;
 
 namespace {
-
-class TestMeter : public IMeter
-{
-public:
-    quint64 id() const override { return 7; }
-    quint16 state() const override { return 0; }
-    uchar value() const override { return 0; }
-    void setValue(uchar) override {}
-    uchar peak() const override { return 0; }
-    void setPeak(uchar) override {}
-    void setState(quint16) override {}
-    void setValueAndPeak(uchar, uchar) override {}
-    void refresh() override {}
-    void setLevel(quint32) override {}
-};
 
 // Keeps every notification with its origin.
 template <typename T> class RecordingObserver : public IValueChangeObserver<T>

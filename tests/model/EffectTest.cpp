@@ -14,6 +14,7 @@
 #include "model/IReverbFx.h"
 #include "model/IStereoThickenFx.h"
 #include "model/ITenTapDelayFx.h"
+#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -33,15 +34,6 @@ using namespace OrvennaCore;
 using Orvenna::Core::ConsoleLimitMonitor;
 using Orvenna::Core::SharcDelayLimit;
 using testing::ElementsAre;
-
-class TestConsoleInfo : public Orvenna::Core::IConsoleInfo
-{
-public:
-    bool isQeskConsole() const override { return false; }
-    QString consoleName() const override { return QStringLiteral("Test Console"); }
-    bool inDeveloperMode() const override { return false; }
-    bool isOfflineEditor() const override { return true; }
-};
 
 // Socket switches in the order the effect makes them.
 struct AudioLog
@@ -185,7 +177,7 @@ protected:
     }
 
     std::shared_ptr<Orvenna::Core::ConsoleSettings> settings =
-        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<TestConsoleInfo>());
+        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>());
     ConsoleLimitMonitor limits{settings};
     ConsoleState state{&limits};
     std::shared_ptr<AudioLog> log = std::make_shared<AudioLog>();

@@ -9,6 +9,7 @@
 #include "model/IMeter.h"
 #include "model/IPassband.h"
 #include "model/ValueChangeObservers.h"
+#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -32,41 +33,6 @@ namespace {
 
 using namespace OrvennaCore;
 using Orvenna::Core::ConsoleLimitType;
-
-class OfflineConsoleInfo : public Orvenna::Core::IConsoleInfo
-{
-public:
-    bool isQeskConsole() const override { return false; }
-    QString consoleName() const override { return QStringLiteral("Zorlo"); }
-    bool inDeveloperMode() const override { return false; }
-    bool isOfflineEditor() const override { return true; }
-};
-
-class TestMeter : public IMeter
-{
-public:
-    quint64 id() const override { return 7; }
-    quint16 state() const override { return 0; }
-    uchar value() const override { return 0; }
-    void setValue(uchar) override {}
-    uchar peak() const override { return 0; }
-    void setPeak(uchar) override {}
-    void setState(quint16) override {}
-    void setValueAndPeak(uchar, uchar) override {}
-    void refresh() override {}
-    void setLevel(quint32) override {}
-};
-
-class CountingReporter : public Orvenna::Core::ICopyLimitReporter
-{
-public:
-    int valvix = 0;
-    int multiband = 0;
-    int dynamicEqualiser = 0;
-    void valvixLimitReached() override { ++valvix; }
-    void multiBandDynamicsLimitReached() override { ++multiband; }
-    void dynamicEqualiserLimitReached() override { ++dynamicEqualiser; }
-};
 
 class SourceCounter : public Orvenna::Core::IAudioSource
 {
@@ -107,7 +73,7 @@ std::unique_ptr<EqualiserBand> makeBand(IConsoleState *state, quint8 number, qui
     auto band = std::make_unique<EqualiserBand>(QStringLiteral("/channel/%1/eq/band/%2").arg(channel).arg(number),
                                                 channel - 1, channel, type, number,
                                                 EqualiserBand::allowedTypesFor(number),
-                                                std::make_shared<TestMeter>(), state);
+                                                std::make_shared<TestMeter>(7), state);
     band->setDefaults();
     return band;
 }
@@ -122,7 +88,7 @@ protected:
     }
 
     Orvenna::Core::ConsoleLimitMonitor limits{
-        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<OfflineConsoleInfo>())};
+        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())};
     ConsoleState state{&limits};
 };
 
@@ -516,7 +482,7 @@ TEST_F(EqualiserBandTest, CopyIntoRefusedTargetsReportsEachBand)
     target.equaliser->copyFrom(source.equaliser.get(), &flag, &reporter);
 
     EXPECT_EQ(reporter.dynamicEqualiser, 3);
-    EXPECT_EQ(reporter.valvix + reporter.multiband, 0);
+    EXPECT_EQ(reporter.valvix + reporter.multiBand, 0);
     EXPECT_TRUE(target.equaliser->enabled());
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(target.bands[i]->dynamicsEnabled());

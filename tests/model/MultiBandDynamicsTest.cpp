@@ -10,6 +10,7 @@
 #include "model/ISenderSocket.h"
 #include "model/KeyedDynamics.h"
 #include "model/Passband.h"
+#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -31,30 +32,6 @@ using Orvenna::Core::ConsoleLimitType;
 using Orvenna::Core::CopyFlag;
 
 namespace {
-
-class TestConsoleInfo : public Orvenna::Core::IConsoleInfo
-{
-public:
-    bool isQeskConsole() const override { return false; }
-    QString consoleName() const override { return QStringLiteral("Zorlo"); }
-    bool inDeveloperMode() const override { return false; }
-    bool isOfflineEditor() const override { return true; }
-};
-
-class TestMeter : public IMeter
-{
-public:
-    quint64 id() const override { return 1; }
-    quint16 state() const override { return 0; }
-    uchar value() const override { return 0; }
-    void setValue(uchar) override {}
-    uchar peak() const override { return 0; }
-    void setPeak(uchar) override {}
-    void setState(quint16) override {}
-    void setValueAndPeak(uchar, uchar) override {}
-    void refresh() override {}
-    void setLevel(quint32) override {}
-};
 
 class TestSender : public ISenderSocket
 {
@@ -99,17 +76,6 @@ public:
     std::weak_ptr<ISenderSocket> route;
     bool on = true;
     std::vector<std::pair<bool, bool>> copyFlags;
-};
-
-class CountingReporter : public Orvenna::Core::ICopyLimitReporter
-{
-public:
-    void valvixLimitReached() override { ++valvix; }
-    void multiBandDynamicsLimitReached() override { ++multiBand; }
-    void dynamicEqualiserLimitReached() override { ++dynamicEqualiser; }
-    int valvix = 0;
-    int multiBand = 0;
-    int dynamicEqualiser = 0;
 };
 
 template <typename T> class RecordingObserver : public IValueChangeObserver<T>
@@ -197,7 +163,7 @@ protected:
     int freeUnits() const { return monitor.freeCount(Orvenna::Core::MultiBandDynamicsLimit); }
 
     std::shared_ptr<Orvenna::Core::ConsoleSettings> settings =
-        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<TestConsoleInfo>());
+        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>());
     Orvenna::Core::ConsoleLimitMonitor monitor{settings};
     ConsoleState state{&monitor};
 };

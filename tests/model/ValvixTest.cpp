@@ -9,6 +9,7 @@
 #include "model/IStereoMeter.h"
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
+#include "ModelTestDoubles.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -26,25 +27,6 @@ using Orvenna::Common::IValueChangeObserver;
 using Orvenna::Common::ValueChangeOrigin;
 using Orvenna::Core::ConsoleLimitType;
 using Orvenna::Core::CopyFlagGroup3;
-
-class FixedConsoleInfo : public Orvenna::Core::IConsoleInfo
-{
-public:
-    bool isQeskConsole() const override { return false; }
-    QString consoleName() const override { return QStringLiteral("Zorlo Desktop Software"); }
-    bool inDeveloperMode() const override { return false; }
-    bool isOfflineEditor() const override { return true; }
-};
-
-struct CountingReporter : Orvenna::Core::ICopyLimitReporter
-{
-    int valvix = 0;
-    int multiBand = 0;
-    int equaliser = 0;
-    void valvixLimitReached() override { ++valvix; }
-    void multiBandDynamicsLimitReached() override { ++multiBand; }
-    void dynamicEqualiserLimitReached() override { ++equaliser; }
-};
 
 struct CopySource : Orvenna::Core::ICopyableValvix
 {
@@ -92,7 +74,7 @@ protected:
     Valvix &last() { return *blocks.back(); }
 
     Orvenna::Core::ConsoleLimitMonitor limits{
-        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<FixedConsoleInfo>())};
+        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())};
     ConsoleState state{&limits};
     std::vector<std::unique_ptr<Valvix>> blocks;
 };
@@ -320,7 +302,7 @@ TEST_F(ValvixTest, CopyIntoARefusedTargetReportsOnceAndCopiesTheRest)
     EXPECT_EQ(last().bias(), 5);
     EXPECT_EQ(last().drive(), 20.0f);
     EXPECT_EQ(reporter.valvix, 1);
-    EXPECT_EQ(reporter.multiBand + reporter.equaliser, 0);
+    EXPECT_EQ(reporter.multiBand + reporter.dynamicEqualiser, 0);
 
     // Without a reporter the refusal stays silent.
     last().copyFrom(&source, &all, nullptr);
