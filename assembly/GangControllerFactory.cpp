@@ -32,8 +32,8 @@ using Controller = IGangController<Member>;
 
 constexpr Orvenna::Common::ValueChangeOrigin GangOrigin = 3;
 
-template <typename Block, typename Property> using ValueOf =
-    std::decay_t<decltype((std::declval<Block &>().*std::declval<Property Block::*>()).value())>;
+template <typename Block, typename Property>
+using ValueOf = std::decay_t<decltype((std::declval<Block &>().*std::declval<Property Block::*>()).value())>;
 
 // Kinds A to D: the property clamps (or its owner checks) and announces only real changes.
 // A change moves each member from its own value; properties announcing values only never
@@ -79,10 +79,12 @@ void attachGain(Controller *controller, Block *own, Property Block::*property, G
             target.set(value, false, GangOrigin);
         }
     };
-    (own->*property).addObserver(new GangedPropertyValueObserver<Member, float>(controller, std::move(setter)));
+    (own->*property)
+        .addObserver(new GangedPropertyValueObserver<Member, float>(controller, std::move(setter)));
 }
 
-template <typename Getter> void attachProcessor(Controller *controller, IDynamicsProcessor *own, Getter processorOf)
+template <typename Getter>
+void attachProcessor(Controller *controller, IDynamicsProcessor *own, Getter processorOf)
 {
     if (!own)
         return;
@@ -104,7 +106,8 @@ template <typename Getter> void attachInsert(Controller *controller, IInsert *ow
     attach(controller, own, &IInsert::returnTrimProperty, insertOf);
 }
 
-template <typename Getter> void attachPassbandFrequencies(Controller *controller, IPassband *own, Getter passbandOf)
+template <typename Getter>
+void attachPassbandFrequencies(Controller *controller, IPassband *own, Getter passbandOf)
 {
     attach(controller, own, &IPassband::highPassFilterFrequencyProperty, passbandOf);
     attach(controller, own, &IPassband::lowPassFilterFrequencyProperty, passbandOf);
@@ -176,8 +179,9 @@ void attachMultiBandDynamics(Controller *controller, IMultiBandDynamics *own)
     attach(controller, own, &IMultiBandDynamics::modeProperty, blockOf);
     attach(controller, own, &IMultiBandDynamics::enabledProperty, blockOf);
     using ProcessorAccessor = IDynamicsProcessor *(IMultiBandDynamics::*)() const;
-    for (ProcessorAccessor accessor : {&IMultiBandDynamics::firstProcessor, &IMultiBandDynamics::secondProcessor,
-                                       &IMultiBandDynamics::thirdProcessor}) {
+    for (ProcessorAccessor accessor :
+         {&IMultiBandDynamics::firstProcessor, &IMultiBandDynamics::secondProcessor,
+          &IMultiBandDynamics::thirdProcessor}) {
         attachProcessor(controller, (own->*accessor)(), [accessor](Member *member) -> IDynamicsProcessor * {
             IMultiBandDynamics *block = member->multiBandDynamics();
             return block ? (block->*accessor)() : nullptr;
@@ -242,10 +246,11 @@ GangControllerFactory::createChannelGangController(IGangableChannel *channel)
         return controller;
     Controller *face = controller.get();
 
-    QObject::connect(channel, &IChannel::mutedChanged, channel,
-                     GangedSwitchPropagator<Member, Member>{channel, gangLocker(face), &itself<Member>,
-                                                            [](Member *other, bool muted) { other->setMuted(muted); }},
-                     Qt::DirectConnection);
+    QObject::connect(
+        channel, &IChannel::mutedChanged, channel,
+        GangedSwitchPropagator<Member, Member>{channel, gangLocker(face), &itself<Member>,
+                                               [](Member *other, bool muted) { other->setMuted(muted); }},
+        Qt::DirectConnection);
 
     const auto channelOf = [](Member *member) { return member; };
     attachGain(face, static_cast<IChannel *>(channel), &IChannel::faderGainProperty, channelOf);
@@ -309,7 +314,8 @@ GangControllerFactory::createGraphicEqualiserGangController(IGraphicEqualiser *e
         };
         QObject::connect(band, &Band::gainChanged, equaliser,
                          GangedValueChangePropagator<Equaliser, Band>{
-                             equaliser, gangLocker(face), bandOf, [](const Band *other) { return other->gain(); },
+                             equaliser, gangLocker(face), bandOf,
+                             [](const Band *other) { return other->gain(); },
                              [](Band *other, float gain) { other->setGain(gain); }},
                          Qt::DirectConnection);
     }

@@ -78,7 +78,7 @@ void GangManager::reloadGangs()
             continue;
         if (record->gangType() == IGangData::ChannelGangType) {
             m_channelGangs.append(std::make_shared<Gang<IGangableChannel>>(m_consoleState, record->id(),
-                                                                          record->color(), this));
+                                                                           record->color(), this));
         } else {
             m_graphicEqualiserGangs.append(std::make_shared<Gang<IGraphicEqualiser>>(
                 m_consoleState, record->id(), record->color(), this));

@@ -38,7 +38,8 @@ public:
 private:
     template <typename T> using GangList = QList<std::shared_ptr<Gang<T>>>;
 
-    template <typename T> std::weak_ptr<Gang<T>> makeGang(GangList<T> &list, int gangType, const QString &color);
+    template <typename T>
+    std::weak_ptr<Gang<T>> makeGang(GangList<T> &list, int gangType, const QString &color);
     template <typename T> void removeFrom(GangList<T> &list, Gang<T> *gang);
     template <typename T> void prune(GangList<T> &list);
 

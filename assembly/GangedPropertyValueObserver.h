@@ -13,7 +13,8 @@ namespace OrvennaCore {
 
 // Copies a member's own edits of one property into the same property of the other members
 // of its gang: changes as changes, values as values.
-template <typename T, typename V> class GangedPropertyValueObserver : public Orvenna::Common::IValueChangeObserver<V>
+template <typename T, typename V>
+class GangedPropertyValueObserver : public Orvenna::Common::IValueChangeObserver<V>
 {
 public:
     // The bool is true when the value is a change.

@@ -43,11 +43,13 @@ TEST_F(GangManagerTest, MakesGangsWithRecordsAndFindsThemByKind)
     EXPECT_TRUE(manager.graphicEqualiserGang(first->id).expired());
     EXPECT_TRUE(manager.channelGang(999).expired());
     EXPECT_THAT(repository->statements,
-                ::testing::ElementsAre(
-                    "SELECT * FROM Gang",
-                    "INSERT INTO Gang (id, gangType, color) VALUES (:id, :gangType, :color) [:id=1 :gangType=1 :color=red]",
-                    "INSERT INTO Gang (id, gangType, color) VALUES (:id, :gangType, :color) [:id=2 :gangType=1 :color=red]",
-                    "INSERT INTO Gang (id, gangType, color) VALUES (:id, :gangType, :color) [:id=3 :gangType=0 :color=blue]"));
+                ::testing::ElementsAre("SELECT * FROM Gang",
+                                       "INSERT INTO Gang (id, gangType, color) VALUES (:id, :gangType, "
+                                       ":color) [:id=1 :gangType=1 :color=red]",
+                                       "INSERT INTO Gang (id, gangType, color) VALUES (:id, :gangType, "
+                                       ":color) [:id=2 :gangType=1 :color=red]",
+                                       "INSERT INTO Gang (id, gangType, color) VALUES (:id, :gangType, "
+                                       ":color) [:id=3 :gangType=0 :color=blue]"));
 }
 
 TEST_F(GangManagerTest, NoRecordMeansNoGang)
@@ -140,7 +142,8 @@ TEST_F(GangManagerTest, LastMemberLeavingDeletesTheGangAndItsRecord)
     EXPECT_FALSE(two.controller().leaveGang());
     EXPECT_TRUE(manager.channelGang(id).expired());
     EXPECT_TRUE(gang.expired());
-    EXPECT_EQ(repository->statements.last(), QStringLiteral("DELETE FROM Gang WHERE id = :id [:id=%1]").arg(id));
+    EXPECT_EQ(repository->statements.last(),
+              QStringLiteral("DELETE FROM Gang WHERE id = :id [:id=%1]").arg(id));
     EXPECT_EQ(repository->recordCount(), 0u);
     EXPECT_FALSE(two.controller().leaveGang());
 }
@@ -180,9 +183,10 @@ TEST_F(GangManagerTest, PruneRemovesSmallGangsAndClearsTheirMembersGangIds)
     EXPECT_TRUE(gangGoneWhenTold);
     EXPECT_EQ(one.controller().leadState(), 0);
     EXPECT_NE(two.strip.gangId(), 0u);
-    EXPECT_THAT(repository->statements,
-                ::testing::ElementsAre(QStringLiteral("DELETE FROM Gang WHERE id = :id [:id=3]"),
-                                       QStringLiteral("DELETE FROM Gang WHERE id = :id [:id=%1]").arg(singleId)));
+    EXPECT_THAT(
+        repository->statements,
+        ::testing::ElementsAre(QStringLiteral("DELETE FROM Gang WHERE id = :id [:id=3]"),
+                               QStringLiteral("DELETE FROM Gang WHERE id = :id [:id=%1]").arg(singleId)));
 }
 
 TEST_F(GangManagerTest, RemoveGangClearsRemainingMembersAndAsksForTheRecordEvenWhenUnlisted)

@@ -23,8 +23,8 @@ using namespace OrvennaCore;
 struct InputStrip
 {
     InputStrip(IConsoleState *state, ushort number, const std::shared_ptr<IGangControllerFactory> &factory)
-        : input(state, QStringLiteral("/channel/%1/input").arg(number - 1), number - 1, number, InputChannelType,
-                nullptr),
+        : input(state, QStringLiteral("/channel/%1/input").arg(number - 1), number - 1, number,
+                InputChannelType, nullptr),
           strip(state, InputChannelType, number, factory, blocks())
     {}
 
@@ -45,16 +45,18 @@ struct InputStrip
 class TestGraphicEqualiser
 {
 public:
-    TestGraphicEqualiser(IConsoleState *state, int number, const std::shared_ptr<IGangControllerFactory> &factory,
+    TestGraphicEqualiser(IConsoleState *state, int number,
+                         const std::shared_ptr<IGangControllerFactory> &factory,
                          int bandCount = Orvenna::Core::GraphicEqualiserBandCount)
     {
         QVector<Orvenna::Core::IGraphicEqualiserBand *> bands;
         for (int index = 0; index < bandCount; ++index)
             bands.append(new Orvenna::Core::GraphicEqualiserBand(
-                state, quint16(number), quint16(index), Orvenna::Core::GraphicEqualiserBand::bandFrequency(index),
-                &m_bandOwner));
-        m_equaliser = std::make_unique<GraphicEqualiser>(state, QStringLiteral("/graphiceq/%1").arg(number), number,
-                                                         bands, nullptr, nullptr, nullptr, nullptr, factory);
+                state, quint16(number), quint16(index),
+                Orvenna::Core::GraphicEqualiserBand::bandFrequency(index), &m_bandOwner));
+        m_equaliser =
+            std::make_unique<GraphicEqualiser>(state, QStringLiteral("/graphiceq/%1").arg(number), number,
+                                               bands, nullptr, nullptr, nullptr, nullptr, factory);
     }
 
     GraphicEqualiser *get() const { return m_equaliser.get(); }

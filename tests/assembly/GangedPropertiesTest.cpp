@@ -6,6 +6,8 @@
 #include "model/ChannelBusSend.h"
 #include "model/ChannelBusSends.h"
 #include "model/ChannelCopyProperties.h"
+#include "model/Equaliser.h"
+#include "model/EqualiserBand.h"
 #include "model/Panner.h"
 
 #include <QSignalSpy>
@@ -29,8 +31,14 @@ template <typename T> class OriginLog : public Orvenna::Common::IValueChangeObse
 {
 public:
     explicit OriginLog(std::vector<std::pair<T, ValueChangeOrigin>> &log) : m_log(log) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override { m_log.emplace_back(value, origin); }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override { m_log.emplace_back(value, origin); }
+    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
+    {
+        m_log.emplace_back(value, origin);
+    }
+    void valueChanged(const T &value, ValueChangeOrigin origin) override
+    {
+        m_log.emplace_back(value, origin);
+    }
 
 private:
     std::vector<std::pair<T, ValueChangeOrigin>> &m_log;
@@ -220,10 +228,10 @@ TEST_F(ChannelGangTest, JoinsAndLeavesOnAnotherThreadDuringGangedEdits)
 struct SendingStrips
 {
     SendingStrips(IConsoleState *state, const std::shared_ptr<IGangControllerFactory> &factory)
-        : firstBus(1, AuxOrGroupBusKind), secondBus(2, AuxOrGroupBusKind),
-          panners{{state, 1, 0, 1, InputChannelType, 1},
-                  {state, 1, 1, 1, InputChannelType, 1},
-                  {state, 2, 0, 2, InputChannelType, 1}},
+        : firstBus(1, AuxOrGroupBusKind),
+          secondBus(2, AuxOrGroupBusKind), panners{{state, 1, 0, 1, InputChannelType, 1},
+                                                   {state, 1, 1, 1, InputChannelType, 1},
+                                                   {state, 2, 0, 2, InputChannelType, 1}},
           oneToFirst(state, {}, 0, InputChannelType, 1, &firstBus, &panners[0]),
           oneToSecond(state, {}, 0, InputChannelType, 1, &secondBus, &panners[1]),
           twoToSecond(state, {}, 1, InputChannelType, 2, &secondBus, &panners[2]),
@@ -268,6 +276,63 @@ TEST_F(ChannelGangTest, SendsAreGangedByTheBusTheyFeed)
     // The first strip's send to bus 1 has no partner on the second strip.
     sending.oneToFirst.setGain(-3.0f);
     EXPECT_FLOAT_EQ(sending.twoToSecond.currentGain(), -14.0f);
+}
+
+// A strip whose equaliser holds the given band numbers, in that order.
+struct EqualisingStrip
+{
+    EqualisingStrip(IConsoleState *state, ushort number, std::initializer_list<quint8> bandNumbers,
+                    const std::shared_ptr<IGangControllerFactory> &factory)
+    {
+        QVector<IEqualiserBand *> list;
+        for (quint8 bandNumber : bandNumbers) {
+            bands.push_back(std::make_unique<EqualiserBand>(
+                QStringLiteral("/channel/%1/eq/band/%2").arg(number - 1).arg(bandNumber), number - 1, number,
+                InputChannelType, bandNumber, EqualiserBand::allowedTypesFor(bandNumber), nullptr, state));
+            list.append(bands.back().get());
+        }
+        equaliser =
+            std::make_unique<Equaliser>(number - 1, number, InputChannelType, list, nullptr, nullptr, state);
+        TestKinds::StripBlocks blocks;
+        blocks.equaliser = equaliser.get();
+        strip = std::make_unique<TestKinds::TestStrip>(state, InputChannelType, number, factory, blocks);
+    }
+
+    IEqualiserBand *band(quint8 bandNumber) const
+    {
+        for (const auto &band : bands) {
+            if (band->bandNumber() == bandNumber)
+                return band.get();
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<EqualiserBand>> bands;
+    std::unique_ptr<Equaliser> equaliser;
+    std::unique_ptr<TestKinds::TestStrip> strip;
+};
+
+TEST_F(ChannelGangTest, EqualiserBandsAreGangedByBandNumber)
+{
+    EqualisingStrip full(&state, 7, {0, 1, 2, 3}, factory);
+    EqualisingStrip partial(&state, 8, {3, 2}, factory);
+    state.applySessionDefaults();
+    partial.band(2)->setGain(-4.0f);
+    const auto eqGang = manager.makeChannelGang(QStringLiteral("green"));
+    ASSERT_TRUE(full.strip->gangController()->joinGang(eqGang));
+    ASSERT_TRUE(partial.strip->gangController()->joinGang(eqGang));
+    const float before = full.band(2)->gain();
+
+    full.band(2)->setGain(before + 3.0f);
+    EXPECT_FLOAT_EQ(partial.band(2)->gain(), -1.0f);
+    EXPECT_FLOAT_EQ(partial.band(3)->gain(), full.band(3)->gain());
+
+    // The partial strip has no band 0: it is skipped.
+    full.band(0)->setGain(full.band(0)->gain() + 2.0f);
+    EXPECT_FLOAT_EQ(partial.band(2)->gain(), -1.0f);
+
+    full.equaliser->setEnabled(!full.equaliser->enabled());
+    EXPECT_EQ(partial.equaliser->enabled(), full.equaliser->enabled());
 }
 
 // ---- graphic equalisers ----
