@@ -91,14 +91,20 @@ public:
         return true;
     }
 
-    // Takes the member out and clears its gang id; an emptied gang removes itself.
+    // Takes the member out and clears its gang id; an emptied gang removes itself. A
+    // member that leaves while touched no longer leads: it could never release the others.
     bool removeMember(T *member)
     {
         if (member) {
             eraseMember(member);
+            const bool wasTouched = untouch(member);
             GangMemberNotices::gangChanged(member, 0);
             if (leadingMember())
                 GangMemberNotices::updateGangLock(member);
+            if (wasTouched) {
+                for (T *other : members())
+                    GangMemberNotices::updateGangLock(other);
+            }
         }
         removeWhenEmpty();
         return true;

@@ -75,7 +75,7 @@ public:
             return true;
         if (!gang->addMember(m_member))
             return false;
-        if (current)
+        if (current && current != gang)
             current->removeMember(m_member);
         {
             std::lock_guard<std::mutex> lock(m_gangMutex);

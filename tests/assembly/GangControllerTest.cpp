@@ -167,6 +167,22 @@ TEST_F(GangControllerTest, OneReleaseEndsEveryTouchOfTheMember)
     EXPECT_EQ(controller(3).leadState(), 0);
 }
 
+// Its release would no longer reach the gang, so the touch ends with the membership.
+TEST_F(GangControllerTest, ATouchedMemberLeavingNoLongerLeads)
+{
+    const auto gang = manager.makeChannelGang(QStringLiteral("red"));
+    for (int number = 1; number <= 3; ++number)
+        ASSERT_TRUE(controller(number).joinGang(gang));
+    strip(1).setFaderTouched(true);
+    ASSERT_EQ(controller(2).leadState(), 2);
+
+    controller(1).leaveGang();
+
+    EXPECT_EQ(controller(2).leadState(), 0);
+    EXPECT_FALSE(strip(2).gangLocked());
+    EXPECT_TRUE(strip(3).faderGainProperty.acceptsLoads());
+}
+
 TEST_F(GangControllerTest, ADestroyedMemberLeavesItsGang)
 {
     const auto gang = manager.makeChannelGang(QStringLiteral("red"));
