@@ -52,7 +52,8 @@
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
 
-#include "../model/FakeSockets.h"
+#include "FakeSockets.h"
+#include "RecordingSocketFactory.h"
 #include "ModelTestDoubles.h"
 #include "ScopeTestDoubles.h"
 
@@ -67,56 +68,6 @@ using Orvenna::Core::IAudioSource;
 using Orvenna::Core::ILcrAudioSource;
 
 namespace {
-
-// One internal socket the factories asked for.
-struct SocketRequest
-{
-    bool receiver = false;
-    int kind = -1;
-    QString address;
-    IInternalSocketInfo *nameSource = nullptr;
-    std::shared_ptr<IMeter> meter;
-    int side = -1;
-    int dataScope = -1;
-    std::shared_ptr<QObject> socket;
-};
-
-class RecordingSocketFactory : public Orvenna::Core::ILocalSocketFactory
-{
-public:
-    std::shared_ptr<IReceiverSocket> createInternalReceiverSocket(int kind, const QString &address,
-                                                                  IInternalSocketInfo *nameSource,
-                                                                  std::shared_ptr<IMeter> meter, int side,
-                                                                  int dataScope) override
-    {
-        auto socket = std::make_shared<FakeReceiverSocket>(int(requests.size()));
-        requests.push_back({true, kind, address, nameSource, std::move(meter), side, dataScope, socket});
-        return socket;
-    }
-    std::shared_ptr<ISenderSocket> createInternalSenderSocket(int kind, const QString &address,
-                                                              IInternalSocketInfo *nameSource,
-                                                              std::shared_ptr<IMeter> meter, int side,
-                                                              int dataScope) override
-    {
-        auto socket = std::make_shared<FakeSenderSocket>(int(requests.size()));
-        requests.push_back({false, kind, address, nameSource, std::move(meter), side, dataScope, socket});
-        return socket;
-    }
-    std::shared_ptr<ISenderSocket> createSignalGeneratorSenderSocket(int, int, int, const QString &) override
-    {
-        return nullptr;
-    }
-
-    const SocketRequest *find(const QString &address) const
-    {
-        const auto it = std::find_if(requests.begin(), requests.end(), [&](const SocketRequest &request) {
-            return request.address == address;
-        });
-        return it == requests.end() ? nullptr : &*it;
-    }
-
-    std::vector<SocketRequest> requests;
-};
 
 // Sorted by bus number, as the console's repository keeps them.
 class SortedBusRepository : public IBusRepository

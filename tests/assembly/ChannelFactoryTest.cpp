@@ -1,0 +1,5 @@
+#include "ChannelAssembly.h"
+
+#include <gmock/gmock.h>
+
+TEST(ChannelFactoryTest, Placeholder) {}

@@ -1,0 +1,150 @@
+#pragma once
+
+// The factories of the channel tree wired as the composition root wires them, over real
+// settings, meters, blocks, buses, scopes and gangs; only the sockets and the stored scope
+// records are stand-ins.
+
+#include "ModelTestDoubles.h"
+#include "RecordingSocketFactory.h"
+#include "ScopeTestDoubles.h"
+
+#include "assembly/AudioReceiverFactory.h"
+#include "assembly/AudioSourceFactory.h"
+#include "assembly/BusFactory.h"
+#include "assembly/BusMemberFactory.h"
+#include "assembly/BusRepository.h"
+#include "assembly/ChannelBusSendFactory.h"
+#include "assembly/ChannelBusSendsAndMembersFactory.h"
+#include "assembly/ChannelFactory.h"
+#include "assembly/ChannelListFactory.h"
+#include "assembly/ConsoleSettings.h"
+#include "assembly/DynamicsFactory.h"
+#include "assembly/DynamicsProcessorFactory.h"
+#include "assembly/EqualiserBandFactory.h"
+#include "assembly/EqualiserBandsFactory.h"
+#include "assembly/EqualiserFactory.h"
+#include "assembly/GangControllerFactory.h"
+#include "assembly/InputFactory.h"
+#include "assembly/InsertFactory.h"
+#include "assembly/OscAddressBuilderFactory.h"
+#include "assembly/OutputFactory.h"
+#include "assembly/PannerFactory.h"
+#include "assembly/PassbandFactory.h"
+#include "assembly/ScopeFactory.h"
+#include "assembly/ScopeManager.h"
+#include "assembly/SoloController.h"
+#include "assembly/ValvixFactory.h"
+
+#include "model/IAudioSource.h"
+#include "model/ISoloChannel.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace TestSupport {
+
+// A real solo controller that also records what it is told.
+class RecordingSoloController : public OrvennaCore::ISoloController
+{
+public:
+    void addSoloChannel(OrvennaCore::ISoloChannel *channel) override
+    {
+        added.push_back(channel);
+        real.addSoloChannel(channel);
+    }
+    void setAltSource(Orvenna::Core::IAudioSource *source) override
+    {
+        altSources.push_back(source);
+        real.setAltSource(source);
+    }
+    bool altSourceIsNotMono() const override { return real.altSourceIsNotMono(); }
+    void applyAltSource() override { real.applyAltSource(); }
+
+    OrvennaCore::SoloController real;
+    std::vector<OrvennaCore::ISoloChannel *> added;
+    std::vector<Orvenna::Core::IAudioSource *> altSources;
+};
+
+struct ChannelAssembly
+{
+    ChannelAssembly()
+        : settings(std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())),
+          meterStore(std::make_shared<Orvenna::Core::MeterStore>()),
+          meters(std::make_shared<OrvennaCore::MeterFactory>(meterStore, true)),
+          sockets(std::make_shared<RecordingSocketFactory>()),
+          sources(std::make_shared<Orvenna::Core::AudioSourceFactory>(sockets)), receivers(sockets),
+          inputs(meters), valvixes(meters), outputs(sources, meters), inserts(&receivers, sources, meters),
+          bandFactory(meters), bandsFactory(settings, &bandFactory),
+          equalisers(&bandsFactory, &passbands, meters, sources), processors(meters),
+          dynamics(&processors, &passbands, meters, sockets),
+          panners(std::make_shared<Orvenna::Core::PannerFactory>()), sendFactory(panners),
+          busRepository(std::make_shared<OrvennaCore::BusRepository>()),
+          sendsFactory(std::make_shared<OrvennaCore::ChannelBusSendsAndMembersFactory>(
+              &sendFactory, busRepository, std::make_shared<OrvennaCore::BusMemberFactory>())),
+          scopeFactory(std::make_shared<OrvennaCore::ScopeFactory>(
+              [this](int type, QObject *owner) -> OrvennaCore::IChannelLoadScope * {
+                  auto *scope = new ChannelLoadScope(type, owner);
+                  scopes.push_back(scope);
+                  return scope;
+              },
+              [](OrvennaCore::IChannelLoadScope *a, OrvennaCore::IChannelLoadScope *b,
+                 OrvennaCore::IChannelLoadScope *c, OrvennaCore::IChannelLoadScope *d,
+                 OrvennaCore::IChannelLoadScope *e, QObject *owner) -> OrvennaCore::IGlobalScope * {
+                  auto scope = [](OrvennaCore::IChannelLoadScope *given) {
+                      return static_cast<ChannelLoadScope *>(given);
+                  };
+                  return new GlobalScope(scope(a), scope(b), scope(c), scope(d), scope(e), owner);
+              })),
+          scopeManager(std::make_shared<OrvennaCore::ScopeManager>(
+              std::make_shared<InMemoryChannelScopeRepository>(), std::make_shared<InMemoryScopeRepository>())),
+          gangControllers(std::make_shared<OrvennaCore::GangControllerFactory>()),
+          channelFactory(&inputs, &valvixes, &outputs, &inserts, &equalisers, &dynamics, panners, &receivers,
+                         sendsFactory, scopeFactory, &soloController, scopeManager, gangControllers, meters,
+                         settings),
+          builderFactory(settings), busFactory(std::make_shared<OrvennaCore::BusFactory>(settings, busRepository)),
+          listFactory(std::make_shared<OrvennaCore::ChannelListFactory>(&builderFactory, settings, &channelFactory,
+                                                                         busRepository))
+    {}
+
+    // The scope made for an object, found by its parent-free identity.
+    ChannelLoadScope *scopeOf(OrvennaCore::IChannelLoadScope *scope) const
+    {
+        return static_cast<ChannelLoadScope *>(scope);
+    }
+
+    std::shared_ptr<Orvenna::Core::ConsoleSettings> settings;
+    std::shared_ptr<Orvenna::Core::MeterStore> meterStore;
+    std::shared_ptr<OrvennaCore::MeterFactory> meters;
+    std::shared_ptr<RecordingSocketFactory> sockets;
+    std::shared_ptr<Orvenna::Core::AudioSourceFactory> sources;
+    OrvennaCore::AudioReceiverFactory receivers;
+    OrvennaCore::InputFactory inputs;
+    OrvennaCore::ValvixFactory valvixes;
+    OrvennaCore::OutputFactory outputs;
+    OrvennaCore::InsertFactory inserts;
+    OrvennaCore::PassbandFactory passbands;
+    OrvennaCore::EqualiserBandFactory bandFactory;
+    OrvennaCore::EqualiserBandsFactory bandsFactory;
+    Orvenna::Core::EqualiserFactory equalisers;
+    OrvennaCore::DynamicsProcessorFactory processors;
+    OrvennaCore::DynamicsFactory dynamics;
+    std::shared_ptr<Orvenna::Core::PannerFactory> panners;
+    OrvennaCore::ChannelBusSendFactory sendFactory;
+    std::shared_ptr<OrvennaCore::BusRepository> busRepository;
+    std::shared_ptr<OrvennaCore::ChannelBusSendsAndMembersFactory> sendsFactory;
+    std::vector<QPointer<OrvennaCore::IChannelLoadScope>> scopes;
+    std::shared_ptr<OrvennaCore::ScopeFactory> scopeFactory;
+    std::shared_ptr<OrvennaCore::ScopeManager> scopeManager;
+    RecordingSoloController soloController;
+    std::shared_ptr<OrvennaCore::GangControllerFactory> gangControllers;
+    OrvennaCore::ChannelFactory channelFactory;
+    OrvennaCore::OscAddressBuilderFactory builderFactory;
+    std::shared_ptr<OrvennaCore::BusFactory> busFactory;
+    std::shared_ptr<OrvennaCore::ChannelListFactory> listFactory;
+};
+
+} // namespace TestSupport
