@@ -1,12 +1,15 @@
 #pragma once
 
+#include "IBusChannelLink.h"
 #include "ICopyableBusChannel.h"
 #include "IGangableChannel.h"
 
 namespace OrvennaCore {
 
-// The strip of an aux, group, master or matrix bus.
-class IBusChannel : public IGangableChannel, public Orvenna::Core::ICopyableBusChannel
+class IBusMembers;
+
+// The strip of an aux, group, master or matrix bus; its bus reaches it through the link face.
+class IBusChannel : public IGangableChannel, public Orvenna::Core::ICopyableBusChannel, public IBusChannelLink
 {
     Q_OBJECT
 public:
@@ -19,7 +22,11 @@ public:
             Orvenna::Common::makeMemberObserver<OrvennaCore::BusMode>(this, &IBusChannel::busModeChanged));
     }
 
+    // Forwarded to the bus; 0, null or nothing without one.
     virtual ushort busNumber() const = 0;
+    virtual IBusMembers *busMembers() const = 0;
+    virtual void resetMembers() = 0;
+    virtual void setMembersPosition(OrvennaCore::ChannelBusSendPosition position) = 0;
     virtual void setBusMode(OrvennaCore::BusMode mode) = 0;
 
     BusModeProperty busModeProperty;
