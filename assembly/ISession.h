@@ -28,6 +28,7 @@ class IGangableChannel;
 class IGlobalScope;
 class IGlobalTapTempoControl;
 class IGraphicEqualiserModel;
+class IInputChannel;
 class IMatrixInput;
 class IAudioChannel;
 class ISnapshot;
@@ -48,7 +49,7 @@ class ISession : public QObject, public ISessionMacros
 {
     Q_OBJECT
 public:
-    using InputChannels = QVector<IGangableChannel *>;
+    using InputChannels = QVector<IInputChannel *>;
     using BusChannels = QVector<IBusChannel *>;
     using SoloChannels = QVector<IAudioChannel *>;
     using ControlGroupChannels = QVector<IControlGroupChannel *>;

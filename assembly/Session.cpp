@@ -7,6 +7,7 @@
 #include "model/IConsoleState.h"
 #include "model/IControlGroupChannel.h"
 #include "model/IGangableChannel.h"
+#include "model/IInputChannel.h"
 #include "model/ISamplerateSource.h"
 #include "model/ISessionData.h"
 #include "model/ISnapshotDataList.h"
