@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/ISessionMacros.h"
+#include "model/ISessionTapTempo.h"
 #include "model/ModelTypes.h"
 #include "model/SyncSourceOption.h"
 
@@ -30,8 +31,8 @@ class IGlobalTapTempoControl;
 class IGraphicEqualiserModel;
 class IInputChannel;
 class IMatrixInput;
-class IAudioChannel;
 class ISnapshot;
+class ISoloChannel;
 class ISnapshotDataList;
 
 // GPI trigger values besides a snapshot number.
@@ -45,18 +46,18 @@ enum GpiSnapshotTrigger : quint16
 // Everything a session file describes: the channel lists, the console-wide
 // objects and the settings kept in the stored session record. Without a
 // record every getter gives its fallback and every setter does nothing.
-class ISession : public QObject, public ISessionMacros
+class ISession : public ISessionTapTempo, public ISessionMacros
 {
     Q_OBJECT
 public:
     using InputChannels = QVector<IInputChannel *>;
     using BusChannels = QVector<IBusChannel *>;
-    using SoloChannels = QVector<IAudioChannel *>;
+    using SoloChannels = QVector<ISoloChannel *>;
     using ControlGroupChannels = QVector<IControlGroupChannel *>;
     using Effects = QVector<IEffect *>;
     using MatrixInputs = QVector<IMatrixInput *>;
 
-    using QObject::QObject;
+    using ISessionTapTempo::ISessionTapTempo;
 
     virtual IConsoleState *consoleState() const = 0;
 
@@ -138,11 +139,6 @@ public:
     virtual void setDisableMasterMuteButton(bool disabled) = 0;
     virtual bool disableMasterFader() const = 0;
     virtual void setDisableMasterFader(bool disabled) = 0;
-    // Milliseconds, 10 .. 5000; 0 without a record.
-    virtual int globalTapTempo() const = 0;
-    virtual void setGlobalTapTempo(int milliseconds) = 0;
-    virtual bool globalTapTempoEnabled() const = 0;
-    virtual void setGlobalTapTempoEnabled(bool enabled) = 0;
     // The stored channel, else the master channel.
     virtual IChannel *masterFaderChannel() const = 0;
     virtual void setMasterFaderChannel(IChannel *channel) = 0;
@@ -180,8 +176,6 @@ signals:
     void disableSnapshotButtonsChanged();
     void disableMasterMuteButtonChanged();
     void disableMasterFaderChanged();
-    void globalTapTempoChanged();
-    void globalTapTempoEnabledChanged();
     void masterFaderChannelChanged();
     void gpiSnapshotTriggerChanged();
 };

@@ -5,14 +5,14 @@
 #include "model/IAutomixer.h"
 #include "model/IBusChannel.h"
 #include "model/IConsoleState.h"
+#include "model/GlobalTapTempoControl.h"
 #include "model/IControlGroupChannel.h"
 #include "model/IGangableChannel.h"
 #include "model/IInputChannel.h"
 #include "model/ISamplerateSource.h"
 #include "model/ISessionData.h"
 #include "model/ISnapshotDataList.h"
-
-#include <algorithm>
+#include "model/ISoloChannel.h"
 
 namespace OrvennaCore {
 
@@ -53,6 +53,7 @@ Session::Session(IConsoleState *consoleState, ISnapshot *sessionSnapshot, ISnaps
       m_globalScope(globalScope), m_meterPreferences(std::move(meterPreferences)),
       m_samplerateSource(std::move(samplerateSource)), m_automixer(std::move(automixer))
 {
+    m_globalTapTempoControl = new GlobalTapTempoControl(this, this);
     // The record always names the snapshot last in use.
     if (m_sessionSnapshot)
         connect(m_sessionSnapshot, &ISnapshot::numberChanged, this, &Session::storeDefaultSnapshotNumber,
@@ -279,6 +280,7 @@ bool Session::setSessionData(std::shared_ptr<Orvenna::Core::ISessionData> data)
         std::lock_guard<std::mutex> lock(m_dataMutex);
         m_data = data;
     }
+    m_tapTempo.setData(data);
 
     emit nameChanged(name());
     emit fileUrlChanged(fileUrl());
@@ -418,8 +420,6 @@ SESSION_BOOL_SETTING(disableSnapshotButtons, setDisableSnapshotButtons, disableS
 SESSION_BOOL_SETTING(disableMasterMuteButton, setDisableMasterMuteButton, disableMasterMuteButton,
                      setDisableMasterMuteButton)
 SESSION_BOOL_SETTING(disableMasterFader, setDisableMasterFader, disableMasterFader, setDisableMasterFader)
-SESSION_BOOL_SETTING(globalTapTempoEnabled, setGlobalTapTempoEnabled, globalTapTempoEnabled,
-                     setGlobalTapTempoEnabled)
 
 #undef SESSION_BOOL_SETTING
 
@@ -437,15 +437,24 @@ void Session::setControlGroupSpillPosition(qint32 position)
 
 int Session::globalTapTempo() const
 {
-    return readStored(&Orvenna::Core::ISessionData::globalTapTempo, 0);
+    return m_tapTempo.globalTapTempo();
 }
 
 void Session::setGlobalTapTempo(int milliseconds)
 {
-    const int value = std::clamp(milliseconds, MinimumTapTempo, MaximumTapTempo);
-    if (writeStored(&Orvenna::Core::ISessionData::globalTapTempo, &Orvenna::Core::ISessionData::setGlobalTapTempo,
-                    value))
+    if (m_tapTempo.setGlobalTapTempo(milliseconds))
         emit globalTapTempoChanged();
+}
+
+bool Session::globalTapTempoEnabled() const
+{
+    return m_tapTempo.enabled();
+}
+
+void Session::setGlobalTapTempoEnabled(bool enabled)
+{
+    if (m_tapTempo.setEnabled(enabled))
+        emit globalTapTempoEnabledChanged();
 }
 
 IChannel *Session::masterFaderChannel() const

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "assembly/ISession.h"
+#include "model/IControlGroupChannelMemberResolver.h"
+#include "model/SessionTapTempo.h"
 
 #include <atomic>
 #include <mutex>
-
-namespace Orvenna::Core {
-class IControlGroupMember;
-}
 
 namespace OrvennaCore {
 
 // The session of the console. It keeps the channel lists and the console-wide
 // objects the factories made (owning none of them) and a weak reference to the
 // stored session record, locked for each call.
-class Session : public ISession
+class Session : public ISession, public Orvenna::Core::IControlGroupChannelMemberResolver
 {
     Q_OBJECT
 public:
@@ -61,7 +59,7 @@ public:
     IChannel *channel(ChannelType type, ushort number) const override;
     IGangableChannel *gangableChannel(ChannelType type, ushort number) const override;
     // Inputs, buses, the master (whatever the number) and matrices; null otherwise.
-    Orvenna::Core::IControlGroupMember *resolveMember(ChannelType type, ushort number) const;
+    Orvenna::Core::IControlGroupMember *resolveMember(ChannelType type, ushort number) const override;
 
     bool setSessionData(std::shared_ptr<Orvenna::Core::ISessionData> data) override;
 
@@ -119,8 +117,6 @@ public:
     quint16 gpiSnapshotTrigger() const override;
     void setGpiSnapshotTrigger(quint16 trigger) override;
 
-    static constexpr int MinimumTapTempo = 10;
-    static constexpr int MaximumTapTempo = 5000;
     static constexpr int DefaultBrightness = 255;
 
 private:
@@ -135,6 +131,7 @@ private:
 
     mutable std::mutex m_dataMutex;
     std::weak_ptr<Orvenna::Core::ISessionData> m_data;
+    SessionTapTempo m_tapTempo;
     std::atomic<bool> m_crashRecoveryMarked{false};
     std::atomic<bool> m_autosaveTemporaryDisabled{false};
 

@@ -4,6 +4,7 @@
 #include "CoreObject.h"
 #include "ICopyableReceiverSocket.h"
 
+#include <functional>
 #include <memory>
 
 namespace Orvenna::Core::Limits::ReceiverSocket {
@@ -51,6 +52,10 @@ public:
     virtual int deviceType() const = 0;
     virtual int hardwareNumber() const = 0;
     virtual quint16 socketNumber() const = 0;
+
+    // Whether a recall may touch this socket: ordinary sockets run the check,
+    // internal ones ask the object they belong to.
+    virtual bool decideInScope(const std::function<bool()> &check) const { return !check || check(); }
 
 signals:
     void socketRoutingChanged(OrvennaCore::ISenderSocket *oldSocket, OrvennaCore::ISenderSocket *newSocket);

@@ -2,6 +2,8 @@
 
 #include "CoreObject.h"
 
+#include <functional>
+
 namespace OrvennaCore {
 
 // A source of the routing (an input, a channel output, an insert send ...).
@@ -23,6 +25,12 @@ public:
     virtual quint16 socketNumber() const = 0;
     // Drops every route of a receiver to this socket.
     virtual void clearAllRoutings() = 0;
+
+    // Whether a recall may touch this socket: ordinary sockets run the check,
+    // internal ones ask the object they belong to.
+    virtual bool decideInScope(const std::function<bool()> &check) const { return !check || check(); }
+    // Whether a recall may touch a receiver routed to this socket.
+    virtual bool acceptsRoutedReceiverInScope() const { return true; }
 
 signals:
     void modeChanged();

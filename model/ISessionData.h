@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IMeterPreferencesData.h"
+#include "ISessionTapTempoData.h"
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,7 @@ namespace Orvenna::Core {
 
 // The stored record of table Session. Every setter stores the value and emits
 // dataChanged only when it changed.
-class ISessionData : public QObject, public IMeterPreferencesData
+class ISessionData : public QObject, public IMeterPreferencesData, public ISessionTapTempoData
 {
     Q_OBJECT
 public:
@@ -60,10 +61,6 @@ public:
     virtual void setDisableMasterMuteButton(bool disabled) = 0;
     virtual bool disableMasterFader() const = 0;
     virtual void setDisableMasterFader(bool disabled) = 0;
-    virtual int globalTapTempo() const = 0;
-    virtual void setGlobalTapTempo(int milliseconds) = 0;
-    virtual bool globalTapTempoEnabled() const = 0;
-    virtual void setGlobalTapTempoEnabled(bool enabled) = 0;
     virtual quint16 masterFaderChannelNumber() const = 0;
     virtual void setMasterFaderChannelNumber(quint16 number) = 0;
     virtual int masterFaderChannelType() const = 0;

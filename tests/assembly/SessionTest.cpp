@@ -6,9 +6,12 @@
 #include "model/Bus.h"
 #include "model/BusChannel.h"
 #include "model/ConsoleState.h"
+#include "model/ControlGroupChannel.h"
+#include "model/GlobalTapTempoControl.h"
 #include "model/InputChannel.h"
 #include "model/MasterChannel.h"
 #include "model/MatrixChannel.h"
+#include "model/SoloChannel.h"
 #include "tests/model/TestChannelKinds.h"
 
 #include <QSignalSpy>
@@ -45,9 +48,10 @@ protected:
                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, gangs, &root));
         for (ushort n = 0; n <= 1; ++n)
-            groups.push_back(new TestKinds::TestGroup(&state, n, &root));
+            groups.push_back(new Orvenna::Core::ControlGroupChannel(&state, n, nullptr, &root));
+        std::vector<IChannel *> watched(inputs.begin(), inputs.end());
         for (ushort n = 1; n <= 2; ++n)
-            solos.push_back(new TestKinds::TestStrip(&state, SoloChannelType, n, gangs, {}, &root));
+            solos.push_back(new SoloChannel(&state, n, ushort(99 + n), {}, nullptr, n, watched, nullptr, &root));
 
         preferences = std::make_shared<Orvenna::Core::MeterPreferences>();
         rates = std::make_shared<Fakes::FakeSamplerateSource>();
@@ -464,6 +468,53 @@ TEST_F(SessionTest, PoolThreadLookUpsAndReadsWhileTheRecordIsRebound)
     stop = true;
     pool.waitForDone();
     EXPECT_EQ(misses.load(), 0);
+}
+
+TEST_F(SessionTest, TapTempoControlForwardsToTheSessionAndAnnouncesItsChanges)
+{
+    bindRecord();
+    IGlobalTapTempoControl *control = session->globalTapTempoControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parent(), session.get());
+    QSignalSpy tempo(control, &IGlobalTapTempoControl::globalTapTempoChanged);
+    QSignalSpy enabled(control, &IGlobalTapTempoControl::enabledChanged);
+
+    control->setGlobalTapTempo(9000);
+    EXPECT_EQ(record->globalTapTempo(), 5000);
+    session->setGlobalTapTempo(250);
+    EXPECT_EQ(control->globalTapTempo(), 250);
+    EXPECT_EQ(tempo.count(), 2);
+
+    control->setEnabled(true);
+    control->setEnabled(true);
+    EXPECT_TRUE(session->globalTapTempoEnabled());
+    EXPECT_EQ(enabled.count(), 1);
+}
+
+TEST_F(SessionTest, ControlGroupsResolveStoredMembersThroughTheSession)
+{
+    // Input 3 spilled, the master, a control group, a solo channel, and an input that does not exist.
+    QByteArray stored;
+    for (const quint32 key : {Orvenna::Core::ControlGroupChannel::memberKey(3, InputChannelType, true),
+                              Orvenna::Core::ControlGroupChannel::memberKey(99, MasterChannelType, false),
+                              Orvenna::Core::ControlGroupChannel::memberKey(1, ControlGroupChannelType, false),
+                              Orvenna::Core::ControlGroupChannel::memberKey(1, SoloChannelType, false),
+                              Orvenna::Core::ControlGroupChannel::memberKey(40, InputChannelType, false)}) {
+        for (int byte = 0; byte < 4; ++byte)
+            stored.append(char((key >> (8 * byte)) & 0xFF));
+    }
+    IControlGroupChannel *group = groups[1];
+    group->loadMembers(stored);
+    group->resolveMembers(session.get());
+
+    const auto members = group->memberList();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].type, InputChannelType);
+    EXPECT_EQ(members[0].number, 3);
+    EXPECT_TRUE(members[0].inSpillSelection);
+    EXPECT_EQ(members[1].type, MasterChannelType);
+    EXPECT_EQ(members[1].number, 25);
+    EXPECT_TRUE(inputs[2]->inControlGroup());
 }
 
 } // namespace

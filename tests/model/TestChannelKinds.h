@@ -136,6 +136,24 @@ public:
     }
     QString defaultName() const override { return QStringLiteral("CG %1").arg(channelNumber() + 1); }
     float defaultFaderGain() const override { return 0.0f; }
+
+    // The rest of the group face does nothing here.
+    void addToSpillSelection(Orvenna::Core::IControlGroupMember *) override {}
+    void removeFromSpillSelection(Orvenna::Core::IControlGroupMember *) override {}
+    void setControlMode(ControlGroupControlMode) override {}
+    void moveMember(int, int) override {}
+    std::vector<ControlGroupMemberRecord> memberList() const override { return {}; }
+    QByteArray serializeMembers() const override { return {}; }
+    void loadMembers(const QByteArray &) override {}
+    void resolveMembers(const Orvenna::Core::IControlGroupChannelMemberResolver *) override {}
+    bool applyControlMode(ControlGroupControlMode) override { return false; }
+    ControlGroupControlMode controlMode() const override { return ControlGroup; }
+    int memberCount() const override { return int(members.size()); }
+    Orvenna::Core::IControlGroupMember *memberAt(int index) const override
+    {
+        return index >= 0 && index < int(members.size()) ? members[index] : nullptr;
+    }
+    std::uint8_t spillIndexAt(int) const override { return NotSpilled; }
 };
 
 } // namespace TestKinds

@@ -1,0 +1,222 @@
+#include "assembly/SoloController.h"
+
+#include "tests/model/FakeSockets.h"
+
+#include "model/ConsoleState.h"
+#include "model/IAudioReceiver.h"
+#include "model/IAudioSource.h"
+#include "model/SoloChannel.h"
+
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace OrvennaCore;
+
+// A sender whose mode the test sets.
+class ModeSender : public FakeSenderSocket
+{
+public:
+    int mode() const override { return m_mode; }
+    void setMode(int mode)
+    {
+        m_mode = mode;
+        emit modeChanged();
+    }
+
+private:
+    int m_mode = 0;
+};
+
+class FakeSource : public Orvenna::Core::IAudioSource
+{
+public:
+    std::weak_ptr<ISenderSocket> firstSocket() const override { return first; }
+    std::weak_ptr<ISenderSocket> secondSocket() const override { return second; }
+    void setStereoMode(Orvenna::Core::ChannelMode) override {}
+    void setEnabled(bool) override {}
+
+    std::shared_ptr<ModeSender> first = std::make_shared<ModeSender>();
+    std::shared_ptr<ModeSender> second = std::make_shared<ModeSender>();
+};
+
+class FakeLcrSource : public Orvenna::Core::ILcrAudioSource
+{
+public:
+    std::weak_ptr<ISenderSocket> firstSocket() const override { return first; }
+    std::weak_ptr<ISenderSocket> secondSocket() const override { return second; }
+    std::weak_ptr<ISenderSocket> centreSocket() const override { return centre; }
+    void setStereoMode(Orvenna::Core::ChannelMode) override {}
+    void setEnabled(bool) override {}
+
+    std::shared_ptr<ModeSender> first = std::make_shared<ModeSender>();
+    std::shared_ptr<ModeSender> second = std::make_shared<ModeSender>();
+    std::shared_ptr<ModeSender> centre = std::make_shared<ModeSender>();
+};
+
+// The alternative-source receiver of a solo channel: left, right and centre sockets.
+class FakeLcrReceiver : public IAudioReceiver
+{
+public:
+    std::weak_ptr<IReceiverSocket> leftSocket() const override { return left; }
+    std::weak_ptr<IReceiverSocket> rightSocket() const override { return right; }
+    std::weak_ptr<IReceiverSocket> centreSocket() const override { return centre; }
+    std::shared_ptr<IReceiverSocket> firstSocket() const override { return left; }
+    void setStereoMode(Orvenna::Core::ChannelMode) override {}
+    void setEnabled(bool) override {}
+    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
+                  const Orvenna::Core::CopyFlagGroup2 &) override
+    {}
+    const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override { return left.get(); }
+    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override
+    {
+        return right.get();
+    }
+
+    std::shared_ptr<FakeReceiverSocket> left = std::make_shared<FakeReceiverSocket>();
+    std::shared_ptr<FakeReceiverSocket> right = std::make_shared<FakeReceiverSocket>();
+    std::shared_ptr<FakeReceiverSocket> centre = std::make_shared<FakeReceiverSocket>();
+};
+
+class SoloControllerTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<SoloChannel> makeSolo(ushort number, IAudioReceiver *receiver)
+    {
+        return std::make_unique<SoloChannel>(&state, number, ushort(99 + number), SoloChannelBlocks{},
+                                             receiver, number, std::vector<IChannel *>{}, nullptr);
+    }
+
+    static ISenderSocket *routed(const std::shared_ptr<FakeReceiverSocket> &socket)
+    {
+        return socket->routedSocket().lock().get();
+    }
+
+    ConsoleState state{nullptr};
+    FakeLcrReceiver receiver1;
+    FakeLcrReceiver receiver2;
+    std::unique_ptr<SoloChannel> solo1 = makeSolo(1, &receiver1);
+    std::unique_ptr<SoloChannel> solo2 = makeSolo(2, &receiver2);
+    SoloController controller;
+};
+
+TEST_F(SoloControllerTest, NoSourceLeavesEveryReceiverUnrouted)
+{
+    FakeSource source;
+    source.second->setMode(2);
+    controller.addSoloChannel(solo1.get());
+    controller.addSoloChannel(solo2.get());
+    controller.setAltSource(&source);
+    controller.applyAltSource();
+    ASSERT_EQ(routed(receiver2.left), source.first.get());
+
+    controller.setAltSource(nullptr);
+    controller.applyAltSource();
+    for (FakeLcrReceiver *receiver : {&receiver1, &receiver2}) {
+        EXPECT_EQ(routed(receiver->left), nullptr);
+        EXPECT_EQ(routed(receiver->right), nullptr);
+        EXPECT_EQ(routed(receiver->centre), nullptr);
+    }
+    EXPECT_FALSE(controller.altSourceIsNotMono());
+}
+
+TEST_F(SoloControllerTest, AMonoSourceRoutesOnlyTheLeft)
+{
+    FakeSource source;
+    controller.addSoloChannel(solo1.get());
+    controller.setAltSource(&source);
+    // Selecting routes nothing by itself.
+    EXPECT_EQ(routed(receiver1.left), nullptr);
+
+    controller.applyAltSource();
+    EXPECT_EQ(routed(receiver1.left), source.first.get());
+    EXPECT_EQ(routed(receiver1.right), nullptr);
+    EXPECT_EQ(routed(receiver1.centre), nullptr);
+    EXPECT_FALSE(controller.altSourceIsNotMono());
+
+    QSignalSpy spy(&controller, &ISoloController::altSourceSocketModeChanged);
+    source.second->setMode(2);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(routed(receiver1.right), source.second.get());
+    EXPECT_TRUE(controller.altSourceIsNotMono());
+}
+
+TEST_F(SoloControllerTest, EnablingTheCentreSenderRoutesTheCentreWithItsMode)
+{
+    FakeLcrSource source;
+    source.second->setMode(2);
+    source.centre->setEnabled(false);
+    source.centre->setMode(3);
+    controller.addSoloChannel(solo1.get());
+    controller.setAltSource(&source);
+    controller.applyAltSource();
+    EXPECT_EQ(routed(receiver1.centre), nullptr);
+    EXPECT_EQ(routed(receiver1.right), source.second.get());
+
+    QSignalSpy spy(&controller, &ISoloController::altSourceSocketModeChanged);
+    source.centre->setEnabled(true);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(routed(receiver1.centre), source.centre.get());
+    EXPECT_EQ(receiver1.centre->mode(), 3);
+
+    source.centre->setEnabled(false);
+    EXPECT_EQ(routed(receiver1.centre), nullptr);
+}
+
+TEST_F(SoloControllerTest, AnOldSourceNoLongerReroutes)
+{
+    FakeLcrSource old;
+    FakeSource current;
+    controller.addSoloChannel(solo1.get());
+    controller.setAltSource(&old);
+    controller.setAltSource(&old);
+    controller.setAltSource(&current);
+
+    QSignalSpy spy(&controller, &ISoloController::altSourceSocketModeChanged);
+    old.second->setMode(2);
+    old.centre->setEnabled(false);
+    old.centre->setMode(1);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(routed(receiver1.left), nullptr);
+}
+
+TEST_F(SoloControllerTest, RegistrationIgnoresNullAndRepeats)
+{
+    controller.addSoloChannel(nullptr);
+    controller.addSoloChannel(solo1.get());
+    controller.addSoloChannel(solo1.get());
+    FakeSource source;
+    controller.setAltSource(&source);
+
+    QSignalSpy routing(receiver1.left.get(), &IReceiverSocket::socketRoutingChanged);
+    controller.applyAltSource();
+    EXPECT_EQ(routing.count(), 1);
+    EXPECT_EQ(routed(receiver2.left), nullptr);
+}
+
+TEST_F(SoloControllerTest, VanishedSocketsAndChannelsAreSkipped)
+{
+    FakeLcrSource source;
+    source.second->setMode(2);
+    controller.addSoloChannel(solo1.get());
+    controller.addSoloChannel(solo2.get());
+    controller.setAltSource(&source);
+
+    receiver1.right.reset();
+    source.centre.reset();
+    solo2.reset();
+    controller.applyAltSource();
+    EXPECT_EQ(routed(receiver1.left), source.first.get());
+    EXPECT_EQ(routed(receiver1.centre), nullptr);
+
+    source.second.reset();
+    EXPECT_FALSE(controller.altSourceIsNotMono());
+    controller.applyAltSource();
+}
+
+} // namespace
