@@ -2,10 +2,10 @@
 
 #include "assembly/IMeterPreferences.h"
 #include "assembly/ISnapshot.h"
+#include "model/GlobalTapTempoControl.h"
 #include "model/IAutomixer.h"
 #include "model/IBusChannel.h"
 #include "model/IConsoleState.h"
-#include "model/GlobalTapTempoControl.h"
 #include "model/IControlGroupChannel.h"
 #include "model/IGangableChannel.h"
 #include "model/IInputChannel.h"
@@ -125,7 +125,8 @@ bool Session::autoSaveOn() const
 
 void Session::setAutoSaveOn(bool on)
 {
-    if (writeStored(&Orvenna::Core::ISessionData::autoSaveOn, &Orvenna::Core::ISessionData::setAutoSaveOn, on))
+    if (writeStored(&Orvenna::Core::ISessionData::autoSaveOn, &Orvenna::Core::ISessionData::setAutoSaveOn,
+                    on))
         emit autoSaveOnChanged(on);
 }
 
@@ -389,18 +390,20 @@ void Session::setScreenBrightness(int brightness)
         emit screenBrightnessChanged(brightness);
 }
 
-#define SESSION_BOOL_SETTING(getter, setter, column, setColumn)                                                \
-    bool Session::getter() const                                                                               \
-    {                                                                                                          \
-        return readStored(&Orvenna::Core::ISessionData::column, false);                                        \
-    }                                                                                                          \
-    void Session::setter(bool value)                                                                           \
-    {                                                                                                          \
-        if (writeStored(&Orvenna::Core::ISessionData::column, &Orvenna::Core::ISessionData::setColumn, value)) \
-            emit getter##Changed();                                                                            \
+#define SESSION_BOOL_SETTING(getter, setter, column, setColumn)                                              \
+    bool Session::getter() const                                                                             \
+    {                                                                                                        \
+        return readStored(&Orvenna::Core::ISessionData::column, false);                                      \
+    }                                                                                                        \
+    void Session::setter(bool value)                                                                         \
+    {                                                                                                        \
+        if (writeStored(&Orvenna::Core::ISessionData::column, &Orvenna::Core::ISessionData::setColumn,       \
+                        value))                                                                              \
+            emit getter##Changed();                                                                          \
     }
 
-SESSION_BOOL_SETTING(auxesToFadersEnabled, setAuxesToFadersEnabled, auxesToFadersEnabled, setAuxesToFadersEnabled)
+SESSION_BOOL_SETTING(auxesToFadersEnabled, setAuxesToFadersEnabled, auxesToFadersEnabled,
+                     setAuxesToFadersEnabled)
 SESSION_BOOL_SETTING(automixerWeightsOnFaders, setAutomixerWeightsOnFaders, automixerWeightsOnFaders,
                      setAutomixerWeightsOnFaders)
 SESSION_BOOL_SETTING(soloSelectsChannel, setSoloSelectsChannel, soloSelectsChannel, setSoloSelectsChannel)

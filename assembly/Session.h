@@ -121,8 +121,7 @@ public:
 
 private:
     std::shared_ptr<Orvenna::Core::ISessionData> lockData() const;
-    template <typename T>
-    T readStored(T (Orvenna::Core::ISessionData::*getter)() const, T fallback) const;
+    template <typename T> T readStored(T (Orvenna::Core::ISessionData::*getter)() const, T fallback) const;
     // True when the record took a changed value.
     template <typename T, typename Argument>
     bool writeStored(T (Orvenna::Core::ISessionData::*getter)() const,

@@ -99,8 +99,9 @@ void Snapshot::setData(std::weak_ptr<ISnapshotData> data)
         std::lock_guard<std::mutex> lock(m_dataMutex);
         m_data = std::move(data);
         if (record) {
-            for (auto changed : {&ISnapshot::numberChanged, &ISnapshot::nameChanged, &ISnapshot::noteChanged,
-                                 &ISnapshot::hasUnsavedChangesChanged, &ISnapshot::gpoSnapshotBehaviourChanged})
+            for (auto changed :
+                 {&ISnapshot::numberChanged, &ISnapshot::nameChanged, &ISnapshot::noteChanged,
+                  &ISnapshot::hasUnsavedChangesChanged, &ISnapshot::gpoSnapshotBehaviourChanged})
                 m_connections.append(connect(record.get(), &ISnapshotData::dataChanged, this, changed));
         }
     }

@@ -4,8 +4,9 @@
 
 namespace OrvennaCore {
 
-SnapshotDataProviderFactory::SnapshotDataProviderFactory(std::shared_ptr<ISnapshotDataProvider> defaultProvider,
-                                                         CopyProviderMaker copyProviderMaker, QObject *parent)
+SnapshotDataProviderFactory::SnapshotDataProviderFactory(
+    std::shared_ptr<ISnapshotDataProvider> defaultProvider, CopyProviderMaker copyProviderMaker,
+    QObject *parent)
     : QObject(parent), m_defaultProvider(std::move(defaultProvider)),
       m_copyProviderMaker(std::move(copyProviderMaker))
 {}
@@ -15,7 +16,8 @@ std::shared_ptr<ISnapshotDataProvider> SnapshotDataProviderFactory::defaultProvi
     return m_defaultProvider;
 }
 
-std::shared_ptr<ISnapshotDataProvider> SnapshotDataProviderFactory::createCopyProvider(ISnapshotContext *context)
+std::shared_ptr<ISnapshotDataProvider>
+SnapshotDataProviderFactory::createCopyProvider(ISnapshotContext *context)
 {
     if (!m_copyProviderMaker)
         return nullptr;

@@ -37,27 +37,29 @@ protected:
                                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                               nullptr, nullptr, gangs, nullptr, nullptr, &root));
         for (ushort n = 1; n <= 6; ++n)
-            buses.push_back(new BusChannel(&state, ushort(63 + n), n, addBus(n - 1, AuxOrGroupBusKind), nullptr,
+            buses.push_back(new BusChannel(&state, ushort(63 + n), n, addBus(n - 1, AuxOrGroupBusKind),
                                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, gangs, 6, &root));
-        master = new MasterChannel(&state, 88, 25, addBus(24, MasterBusKind), nullptr, nullptr, nullptr,
-                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, gangs,
-                                   &root);
+                                           nullptr, nullptr, nullptr, nullptr, gangs, 6, &root));
+        master =
+            new MasterChannel(&state, 88, 25, addBus(24, MasterBusKind), nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, gangs, &root);
         for (ushort n = 1; n <= 2; ++n)
-            matrices.push_back(new MatrixChannel(&state, ushort(88 + n), n, addBus(n - 1, MatrixBusKind), nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                 nullptr, nullptr, nullptr, gangs, &root));
+            matrices.push_back(new MatrixChannel(&state, ushort(88 + n), n, addBus(n - 1, MatrixBusKind),
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, gangs, &root));
         for (ushort n = 0; n <= 1; ++n)
             groups.push_back(new Orvenna::Core::ControlGroupChannel(&state, n, nullptr, &root));
         std::vector<IChannel *> watched(inputs.begin(), inputs.end());
         for (ushort n = 1; n <= 2; ++n)
-            solos.push_back(new SoloChannel(&state, n, ushort(99 + n), {}, nullptr, n, watched, nullptr, &root));
+            solos.push_back(
+                new SoloChannel(&state, n, ushort(99 + n), {}, nullptr, n, watched, nullptr, &root));
 
         preferences = std::make_shared<Orvenna::Core::MeterPreferences>();
         rates = std::make_shared<Fakes::FakeSamplerateSource>();
-        session = std::make_unique<Session>(&state, &snapshot, &snapshots, inputs, buses, solos, matrices, groups,
-                                            master, nullptr, ISession::Effects{}, ISession::MatrixInputs{},
-                                            QList<IMacro *>{}, preferences, rates, nullptr, nullptr);
+        session =
+            std::make_unique<Session>(&state, &snapshot, &snapshots, inputs, buses, solos, matrices, groups,
+                                      master, nullptr, ISession::Effects{}, ISession::MatrixInputs{},
+                                      QList<IMacro *>{}, preferences, rates, nullptr, nullptr);
     }
 
     IBus *addBus(quint16 number, int kind)
@@ -214,27 +216,21 @@ TEST_P(SessionLookUpTest, ChannelFindsTheChannelOfThatTypeAndNumber)
     EXPECT_EQ(describe(session->channel(GetParam().type, GetParam().number)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Session, SessionLookUpTest,
-                         ::testing::Values(LookUp{InputChannelType, 1, "input 1"},
-                                           LookUp{InputChannelType, 8, "input 8"},
-                                           LookUp{InputChannelType, 9, "null"},
-                                           LookUp{BusChannelType, 5, "bus 5"},
-                                           LookUp{BusChannelType, 25, "master"},
-                                           LookUp{MasterChannelType, 25, "master"},
-                                           LookUp{MasterChannelType, 5, "bus 5"},
-                                           LookUp{MasterChannelType, 30, "null"},
-                                           LookUp{ControlGroupChannelType, 0, "group 0"},
-                                           LookUp{ControlGroupChannelType, 2, "null"},
-                                           LookUp{MatrixChannelType, 2, "matrix 2"},
-                                           LookUp{MatrixChannelType, 3, "null"},
-                                           LookUp{SoloChannelType, 2, "solo 2"},
-                                           LookUp{SoloChannelType, 3, "null"},
-                                           LookUp{ChannelType(7), 1, "null"},
-                                           LookUp{ChannelType(-1), 1, "null"}),
-                         [](const ::testing::TestParamInfo<LookUp> &info) {
-                             return "Type" + std::to_string(int(info.param.type) < 0 ? 99 : int(info.param.type)) +
-                                    "Number" + std::to_string(info.param.number);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Session, SessionLookUpTest,
+    ::testing::Values(LookUp{InputChannelType, 1, "input 1"}, LookUp{InputChannelType, 8, "input 8"},
+                      LookUp{InputChannelType, 9, "null"}, LookUp{BusChannelType, 5, "bus 5"},
+                      LookUp{BusChannelType, 25, "master"}, LookUp{MasterChannelType, 25, "master"},
+                      LookUp{MasterChannelType, 5, "bus 5"}, LookUp{MasterChannelType, 30, "null"},
+                      LookUp{ControlGroupChannelType, 0, "group 0"},
+                      LookUp{ControlGroupChannelType, 2, "null"}, LookUp{MatrixChannelType, 2, "matrix 2"},
+                      LookUp{MatrixChannelType, 3, "null"}, LookUp{SoloChannelType, 2, "solo 2"},
+                      LookUp{SoloChannelType, 3, "null"}, LookUp{ChannelType(7), 1, "null"},
+                      LookUp{ChannelType(-1), 1, "null"}),
+    [](const ::testing::TestParamInfo<LookUp> &info) {
+        return "Type" + std::to_string(int(info.param.type) < 0 ? 99 : int(info.param.type)) + "Number" +
+               std::to_string(info.param.number);
+    });
 
 TEST_F(SessionTest, GangableChannelAnswersOnlyGangableKinds)
 {
@@ -250,11 +246,14 @@ TEST_F(SessionTest, GangableChannelAnswersOnlyGangableKinds)
 
 TEST_F(SessionTest, ResolveMemberAnswersMemberKindsOnly)
 {
-    EXPECT_EQ(session->resolveMember(InputChannelType, 4), static_cast<Orvenna::Core::IControlGroupMember *>(inputs[3]));
-    EXPECT_EQ(session->resolveMember(BusChannelType, 2), static_cast<Orvenna::Core::IControlGroupMember *>(buses[1]));
+    EXPECT_EQ(session->resolveMember(InputChannelType, 4),
+              static_cast<Orvenna::Core::IControlGroupMember *>(inputs[3]));
+    EXPECT_EQ(session->resolveMember(BusChannelType, 2),
+              static_cast<Orvenna::Core::IControlGroupMember *>(buses[1]));
     // The master is not among the buses, but answers type 3 whatever the number.
     EXPECT_EQ(session->resolveMember(BusChannelType, 25), nullptr);
-    EXPECT_EQ(session->resolveMember(MasterChannelType, 7), static_cast<Orvenna::Core::IControlGroupMember *>(master));
+    EXPECT_EQ(session->resolveMember(MasterChannelType, 7),
+              static_cast<Orvenna::Core::IControlGroupMember *>(master));
     EXPECT_EQ(session->resolveMember(MatrixChannelType, 2),
               static_cast<Orvenna::Core::IControlGroupMember *>(matrices[1]));
     EXPECT_EQ(session->resolveMember(ControlGroupChannelType, 0), nullptr);
@@ -285,7 +284,8 @@ TEST_F(SessionTest, TemporaryDisableTurnsAutosaveOffAndAnnouncesBoth)
 
     QStringList order;
     QObject::connect(session.get(), &ISession::autosaveTemporaryDisableChanged, [&] { order << "disabled"; });
-    QObject::connect(session.get(), &ISession::autoSaveOnChanged, [&](bool on) { order << QString("autoSaveOn %1").arg(on); });
+    QObject::connect(session.get(), &ISession::autoSaveOnChanged,
+                     [&](bool on) { order << QString("autoSaveOn %1").arg(on); });
 
     session->setAutosaveTemporaryDisabled(true);
     EXPECT_EQ(order, QStringList({"disabled", "autoSaveOn 0"}));
@@ -360,7 +360,8 @@ TEST_F(SessionTest, SetSessionDataAnnouncesEverySettingInOrderThenBindsPreferenc
     QObject::connect(session.get(), &ISession::globalTapTempoEnabledChanged, log("tapTempoEnabled"));
     QObject::connect(session.get(), &ISession::masterFaderChannelChanged, log("masterFader"));
     QObject::connect(session.get(), &ISession::soloOpensControlGroupSpillChanged, log("soloOpensSpill"));
-    QObject::connect(session.get(), &ISession::soloSoloesControlGroupMembersChanged, log("soloSoloesMembers"));
+    QObject::connect(session.get(), &ISession::soloSoloesControlGroupMembersChanged,
+                     log("soloSoloesMembers"));
     QObject::connect(session.get(), &ISession::controlGroupSpillPositionChanged, log("spillPosition"));
     QObject::connect(session.get(), &ISession::animateLayerChangeChanged, log("animate"));
     QObject::connect(session.get(), &ISession::doubleTapFlattensEqBandChanged, log("doubleTap"));
@@ -370,11 +371,31 @@ TEST_F(SessionTest, SetSessionDataAnnouncesEverySettingInOrderThenBindsPreferenc
 
     EXPECT_TRUE(session->setSessionData(record));
 
-    EXPECT_EQ(order, QStringList({"name", "fileUrl", "autoSaveOn", "syncSource", "surface", "overBridge", "screen",
-                                  "auxesToFaders", "weightsOnFaders", "soloSelects", "tapTempo", "soloAssigns",
-                                  "soloOnSetup", "noSnapshotButtons", "noMasterMute", "noMasterFader", "macros",
-                                  "tapTempoEnabled", "masterFader", "soloOpensSpill", "soloSoloesMembers",
-                                  "spillPosition", "animate", "doubleTap", "gpi"}));
+    EXPECT_EQ(order, QStringList({"name",
+                                  "fileUrl",
+                                  "autoSaveOn",
+                                  "syncSource",
+                                  "surface",
+                                  "overBridge",
+                                  "screen",
+                                  "auxesToFaders",
+                                  "weightsOnFaders",
+                                  "soloSelects",
+                                  "tapTempo",
+                                  "soloAssigns",
+                                  "soloOnSetup",
+                                  "noSnapshotButtons",
+                                  "noMasterMute",
+                                  "noMasterFader",
+                                  "macros",
+                                  "tapTempoEnabled",
+                                  "masterFader",
+                                  "soloOpensSpill",
+                                  "soloSoloesMembers",
+                                  "spillPosition",
+                                  "animate",
+                                  "doubleTap",
+                                  "gpi"}));
     EXPECT_EQ(screen.at(0).at(0).toInt(), 33);
     EXPECT_FLOAT_EQ(preferences->attack(), 0.05f);
     EXPECT_EQ(rates->calls, 1);
@@ -410,10 +431,12 @@ TEST_F(SessionTest, SessionLoadBracketsTheConsoleStateAndEmptiesTheSnapshotList)
     snapshots.entries.push_back(std::make_shared<Fakes::SnapshotRecord>(1, 1));
     snapshots.entries.push_back(std::make_shared<Fakes::SnapshotRecord>(2, 2));
     QStringList order;
-    QObject::connect(session.get(), &ISession::sessionLoadingStateChanged,
-            [&](bool loading) { order << QString("loading %1 state %2").arg(loading).arg(state.sessionLoading()); });
-    QObject::connect(&snapshots, &ISnapshotDataList::snapshotDataRemoved,
-            [&](std::weak_ptr<ISnapshotData> data) { order << QString("removed %1").arg(data.lock()->id()); });
+    QObject::connect(session.get(), &ISession::sessionLoadingStateChanged, [&](bool loading) {
+        order << QString("loading %1 state %2").arg(loading).arg(state.sessionLoading());
+    });
+    QObject::connect(
+        &snapshots, &ISnapshotDataList::snapshotDataRemoved,
+        [&](std::weak_ptr<ISnapshotData> data) { order << QString("removed %1").arg(data.lock()->id()); });
 
     session->beginSessionLoad();
     EXPECT_TRUE(session->isSessionLoading());
@@ -495,11 +518,12 @@ TEST_F(SessionTest, ControlGroupsResolveStoredMembersThroughTheSession)
 {
     // Input 3 spilled, the master, a control group, a solo channel, and an input that does not exist.
     QByteArray stored;
-    for (const quint32 key : {Orvenna::Core::ControlGroupChannel::memberKey(3, InputChannelType, true),
-                              Orvenna::Core::ControlGroupChannel::memberKey(99, MasterChannelType, false),
-                              Orvenna::Core::ControlGroupChannel::memberKey(1, ControlGroupChannelType, false),
-                              Orvenna::Core::ControlGroupChannel::memberKey(1, SoloChannelType, false),
-                              Orvenna::Core::ControlGroupChannel::memberKey(40, InputChannelType, false)}) {
+    for (const quint32 key :
+         {Orvenna::Core::ControlGroupChannel::memberKey(3, InputChannelType, true),
+          Orvenna::Core::ControlGroupChannel::memberKey(99, MasterChannelType, false),
+          Orvenna::Core::ControlGroupChannel::memberKey(1, ControlGroupChannelType, false),
+          Orvenna::Core::ControlGroupChannel::memberKey(1, SoloChannelType, false),
+          Orvenna::Core::ControlGroupChannel::memberKey(40, InputChannelType, false)}) {
         for (int byte = 0; byte < 4; ++byte)
             stored.append(char((key >> (8 * byte)) & 0xFF));
     }

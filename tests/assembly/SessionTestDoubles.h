@@ -21,7 +21,10 @@ namespace Fakes {
 
 #define FAKE_COLUMN(Type, getter, setter, initial)                                                           \
 public:                                                                                                      \
-    Type getter() const override { return m_##getter; }                                                      \
+    Type getter() const override                                                                             \
+    {                                                                                                        \
+        return m_##getter;                                                                                   \
+    }                                                                                                        \
     void setter(Type value) override                                                                         \
     {                                                                                                        \
         if (m_##getter == value)                                                                             \
@@ -152,7 +155,7 @@ public:
     quint64 nextId = 1;
 
     std::weak_ptr<OrvennaCore::ISnapshotData> create(quint16 number,
-                                                    OrvennaCore::ISnapshotDataProvider &provider) override
+                                                     OrvennaCore::ISnapshotDataProvider &provider) override
     {
         if (failCreate)
             return {};
@@ -160,7 +163,8 @@ public:
         record->setNumber(number);
         provider.provide(*record);
         records.push_back(record);
-        statements << QStringLiteral("INSERT INTO Snapshot (id, number, name, note) VALUES (%1, %2, '%3', '%4')")
+        statements << QStringLiteral(
+                          "INSERT INTO Snapshot (id, number, name, note) VALUES (%1, %2, '%3', '%4')")
                           .arg(record->id())
                           .arg(record->number())
                           .arg(record->name(), record->note());

@@ -163,9 +163,10 @@ protected:
     QStringList journal;
     std::shared_ptr<Fakes::InMemorySnapshotRepository> repository =
         std::make_shared<Fakes::InMemorySnapshotRepository>();
-    std::shared_ptr<Fakes::RecordingDataLoader> loader = std::make_shared<Fakes::RecordingDataLoader>(&journal);
-    Session emptySession{nullptr, nullptr, nullptr, {}, {}, {}, {}, {}, nullptr, nullptr, {}, {}, {},
-                         nullptr, nullptr, nullptr, nullptr};
+    std::shared_ptr<Fakes::RecordingDataLoader> loader =
+        std::make_shared<Fakes::RecordingDataLoader>(&journal);
+    Session emptySession{nullptr, nullptr, nullptr, {}, {},      {},      {},      {},     nullptr,
+                         nullptr, {},      {},      {}, nullptr, nullptr, nullptr, nullptr};
     ISession *session = &emptySession;
     SnapshotCreator creator{session, repository, &contexts, loader};
     Fakes::NamingProvider provider;
@@ -200,9 +201,8 @@ TEST_F(SnapshotCreatorTest, LogsTheNumberAndId)
     QStringList messages;
     static QStringList *sink = nullptr;
     sink = &messages;
-    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-        *sink << text;
-    });
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { *sink << text; });
     repository->nextId = 3;
     creator.create(8, provider);
     qInstallMessageHandler(previous);
@@ -214,9 +214,8 @@ TEST_F(SnapshotCreatorTest, ARefusedRecordGivesNullWithoutLogOrLoad)
     QStringList messages;
     static QStringList *sink = nullptr;
     sink = &messages;
-    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-        *sink << text;
-    });
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { *sink << text; });
     repository->failCreate = true;
     auto context = creator.create(5, provider);
     qInstallMessageHandler(previous);
