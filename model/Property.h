@@ -295,6 +295,14 @@ public:
 
     float value() const { return m_access->get(); }
 
+    // Moves the value by a change through the owner's offset entry; told when it moved.
+    void offset(float change, ValueChangeOrigin origin)
+    {
+        const float applied = m_access->offset(change);
+        if (applied != 0.0f)
+            notifyObservers<1>(m_access->get(), applied, origin);
+    }
+
     // One crossfade step; false once the crossfade was cancelled and must stop.
     bool crossfadeStep(float fraction, float value)
     {

@@ -55,8 +55,11 @@ public:
         : m_member(member), m_gang(gang)
     {}
 
+    std::weak_ptr<Gang<IGraphicEqualiser>> gang() const override { return {}; }
+    IGraphicEqualiser *member() const override { return m_member; }
     int leadState() const override { return 0; }
     void setTouched(bool) override {}
+    bool joinGang(const std::weak_ptr<Gang<IGraphicEqualiser>> &) override { return false; }
     bool leaveGang() override
     {
         if (const auto gang = m_gang.lock()) {

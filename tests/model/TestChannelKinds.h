@@ -25,8 +25,11 @@ public:
     std::vector<bool> touches;
     int leaves = 0;
 
+    std::weak_ptr<Gang<IGangableChannel>> gang() const override { return {}; }
+    IGangableChannel *member() const override { return nullptr; }
     int leadState() const override { return lead; }
     void setTouched(bool touched) override { touches.push_back(touched); }
+    bool joinGang(const std::weak_ptr<Gang<IGangableChannel>> &) override { return false; }
     bool leaveGang() override
     {
         ++leaves;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "IAudioSourceFactory.h"
+
+namespace Orvenna::Core {
+
+class ILocalSocketFactory;
+
+class AudioSourceFactory : public IAudioSourceFactory
+{
+public:
+    explicit AudioSourceFactory(std::shared_ptr<ILocalSocketFactory> socketFactory);
+
+    std::unique_ptr<IAudioSource> createStereoSource(const QString &address, int socketKind,
+                                                     OrvennaCore::IInternalSocketInfo *nameSource,
+                                                     std::shared_ptr<OrvennaCore::IMeter> leftMeter,
+                                                     std::shared_ptr<OrvennaCore::IMeter> rightMeter,
+                                                     int dataScope) override;
+    std::unique_ptr<ILcrAudioSource> createLcrSource(const QString &address, int socketKind,
+                                                     OrvennaCore::IInternalSocketInfo *nameSource,
+                                                     std::shared_ptr<OrvennaCore::IMeter> leftMeter,
+                                                     std::shared_ptr<OrvennaCore::IMeter> rightMeter,
+                                                     std::shared_ptr<OrvennaCore::IMeter> centreMeter,
+                                                     int dataScope) override;
+
+private:
+    const std::shared_ptr<ILocalSocketFactory> m_socketFactory;
+};
+
+} // namespace Orvenna::Core
