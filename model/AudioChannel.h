@@ -112,15 +112,15 @@ protected:
                     Orvenna::Core::ICopyLimitReporter *reporter)
     {
         if (properties.inputFlags.any() && source.input && m_input)
-            m_input->copyFrom(source.input, &properties.inputFlags);
+            m_input->copyFrom(source.input, properties.inputFlags);
         if (properties.valvixFlags.any() && source.valvix && m_valvix)
-            m_valvix->copyFrom(source.valvix, &properties.valvixFlags, reporter);
+            m_valvix->copyFrom(source.valvix, properties.valvixFlags, reporter);
         if (properties.firstInsert.any() && source.preInsert && m_preInsert)
-            m_preInsert->copyFrom(source.preInsert, &properties.firstInsert);
+            m_preInsert->copyFrom(source.preInsert, properties.firstInsert);
         if (properties.secondInsert.any() && source.postInsert && m_postInsert)
-            m_postInsert->copyFrom(source.postInsert, &properties.secondInsert);
+            m_postInsert->copyFrom(source.postInsert, properties.secondInsert);
         if (properties.equaliser.any() && source.equaliser && m_equaliser)
-            m_equaliser->copyFrom(source.equaliser, &properties.equaliser, reporter);
+            m_equaliser->copyFrom(source.equaliser, properties.equaliser, reporter);
         IPassband *filters = filterBlock();
         if (properties.filters.any() && source.filters && filters)
             filters->copyFrom(source.filters, properties.filters);

@@ -87,11 +87,11 @@ Orvenna::Core::IAudioSource *Equaliser::outputSource() const
     return m_outputSource.get();
 }
 
-void Equaliser::copyFrom(const Orvenna::Core::ICopyableEqualiser *other, const Orvenna::Core::CopyFlag *group,
+void Equaliser::copyFrom(const Orvenna::Core::ICopyableEqualiser *other, const Orvenna::Core::CopyFlag &group,
                          Orvenna::Core::ICopyLimitReporter *reporter)
 {
-    if (!other || other == static_cast<const Orvenna::Core::ICopyableEqualiser *>(this) || !group ||
-        !group->at(0))
+    if (!other || other == static_cast<const Orvenna::Core::ICopyableEqualiser *>(this) ||
+        !group.at(0))
         return;
     enabledProperty.set(other->enabled(), false, CopyOrigin);
     for (IEqualiserBand *band : m_bands) {

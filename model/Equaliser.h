@@ -26,7 +26,7 @@ public:
     IEqualiserBand *band(quint16 index) const override;
     IPassband *passband() const override;
     Orvenna::Core::IAudioSource *outputSource() const override;
-    void copyFrom(const Orvenna::Core::ICopyableEqualiser *other, const Orvenna::Core::CopyFlag *group,
+    void copyFrom(const Orvenna::Core::ICopyableEqualiser *other, const Orvenna::Core::CopyFlag &group,
                   Orvenna::Core::ICopyLimitReporter *reporter) override;
 
     bool enabled() const override;

@@ -72,7 +72,7 @@ public:
     virtual void setPolarity(InputPolarity polarity) = 0;
     virtual std::shared_ptr<IStereoMeter> meter() const = 0;
     virtual void copyFrom(const Orvenna::Core::ICopyableInput *other,
-                          const Orvenna::Core::CopyFlagGroup7 *properties) = 0;
+                          const Orvenna::Core::CopyFlagGroup7 &properties) = 0;
     // Owner setter and getter of polarityProperty.
     virtual bool applyPolarity(InputPolarity polarity) = 0;
     virtual InputPolarity currentPolarity() const = 0;

@@ -55,7 +55,7 @@ public:
     virtual IAudioReceiver *returnReceiver() const = 0;
     virtual Orvenna::Core::IAudioSource *sendSource() const = 0;
     virtual void copyFrom(const Orvenna::Core::ICopyableInsert *other,
-                          const Orvenna::Core::CopyFlag *properties) = 0;
+                          const Orvenna::Core::CopyFlag &properties) = 0;
 
 signals:
     void enabledChanged(bool enabled);

@@ -54,7 +54,7 @@ public:
     virtual void setDrive(float drive) = 0;
     virtual std::shared_ptr<IStereoMeter> meter() const = 0;
     virtual void copyFrom(const Orvenna::Core::ICopyableValvix *other,
-                          const Orvenna::Core::CopyFlagGroup3 *properties,
+                          const Orvenna::Core::CopyFlagGroup3 &properties,
                           Orvenna::Core::ICopyLimitReporter *reporter) = 0;
     // Clamp of enabledProperty: claims a unit for true, gives it back for false.
     virtual bool checkEnabledLimit(bool requested) = 0;

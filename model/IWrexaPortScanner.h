@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutomixerTypes.h"
+#include "IPortScanner.h"
 
 #include <QtGlobal>
 
@@ -11,12 +12,10 @@ namespace Orvenna::Core {
 class IPort;
 
 // The scanner of one card slot. The automixer operations are handed on to the card-slot side.
-class IWrexaPortScanner
+class IWrexaPortScanner : public IPortScanner
 {
 public:
-    virtual ~IWrexaPortScanner() = default;
-
-    virtual std::shared_ptr<IPort> port() const = 0;
+    std::shared_ptr<IPort> port() const override = 0;
     // Sets the slot's port up for the card found in it.
     virtual void conformPort() = 0;
     virtual void changeAmmCardFloor(int mixer, float floor) = 0;

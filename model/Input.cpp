@@ -100,26 +100,26 @@ std::shared_ptr<IStereoMeter> Input::meter() const
 }
 
 void Input::copyFrom(const Orvenna::Core::ICopyableInput *other,
-                     const Orvenna::Core::CopyFlagGroup7 *properties)
+                     const Orvenna::Core::CopyFlagGroup7 &properties)
 {
     using namespace Orvenna::Core;
-    if (!other || !properties || other == static_cast<const ICopyableInput *>(this))
+    if (!other || other == static_cast<const ICopyableInput *>(this))
         return;
-    if (properties->at(InputTrimFlag))
+    if (properties.at(InputTrimFlag))
         trimProperty.set(other->trim(), false, CopyOrigin);
-    if (properties->at(InputPolarityFlag))
+    if (properties.at(InputPolarityFlag))
         polarityProperty.set(clampPolarity(other->polarity()), false, CopyOrigin);
-    if (properties->at(InputDelayFlag))
+    if (properties.at(InputDelayFlag))
         delayProperty.set(other->delay(), false, CopyOrigin);
-    if (properties->at(InputDelayEnabledFlag))
+    if (properties.at(InputDelayEnabledFlag))
         delayEnabledProperty.set(other->delayEnabled(), false, CopyOrigin);
-    if (properties->at(InputGainTrackingFlag))
+    if (properties.at(InputGainTrackingFlag))
         gainTrackingEnabledProperty.set(other->gainTrackingEnabled(), false, CopyOrigin);
     // Width and balance mean nothing to a channel that is not stereo.
     if (m_stereoMode.load() == Stereo) {
-        if (properties->at(InputWidthFlag))
+        if (properties.at(InputWidthFlag))
             widthProperty.set(other->width(), false, CopyOrigin);
-        if (properties->at(InputBalanceFlag))
+        if (properties.at(InputBalanceFlag))
             balanceProperty.set(other->balance(), false, CopyOrigin);
     }
 }

@@ -28,7 +28,7 @@ public:
     void setPolarity(InputPolarity polarity) override;
     std::shared_ptr<IStereoMeter> meter() const override;
     void copyFrom(const Orvenna::Core::ICopyableInput *other,
-                  const Orvenna::Core::CopyFlagGroup7 *properties) override;
+                  const Orvenna::Core::CopyFlagGroup7 &properties) override;
     bool applyPolarity(InputPolarity polarity) override;
     InputPolarity currentPolarity() const override;
 

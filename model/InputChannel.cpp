@@ -162,7 +162,7 @@ void InputChannel::copyFrom(const Orvenna::Core::ICopyableChannel *source,
         m_receiver->copyFrom(sourceReceiver, properties.inputReceiverFlags);
     const auto *sourceInsert = inputSource->copyableRecordingInsert();
     if (properties.thirdInsert.any() && m_recordingInsert && sourceInsert)
-        m_recordingInsert->copyFrom(sourceInsert, &properties.thirdInsert);
+        m_recordingInsert->copyFrom(sourceInsert, properties.thirdInsert);
     if (properties.automixer) {
         automixModeProperty.set(inputSource->automixMode(), false, CopyOrigin);
         automixWeightProperty.set(inputSource->automixWeight(), false, CopyOrigin);

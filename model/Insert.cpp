@@ -94,9 +94,9 @@ Orvenna::Core::IAudioSource *Insert::sendSource() const
     return m_sendSource.get();
 }
 
-void Insert::copyFrom(const Orvenna::Core::ICopyableInsert *other, const Orvenna::Core::CopyFlag *properties)
+void Insert::copyFrom(const Orvenna::Core::ICopyableInsert *other, const Orvenna::Core::CopyFlag &properties)
 {
-    if (!other || !properties || other == static_cast<const ICopyableInsert *>(this) || !properties->at(0))
+    if (!other || other == static_cast<const ICopyableInsert *>(this) || !properties.at(0))
         return;
     enabledProperty.set(other->enabled(), false, CopyOrigin);
     sendTrimProperty.set(other->sendTrim(), false, CopyOrigin);

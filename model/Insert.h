@@ -33,7 +33,7 @@ public:
     IAudioReceiver *returnReceiver() const override;
     Orvenna::Core::IAudioSource *sendSource() const override;
     void copyFrom(const Orvenna::Core::ICopyableInsert *other,
-                  const Orvenna::Core::CopyFlag *properties) override;
+                  const Orvenna::Core::CopyFlag &properties) override;
 
     bool enabled() const override;
     float sendTrim() const override;

@@ -62,21 +62,21 @@ std::shared_ptr<IStereoMeter> Valvix::meter() const
 }
 
 void Valvix::copyFrom(const Orvenna::Core::ICopyableValvix *other,
-                      const Orvenna::Core::CopyFlagGroup3 *properties,
+                      const Orvenna::Core::CopyFlagGroup3 &properties,
                       Orvenna::Core::ICopyLimitReporter *reporter)
 {
     using namespace Orvenna::Core;
-    if (!other || !properties || other == static_cast<const ICopyableValvix *>(this))
+    if (!other || other == static_cast<const ICopyableValvix *>(this))
         return;
-    if (properties->at(ValvixEnabledFlag)) {
+    if (properties.at(ValvixEnabledFlag)) {
         const bool wanted = other->enabled();
         enabledProperty.set(wanted, false, CopyOrigin);
         if (reporter && wanted != enabledProperty.value())
             reporter->valvixLimitReached();
     }
-    if (properties->at(ValvixBiasFlag))
+    if (properties.at(ValvixBiasFlag))
         biasProperty.set(other->bias(), false, CopyOrigin);
-    if (properties->at(ValvixDriveFlag))
+    if (properties.at(ValvixDriveFlag))
         driveProperty.set(other->drive(), false, CopyOrigin);
 }
 

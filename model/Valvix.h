@@ -27,7 +27,7 @@ public:
     void setDrive(float drive) override;
     std::shared_ptr<IStereoMeter> meter() const override;
     void copyFrom(const Orvenna::Core::ICopyableValvix *other,
-                  const Orvenna::Core::CopyFlagGroup3 *properties,
+                  const Orvenna::Core::CopyFlagGroup3 &properties,
                   Orvenna::Core::ICopyLimitReporter *reporter) override;
     bool checkEnabledLimit(bool requested) override;
 

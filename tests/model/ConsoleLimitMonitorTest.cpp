@@ -56,7 +56,7 @@ public:
     void setBias(int) override {}
     void setDrive(float) override {}
     std::shared_ptr<IStereoMeter> meter() const override { return {}; }
-    void copyFrom(const Orvenna::Core::ICopyableValvix *, const Orvenna::Core::CopyFlagGroup3 *,
+    void copyFrom(const Orvenna::Core::ICopyableValvix *, const Orvenna::Core::CopyFlagGroup3 &,
                   Orvenna::Core::ICopyLimitReporter *) override
     {
     }
@@ -466,7 +466,7 @@ TEST_F(ConsoleLimitMonitorTest, EqualiserCopyReportsEachRefusedBand)
         ASSERT_EQ(monitor.freeCount(Orvenna::Core::DynamicEqualiserLimit), c.targetAlreadyHolds ? 0 : 21 - c.heldChannels);
 
         CountingReporter reporter;
-        target.equaliser->copyFrom(source.equaliser.get(), &equaliserGroup, &reporter);
+        target.equaliser->copyFrom(source.equaliser.get(), equaliserGroup, &reporter);
         EXPECT_EQ(reporter.dynamicEqualiser, c.expectedReports);
         EXPECT_EQ(reporter.valvix + reporter.multiBand, 0);
         const bool copied = c.expectedReports == 0;

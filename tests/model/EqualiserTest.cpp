@@ -479,7 +479,7 @@ TEST_F(EqualiserBandTest, CopyIntoRefusedTargetsReportsEachBand)
     CountingReporter reporter;
     const Orvenna::Core::CopyFlag flag{true};
 
-    target.equaliser->copyFrom(source.equaliser.get(), &flag, &reporter);
+    target.equaliser->copyFrom(source.equaliser.get(), flag, &reporter);
 
     EXPECT_EQ(reporter.dynamicEqualiser, 3);
     EXPECT_EQ(reporter.valvix + reporter.multiBand, 0);
@@ -492,13 +492,13 @@ TEST_F(EqualiserBandTest, CopyIntoRefusedTargetsReportsEachBand)
     // Into a channel that holds a unit, every band is granted.
     TestEqualiser &holder = *holders.back();
     CountingReporter granted;
-    holder.equaliser->copyFrom(source.equaliser.get(), &flag, &granted);
+    holder.equaliser->copyFrom(source.equaliser.get(), flag, &granted);
     EXPECT_EQ(granted.dynamicEqualiser, 0);
     EXPECT_TRUE(holder.bands[2]->dynamicsEnabled());
 
     // Without a reporter the copy still runs.
     TestEqualiser quiet(&state, 31);
-    quiet.equaliser->copyFrom(source.equaliser.get(), &flag, nullptr);
+    quiet.equaliser->copyFrom(source.equaliser.get(), flag, nullptr);
     EXPECT_FLOAT_EQ(quiet.bands[1]->gain(), 2.0f);
 }
 
@@ -528,15 +528,14 @@ TEST_F(EqualiserBandTest, EqualiserCopyIgnoresItselfClearFlagsAndMissingBands)
     const Orvenna::Core::CopyFlag set{true};
     const Orvenna::Core::CopyFlag clear{false};
 
-    target.equaliser->copyFrom(target.equaliser.get(), &set, nullptr);
-    target.equaliser->copyFrom(source.equaliser.get(), &clear, nullptr);
-    target.equaliser->copyFrom(source.equaliser.get(), nullptr, nullptr);
-    target.equaliser->copyFrom(nullptr, &set, nullptr);
+    target.equaliser->copyFrom(target.equaliser.get(), set, nullptr);
+    target.equaliser->copyFrom(source.equaliser.get(), clear, nullptr);
+    target.equaliser->copyFrom(nullptr, set, nullptr);
     EXPECT_EQ(enabled.count(), 0);
     EXPECT_FLOAT_EQ(target.bands[0]->gain(), 0.0f);
 
     const ShortPreset preset(*source.equaliser);
-    target.equaliser->copyFrom(&preset, &set, nullptr);
+    target.equaliser->copyFrom(&preset, set, nullptr);
     EXPECT_TRUE(target.equaliser->enabled());
     EXPECT_FLOAT_EQ(target.bands[2]->gain(), 5.0f);
     EXPECT_FLOAT_EQ(target.bands[3]->gain(), 0.0f);

@@ -317,7 +317,7 @@ TEST_F(InputBlockTest, CopyIntoMonoSkipsWidthAndBalance)
     QSignalSpy polarity(&input, &IInput::polarityChanged);
     QSignalSpy width(&input, &IInput::widthChanged);
 
-    input.copyFrom(&source, &all);
+    input.copyFrom(&source, all);
     EXPECT_EQ(input.trim(), 12.0f);
     EXPECT_EQ(input.currentPolarity(), PolarityNormal);
     EXPECT_EQ(polarity.count(), 1);
@@ -341,7 +341,7 @@ TEST_F(InputBlockTest, CopyIntoStereoTakesEveryFlaggedValueWithOriginOne)
     input.polarityProperty.addObserver(new OriginRecorder<InputPolarity>(polarities));
 
     const CopyFlagGroup7 all{true, true, true, true, true, true, true};
-    input.copyFrom(&source, &all);
+    input.copyFrom(&source, all);
     EXPECT_EQ(input.trim(), 40.0f);
     EXPECT_EQ(input.currentPolarity(), PolarityLeftReversed);
     EXPECT_EQ(input.width(), 0.75f);
@@ -358,7 +358,7 @@ TEST_F(InputBlockTest, CopyHonoursEachFlag)
     input.setStereoMode(Orvenna::Core::Stereo);
     const CopyFlagGroup7 onlyDelayAndBalance{false, false, true, false, false, false, true};
 
-    input.copyFrom(&source, &onlyDelayAndBalance);
+    input.copyFrom(&source, onlyDelayAndBalance);
     EXPECT_EQ(input.trim(), 0.0f);
     EXPECT_EQ(input.currentPolarity(), PolarityNormal);
     EXPECT_EQ(input.delay(), 0.25f);
@@ -377,10 +377,9 @@ TEST_F(InputBlockTest, CopyFromItselfOrWithoutFlagsDoesNothing)
     const CopyFlagGroup7 none;
     QSignalSpy trim(&input, &IInput::trimChanged);
 
-    input.copyFrom(&input, &all);
-    input.copyFrom(&source, &none);
-    input.copyFrom(nullptr, &all);
-    input.copyFrom(&source, nullptr);
+    input.copyFrom(&input, all);
+    input.copyFrom(&source, none);
+    input.copyFrom(nullptr, all);
     EXPECT_EQ(trim.count(), 0);
     EXPECT_EQ(input.trim(), 3.0f);
 }

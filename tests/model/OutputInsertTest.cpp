@@ -457,12 +457,12 @@ TEST_F(InsertTest, CopyTakesAllThreeValuesUnderTheOneFlag)
     insert->returnTrimProperty.addObserver(new OriginRecorder<float>(origins));
 
     const CopyFlag clear;
-    insert->copyFrom(&source, &clear);
+    insert->copyFrom(&source, clear);
     EXPECT_FALSE(insert->enabled());
     EXPECT_TRUE(origins.empty());
 
     const CopyFlag set{true};
-    insert->copyFrom(&source, &set);
+    insert->copyFrom(&source, set);
     EXPECT_TRUE(insert->enabled());
     EXPECT_EQ(insert->sendTrim(), 18.0f);
     EXPECT_EQ(insert->returnTrim(), -6.0f);
@@ -476,9 +476,8 @@ TEST_F(InsertTest, CopyFromItselfDoesNothing)
     QSignalSpy send(insert.get(), &IInsert::sendTrimChanged);
     const CopyFlag set{true};
 
-    insert->copyFrom(insert.get(), &set);
-    insert->copyFrom(nullptr, &set);
-    insert->copyFrom(insert.get(), nullptr);
+    insert->copyFrom(insert.get(), set);
+    insert->copyFrom(nullptr, set);
     EXPECT_EQ(send.count(), 0);
 }
 

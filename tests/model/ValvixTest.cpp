@@ -296,7 +296,7 @@ TEST_F(ValvixTest, CopyIntoARefusedTargetReportsOnceAndCopiesTheRest)
     const CopyFlagGroup3 all{true, true, true};
     QSignalSpy enabled(&last(), &IValvix::enabledChanged);
 
-    last().copyFrom(&source, &all, &reporter);
+    last().copyFrom(&source, all, &reporter);
     EXPECT_FALSE(last().enabled());
     EXPECT_EQ(enabled.count(), 0);
     EXPECT_EQ(last().bias(), 5);
@@ -305,7 +305,7 @@ TEST_F(ValvixTest, CopyIntoARefusedTargetReportsOnceAndCopiesTheRest)
     EXPECT_EQ(reporter.multiBand + reporter.dynamicEqualiser, 0);
 
     // Without a reporter the refusal stays silent.
-    last().copyFrom(&source, &all, nullptr);
+    last().copyFrom(&source, all, nullptr);
     EXPECT_FALSE(last().enabled());
 }
 
@@ -320,7 +320,7 @@ TEST_F(ValvixTest, CopyWritesWithOriginOneAndHonoursFlags)
     target.driveProperty.addObserver(new OriginRecorder<float>(origins));
 
     const CopyFlagGroup3 enabledAndDrive{true, false, true};
-    target.copyFrom(&source, &enabledAndDrive, &reporter);
+    target.copyFrom(&source, enabledAndDrive, &reporter);
     EXPECT_TRUE(target.enabled());
     EXPECT_EQ(target.bias(), 3);
     EXPECT_EQ(target.drive(), 50.0f);
@@ -329,7 +329,7 @@ TEST_F(ValvixTest, CopyWritesWithOriginOneAndHonoursFlags)
 
     source.enabledValue = false;
     const CopyFlagGroup3 onlyEnabled{true, false, false};
-    target.copyFrom(&source, &onlyEnabled, &reporter);
+    target.copyFrom(&source, onlyEnabled, &reporter);
     EXPECT_FALSE(target.enabled());
     EXPECT_EQ(limits.freeCount(Orvenna::Core::ValvixLimit), ValvixUnits);
 }
@@ -344,9 +344,9 @@ TEST_F(ValvixTest, CopyFromItselfOrWithoutFlagsDoesNothing)
     CopySource source;
     QSignalSpy bias(&valvix, &IValvix::biasChanged);
 
-    valvix.copyFrom(&valvix, &all, &reporter);
-    valvix.copyFrom(&source, &none, &reporter);
-    valvix.copyFrom(nullptr, &all, &reporter);
+    valvix.copyFrom(&valvix, all, &reporter);
+    valvix.copyFrom(&source, none, &reporter);
+    valvix.copyFrom(nullptr, all, &reporter);
     EXPECT_EQ(bias.count(), 0);
     EXPECT_FALSE(valvix.enabled());
     EXPECT_EQ(reporter.valvix, 0);
