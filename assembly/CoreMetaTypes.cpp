@@ -1,0 +1,141 @@
+#include "CoreMetaTypes.h"
+
+#include "NotificationCenter.h"
+
+#include "model/AutomixerTypes.h"
+#include "model/EngineMessages.h"
+#include "model/ICopyableControlGroupChannel.h"
+#include "model/IDynamicsProcessor.h"
+#include "model/IEffect.h"
+#include "model/IEqualiserBand.h"
+#include "model/IKeyedDynamicsMode.h"
+#include "model/IMultiBandDynamicsMode.h"
+#include "model/ISoloChannel.h"
+#include "model/InputPolarity.h"
+#include "model/ModelTypes.h"
+#include "model/SampleRate.h"
+#include "model/SyncSourceOption.h"
+
+#include <QMetaType>
+
+#include <chrono>
+
+namespace OrvennaCore {
+
+namespace {
+
+// Enumerations of the engine, interface and card sides that the model only passes on:
+// registered by name as their 4-byte underlying type.
+template<typename Type>
+void registerAs(const char *name)
+{
+    qRegisterMetaType<Type>(name);
+}
+
+void registerEnumeration(const char *name)
+{
+    qRegisterMetaType<int>(name);
+}
+
+} // namespace
+
+QStringList coreMetaTypeNames()
+{
+    return {"std::chrono::milliseconds",
+            "Orvenna::Core::SampleRate",
+            "Orvenna::SyncSourceOption",
+            "OrvennaCore::ChannelType",
+            "OrvennaCore::DynamicsProcessorType",
+            "OrvennaCore::MultiBandDynamicsMode",
+            "OrvennaCore::KeyedDynamicsMode",
+            "OrvennaCore::ChannelBusSendPosition",
+            "OrvennaCore::BusMode",
+            "OrvennaCore::EqualiserBandType",
+            "Orvenna::Core::EqualiserBandDynamicsMode",
+            "OrvennaCore::EffectType",
+            "OrvennaCore::InputPolarity",
+            "Orvenna::Core::ConsoleLimitType",
+            "OrvennaCore::SoloBus",
+            "OrvennaCore::GangingMode",
+            "OrvennaCore::ControlGroupControlMode",
+            "Orvenna::Core::EqDynamicsOrder",
+            "Orvenna::Core::PostProcessing::InsertMode",
+            "Orvenna::Core::AutomixerMode",
+            "Orvenna::Core::MixerType",
+            "Orvenna::Core::AutomixerDevice",
+            "Orvenna::Core::WrexaTarnakCardOperationMode",
+            "Orvenna::Core::WrexaCardUpdateTarget",
+            "Orvenna::Core::MadiTransmitMode",
+            "Orvenna::Core::MadiPortMode",
+            "Orvenna::Core::ChannelMode",
+            "EMS::ConsoleMessage",
+            "Orvenna::InterfaceChannelType",
+            "Orvenna::InterfaceBusSendType",
+            "Orvenna::InterfaceMultiBandDynamicsMode",
+            "Orvenna::InterfaceKeyedDynamicsMode",
+            "Orvenna::InterfaceEqualiserBandType",
+            "Orvenna::InterfaceEqualiserBandDynamicsMode",
+            "Orvenna::InterfaceInputPolarity",
+            "Orvenna::InterfaceInsertType",
+            "Orvenna::InterfaceMeterType",
+            "EMS::ConsoleMessage::Parameter",
+            "EMS::ConsoleMessage::AudioPort",
+            "EMS::MeterMessageType",
+            "EMS::EngineMessage",
+            "Orvenna::Engine::AutomixerDevice",
+            "Orvenna::Core::KlangUsbLogWriteResult"};
+}
+
+void registerCoreMetaTypes()
+{
+    registerAs<std::chrono::milliseconds>("std::chrono::milliseconds");
+    registerAs<Orvenna::Core::SampleRate>("Orvenna::Core::SampleRate");
+    registerAs<Orvenna::SyncSourceOption>("Orvenna::SyncSourceOption");
+    registerAs<ChannelType>("OrvennaCore::ChannelType");
+    registerAs<DynamicsProcessorType>("OrvennaCore::DynamicsProcessorType");
+    registerAs<MultiBandDynamicsMode>("OrvennaCore::MultiBandDynamicsMode");
+    registerAs<KeyedDynamicsMode>("OrvennaCore::KeyedDynamicsMode");
+    registerAs<ChannelBusSendPosition>("OrvennaCore::ChannelBusSendPosition");
+    registerAs<BusMode>("OrvennaCore::BusMode");
+    registerAs<EqualiserBandType>("OrvennaCore::EqualiserBandType");
+    registerAs<Orvenna::Core::EqualiserBandDynamicsMode>("Orvenna::Core::EqualiserBandDynamicsMode");
+    registerAs<EffectType>("OrvennaCore::EffectType");
+    registerAs<InputPolarity>("OrvennaCore::InputPolarity");
+    registerAs<Orvenna::Core::ConsoleLimitType>("Orvenna::Core::ConsoleLimitType");
+    // The solo signals carry SoloBusType and SoloMode: both are registered under their own
+    // names too, so that they can be queued.
+    registerAs<SoloBusType>("OrvennaCore::SoloBus");
+    registerAs<GangingMode>("OrvennaCore::GangingMode");
+    registerAs<ControlGroupControlMode>("OrvennaCore::ControlGroupControlMode");
+    registerAs<Orvenna::Core::EqDynamicsOrder>("Orvenna::Core::EqDynamicsOrder");
+    registerEnumeration("Orvenna::Core::PostProcessing::InsertMode");
+    registerAs<Orvenna::Core::AutomixerMode>("Orvenna::Core::AutomixerMode");
+    registerAs<Orvenna::Core::MixerType>("Orvenna::Core::MixerType");
+    registerAs<Orvenna::Core::AutomixerDevice>("Orvenna::Core::AutomixerDevice");
+    registerEnumeration("Orvenna::Core::WrexaTarnakCardOperationMode");
+    registerEnumeration("Orvenna::Core::WrexaCardUpdateTarget");
+    registerEnumeration("Orvenna::Core::MadiTransmitMode");
+    registerEnumeration("Orvenna::Core::MadiPortMode");
+    registerAs<Orvenna::Core::ChannelMode>("Orvenna::Core::ChannelMode");
+    registerAs<EMS::ConsoleMessage>("EMS::ConsoleMessage");
+    registerEnumeration("Orvenna::InterfaceChannelType");
+    registerEnumeration("Orvenna::InterfaceBusSendType");
+    registerEnumeration("Orvenna::InterfaceMultiBandDynamicsMode");
+    registerEnumeration("Orvenna::InterfaceKeyedDynamicsMode");
+    registerEnumeration("Orvenna::InterfaceEqualiserBandType");
+    registerEnumeration("Orvenna::InterfaceEqualiserBandDynamicsMode");
+    registerEnumeration("Orvenna::InterfaceInputPolarity");
+    registerEnumeration("Orvenna::InterfaceInsertType");
+    registerEnumeration("Orvenna::InterfaceMeterType");
+    registerAs<EMS::ConsoleMessage::Parameter>("EMS::ConsoleMessage::Parameter");
+    registerAs<EMS::ConsoleMessage::AudioPort>("EMS::ConsoleMessage::AudioPort");
+    registerAs<EMS::MeterMessageType>("EMS::MeterMessageType");
+    registerAs<EMS::EngineMessage>("EMS::EngineMessage");
+    registerEnumeration("Orvenna::Engine::AutomixerDevice");
+    registerAs<Orvenna::Core::KlangUsbLogWriteResult>("Orvenna::Core::KlangUsbLogWriteResult");
+
+    registerAs<SoloBusType>("OrvennaCore::SoloBusType");
+    registerAs<SoloMode>("OrvennaCore::SoloMode");
+}
+
+} // namespace OrvennaCore

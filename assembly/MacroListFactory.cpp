@@ -1,0 +1,10 @@
+#include "MacroListFactory.h"
+
+namespace OrvennaCore {
+
+QList<IMacro *> MacroListFactory::createMacros()
+{
+    return {};
+}
+
+} // namespace OrvennaCore
