@@ -186,4 +186,9 @@ void SoloChannel::setDefaults()
     }
 }
 
+const std::vector<IChannel *> &SoloChannel::watchedChannels() const
+{
+    return m_soloables;
+}
+
 } // namespace OrvennaCore

@@ -37,6 +37,9 @@ public:
                 std::vector<IChannel *> soloables, IChannelLoadScope *loadScope, QObject *parent = nullptr);
     ~SoloChannel() override;
 
+    // The channels this bus watches, in the order given.
+    const std::vector<IChannel *> &watchedChannels() const;
+
     // ISoloChannel
     IAudioReceiver *altSource() const override;
     bool preFaderListenEnabled() const override;

@@ -1,0 +1,259 @@
+#include "ConsoleAssembly.h"
+
+#include "assembly/Console.h"
+#include "assembly/CoreMetaTypes.h"
+#include "assembly/ISession.h"
+
+#include "model/EngineMessages.h"
+#include "model/IBusChannel.h"
+#include "model/IChannelBusSend.h"
+#include "model/IChannelBusSends.h"
+#include "model/IChannelOscAddressBuilder.h"
+#include "model/IControlGroupChannel.h"
+#include "model/IInputChannel.h"
+#include "model/ISoloChannel.h"
+#include "model/SoloChannel.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+using namespace OrvennaCore;
+using Orvenna::Core::Mono;
+using Orvenna::Core::Stereo;
+
+namespace {
+
+// Receives a message sent from another thread.
+class MessageSink : public QObject
+{
+    Q_OBJECT
+public:
+    int received = 0;
+public slots:
+    void take(EMS::ConsoleMessage) { ++received; }
+signals:
+    void send(EMS::ConsoleMessage message);
+};
+
+class ConsoleFactoryTest : public testing::Test
+{
+protected:
+    ConsoleFactoryTest()
+    {
+        qRegisterMetaType<ISession *>();
+        QObject::connect(&c.sessionFactory, &ISessionFactory::sessionCreated, [this](ISession *session) {
+            ++sessionsCreated;
+            atSessionCreated = {session->inputChannels().size(), session->busChannels().size(),
+                                session->effects().size(), session->soloChannels().size()};
+        });
+        QObject::connect(&c.channels.channelFactory, &IChannelFactory::inputChannelCreated,
+                         [this](IInputChannel *channel) {
+                             if (firstInputAddresses.size() < 3)
+                                 firstInputAddresses.append(channel->input()->address());
+                         });
+        console = c.consoleFactory.createConsole(&owner);
+        c.state.applySessionDefaults();
+        session = console->session();
+    }
+
+    TestSupport::ConsoleAssembly c;
+    QObject owner;
+    int sessionsCreated = 0;
+    std::vector<int> atSessionCreated;
+    QStringList firstInputAddresses;
+    IConsole *console = nullptr;
+    ISession *session = nullptr;
+};
+
+TEST_F(ConsoleFactoryTest, InputChannelsOfTheWholeConsole)
+{
+    ASSERT_NE(session, nullptr);
+    const auto &inputs = session->inputChannels();
+    ASSERT_EQ(inputs.size(), 60);
+    for (int i = 0; i < 60; ++i) {
+        EXPECT_EQ(inputs[i]->channelNumber(), i + 1);
+        EXPECT_EQ(inputs[i]->addressNumber(), i);
+    }
+    EXPECT_EQ(firstInputAddresses,
+              QStringList({"/channel/0/input", "/channel/1/input", "/channel/2/input"}));
+    EXPECT_EQ(inputs[11]->name(), "Input 12");
+}
+
+TEST_F(ConsoleFactoryTest, BusMasterAndMatrixChannelsOfTheWholeConsole)
+{
+    const auto &buses = session->busChannels();
+    ASSERT_EQ(buses.size(), 24);
+    for (int i = 0; i < 24; ++i) {
+        const int n = i + 1;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(buses[i]->channelNumber(), n);
+        EXPECT_EQ(buses[i]->addressNumber(), 63 + n);
+        EXPECT_EQ(buses[i]->name(), n <= 10 ? QString("Aux %1").arg(n) : QString("Group %1").arg(n - 10));
+        if (n > 10) {
+            EXPECT_EQ(buses[i]->busMode(), GroupBusMode);
+        }
+        const bool stereo = (n >= 6 && n <= 10) || n >= 18;
+        EXPECT_EQ(buses[i]->currentStereoMode(), stereo ? Stereo : Mono);
+    }
+
+    IBusChannel *master = session->masterChannel();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->name(), "Master");
+    EXPECT_EQ(master->channelNumber(), 25);
+    EXPECT_EQ(master->addressNumber(), 88);
+    EXPECT_EQ(master->currentStereoMode(), Stereo);
+
+    const auto &matrices = session->matrixChannels();
+    ASSERT_EQ(matrices.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(matrices[i]->channelNumber(), i + 1);
+        EXPECT_EQ(matrices[i]->addressNumber(), 89 + i);
+        EXPECT_EQ(matrices[i]->name(), QString("Matrix %1").arg(i + 1));
+        EXPECT_EQ(matrices[i]->currentStereoMode(), Mono);
+        EXPECT_EQ(matrices[i]->busSends(), nullptr);
+    }
+}
+
+TEST_F(ConsoleFactoryTest, ControlGroupsAndSoloChannelsOfTheWholeConsole)
+{
+    const auto &groups = session->controlGroupChannels();
+    ASSERT_EQ(groups.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(groups[i]->channelNumber(), i);
+        EXPECT_EQ(groups[i]->name(), QString("CG %1").arg(i + 1));
+        EXPECT_FLOAT_EQ(groups[i]->faderGain(), 0.0f);
+    }
+
+    const auto &solos = session->soloChannels();
+    ASSERT_EQ(solos.size(), 2);
+    EXPECT_EQ(solos[0]->addressNumber(), 100);
+    EXPECT_EQ(solos[1]->addressNumber(), 101);
+    EXPECT_EQ(solos[0]->soloBus(), 1);
+    EXPECT_EQ(solos[1]->soloBus(), 2);
+    EXPECT_EQ(solos[0]->currentStereoMode(), Stereo);
+    EXPECT_EQ(solos[1]->currentStereoMode(), Stereo);
+    EXPECT_EQ(c.channels.soloController.added, std::vector<ISoloChannel *>({solos[0]}));
+}
+
+TEST_F(ConsoleFactoryTest, OnlyInputToMasterSendsAreOnAfterDefaults)
+{
+    auto check = [](IGangableChannel *channel, bool masterOn) {
+        const QVector<IChannelBusSend *> sends = channel->busSends()->sends();
+        ASSERT_EQ(sends.size(), 25);
+        for (int b = 0; b < 25; ++b) {
+            EXPECT_EQ(sends[b]->busNumber(), b);
+            EXPECT_EQ(sends[b]->enabled(), masterOn && b == 24) << "bus " << b;
+        }
+    };
+    for (IInputChannel *input : session->inputChannels())
+        check(input, true);
+    for (IBusChannel *bus : session->busChannels())
+        check(bus, false);
+    check(session->masterChannel(), false);
+}
+
+TEST_F(ConsoleFactoryTest, SoloChannelsWatchEveryChannelInOrder)
+{
+    std::vector<IChannel *> expected;
+    for (auto *c : session->inputChannels())
+        expected.push_back(c);
+    for (auto *c : session->busChannels())
+        expected.push_back(c);
+    expected.push_back(session->masterChannel());
+    for (auto *c : session->matrixChannels())
+        expected.push_back(c);
+    for (auto *c : session->controlGroupChannels())
+        expected.push_back(c);
+    ASSERT_EQ(expected.size(), 103u);
+    for (ISoloChannel *solo : session->soloChannels()) {
+        auto *channel = dynamic_cast<SoloChannel *>(solo);
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(channel->watchedChannels(), expected);
+    }
+}
+
+TEST_F(ConsoleFactoryTest, SessionIsAnnouncedOnceAndCompleteThenAnalysersFollow)
+{
+    EXPECT_EQ(sessionsCreated, 1);
+    EXPECT_EQ(atSessionCreated, std::vector<int>({60, 24, 8, 2}));
+    EXPECT_NE(session->globalTapTempoControl(), nullptr);
+    EXPECT_TRUE(session->macros().isEmpty());
+    EXPECT_EQ(c.standIns.analyserNumbers, std::vector<quint16>({0, 1}));
+    EXPECT_NE(console->spectrumAnalyzer1(), nullptr);
+    EXPECT_NE(console->spectrumAnalyzer2(), nullptr);
+    EXPECT_EQ(c.standIns.scannedConfigurations.size(), 1);
+    // One list: the scanners, and each scanner's port.
+    EXPECT_EQ(console->portScanners().size(), 1);
+    EXPECT_EQ(console->ports().size(), 1);
+    EXPECT_EQ(console->consoleState(), &c.state);
+    EXPECT_EQ(dynamic_cast<QObject *>(console)->parent(), &owner);
+}
+
+TEST_F(ConsoleFactoryTest, EveryCoreMetaTypeNameResolves)
+{
+    const QStringList names = coreMetaTypeNames();
+    ASSERT_EQ(names.size(), 43);
+    for (const QString &name : names) {
+        const int id = QMetaType::type(name.toLatin1());
+        EXPECT_NE(id, QMetaType::UnknownType) << name.toStdString();
+        if (name == "std::chrono::milliseconds") {
+            EXPECT_EQ(QMetaType::sizeOf(id), 8);
+        } else if (!name.endsWith("Message")) {
+            EXPECT_EQ(QMetaType::sizeOf(id), 4) << name.toStdString();
+        }
+    }
+    // The solo signals' own types can be queued too.
+    EXPECT_EQ(QMetaType::type("OrvennaCore::SoloBusType"), qMetaTypeId<SoloBusType>());
+    EXPECT_EQ(QMetaType::type("OrvennaCore::SoloBus"), qMetaTypeId<SoloBusType>());
+    EXPECT_EQ(QMetaType::type("OrvennaCore::SoloMode"), qMetaTypeId<SoloMode>());
+    EXPECT_EQ(QMetaType::type("EMS::EngineMessage"), qMetaTypeId<EMS::EngineMessage>());
+}
+
+TEST_F(ConsoleFactoryTest, ConsoleMessageCrossesAQueuedConnection)
+{
+    MessageSink sink;
+    QThread sender;
+    QObject source;
+    QObject::connect(&sink, &MessageSink::send, &sink, &MessageSink::take, Qt::QueuedConnection);
+    source.moveToThread(&sender);
+    QObject::connect(&sender, &QThread::started, &source, [&sink] { emit sink.send(EMS::ConsoleMessage()); });
+    sender.start();
+    for (int i = 0; i < 200 && sink.received == 0; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    sender.quit();
+    sender.wait();
+    EXPECT_EQ(sink.received, 1);
+}
+
+TEST_F(ConsoleFactoryTest, SoloSignalsAreDeliveredQueued)
+{
+    ISoloChannel *solo = session->soloChannels().front();
+    QObject receiver;
+    std::vector<int> modes;
+    QObject::connect(solo, &ISoloChannel::soloModeChanged, &receiver,
+                     [&](SoloMode, SoloMode now) { modes.push_back(int(now)); }, Qt::QueuedConnection);
+    const SoloMode other = solo->soloMode() == SingleSolo ? MultiSolo : SingleSolo;
+    solo->setSoloMode(other);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modes, std::vector<int>({int(other)}));
+}
+
+TEST_F(ConsoleFactoryTest, ASecondConsoleIsIndependent)
+{
+    QObject secondOwner;
+    IConsole *second = c.consoleFactory.createConsole(&secondOwner);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->session(), session);
+    EXPECT_EQ(second->session()->inputChannels().size(), 60);
+    EXPECT_EQ(sessionsCreated, 2);
+}
+
+} // namespace
+
+#include "ConsoleFactoryTest.moc"
