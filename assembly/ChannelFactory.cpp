@@ -74,14 +74,16 @@ ChannelFactory::ChannelFactory(IInputFactory *inputFactory, IValvixFactory *valv
                                std::shared_ptr<IScopeManager> scopeManager,
                                std::shared_ptr<IGangControllerFactory> gangControllerFactory,
                                std::shared_ptr<IMeterFactory> meterFactory,
-                               std::shared_ptr<Orvenna::Core::IConsoleSettings> consoleSettings, QObject *parent)
+                               std::shared_ptr<Orvenna::Core::IConsoleSettings> consoleSettings,
+                               QObject *parent)
     : IChannelFactory(parent), m_inputFactory(inputFactory), m_valvixFactory(valvixFactory),
       m_outputFactory(outputFactory), m_insertFactory(insertFactory), m_equaliserFactory(equaliserFactory),
       m_dynamicsFactory(dynamicsFactory), m_pannerFactory(std::move(pannerFactory)),
-      m_audioReceiverFactory(audioReceiverFactory), m_sendsAndMembersFactory(std::move(sendsAndMembersFactory)),
-      m_scopeFactory(std::move(scopeFactory)), m_soloController(soloController),
-      m_scopeManager(std::move(scopeManager)), m_gangControllerFactory(std::move(gangControllerFactory)),
-      m_meterFactory(std::move(meterFactory)), m_consoleSettings(std::move(consoleSettings))
+      m_audioReceiverFactory(audioReceiverFactory),
+      m_sendsAndMembersFactory(std::move(sendsAndMembersFactory)), m_scopeFactory(std::move(scopeFactory)),
+      m_soloController(soloController), m_scopeManager(std::move(scopeManager)),
+      m_gangControllerFactory(std::move(gangControllerFactory)), m_meterFactory(std::move(meterFactory)),
+      m_consoleSettings(std::move(consoleSettings))
 {}
 
 IInputChannel *ChannelFactory::createInputChannel(IChannelOscAddressBuilder *builder, quint16 number,
@@ -106,23 +108,24 @@ IInputChannel *ChannelFactory::createInputChannel(IChannelOscAddressBuilder *bui
             connect(left.get(), &IReceiverSocket::trackedGainChanged, input, &IInput::trackedGainChanged);
     }
 
-    IValvix *valvix = m_valvixFactory->createValvix(consoleState, builder->createValvixBuilder(), number, type, parent);
-    IOutput *output =
-        m_outputFactory->createOutput(consoleState, builder->createOutputBuilder(), number, type, nameSource, parent);
-    IInsert *preInsert = m_insertFactory->createInsert(consoleState, builder->createFirstInsertBuilder(), number,
-                                                       type, nameSource, parent);
-    IInsert *postInsert = m_insertFactory->createInsert(consoleState, builder->createSecondInsertBuilder(), number,
-                                                        type, nameSource, parent);
-    IInsert *recordingInsert = m_insertFactory->createInsert(consoleState, builder->createThirdInsertBuilder(),
-                                                             number, type, nameSource, parent);
-    IEqualiser *equaliser = m_equaliserFactory->createEqualiser(builder->createEqualiserBuilder(), consoleState,
-                                                                number, type, nameSource, parent);
-    IMultiBandDynamics *multiBand =
-        m_dynamicsFactory->createMultiBandDynamics(consoleState, number, type, builder->createDynamicsBuilder(), parent);
-    IKeyedDynamics *keyed = m_dynamicsFactory->createKeyedDynamics(consoleState, number, type,
-                                                                   builder->createDynamicsBuilder(), nameSource, parent);
-    Orvenna::Core::IPanner *panner =
-        m_pannerFactory->createPanner(builder->createPannerBuilder(), consoleState, number, number, type, 0, parent);
+    IValvix *valvix =
+        m_valvixFactory->createValvix(consoleState, builder->createValvixBuilder(), number, type, parent);
+    IOutput *output = m_outputFactory->createOutput(consoleState, builder->createOutputBuilder(), number,
+                                                    type, nameSource, parent);
+    IInsert *preInsert = m_insertFactory->createInsert(consoleState, builder->createFirstInsertBuilder(),
+                                                       number, type, nameSource, parent);
+    IInsert *postInsert = m_insertFactory->createInsert(consoleState, builder->createSecondInsertBuilder(),
+                                                        number, type, nameSource, parent);
+    IInsert *recordingInsert = m_insertFactory->createInsert(
+        consoleState, builder->createThirdInsertBuilder(), number, type, nameSource, parent);
+    IEqualiser *equaliser = m_equaliserFactory->createEqualiser(
+        builder->createEqualiserBuilder(), consoleState, number, type, nameSource, parent);
+    IMultiBandDynamics *multiBand = m_dynamicsFactory->createMultiBandDynamics(
+        consoleState, number, type, builder->createDynamicsBuilder(), parent);
+    IKeyedDynamics *keyed = m_dynamicsFactory->createKeyedDynamics(
+        consoleState, number, type, builder->createDynamicsBuilder(), nameSource, parent);
+    Orvenna::Core::IPanner *panner = m_pannerFactory->createPanner(
+        builder->createPannerBuilder(), consoleState, number, number, type, 0, parent);
     IChannelBusSendsAndMembers *sends = m_sendsAndMembersFactory->createSendsAndMembers(
         builder->createBusSendsBuilder(), consoleState, number, type, parent);
     IChannelLoadScope *scope = m_scopeFactory->createChannelLoadScope(type, parent);
@@ -131,10 +134,10 @@ IInputChannel *ChannelFactory::createInputChannel(IChannelOscAddressBuilder *bui
 
     addChannelSenders(receiver, output);
 
-    auto *channel = new InputChannel(consoleState, builder->number(), number, receiver, input, valvix, output,
-                                     preInsert, postInsert, recordingInsert, equaliser, multiBand, keyed, panner,
-                                     sends, scope, m_gangControllerFactory, automixer, std::move(automixerMeter),
-                                     parent);
+    auto *channel =
+        new InputChannel(consoleState, builder->number(), number, receiver, input, valvix, output, preInsert,
+                         postInsert, recordingInsert, equaliser, multiBand, keyed, panner, sends, scope,
+                         m_gangControllerFactory, automixer, std::move(automixerMeter), parent);
     channel->setDefaults();
     nameSource->setChannel(channel);
     emit inputChannelCreated(channel);
@@ -148,14 +151,14 @@ IBusChannel *ChannelFactory::createBusChannel(IChannelOscAddressBuilder *builder
     return createBusKindChannel(BusChannelType, builder, number, bus, consoleState, parent);
 }
 
-IBusChannel *ChannelFactory::createMasterChannel(IChannelOscAddressBuilder *builder, quint16 number, IBus *bus,
-                                                 IConsoleState *consoleState, QObject *parent)
+IBusChannel *ChannelFactory::createMasterChannel(IChannelOscAddressBuilder *builder, quint16 number,
+                                                 IBus *bus, IConsoleState *consoleState, QObject *parent)
 {
     return createBusKindChannel(MasterChannelType, builder, number, bus, consoleState, parent);
 }
 
-IBusChannel *ChannelFactory::createMatrixChannel(IChannelOscAddressBuilder *builder, quint16 number, IBus *bus,
-                                                 IConsoleState *consoleState, QObject *parent)
+IBusChannel *ChannelFactory::createMatrixChannel(IChannelOscAddressBuilder *builder, quint16 number,
+                                                 IBus *bus, IConsoleState *consoleState, QObject *parent)
 {
     return createBusKindChannel(MatrixChannelType, builder, number, bus, consoleState, parent);
 }
@@ -168,34 +171,36 @@ IBusChannel *ChannelFactory::createBusKindChannel(ChannelType type, IChannelOscA
         return nullptr;
     auto *nameSource = new ChannelInternalSocketInfo(m_scopeManager, type, parent);
 
-    IInput *input = m_inputFactory->createBusInput(number, type, consoleState, builder->createInputBuilder(), parent);
-    IValvix *valvix = m_valvixFactory->createValvix(consoleState, builder->createValvixBuilder(), number, type, parent);
-    IOutput *output =
-        m_outputFactory->createOutput(consoleState, builder->createOutputBuilder(), number, type, nameSource, parent);
-    IInsert *preInsert = m_insertFactory->createInsert(consoleState, builder->createFirstInsertBuilder(), number,
-                                                       type, nameSource, parent);
-    IInsert *postInsert = m_insertFactory->createInsert(consoleState, builder->createSecondInsertBuilder(), number,
-                                                        type, nameSource, parent);
-    IEqualiser *equaliser = m_equaliserFactory->createEqualiser(builder->createEqualiserBuilder(), consoleState,
-                                                                number, type, nameSource, parent);
-    IMultiBandDynamics *multiBand =
-        m_dynamicsFactory->createMultiBandDynamics(consoleState, number, type, builder->createDynamicsBuilder(), parent);
-    IKeyedDynamics *keyed = m_dynamicsFactory->createKeyedDynamics(consoleState, number, type,
-                                                                   builder->createDynamicsBuilder(), nameSource, parent);
-    Orvenna::Core::IPanner *panner =
-        m_pannerFactory->createPanner(builder->createPannerBuilder(), consoleState, number, number, type, 0, parent);
+    IInput *input =
+        m_inputFactory->createBusInput(number, type, consoleState, builder->createInputBuilder(), parent);
+    IValvix *valvix =
+        m_valvixFactory->createValvix(consoleState, builder->createValvixBuilder(), number, type, parent);
+    IOutput *output = m_outputFactory->createOutput(consoleState, builder->createOutputBuilder(), number,
+                                                    type, nameSource, parent);
+    IInsert *preInsert = m_insertFactory->createInsert(consoleState, builder->createFirstInsertBuilder(),
+                                                       number, type, nameSource, parent);
+    IInsert *postInsert = m_insertFactory->createInsert(consoleState, builder->createSecondInsertBuilder(),
+                                                        number, type, nameSource, parent);
+    IEqualiser *equaliser = m_equaliserFactory->createEqualiser(
+        builder->createEqualiserBuilder(), consoleState, number, type, nameSource, parent);
+    IMultiBandDynamics *multiBand = m_dynamicsFactory->createMultiBandDynamics(
+        consoleState, number, type, builder->createDynamicsBuilder(), parent);
+    IKeyedDynamics *keyed = m_dynamicsFactory->createKeyedDynamics(
+        consoleState, number, type, builder->createDynamicsBuilder(), nameSource, parent);
+    Orvenna::Core::IPanner *panner = m_pannerFactory->createPanner(
+        builder->createPannerBuilder(), consoleState, number, number, type, 0, parent);
     IChannelLoadScope *scope = m_scopeFactory->createChannelLoadScope(type, parent);
     // Matrix channels send to no bus.
     IChannelBusSendsAndMembers *sends =
         type == MatrixChannelType ? nullptr
-                                  : m_sendsAndMembersFactory->createSendsAndMembers(builder->createBusSendsBuilder(),
-                                                                                    consoleState, number, type, parent);
+                                  : m_sendsAndMembersFactory->createSendsAndMembers(
+                                        builder->createBusSendsBuilder(), consoleState, number, type, parent);
 
     BusChannel *channel = nullptr;
     switch (type) {
     case BusChannelType:
-        channel = new BusChannel(consoleState, builder->number(), number, bus, input, valvix, output, preInsert,
-                                 postInsert, equaliser, multiBand, keyed, panner, sends, scope,
+        channel = new BusChannel(consoleState, builder->number(), number, bus, input, valvix, output,
+                                 preInsert, postInsert, equaliser, multiBand, keyed, panner, sends, scope,
                                  m_gangControllerFactory, m_consoleSettings->busChannelCount(), parent);
         if (scope) {
             QPointer<IChannelLoadScope> guardedScope(scope);
@@ -210,16 +215,16 @@ IBusChannel *ChannelFactory::createBusKindChannel(ChannelType type, IChannelOscA
         channel->setDefaults();
         break;
     case MasterChannelType:
-        channel = new MasterChannel(consoleState, builder->number(), number, bus, input, valvix, output, preInsert,
-                                    postInsert, equaliser, multiBand, keyed, panner, sends, scope,
+        channel = new MasterChannel(consoleState, builder->number(), number, bus, input, valvix, output,
+                                    preInsert, postInsert, equaliser, multiBand, keyed, panner, sends, scope,
                                     m_gangControllerFactory, parent);
         if (m_soloController)
             m_soloController->setAltSource(output ? output->audioSource() : nullptr);
         channel->setDefaults();
         break;
     default:
-        channel = new MatrixChannel(consoleState, builder->number(), number, bus, input, valvix, output, preInsert,
-                                    postInsert, equaliser, multiBand, keyed, panner, sends, scope,
+        channel = new MatrixChannel(consoleState, builder->number(), number, bus, input, valvix, output,
+                                    preInsert, postInsert, equaliser, multiBand, keyed, panner, sends, scope,
                                     m_gangControllerFactory, parent);
         channel->setDefaults();
         break;
@@ -260,25 +265,25 @@ ISoloChannel *ChannelFactory::createSoloChannel(ISoloChannelOscAddressBuilder *b
     const std::shared_ptr<IStereoMeter> meter = blocks.input ? blocks.input->meter() : nullptr;
     LCRReceiver *receiver = m_audioReceiverFactory->createLcrReceiver(
         inputBuilder->address(), InternalSockets::SoloAlternativeSourceKind, nameSource, SessionOnly,
-        meter ? meter->left() : m_meterFactory->nullMeter(), meter ? meter->right() : m_meterFactory->nullMeter(),
-        m_meterFactory->nullMeter(), parent);
+        meter ? meter->left() : m_meterFactory->nullMeter(),
+        meter ? meter->right() : m_meterFactory->nullMeter(), m_meterFactory->nullMeter(), parent);
     if (receiver)
         receiver->setMode(LcrReceiverMode);
 
-    blocks.output =
-        m_outputFactory->createOutput(consoleState, builder->createOutputBuilder(), number, type, nameSource, parent);
-    blocks.preInsert = m_insertFactory->createInsert(consoleState, builder->createFirstInsertBuilder(), number, type,
-                                                     nameSource, parent);
-    blocks.postInsert = m_insertFactory->createInsert(consoleState, builder->createSecondInsertBuilder(), number,
-                                                      type, nameSource, parent);
-    blocks.equaliser = m_equaliserFactory->createEqualiser(builder->createEqualiserBuilder(), consoleState, number,
-                                                           type, nameSource, parent);
-    blocks.multiBandDynamics =
-        m_dynamicsFactory->createMultiBandDynamics(consoleState, number, type, builder->createDynamicsBuilder(), parent);
-    blocks.keyedDynamics = m_dynamicsFactory->createKeyedDynamics(consoleState, number, type,
-                                                                  builder->createDynamicsBuilder(), nameSource, parent);
-    blocks.panner =
-        m_pannerFactory->createPanner(builder->createPannerBuilder(), consoleState, number, number, type, 0, parent);
+    blocks.output = m_outputFactory->createOutput(consoleState, builder->createOutputBuilder(), number, type,
+                                                  nameSource, parent);
+    blocks.preInsert = m_insertFactory->createInsert(consoleState, builder->createFirstInsertBuilder(),
+                                                     number, type, nameSource, parent);
+    blocks.postInsert = m_insertFactory->createInsert(consoleState, builder->createSecondInsertBuilder(),
+                                                      number, type, nameSource, parent);
+    blocks.equaliser = m_equaliserFactory->createEqualiser(builder->createEqualiserBuilder(), consoleState,
+                                                           number, type, nameSource, parent);
+    blocks.multiBandDynamics = m_dynamicsFactory->createMultiBandDynamics(
+        consoleState, number, type, builder->createDynamicsBuilder(), parent);
+    blocks.keyedDynamics = m_dynamicsFactory->createKeyedDynamics(
+        consoleState, number, type, builder->createDynamicsBuilder(), nameSource, parent);
+    blocks.panner = m_pannerFactory->createPanner(builder->createPannerBuilder(), consoleState, number,
+                                                  number, type, 0, parent);
     IChannelLoadScope *scope = m_scopeFactory->createChannelLoadScope(type, parent);
 
     auto *channel = new SoloChannel(consoleState, number, builder->number(), blocks, receiver, soloBus,

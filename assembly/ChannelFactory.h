@@ -35,14 +35,16 @@ class ChannelFactory : public IChannelFactory
 public:
     ChannelFactory(IInputFactory *inputFactory, IValvixFactory *valvixFactory, IOutputFactory *outputFactory,
                    IInsertFactory *insertFactory, Orvenna::Core::IEqualiserFactory *equaliserFactory,
-                   IDynamicsFactory *dynamicsFactory, std::shared_ptr<Orvenna::Core::IPannerFactory> pannerFactory,
+                   IDynamicsFactory *dynamicsFactory,
+                   std::shared_ptr<Orvenna::Core::IPannerFactory> pannerFactory,
                    IAudioReceiverFactory *audioReceiverFactory,
                    std::shared_ptr<IChannelBusSendsAndMembersFactory> sendsAndMembersFactory,
                    std::shared_ptr<IScopeFactory> scopeFactory, ISoloController *soloController,
                    std::shared_ptr<IScopeManager> scopeManager,
                    std::shared_ptr<IGangControllerFactory> gangControllerFactory,
                    std::shared_ptr<IMeterFactory> meterFactory,
-                   std::shared_ptr<Orvenna::Core::IConsoleSettings> consoleSettings, QObject *parent = nullptr);
+                   std::shared_ptr<Orvenna::Core::IConsoleSettings> consoleSettings,
+                   QObject *parent = nullptr);
 
     IInputChannel *createInputChannel(IChannelOscAddressBuilder *builder, quint16 number,
                                       IConsoleState *consoleState,

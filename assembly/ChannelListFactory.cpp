@@ -16,14 +16,14 @@ namespace OrvennaCore {
 
 ChannelListFactory::ChannelListFactory(IOscAddressBuilderFactory *builderFactory,
                                        std::shared_ptr<Orvenna::Core::IConsoleSettings> consoleSettings,
-                                       IChannelFactory *channelFactory, std::shared_ptr<IBusRepository> busRepository)
+                                       IChannelFactory *channelFactory,
+                                       std::shared_ptr<IBusRepository> busRepository)
     : m_builderFactory(builderFactory), m_consoleSettings(std::move(consoleSettings)),
       m_channelFactory(channelFactory), m_busRepository(std::move(busRepository))
 {}
 
-QVector<IInputChannel *> ChannelListFactory::createInputChannels(IConsoleState *consoleState,
-                                                                 std::shared_ptr<Orvenna::Core::IAutomixer> &automixer,
-                                                                 QObject *parent)
+QVector<IInputChannel *> ChannelListFactory::createInputChannels(
+    IConsoleState *consoleState, std::shared_ptr<Orvenna::Core::IAutomixer> &automixer, QObject *parent)
 {
     QVector<IInputChannel *> channels;
     if (!m_builderFactory || !m_channelFactory || !m_consoleSettings)
@@ -31,7 +31,8 @@ QVector<IInputChannel *> ChannelListFactory::createInputChannels(IConsoleState *
     QObject builders;
     for (quint32 n = 1; n <= m_consoleSettings->inputChannelCount(); ++n) {
         auto *builder = m_builderFactory->createInputChannelBuilder(&builders);
-        if (auto *channel = m_channelFactory->createInputChannel(builder, quint16(n), consoleState, automixer, parent))
+        if (auto *channel =
+                m_channelFactory->createInputChannel(builder, quint16(n), consoleState, automixer, parent))
             channels.append(channel);
     }
     return channels;
@@ -51,8 +52,8 @@ BusChannelSet ChannelListFactory::createBusChannels(IConsoleState *consoleState,
         const auto number = quint16(bus->busNumber() + 1);
         switch (bus->busKind()) {
         case AuxOrGroupBusKind:
-            if (auto *channel = m_channelFactory->createBusChannel(m_builderFactory->createBusChannelBuilder(&builders),
-                                                                   number, bus, consoleState, parent))
+            if (auto *channel = m_channelFactory->createBusChannel(
+                    m_builderFactory->createBusChannelBuilder(&builders), number, bus, consoleState, parent))
                 set.busChannels.append(channel);
             break;
         case MasterBusKind:
@@ -75,7 +76,8 @@ QVector<IControlGroupChannel *> ChannelListFactory::createControlGroupChannels(I
     QObject builders;
     for (quint32 n = 0; n < m_consoleSettings->controlGroupCount(); ++n) {
         auto *builder = m_builderFactory->createControlGroupChannelBuilder(&builders);
-        if (auto *channel = m_channelFactory->createControlGroupChannel(builder, quint16(n), consoleState, parent))
+        if (auto *channel =
+                m_channelFactory->createControlGroupChannel(builder, quint16(n), consoleState, parent))
             channels.append(channel);
     }
     return channels;
@@ -109,9 +111,9 @@ QVector<IBusChannel *> ChannelListFactory::createMatrixChannels(IConsoleState *c
     for (IBus *bus : buses) {
         if (!bus)
             continue;
-        if (auto *channel = m_channelFactory->createMatrixChannel(m_builderFactory->createMatrixChannelBuilder(&builders),
-                                                                  quint16(bus->busNumber() + 1), bus, consoleState,
-                                                                  parent))
+        if (auto *channel = m_channelFactory->createMatrixChannel(
+                m_builderFactory->createMatrixChannelBuilder(&builders), quint16(bus->busNumber() + 1), bus,
+                consoleState, parent))
             channels.append(channel);
     }
     return channels;

@@ -24,7 +24,8 @@ public:
                                                  std::shared_ptr<Orvenna::Core::IAutomixer> &automixer,
                                                  QObject *parent) override;
     BusChannelSet createBusChannels(IConsoleState *consoleState, QObject *parent) override;
-    QVector<IControlGroupChannel *> createControlGroupChannels(IConsoleState *consoleState, QObject *parent) override;
+    QVector<IControlGroupChannel *> createControlGroupChannels(IConsoleState *consoleState,
+                                                               QObject *parent) override;
     QVector<ISoloChannel *> createSoloChannels(IConsoleState *consoleState,
                                                const std::vector<IChannel *> &watchedChannels,
                                                QObject *parent) override;

@@ -28,7 +28,8 @@ public:
                    std::shared_ptr<Orvenna::Core::IPortScannerFactory> portScannerFactory,
                    std::shared_ptr<ISpectrumAnalyzerFactory> spectrumAnalyzerFactory,
                    std::shared_ptr<Orvenna::Core::ISignalGeneratorFactory> signalGeneratorFactory,
-                   std::shared_ptr<Orvenna::Core::ISamplerateSource> samplerateSource, QObject *parent = nullptr);
+                   std::shared_ptr<Orvenna::Core::ISamplerateSource> samplerateSource,
+                   QObject *parent = nullptr);
 
     // Registers the core meta-types, then builds the session and the console around it.
     IConsole *createConsole(QObject *parent);

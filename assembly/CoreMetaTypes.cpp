@@ -26,8 +26,7 @@ namespace {
 
 // Enumerations of the engine, interface and card sides that the model only passes on:
 // registered by name as their 4-byte underlying type.
-template<typename Type>
-void registerAs(const char *name)
+template <typename Type> void registerAs(const char *name)
 {
     qRegisterMetaType<Type>(name);
 }

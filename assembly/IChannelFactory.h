@@ -35,8 +35,9 @@ public:
     virtual IBusChannel *createBusChannel(IChannelOscAddressBuilder *builder, quint16 number, IBus *bus,
                                           IConsoleState *consoleState, QObject *parent) = 0;
     // The builder is not used: a control group has no address.
-    virtual IControlGroupChannel *createControlGroupChannel(IChannelOscAddressBuilder *builder, quint16 number,
-                                                            IConsoleState *consoleState, QObject *parent) = 0;
+    virtual IControlGroupChannel *createControlGroupChannel(IChannelOscAddressBuilder *builder,
+                                                            quint16 number, IConsoleState *consoleState,
+                                                            QObject *parent) = 0;
     virtual IBusChannel *createMasterChannel(IChannelOscAddressBuilder *builder, quint16 number, IBus *bus,
                                              IConsoleState *consoleState, QObject *parent) = 0;
     virtual IBusChannel *createMatrixChannel(IChannelOscAddressBuilder *builder, quint16 number, IBus *bus,

@@ -33,9 +33,9 @@ class IChannelListFactory
 public:
     virtual ~IChannelListFactory() = default;
 
-    virtual QVector<IInputChannel *> createInputChannels(IConsoleState *consoleState,
-                                                         std::shared_ptr<Orvenna::Core::IAutomixer> &automixer,
-                                                         QObject *parent) = 0;
+    virtual QVector<IInputChannel *>
+    createInputChannels(IConsoleState *consoleState, std::shared_ptr<Orvenna::Core::IAutomixer> &automixer,
+                        QObject *parent) = 0;
     virtual BusChannelSet createBusChannels(IConsoleState *consoleState, QObject *parent) = 0;
     virtual QVector<IControlGroupChannel *> createControlGroupChannels(IConsoleState *consoleState,
                                                                        QObject *parent) = 0;

@@ -12,7 +12,8 @@ class IGraphicEqualiserModelFactory : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
-    virtual IGraphicEqualiserModel *createGraphicEqualiserModel(IConsoleState *consoleState, QObject *parent) = 0;
+    virtual IGraphicEqualiserModel *createGraphicEqualiserModel(IConsoleState *consoleState,
+                                                                QObject *parent) = 0;
 };
 
 } // namespace OrvennaCore

@@ -33,8 +33,9 @@ SessionFactory::SessionFactory(std::shared_ptr<ISnapshotFactory> snapshotFactory
                                std::shared_ptr<IMacroListFactory> macroListFactory,
                                std::shared_ptr<IScopeFactory> scopeFactory,
                                std::shared_ptr<Orvenna::Core::IAutomixer> automixer, QObject *parent)
-    : ISessionFactory(parent), m_snapshotFactory(std::move(snapshotFactory)), m_busFactory(std::move(busFactory)),
-      m_channelListFactory(std::move(channelListFactory)), m_snapshotDataListFactory(snapshotDataListFactory),
+    : ISessionFactory(parent), m_snapshotFactory(std::move(snapshotFactory)),
+      m_busFactory(std::move(busFactory)), m_channelListFactory(std::move(channelListFactory)),
+      m_snapshotDataListFactory(snapshotDataListFactory),
       m_graphicEqualiserModelFactory(graphicEqualiserModelFactory), m_effectListFactory(effectListFactory),
       m_matrixInputListFactory(matrixInputListFactory), m_macroListFactory(std::move(macroListFactory)),
       m_scopeFactory(std::move(scopeFactory)), m_automixer(std::move(automixer))
@@ -61,7 +62,8 @@ ISession *SessionFactory::createSession(IConsoleState *consoleState,
 
         // What the solo channels watch: inputs, buses, master, matrix channels, control groups.
         std::vector<IChannel *> watched;
-        watched.reserve(size_t(inputs.size() + buses.busChannels.size() + 1 + matrices.size() + groups.size()));
+        watched.reserve(
+            size_t(inputs.size() + buses.busChannels.size() + 1 + matrices.size() + groups.size()));
         watched.insert(watched.end(), inputs.begin(), inputs.end());
         watched.insert(watched.end(), buses.busChannels.begin(), buses.busChannels.end());
         if (buses.masterChannel)
@@ -74,20 +76,23 @@ ISession *SessionFactory::createSession(IConsoleState *consoleState,
     ISnapshotDataList *snapshotDataList =
         m_snapshotDataListFactory ? m_snapshotDataListFactory->createSnapshotDataList(parent) : nullptr;
     IGraphicEqualiserModel *graphicEqualisers =
-        m_graphicEqualiserModelFactory ? m_graphicEqualiserModelFactory->createGraphicEqualiserModel(consoleState, parent)
-                                       : nullptr;
+        m_graphicEqualiserModelFactory
+            ? m_graphicEqualiserModelFactory->createGraphicEqualiserModel(consoleState, parent)
+            : nullptr;
     const ISession::Effects effects =
         m_effectListFactory ? m_effectListFactory->createEffects(consoleState, parent) : ISession::Effects();
-    const ISession::MatrixInputs matrixInputs = m_matrixInputListFactory
-                                                    ? m_matrixInputListFactory->createMatrixInputs(consoleState, parent)
-                                                    : ISession::MatrixInputs();
-    const QList<IMacro *> macros = m_macroListFactory ? m_macroListFactory->createMacros() : QList<IMacro *>();
+    const ISession::MatrixInputs matrixInputs =
+        m_matrixInputListFactory ? m_matrixInputListFactory->createMatrixInputs(consoleState, parent)
+                                 : ISession::MatrixInputs();
+    const QList<IMacro *> macros =
+        m_macroListFactory ? m_macroListFactory->createMacros() : QList<IMacro *>();
     IGlobalScope *globalScope = m_scopeFactory ? m_scopeFactory->createGlobalScope(parent) : nullptr;
     auto meterPreferences = std::make_shared<Orvenna::Core::MeterPreferences>();
 
-    auto *session = new Session(consoleState, snapshot, snapshotDataList, inputs, buses.busChannels, solos, matrices,
-                                groups, buses.masterChannel, graphicEqualisers, effects, matrixInputs, macros,
-                                std::move(meterPreferences), samplerateSource, m_automixer, globalScope, parent);
+    auto *session =
+        new Session(consoleState, snapshot, snapshotDataList, inputs, buses.busChannels, solos, matrices,
+                    groups, buses.masterChannel, graphicEqualisers, effects, matrixInputs, macros,
+                    std::move(meterPreferences), samplerateSource, m_automixer, globalScope, parent);
 
     IGlobalTapTempoControl *tapTempo = session->globalTapTempoControl();
     for (IEffect *effect : effects) {

@@ -27,7 +27,8 @@ public:
                    ISnapshotDataListFactory *snapshotDataListFactory,
                    IGraphicEqualiserModelFactory *graphicEqualiserModelFactory,
                    IEffectListFactory *effectListFactory, IMatrixInputListFactory *matrixInputListFactory,
-                   std::shared_ptr<IMacroListFactory> macroListFactory, std::shared_ptr<IScopeFactory> scopeFactory,
+                   std::shared_ptr<IMacroListFactory> macroListFactory,
+                   std::shared_ptr<IScopeFactory> scopeFactory,
                    std::shared_ptr<Orvenna::Core::IAutomixer> automixer, QObject *parent = nullptr);
 
     ISession *createSession(IConsoleState *consoleState,

@@ -68,13 +68,13 @@ public:
 
     int alive() const
     {
-        return int(std::count_if(made.begin(), made.end(), [](const QPointer<QObject> &b) { return !b.isNull(); }));
+        return int(
+            std::count_if(made.begin(), made.end(), [](const QPointer<QObject> &b) { return !b.isNull(); }));
     }
     std::vector<QPointer<QObject>> made;
 
 private:
-    template<typename Builder>
-    Builder *watch(Builder *builder)
+    template <typename Builder> Builder *watch(Builder *builder)
     {
         made.emplace_back(dynamic_cast<QObject *>(builder));
         return builder;
@@ -346,12 +346,14 @@ TEST_F(ChannelFactoryTest, MembershipsAreNamedAfterInputsAreAnnouncedAndBeforeBu
     const QVector<IInputChannel *> inputs = a.listFactory->createInputChannels(&state, automixer, &parent);
 
     ASSERT_EQ(atInput.size(), 60u * 25u);
-    EXPECT_TRUE(std::all_of(atInput.begin(), atInput.end(), [](const QString &name) { return name.isEmpty(); }));
+    EXPECT_TRUE(
+        std::all_of(atInput.begin(), atInput.end(), [](const QString &name) { return name.isEmpty(); }));
     ASSERT_EQ(atBus.size(), 25u * 25u);
     EXPECT_EQ(atBus.front(), "Aux 1");
     EXPECT_EQ(atBus.back(), "Master");
     // The bus channel owns its sends: they follow its bus mode.
-    QSignalSpy followed(buses.busChannels[0]->busSends()->sendAt(0), &IChannelBusSend::enabledInAuxModeChanged);
+    QSignalSpy followed(buses.busChannels[0]->busSends()->sendAt(0),
+                        &IChannelBusSend::enabledInAuxModeChanged);
     buses.busChannels[0]->setBusMode(GroupBusMode);
     EXPECT_GE(followed.count(), 1);
 

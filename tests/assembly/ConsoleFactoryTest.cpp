@@ -33,8 +33,10 @@ class MessageSink : public QObject
     Q_OBJECT
 public:
     int received = 0;
+    std::vector<int> modes;
 public slots:
     void take(EMS::ConsoleMessage) { ++received; }
+    void takeMode(OrvennaCore::SoloMode, OrvennaCore::SoloMode now) { modes.push_back(int(now)); }
 signals:
     void send(EMS::ConsoleMessage message);
 };
@@ -78,8 +80,7 @@ TEST_F(ConsoleFactoryTest, InputChannelsOfTheWholeConsole)
         EXPECT_EQ(inputs[i]->channelNumber(), i + 1);
         EXPECT_EQ(inputs[i]->addressNumber(), i);
     }
-    EXPECT_EQ(firstInputAddresses,
-              QStringList({"/channel/0/input", "/channel/1/input", "/channel/2/input"}));
+    EXPECT_EQ(firstInputAddresses, QStringList({"/channel/0/input", "/channel/1/input", "/channel/2/input"}));
     EXPECT_EQ(inputs[11]->name(), "Input 12");
 }
 
@@ -231,17 +232,18 @@ TEST_F(ConsoleFactoryTest, ConsoleMessageCrossesAQueuedConnection)
     EXPECT_EQ(sink.received, 1);
 }
 
-TEST_F(ConsoleFactoryTest, SoloSignalsAreDeliveredQueued)
+TEST_F(ConsoleFactoryTest, SoloSignalsAreDeliveredQueuedByName)
 {
+    // A connection by signature looks the argument types up by their names.
     ISoloChannel *solo = session->soloChannels().front();
-    QObject receiver;
-    std::vector<int> modes;
-    QObject::connect(solo, &ISoloChannel::soloModeChanged, &receiver,
-                     [&](SoloMode, SoloMode now) { modes.push_back(int(now)); }, Qt::QueuedConnection);
+    MessageSink sink;
+    ASSERT_TRUE(QObject::connect(solo, SIGNAL(soloModeChanged(OrvennaCore::SoloMode, OrvennaCore::SoloMode)),
+                                 &sink, SLOT(takeMode(OrvennaCore::SoloMode, OrvennaCore::SoloMode)),
+                                 Qt::QueuedConnection));
     const SoloMode other = solo->soloMode() == SingleSolo ? MultiSolo : SingleSolo;
     solo->setSoloMode(other);
     QCoreApplication::processEvents();
-    EXPECT_EQ(modes, std::vector<int>({int(other)}));
+    EXPECT_EQ(sink.modes, std::vector<int>({int(other)}));
 }
 
 TEST_F(ConsoleFactoryTest, ASecondConsoleIsIndependent)

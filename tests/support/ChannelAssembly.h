@@ -99,15 +99,17 @@ struct ChannelAssembly
                   };
                   return new GlobalScope(scope(a), scope(b), scope(c), scope(d), scope(e), owner);
               })),
-          scopeManager(std::make_shared<OrvennaCore::ScopeManager>(
-              std::make_shared<InMemoryChannelScopeRepository>(), std::make_shared<InMemoryScopeRepository>())),
+          scopeManager(
+              std::make_shared<OrvennaCore::ScopeManager>(std::make_shared<InMemoryChannelScopeRepository>(),
+                                                          std::make_shared<InMemoryScopeRepository>())),
           gangControllers(std::make_shared<OrvennaCore::GangControllerFactory>()),
           channelFactory(&inputs, &valvixes, &outputs, &inserts, &equalisers, &dynamics, panners, &receivers,
                          sendsFactory, scopeFactory, &soloController, scopeManager, gangControllers, meters,
                          settings),
-          builderFactory(settings), busFactory(std::make_shared<OrvennaCore::BusFactory>(settings, busRepository)),
-          listFactory(std::make_shared<OrvennaCore::ChannelListFactory>(&builderFactory, settings, &channelFactory,
-                                                                         busRepository))
+          builderFactory(settings),
+          busFactory(std::make_shared<OrvennaCore::BusFactory>(settings, busRepository)),
+          listFactory(std::make_shared<OrvennaCore::ChannelListFactory>(&builderFactory, settings,
+                                                                        &channelFactory, busRepository))
     {}
 
     // The scope made for an object, found by its parent-free identity.

@@ -41,7 +41,10 @@ class FixedSamplerateSource : public Orvenna::Core::ISamplerateSource
 {
 public:
     Orvenna::Core::SampleRate sampleRate() const override { return Orvenna::Core::SampleRate96kHz; }
-    bool setSessionData(std::shared_ptr<Orvenna::Core::ISessionData> data) override { return data != nullptr; }
+    bool setSessionData(std::shared_ptr<Orvenna::Core::ISessionData> data) override
+    {
+        return data != nullptr;
+    }
 };
 
 class NullPortScanner : public Orvenna::Core::IPortScanner
@@ -67,8 +70,14 @@ struct ConsoleWideStandIns : OrvennaCore::ISnapshotDataListFactory,
         analyserNumbers.push_back(number);
         return new OrvennaCore::SpectrumAnalyzer({}, nullptr, parent);
     }
-    QVector<std::shared_ptr<OrvennaCore::ISenderSocket>> createSignalGeneratorSockets() override { return {}; }
-    Orvenna::Core::PortConfiguration createPortConfiguration() override { return {QStringLiteral("console")}; }
+    QVector<std::shared_ptr<OrvennaCore::ISenderSocket>> createSignalGeneratorSockets() override
+    {
+        return {};
+    }
+    Orvenna::Core::PortConfiguration createPortConfiguration() override
+    {
+        return {QStringLiteral("console")};
+    }
     QVector<std::shared_ptr<Orvenna::Core::IPortScanner>>
     createPortScanners(const QVector<Orvenna::Core::PortConfiguration> &configurations) override
     {
@@ -100,12 +109,13 @@ public:
         QVector<OrvennaCore::IEffect *> effects;
         for (int n = 0; n < a.settings->effectCount(); ++n) {
             const QString address = QStringLiteral("/fx/%1").arg(n);
-            auto *receiver = a.receivers.createStereoReceiver(address, 6, &nameSource, 3, a.meters->nullMeter(),
-                                                              a.meters->nullMeter(), parent);
-            effects.append(new OrvennaCore::Effect(
-                n, a.sources->createStereoSource(address, 6, &nameSource, a.meters->nullMeter(),
-                                                 a.meters->nullMeter(), 3),
-                receiver, state, parent));
+            auto *receiver = a.receivers.createStereoReceiver(
+                address, 6, &nameSource, 3, a.meters->nullMeter(), a.meters->nullMeter(), parent);
+            effects.append(new OrvennaCore::Effect(n,
+                                                   a.sources->createStereoSource(address, 6, &nameSource,
+                                                                                 a.meters->nullMeter(),
+                                                                                 a.meters->nullMeter(), 3),
+                                                   receiver, state, parent));
         }
         return effects;
     }
@@ -132,12 +142,13 @@ struct ConsoleAssembly
           sessionFactory(std::make_shared<OrvennaCore::SnapshotFactory>(), channels.busFactory,
                          channels.listFactory, &standIns, &graphicEqualisers, &effects, &matrixInputs,
                          std::make_shared<OrvennaCore::MacroListFactory>(), channels.scopeFactory, automixer),
-          consoleFactory(&state, &sessionFactory, std::shared_ptr<Orvenna::Core::IPortConfigurationFactory>(
-                                                      std::shared_ptr<void>(), &standIns),
-                         std::shared_ptr<Orvenna::Core::IPortScannerFactory>(std::shared_ptr<void>(), &standIns),
-                         std::shared_ptr<OrvennaCore::ISpectrumAnalyzerFactory>(std::shared_ptr<void>(), &standIns),
-                         std::shared_ptr<Orvenna::Core::ISignalGeneratorFactory>(std::shared_ptr<void>(), &standIns),
-                         std::make_shared<FixedSamplerateSource>())
+          consoleFactory(
+              &state, &sessionFactory,
+              std::shared_ptr<Orvenna::Core::IPortConfigurationFactory>(std::shared_ptr<void>(), &standIns),
+              std::shared_ptr<Orvenna::Core::IPortScannerFactory>(std::shared_ptr<void>(), &standIns),
+              std::shared_ptr<OrvennaCore::ISpectrumAnalyzerFactory>(std::shared_ptr<void>(), &standIns),
+              std::shared_ptr<Orvenna::Core::ISignalGeneratorFactory>(std::shared_ptr<void>(), &standIns),
+              std::make_shared<FixedSamplerateSource>())
     {}
 
     ChannelAssembly channels;
