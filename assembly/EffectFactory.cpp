@@ -15,8 +15,8 @@ namespace OrvennaCore {
 
 EffectFactory::EffectFactory(IAudioReceiverFactory *receiverFactory,
                              std::shared_ptr<Orvenna::Core::IAudioSourceFactory> sourceFactory,
-                             std::shared_ptr<IMeterFactory> meterFactory, std::shared_ptr<IScopeManager> scopeManager,
-                             QObject *parent)
+                             std::shared_ptr<IMeterFactory> meterFactory,
+                             std::shared_ptr<IScopeManager> scopeManager, QObject *parent)
     : IEffectFactory(parent), m_receiverFactory(receiverFactory), m_sourceFactory(std::move(sourceFactory)),
       m_meterFactory(std::move(meterFactory)), m_scopeManager(std::move(scopeManager))
 {}
@@ -31,12 +31,11 @@ IEffect *EffectFactory::createEffect(IConsoleState *consoleState, QObject *paren
     const auto meter = m_meterFactory->createStereoMeter(address);
     const auto placeholder = m_meterFactory->nullMeter();
     auto *nameSource = new EffectInternalSocketInfo(m_scopeManager, parent);
-    auto source = m_sourceFactory->createStereoSource(address, InternalSockets::EffectKind, nameSource, placeholder,
-                                                      placeholder, PerSnapshot);
-    IAudioReceiver *receiver =
-        m_receiverFactory->createStereoReceiver(address, InternalSockets::EffectKind, nameSource, PerSnapshot,
-                                                meter ? meter->left() : placeholder,
-                                                meter ? meter->right() : placeholder, parent);
+    auto source = m_sourceFactory->createStereoSource(address, InternalSockets::EffectKind, nameSource,
+                                                      placeholder, placeholder, PerSnapshot);
+    IAudioReceiver *receiver = m_receiverFactory->createStereoReceiver(
+        address, InternalSockets::EffectKind, nameSource, PerSnapshot, meter ? meter->left() : placeholder,
+        meter ? meter->right() : placeholder, parent);
 
     auto *effect = new Effect(number, std::move(source), receiver, consoleState, parent);
     nameSource->setEffect(effect);

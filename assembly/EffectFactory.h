@@ -19,7 +19,8 @@ class EffectFactory : public IEffectFactory
     Q_OBJECT
 public:
     // The receiver factory is not owned.
-    EffectFactory(IAudioReceiverFactory *receiverFactory, std::shared_ptr<Orvenna::Core::IAudioSourceFactory> sourceFactory,
+    EffectFactory(IAudioReceiverFactory *receiverFactory,
+                  std::shared_ptr<Orvenna::Core::IAudioSourceFactory> sourceFactory,
                   std::shared_ptr<IMeterFactory> meterFactory, std::shared_ptr<IScopeManager> scopeManager,
                   QObject *parent = nullptr);
 

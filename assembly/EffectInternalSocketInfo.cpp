@@ -6,7 +6,8 @@
 
 namespace OrvennaCore {
 
-EffectInternalSocketInfo::EffectInternalSocketInfo(std::shared_ptr<IScopeManager> scopeManager, QObject *parent)
+EffectInternalSocketInfo::EffectInternalSocketInfo(std::shared_ptr<IScopeManager> scopeManager,
+                                                   QObject *parent)
     : IInternalSocketInfo(parent), m_scopeManager(std::move(scopeManager))
 {}
 

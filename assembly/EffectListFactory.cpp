@@ -7,7 +7,8 @@
 namespace OrvennaCore {
 
 EffectListFactory::EffectListFactory(IEffectFactory *effectFactory,
-                                     std::shared_ptr<Orvenna::Core::IConsoleSettings> settings, QObject *parent)
+                                     std::shared_ptr<Orvenna::Core::IConsoleSettings> settings,
+                                     QObject *parent)
     : QObject(parent), m_effectFactory(effectFactory), m_settings(std::move(settings))
 {}
 

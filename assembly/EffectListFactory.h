@@ -19,8 +19,8 @@ class EffectListFactory : public QObject, public IEffectListFactory
     Q_OBJECT
 public:
     // The effect factory is not owned.
-    EffectListFactory(IEffectFactory *effectFactory, std::shared_ptr<Orvenna::Core::IConsoleSettings> settings,
-                      QObject *parent = nullptr);
+    EffectListFactory(IEffectFactory *effectFactory,
+                      std::shared_ptr<Orvenna::Core::IConsoleSettings> settings, QObject *parent = nullptr);
 
     QVector<IEffect *> createEffects(IConsoleState *consoleState, QObject *parent) override;
 

@@ -12,17 +12,18 @@
 namespace OrvennaCore {
 
 GraphicEqualiserFactory::GraphicEqualiserFactory(
-    std::shared_ptr<IMeterFactory> meterFactory, std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
-    std::shared_ptr<IGangControllerFactory> gangControllerFactory, std::shared_ptr<IScopeManager> scopeManager,
-    QObject *parent)
+    std::shared_ptr<IMeterFactory> meterFactory,
+    std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
+    std::shared_ptr<IGangControllerFactory> gangControllerFactory,
+    std::shared_ptr<IScopeManager> scopeManager, QObject *parent)
     : IGraphicEqualiserFactory(parent), m_meterFactory(std::move(meterFactory)),
       m_socketFactory(std::move(socketFactory)), m_gangControllerFactory(std::move(gangControllerFactory)),
       m_scopeManager(std::move(scopeManager))
 {}
 
-IGraphicEqualiser *GraphicEqualiserFactory::createGraphicEqualiser(IConsoleState *consoleState,
-                                                                   IGraphicsEqualiserOscAddressBuilder *builder,
-                                                                   QObject *parent)
+IGraphicEqualiser *
+GraphicEqualiserFactory::createGraphicEqualiser(IConsoleState *consoleState,
+                                                IGraphicsEqualiserOscAddressBuilder *builder, QObject *parent)
 {
     if (!builder || !m_meterFactory || !m_socketFactory)
         return nullptr;

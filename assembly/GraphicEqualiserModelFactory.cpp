@@ -9,10 +9,9 @@
 
 namespace OrvennaCore {
 
-GraphicEqualiserModelFactory::GraphicEqualiserModelFactory(IGraphicEqualiserFactory *equaliserFactory,
-                                                           std::shared_ptr<Orvenna::Core::IConsoleSettings> settings,
-                                                           IOscAddressBuilderFactory *addressBuilderFactory,
-                                                           QObject *parent)
+GraphicEqualiserModelFactory::GraphicEqualiserModelFactory(
+    IGraphicEqualiserFactory *equaliserFactory, std::shared_ptr<Orvenna::Core::IConsoleSettings> settings,
+    IOscAddressBuilderFactory *addressBuilderFactory, QObject *parent)
     : QObject(parent), m_equaliserFactory(equaliserFactory), m_settings(std::move(settings)),
       m_addressBuilderFactory(addressBuilderFactory)
 {}

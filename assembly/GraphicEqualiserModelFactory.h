@@ -25,7 +25,8 @@ public:
                                  IOscAddressBuilderFactory *addressBuilderFactory, QObject *parent = nullptr);
 
     // Null without its collaborators.
-    IGraphicEqualiserModel *createGraphicEqualiserModel(IConsoleState *consoleState, QObject *parent) override;
+    IGraphicEqualiserModel *createGraphicEqualiserModel(IConsoleState *consoleState,
+                                                        QObject *parent) override;
 
 private:
     IGraphicEqualiserFactory *const m_equaliserFactory;

@@ -5,8 +5,9 @@
 
 namespace OrvennaCore {
 
-IMatrixBusSend *MatrixBusSendFactory::createMatrixBusSend(IConsoleState *consoleState, quint16 matrixInputNumber,
-                                                          IBus *bus, QObject *parent)
+IMatrixBusSend *MatrixBusSendFactory::createMatrixBusSend(IConsoleState *consoleState,
+                                                          quint16 matrixInputNumber, IBus *bus,
+                                                          QObject *parent)
 {
     auto *send = new MatrixBusSend(consoleState, matrixInputNumber, bus, parent);
     if (bus)

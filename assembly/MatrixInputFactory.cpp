@@ -28,7 +28,8 @@ MatrixInputFactory::MatrixInputFactory(std::shared_ptr<IBusRepository> busReposi
       m_memberFactory(std::move(memberFactory)), m_scopeManager(std::move(scopeManager))
 {}
 
-IMatrixInput *MatrixInputFactory::createMatrixInput(IConsoleState *consoleState, quint16 number, QObject *parent)
+IMatrixInput *MatrixInputFactory::createMatrixInput(IConsoleState *consoleState, quint16 number,
+                                                    QObject *parent)
 {
     if (!m_busRepository || !m_sendFactory || !m_socketFactory || !m_meterFactory || !m_memberFactory)
         return nullptr;
@@ -45,8 +46,8 @@ IMatrixInput *MatrixInputFactory::createMatrixInput(IConsoleState *consoleState,
             memberships.append(membership);
     }
 
-    auto *nameSource = new InternalSocketInfo(number, QStringLiteral("Matrix %1").arg(displayNumber), displayNumber,
-                                              m_scopeManager, parent);
+    auto *nameSource = new InternalSocketInfo(number, QStringLiteral("Matrix %1").arg(displayNumber),
+                                              displayNumber, m_scopeManager, parent);
     auto inputSocket = m_socketFactory->createInternalReceiverSocket(
         InternalSockets::MatrixInputKind, QStringLiteral("/matrix/%1/source").arg(number), nameSource,
         m_meterFactory->nullMeter(), InternalSockets::SingleSide, PerSnapshot);

@@ -23,7 +23,8 @@ public:
     // The send factory is not owned.
     MatrixInputFactory(std::shared_ptr<IBusRepository> busRepository, IMatrixBusSendFactory *sendFactory,
                        std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
-                       std::shared_ptr<IMeterFactory> meterFactory, std::shared_ptr<IBusMemberFactory> memberFactory,
+                       std::shared_ptr<IMeterFactory> meterFactory,
+                       std::shared_ptr<IBusMemberFactory> memberFactory,
                        std::shared_ptr<IScopeManager> scopeManager, QObject *parent = nullptr);
 
     // Null without its collaborators.

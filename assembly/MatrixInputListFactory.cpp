@@ -12,7 +12,8 @@ MatrixInputListFactory::MatrixInputListFactory(IMatrixInputFactory *matrixInputF
     : QObject(parent), m_matrixInputFactory(matrixInputFactory), m_settings(std::move(settings))
 {}
 
-QVector<IMatrixInput *> MatrixInputListFactory::createMatrixInputs(IConsoleState *consoleState, QObject *parent)
+QVector<IMatrixInput *> MatrixInputListFactory::createMatrixInputs(IConsoleState *consoleState,
+                                                                   QObject *parent)
 {
     QVector<IMatrixInput *> inputs;
     if (!m_matrixInputFactory || !m_settings)

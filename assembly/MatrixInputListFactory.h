@@ -20,7 +20,8 @@ class MatrixInputListFactory : public QObject, public IMatrixInputListFactory
 public:
     // The matrix input factory is not owned.
     MatrixInputListFactory(IMatrixInputFactory *matrixInputFactory,
-                           std::shared_ptr<Orvenna::Core::IConsoleSettings> settings, QObject *parent = nullptr);
+                           std::shared_ptr<Orvenna::Core::IConsoleSettings> settings,
+                           QObject *parent = nullptr);
 
     QVector<IMatrixInput *> createMatrixInputs(IConsoleState *consoleState, QObject *parent) override;
 

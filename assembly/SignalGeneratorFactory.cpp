@@ -26,8 +26,8 @@ QVector<std::shared_ptr<OrvennaCore::ISenderSocket>> SignalGeneratorFactory::cre
     int generatorIndex = 0;
     for (const int nameNumber : GeneratorNameNumbers) {
         const QString address = Common::joinPath(base, QStringLiteral("%1/signal").arg(nameNumber));
-        if (auto socket =
-                m_socketFactory->createSignalGeneratorSenderSocket(generatorIndex, nameNumber, nameNumber + 1, address))
+        if (auto socket = m_socketFactory->createSignalGeneratorSenderSocket(generatorIndex, nameNumber,
+                                                                             nameNumber + 1, address))
             sockets.append(std::move(socket));
         ++generatorIndex;
     }

@@ -10,9 +10,10 @@
 
 namespace OrvennaCore {
 
-SpectrumAnalyzerFactory::SpectrumAnalyzerFactory(std::shared_ptr<IMeterFactory> meterFactory,
-                                                 std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
-                                                 std::shared_ptr<IScopeManager> scopeManager)
+SpectrumAnalyzerFactory::SpectrumAnalyzerFactory(
+    std::shared_ptr<IMeterFactory> meterFactory,
+    std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory,
+    std::shared_ptr<IScopeManager> scopeManager)
     : m_meterFactory(std::move(meterFactory)), m_socketFactory(std::move(socketFactory)),
       m_scopeManager(std::move(scopeManager))
 {}
@@ -26,7 +27,8 @@ ISpectrumAnalyzer *SpectrumAnalyzerFactory::createSpectrumAnalyzer(quint16 numbe
     QVector<std::shared_ptr<IMeter>> bandMeters;
     bandMeters.reserve(BandCount);
     for (int band = 0; band < BandCount; ++band)
-        bandMeters.append(m_meterFactory->createOutputMeter(Common::joinPath(base, QStringLiteral("band/%1").arg(band))));
+        bandMeters.append(
+            m_meterFactory->createOutputMeter(Common::joinPath(base, QStringLiteral("band/%1").arg(band))));
 
     auto *nameSource = new InternalSocketInfo(number, QString(), number, m_scopeManager, parent);
     // Analysers follow the session, not the snapshots.

@@ -79,15 +79,16 @@ class ConsoleWideFactoryTest : public testing::Test
 protected:
     ConsoleWideFactoryTest()
         : settings(std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())),
-          store(std::make_shared<Orvenna::Core::MeterStore>()), meters(std::make_shared<MeterFactory>(store, true)),
+          store(std::make_shared<Orvenna::Core::MeterStore>()),
+          meters(std::make_shared<MeterFactory>(store, true)),
           sockets(std::make_shared<GeneratorRecordingSocketFactory>()),
           sources(std::make_shared<Orvenna::Core::AudioSourceFactory>(sockets)), receivers(sockets),
           busRepository(std::make_shared<BusRepository>()), addressBuilders(settings),
           equalisers(meters, sockets, std::make_shared<GangControllerFactory>(), nullptr),
           equaliserModels(&equalisers, settings, &addressBuilders),
           effects(&receivers, sources, meters, nullptr), effectLists(&effects, settings),
-          analysers(meters, sockets, nullptr),
-          matrixInputs(busRepository, &matrixSends, sockets, meters, std::make_shared<BusMemberFactory>(), nullptr),
+          analysers(meters, sockets, nullptr), matrixInputs(busRepository, &matrixSends, sockets, meters,
+                                                            std::make_shared<BusMemberFactory>(), nullptr),
           matrixInputLists(&matrixInputs, settings), generator(sockets), state(nullptr)
     {
         qRegisterMetaType<IGraphicEqualiser *>();
@@ -206,15 +207,16 @@ TEST_F(ConsoleWideFactoryTest, EqualiserHasThirtyTwoBandsOnTheFrequencyTable)
 TEST_F(ConsoleWideFactoryTest, EqualiserIsCompleteWhenAnnounced)
 {
     std::vector<int> announced;
-    QObject::connect(&equalisers, &IGraphicEqualiserFactory::graphicEqualiserCreated, [&](IGraphicEqualiser *e) {
-        announced.push_back(e->equaliserNumber());
-        EXPECT_EQ(e->bands().size(), 32);
-        EXPECT_TRUE(e->inputSocket().lock());
-        EXPECT_TRUE(e->outputSocket().lock());
-        EXPECT_TRUE(e->inputMeter().lock());
-        EXPECT_TRUE(e->outputMeter().lock());
-        EXPECT_NE(e->gangController(), nullptr);
-    });
+    QObject::connect(&equalisers, &IGraphicEqualiserFactory::graphicEqualiserCreated,
+                     [&](IGraphicEqualiser *e) {
+                         announced.push_back(e->equaliserNumber());
+                         EXPECT_EQ(e->bands().size(), 32);
+                         EXPECT_TRUE(e->inputSocket().lock());
+                         EXPECT_TRUE(e->outputSocket().lock());
+                         EXPECT_TRUE(e->inputMeter().lock());
+                         EXPECT_TRUE(e->outputMeter().lock());
+                         EXPECT_NE(e->gangController(), nullptr);
+                     });
     equaliserModels.createGraphicEqualiserModel(&state, &parent);
     std::vector<int> expected(16);
     std::iota(expected.begin(), expected.end(), 0);
