@@ -57,6 +57,9 @@ public:
     // internal ones ask the object they belong to.
     virtual bool decideInScope(const std::function<bool()> &check) const { return !check || check(); }
 
+    // One sender socket of the channel this socket feeds; internal sockets keep the list.
+    virtual void addChannelSender(std::weak_ptr<ISenderSocket> sender) { Q_UNUSED(sender) }
+
 signals:
     void socketRoutingChanged(OrvennaCore::ISenderSocket *oldSocket, OrvennaCore::ISenderSocket *newSocket);
     void trimChanged(float newTrim);

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// Stand-ins for the I/O model's sockets, with just enough behaviour for the tests.
+class FakeSenderSocket : public OrvennaCore::ISenderSocket
+{
+public:
+    FakeSenderSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1)
+        : OrvennaCore::ISenderSocket(nullptr, 3)
+        , m_hardwareNumber(hardwareNumber)
+        , m_socketNumber(socketNumber)
+        , m_deviceType(deviceType)
+    {
+    }
+
+    int mode() const override { return 0; }
+    bool enabled() const override { return m_enabled; }
+    void setEnabled(bool enabled) override
+    {
+        if (enabled != m_enabled) {
+            m_enabled = enabled;
+            emit enabledChanged();
+        }
+    }
+    quint64 socketInfoId() const override { return quint64(m_hardwareNumber); }
+    int deviceType() const override { return m_deviceType; }
+    int hardwareNumber() const override { return m_hardwareNumber; }
+    quint16 socketNumber() const override { return m_socketNumber; }
+    void clearAllRoutings() override { ++clearAllRoutingsCalls; }
+
+    int clearAllRoutingsCalls = 0;
+
+private:
+    int m_hardwareNumber;
+    quint16 m_socketNumber;
+    int m_deviceType;
+    bool m_enabled = true;
+};
+
+class FakeReceiverSocket : public OrvennaCore::IReceiverSocket
+{
+public:
+    FakeReceiverSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1)
+        : OrvennaCore::IReceiverSocket(nullptr, 3)
+        , m_hardwareNumber(hardwareNumber)
+        , m_socketNumber(socketNumber)
+        , m_deviceType(deviceType)
+    {
+    }
+
+    void routeTo(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
+    {
+        const auto oldSender = m_routed.lock();
+        const auto newSender = sender.lock();
+        if (oldSender == newSender)
+            return;
+        m_routed = newSender;
+        emit socketRoutingChanged(oldSender.get(), newSender.get());
+    }
+    void clearRoute() override { routeTo({}); }
+    std::weak_ptr<OrvennaCore::ISenderSocket> routedSocket() const override { return m_routed; }
+
+    bool enabled() const override { return m_enabled; }
+    void setEnabled(bool enabled) override
+    {
+        if (enabled != m_enabled) {
+            m_enabled = enabled;
+            emit enabledChanged();
+        }
+    }
+    int mode() const override { return m_mode; }
+    void setMode(int mode) override { m_mode = mode; }
+
+    float trim() const override { return m_trim; }
+    void setTrim(float trim) override
+    {
+        using Limits = Orvenna::Core::Limits::ReceiverSocket::Trim;
+        m_trim = std::clamp(trim, Limits::minimum, Limits::maximum);
+        emit trimChanged(m_trim);
+    }
+
+    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *other, const Orvenna::Core::CopyFlagGroup2 &flags) override
+    {
+        if (!other || other == this || !m_enabled)
+            return;
+        if (flags.at(0))
+            routeTo(other->routedSocket());
+    }
+
+    quint64 socketInfoId() const override { return quint64(m_hardwareNumber); }
+    int deviceType() const override { return m_deviceType; }
+    int hardwareNumber() const override { return m_hardwareNumber; }
+    quint16 socketNumber() const override { return m_socketNumber; }
+
+    void addChannelSender(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
+    {
+        channelSenders.push_back(std::move(sender));
+    }
+    std::vector<std::weak_ptr<OrvennaCore::ISenderSocket>> channelSenders;
+
+private:
+    int m_hardwareNumber;
+    quint16 m_socketNumber;
+    int m_deviceType;
+    std::weak_ptr<OrvennaCore::ISenderSocket> m_routed;
+    bool m_enabled = true;
+    int m_mode = 0;
+    float m_trim = -150.0f;
+};
