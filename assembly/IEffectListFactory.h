@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QObject>
 #include <QVector>
+
+class QObject;
 
 namespace OrvennaCore {
 
 class IConsoleState;
 class IEffect;
 
-class IEffectListFactory : public QObject
+class IEffectListFactory
 {
-    Q_OBJECT
 public:
-    using QObject::QObject;
-    // The effect slots in creation order.
+    virtual ~IEffectListFactory() = default;
+
+    // Every effect slot of the console, in creation order.
     virtual QVector<IEffect *> createEffects(IConsoleState *consoleState, QObject *parent) = 0;
 };
 

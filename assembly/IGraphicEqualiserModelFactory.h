@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QObject>
+class QObject;
 
 namespace OrvennaCore {
 
 class IConsoleState;
 class IGraphicEqualiserModel;
 
-class IGraphicEqualiserModelFactory : public QObject
+class IGraphicEqualiserModelFactory
 {
-    Q_OBJECT
 public:
-    using QObject::QObject;
+    virtual ~IGraphicEqualiserModelFactory() = default;
+
+    // The model under /graphiceq with every graphic equaliser of the console, number 0 first.
     virtual IGraphicEqualiserModel *createGraphicEqualiserModel(IConsoleState *consoleState,
                                                                 QObject *parent) = 0;
 };

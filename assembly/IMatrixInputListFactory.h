@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QObject>
 #include <QVector>
+
+class QObject;
 
 namespace OrvennaCore {
 
 class IConsoleState;
 class IMatrixInput;
 
-class IMatrixInputListFactory : public QObject
+class IMatrixInputListFactory
 {
-    Q_OBJECT
 public:
-    using QObject::QObject;
-    // Number 0 first.
+    virtual ~IMatrixInputListFactory() = default;
+
+    // Every matrix input of the console, number 0 first.
     virtual QVector<IMatrixInput *> createMatrixInputs(IConsoleState *consoleState, QObject *parent) = 0;
 };
 

@@ -14,6 +14,8 @@ class ISignalGeneratorFactory
 {
 public:
     virtual ~ISignalGeneratorFactory() = default;
+
+    // The seven sender sockets of the signal generator, generator index 0 first.
     virtual QVector<std::shared_ptr<OrvennaCore::ISenderSocket>> createSignalGeneratorSockets() = 0;
 };
 

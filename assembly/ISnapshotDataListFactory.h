@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QObject>
+class QObject;
 
 namespace OrvennaCore {
 
 class ISnapshotDataList;
 
-class ISnapshotDataListFactory : public QObject
+class ISnapshotDataListFactory
 {
-    Q_OBJECT
 public:
-    using QObject::QObject;
+    virtual ~ISnapshotDataListFactory() = default;
+
+    // A new, empty list owned by parent.
     virtual ISnapshotDataList *createSnapshotDataList(QObject *parent) = 0;
 };
 

@@ -12,6 +12,8 @@ class ISpectrumAnalyzerFactory
 {
 public:
     virtual ~ISpectrumAnalyzerFactory() = default;
+
+    // The analyser at /analyser/<number> with its 32 band meters and its input socket.
     virtual ISpectrumAnalyzer *createSpectrumAnalyzer(quint16 number, QObject *parent) = 0;
 };
 

@@ -1,5 +1,5 @@
-// The first session defaults over the blocks of 60 strips, against plain QObjects
-// emitting as many signals.
+// The first session defaults over the blocks of 60 strips, against as many freshly built
+// plain QObjects emitting as many signals.
 #include "model/ConsoleState.h"
 #include "model/DynamicsProcessor.h"
 #include "model/Equaliser.h"
@@ -162,21 +162,25 @@ signals:
     void changed(float value);
 };
 
+// Fresh objects each time, as the first defaults always meet a freshly built console.
 void FirstDefaults_Baseline(benchmark::State &state)
 {
     const Census counted = census();
-    QObject root;
-    SignalCounter counter;
-    std::vector<PlainEmitter *> emitters;
-    for (int i = 0; i < counted.objects; ++i) {
-        auto *emitter = new PlainEmitter;
-        emitter->setParent(&root);
-        QObject::connect(emitter, &PlainEmitter::changed, &counter, &SignalCounter::record);
-        emitters.push_back(emitter);
-    }
     for (auto _ : state) {
+        auto root = std::make_unique<QObject>();
+        SignalCounter counter;
+        std::vector<PlainEmitter *> emitters;
+        for (int i = 0; i < counted.objects; ++i) {
+            auto *emitter = new PlainEmitter;
+            emitter->setParent(root.get());
+            QObject::connect(emitter, &PlainEmitter::changed, &counter, &SignalCounter::record);
+            emitters.push_back(emitter);
+        }
+        const auto start = std::chrono::steady_clock::now();
         for (long i = 0; i < counted.signalCount; ++i)
             emit emitters[i % emitters.size()]->changed(float(i));
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
         benchmark::DoNotOptimize(counter.count);
     }
     state.counters["objects"] = counted.objects;
@@ -185,7 +189,7 @@ void FirstDefaults_Baseline(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(FirstDefaults_Baseline)->Name("FirstDefaults/Baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstDefaults_Baseline)->Name("FirstDefaults/Baseline")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstDefaults_Strips)->Name("FirstDefaults/Strips")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -199,8 +199,11 @@ void DynamicsProcessor::resetToTypeDefaults()
 
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (int set = 0; set < int(m_sets.size()); ++set)
-            m_sets[set] = defaultSet(set);
+        for (int set = 0; set < int(m_sets.size()); ++set) {
+            const ParameterSet values = defaultSet(set);
+            for (int parameter = 0; parameter < ParameterCount; ++parameter)
+                m_sets[set][parameter].store(values[parameter], std::memory_order_release);
+        }
         // Staged values of a running load would otherwise overwrite the defaults.
         m_loadPending = false;
     }
@@ -266,7 +269,7 @@ void DynamicsProcessor::prepareForSnapshotLoad()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_loadPending) {
-        m_sets[0] = m_sets[parameterSetOf(m_processorType.load())];
+        copySetLocked(parameterSetOf(m_processorType.load()), 0);
         m_loadPending = true;
     }
 }
@@ -283,7 +286,8 @@ void DynamicsProcessor::finalizeSnapshotLoad()
         if (!m_loadPending)
             return;
         m_loadPending = false;
-        staged = m_sets[0];
+        for (int parameter = 0; parameter < ParameterCount; ++parameter)
+            staged[parameter] = m_sets[0][parameter].load(std::memory_order_relaxed);
     }
 
     using Orvenna::Common::Detail::differs;
@@ -364,18 +368,18 @@ bool DynamicsProcessor::snapshotLoading() const
 
 float DynamicsProcessor::read(Parameter parameter) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sets[parameterSetOf(m_processorType.load())][parameter];
+    return m_sets[parameterSetOf(m_processorType.load())][parameter].load(std::memory_order_acquire);
 }
 
 bool DynamicsProcessor::write(Parameter parameter, float value, bool changeWhenEqual)
 {
     const bool loading = snapshotLoading();
     std::lock_guard<std::mutex> lock(m_mutex);
-    float &entry = m_sets[loading ? targetSetLocked() : parameterSetOf(m_processorType.load())][parameter];
-    if (!Orvenna::Common::Detail::differs(entry, value) && !changeWhenEqual)
+    std::atomic<float> &entry =
+        m_sets[loading ? targetSetLocked() : parameterSetOf(m_processorType.load())][parameter];
+    if (!Orvenna::Common::Detail::differs(entry.load(std::memory_order_relaxed), value) && !changeWhenEqual)
         return false;
-    entry = value;
+    entry.store(value, std::memory_order_release);
     // A staged value stays unseen and unannounced until the load ends.
     return !loading;
 }
@@ -383,10 +387,19 @@ bool DynamicsProcessor::write(Parameter parameter, float value, bool changeWhenE
 int DynamicsProcessor::targetSetLocked()
 {
     if (!m_loadPending) {
-        m_sets[0] = m_sets[parameterSetOf(m_processorType.load())];
+        copySetLocked(parameterSetOf(m_processorType.load()), 0);
         m_loadPending = true;
     }
     return 0;
+}
+
+void DynamicsProcessor::copySetLocked(int from, int to)
+{
+    if (from == to)
+        return;
+    for (int parameter = 0; parameter < ParameterCount; ++parameter)
+        m_sets[to][parameter].store(m_sets[from][parameter].load(std::memory_order_relaxed),
+                                    std::memory_order_release);
 }
 
 DynamicsProcessor::ParameterSet DynamicsProcessor::defaultSet(int set) const

@@ -94,12 +94,16 @@ private:
 
     // Knee is kept as a float here; it only ever holds whole numbers 0 .. 3.
     using ParameterSet = std::array<float, ParameterCount>;
+    // Entries are atomic so a single value reads without the lock; writes and
+    // whole-set copies still take it.
+    using StoredSet = std::array<std::atomic<float>, ParameterCount>;
 
     bool forcing() const;
     bool snapshotLoading() const;
     float read(Parameter parameter) const;
     bool write(Parameter parameter, float value, bool changeWhenEqual = false);
     int targetSetLocked();
+    void copySetLocked(int from, int to);
     ParameterSet defaultSet(int set) const;
     void announceParameters(Orvenna::Common::ValueChangeOrigin origin);
 
@@ -114,11 +118,11 @@ private:
     std::atomic<bool> m_listen{false};
     const QString m_address;
     std::shared_ptr<IMeter> m_meter;
-    // Guards the parameter sets and the staging of a snapshot load.
+    // Guards writes to the parameter sets and the staging of a snapshot load.
     mutable std::mutex m_mutex;
     bool m_loadPending = false;
     const int m_dataScope;
-    std::array<ParameterSet, 4> m_sets{};
+    std::array<StoredSet, 4> m_sets{};
 };
 
 } // namespace OrvennaCore

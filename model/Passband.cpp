@@ -25,8 +25,8 @@ Passband::Passband(PassbandType type, quint16 channelNumber, ChannelType channel
       m_lowerBound(lowerBound),
       m_upperBound(upperBound)
 {
-    m_highPass.fill(lowerBound);
-    m_lowPass.fill(upperBound);
+    for (int set = 0; set < FilterSetCount; ++set)
+        setFilterSetLocked(set, lowerBound, upperBound);
 
     using Orvenna::Common::makeMemberObserver;
     highPassFilterEnabledProperty.addObserver(
@@ -111,7 +111,7 @@ float Passband::centreFrequency() const
 {
     std::lock_guard<std::mutex> lock(m_setsMutex);
     const int set = activeSet();
-    return std::sqrt(m_highPass[set] * m_lowPass[set]);
+    return std::sqrt(highPassAt(set) * lowPassAt(set));
 }
 
 void Passband::setCentreFrequency(float centre)
@@ -122,7 +122,7 @@ void Passband::setCentreFrequency(float centre)
     {
         std::lock_guard<std::mutex> lock(m_setsMutex);
         const int set = activeSet();
-        ratio = m_lowPass[set] / m_highPass[set];
+        ratio = lowPassAt(set) / highPassAt(set);
     }
     applyCentreAndRatio(centre, ratio);
 }
@@ -131,7 +131,7 @@ float Passband::bandwidth() const
 {
     std::lock_guard<std::mutex> lock(m_setsMutex);
     const int set = activeSet();
-    return std::log2(m_lowPass[set] / m_highPass[set]);
+    return std::log2(lowPassAt(set) / highPassAt(set));
 }
 
 void Passband::setBandwidth(float octaves)
@@ -168,9 +168,9 @@ bool Passband::applyHighPassFilterFrequency(float frequency)
     if (staging()) {
         beginStaging();
         std::lock_guard<std::mutex> lock(m_setsMutex);
-        m_highPass[0] = value;
-        if (value > m_lowPass[0])
-            m_lowPass[0] = value;
+        m_highPass[0].store(value, std::memory_order_release);
+        if (value > lowPassAt(0))
+            m_lowPass[0].store(value, std::memory_order_release);
         // Staged values stay unseen until the load ends.
         return false;
     }
@@ -178,8 +178,8 @@ bool Passband::applyHighPassFilterFrequency(float frequency)
     {
         std::lock_guard<std::mutex> lock(m_setsMutex);
         const int set = activeSet();
-        m_highPass[set] = value;
-        lowPass = m_lowPass[set];
+        m_highPass[set].store(value, std::memory_order_release);
+        lowPass = lowPassAt(set);
     }
     if (value > lowPass)
         lowPassFilterFrequencyProperty.set(value, false, EditOrigin);
@@ -188,8 +188,7 @@ bool Passband::applyHighPassFilterFrequency(float frequency)
 
 float Passband::currentHighPassFilterFrequency() const
 {
-    std::lock_guard<std::mutex> lock(m_setsMutex);
-    return m_highPass[activeSet()];
+    return highPassAt(activeSet());
 }
 
 bool Passband::applyLowPassFilterFrequency(float frequency)
@@ -198,17 +197,17 @@ bool Passband::applyLowPassFilterFrequency(float frequency)
     if (staging()) {
         beginStaging();
         std::lock_guard<std::mutex> lock(m_setsMutex);
-        m_lowPass[0] = value;
-        if (value < m_highPass[0])
-            m_highPass[0] = value;
+        m_lowPass[0].store(value, std::memory_order_release);
+        if (value < highPassAt(0))
+            m_highPass[0].store(value, std::memory_order_release);
         return false;
     }
     float highPass = 0.0f;
     {
         std::lock_guard<std::mutex> lock(m_setsMutex);
         const int set = activeSet();
-        m_lowPass[set] = value;
-        highPass = m_highPass[set];
+        m_lowPass[set].store(value, std::memory_order_release);
+        highPass = highPassAt(set);
     }
     if (value < highPass)
         highPassFilterFrequencyProperty.set(value, false, EditOrigin);
@@ -217,8 +216,7 @@ bool Passband::applyLowPassFilterFrequency(float frequency)
 
 float Passband::currentLowPassFilterFrequency() const
 {
-    std::lock_guard<std::mutex> lock(m_setsMutex);
-    return m_lowPass[activeSet()];
+    return lowPassAt(activeSet());
 }
 
 bool Passband::highPassFilterEnabled() const
@@ -244,21 +242,26 @@ float Passband::lowPassFilterFrequency() const
 void Passband::setDefaults()
 {
     CoreObject::setDefaults();
-    setFilterSet(0, 20.0f, 20000.0f);
-    switch (m_type) {
-    case ChannelFiltersPassband:
+    {
+        std::lock_guard<std::mutex> lock(m_setsMutex);
+        setFilterSetLocked(0, 20.0f, 20000.0f);
+        switch (m_type) {
+        case ChannelFiltersPassband:
+            break;
+        case MultiBandFiltersPassband:
+            setFilterSetLocked(1, 130.0f, 1000.0f);
+            setFilterSetLocked(2, 20.0f, 20000.0f);
+            setFilterSetLocked(3, 5000.0f, 10000.0f);
+            break;
+        case KeyFiltersPassband:
+            for (int set = 1; set < FilterSetCount; ++set)
+                setFilterSetLocked(set, 20.0f, 20000.0f);
+            break;
+        }
+    }
+    if (m_type == ChannelFiltersPassband) {
         highPassFilterEnabledProperty.set(false, false, EditOrigin);
         lowPassFilterEnabledProperty.set(false, false, EditOrigin);
-        break;
-    case MultiBandFiltersPassband:
-        setFilterSet(1, 130.0f, 1000.0f);
-        setFilterSet(2, 20.0f, 20000.0f);
-        setFilterSet(3, 5000.0f, 10000.0f);
-        break;
-    case KeyFiltersPassband:
-        for (int set = 1; set < FilterSetCount; ++set)
-            setFilterSet(set, 20.0f, 20000.0f);
-        break;
     }
     highPassFilterFrequencyProperty.announce(AnnounceOrigin);
     lowPassFilterFrequencyProperty.announce(AnnounceOrigin);
@@ -277,8 +280,8 @@ void Passband::finalizeSnapshotLoad()
         float lowPass = 0.0f;
         {
             std::lock_guard<std::mutex> lock(m_setsMutex);
-            highPass = m_highPass[0];
-            lowPass = m_lowPass[0];
+            highPass = highPassAt(0);
+            lowPass = lowPassAt(0);
         }
         setHighPassFilterFrequency(highPass);
         setLowPassFilterFrequency(lowPass);
@@ -323,8 +326,7 @@ void Passband::beginStaging()
     {
         std::lock_guard<std::mutex> lock(m_setsMutex);
         const int set = activeSet();
-        m_highPass[0] = m_highPass[set];
-        m_lowPass[0] = m_lowPass[set];
+        setFilterSetLocked(0, highPassAt(set), lowPassAt(set));
     }
     m_loadPending.store(true);
 }
@@ -335,11 +337,10 @@ float Passband::clampFrequency(float frequency) const
     return upper > m_lowerBound ? upper : m_lowerBound;
 }
 
-void Passband::setFilterSet(int set, float highPass, float lowPass)
+void Passband::setFilterSetLocked(int set, float highPass, float lowPass)
 {
-    std::lock_guard<std::mutex> lock(m_setsMutex);
-    m_highPass[set] = highPass;
-    m_lowPass[set] = lowPass;
+    m_highPass[set].store(highPass, std::memory_order_release);
+    m_lowPass[set].store(lowPass, std::memory_order_release);
 }
 
 } // namespace OrvennaCore

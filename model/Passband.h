@@ -58,7 +58,9 @@ private:
     void beginStaging();
     float clampFrequency(float frequency) const;
     void applyCentreAndRatio(float centre, float ratio);
-    void setFilterSet(int set, float highPass, float lowPass);
+    void setFilterSetLocked(int set, float highPass, float lowPass);
+    float highPassAt(int set) const { return m_highPass[set].load(std::memory_order_acquire); }
+    float lowPassAt(int set) const { return m_lowPass[set].load(std::memory_order_acquire); }
 
     const PassbandType m_type;
     const int m_channelNumber;
@@ -69,10 +71,11 @@ private:
     const float m_upperBound;
     std::mutex m_stagingMutex;
     std::atomic<bool> m_loadPending{false};
-    // Set 0 stages a snapshot load for types 1 and 2; guarded by m_setsMutex.
+    // Set 0 stages a snapshot load for types 1 and 2. Writes and paired reads
+    // take m_setsMutex; a single frequency reads without it.
     mutable std::mutex m_setsMutex;
-    std::array<float, FilterSetCount> m_highPass{};
-    std::array<float, FilterSetCount> m_lowPass{};
+    std::array<std::atomic<float>, FilterSetCount> m_highPass{};
+    std::array<std::atomic<float>, FilterSetCount> m_lowPass{};
 };
 
 } // namespace OrvennaCore

@@ -12,6 +12,7 @@
 #include "model/IControlGroupChannel.h"
 #include "model/IInputChannel.h"
 #include "model/ISoloChannel.h"
+#include "model/ISpectrumAnalyzer.h"
 #include "model/SoloChannel.h"
 
 #include <QCoreApplication>
@@ -183,15 +184,51 @@ TEST_F(ConsoleFactoryTest, SessionIsAnnouncedOnceAndCompleteThenAnalysersFollow)
     EXPECT_EQ(atSessionCreated, std::vector<int>({60, 24, 8, 2}));
     EXPECT_NE(session->globalTapTempoControl(), nullptr);
     EXPECT_TRUE(session->macros().isEmpty());
-    EXPECT_EQ(c.standIns.analyserNumbers, std::vector<quint16>({0, 1}));
-    EXPECT_NE(console->spectrumAnalyzer1(), nullptr);
-    EXPECT_NE(console->spectrumAnalyzer2(), nullptr);
-    EXPECT_EQ(c.standIns.scannedConfigurations.size(), 1);
+    EXPECT_EQ(c.ports->scannedConfigurations.size(), 1);
     // One list: the scanners, and each scanner's port.
     EXPECT_EQ(console->portScanners().size(), 1);
     EXPECT_EQ(console->ports().size(), 1);
     EXPECT_EQ(console->consoleState(), &c.state);
     EXPECT_EQ(dynamic_cast<QObject *>(console)->parent(), &owner);
+
+    // Analysers 0 and 1 are made after the session, in that order.
+    const auto &requests = c.channels.sockets->requests;
+    auto at = [&](const QString &address) {
+        const auto it = std::find_if(requests.begin(), requests.end(), [&](const SocketRequest &request) {
+            return request.address == address;
+        });
+        return int(it - requests.begin());
+    };
+    const int lastSessionSocket = at("/matrix/9/source");
+    ASSERT_LT(lastSessionSocket, int(requests.size()));
+    EXPECT_LT(lastSessionSocket, at("/analyser/0/source"));
+    EXPECT_LT(at("/analyser/0/source"), at("/analyser/1/source"));
+    ASSERT_LT(at("/analyser/1/source"), int(requests.size()));
+    EXPECT_EQ(requests[size_t(at("/analyser/1/source"))].dataScope, 1);
+    ASSERT_NE(console->spectrumAnalyzer1(), nullptr);
+    ASSERT_NE(console->spectrumAnalyzer2(), nullptr);
+    EXPECT_EQ(console->spectrumAnalyzer2()->meters().size(), 32);
+}
+
+TEST_F(ConsoleFactoryTest, ConsoleWideObjectsOfTheWholeConsole)
+{
+    ASSERT_NE(session->graphicEqualiserModel(), nullptr);
+    EXPECT_EQ(session->effects().size(), 8);
+    EXPECT_EQ(session->matrixInputs().size(), 10);
+    const auto &requests = c.channels.sockets->requests;
+    for (const char *address : {"/fx/0/leftsource", "/fx/0/rightsource", "/fx/7/leftsource",
+                                "/matrix/0/source", "/matrix/9/source", "/analyser/1/source"}) {
+        const bool made = std::any_of(requests.begin(), requests.end(), [&](const SocketRequest &request) {
+            return request.address == address;
+        });
+        EXPECT_TRUE(made) << address;
+    }
+    EXPECT_EQ(c.channels.sockets->generatorAddresses,
+              QStringList({"/io/oscillator/input/0/signal", "/io/oscillator/input/1/signal",
+                           "/io/oscillator/input/2/signal", "/io/oscillator/input/4/signal",
+                           "/io/oscillator/input/5/signal", "/io/oscillator/input/7/signal",
+                           "/io/oscillator/input/8/signal"}));
+    EXPECT_EQ(dynamic_cast<Console *>(console)->signalGenerators().size(), 7);
 }
 
 TEST_F(ConsoleFactoryTest, EveryCoreMetaTypeNameResolves)

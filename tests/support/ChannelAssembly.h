@@ -41,6 +41,7 @@
 #include "model/MeterStore.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -69,13 +70,26 @@ public:
     std::vector<Orvenna::Core::IAudioSource *> altSources;
 };
 
+// Also makes signal-generator senders, remembering their addresses.
+class ConsoleSocketFactory : public RecordingSocketFactory
+{
+public:
+    std::shared_ptr<OrvennaCore::ISenderSocket>
+    createSignalGeneratorSenderSocket(int, int, int, const QString &address) override
+    {
+        generatorAddresses.append(address);
+        return std::make_shared<FakeSenderSocket>();
+    }
+    QStringList generatorAddresses;
+};
+
 struct ChannelAssembly
 {
     ChannelAssembly()
         : settings(std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())),
           meterStore(std::make_shared<Orvenna::Core::MeterStore>()),
           meters(std::make_shared<OrvennaCore::MeterFactory>(meterStore, true)),
-          sockets(std::make_shared<RecordingSocketFactory>()),
+          sockets(std::make_shared<ConsoleSocketFactory>()),
           sources(std::make_shared<Orvenna::Core::AudioSourceFactory>(sockets)), receivers(sockets),
           inputs(meters), valvixes(meters), outputs(sources, meters), inserts(&receivers, sources, meters),
           bandFactory(meters), bandsFactory(settings, &bandFactory),
@@ -112,16 +126,10 @@ struct ChannelAssembly
                                                                         &channelFactory, busRepository))
     {}
 
-    // The scope made for an object, found by its parent-free identity.
-    ChannelLoadScope *scopeOf(OrvennaCore::IChannelLoadScope *scope) const
-    {
-        return static_cast<ChannelLoadScope *>(scope);
-    }
-
     std::shared_ptr<Orvenna::Core::ConsoleSettings> settings;
     std::shared_ptr<Orvenna::Core::MeterStore> meterStore;
     std::shared_ptr<OrvennaCore::MeterFactory> meters;
-    std::shared_ptr<RecordingSocketFactory> sockets;
+    std::shared_ptr<ConsoleSocketFactory> sockets;
     std::shared_ptr<Orvenna::Core::AudioSourceFactory> sources;
     OrvennaCore::AudioReceiverFactory receivers;
     OrvennaCore::InputFactory inputs;

@@ -1,32 +1,31 @@
 #pragma once
 
-// The whole console factory tree over ChannelAssembly. The console-wide factories, the port
-// factories and the sample-rate source are small stand-ins: effects, matrix inputs and the
-// analysers are real objects, the graphic-equaliser model holds no equaliser.
+// The whole console factory tree over ChannelAssembly, with the real console-wide factories.
+// Only the port factories, the sample-rate source and the snapshot data list are stand-ins.
 
 #include "ChannelAssembly.h"
 
 #include "assembly/ConsoleFactory.h"
-#include "assembly/IEffectListFactory.h"
-#include "assembly/IGraphicEqualiserModelFactory.h"
-#include "assembly/IMatrixInputListFactory.h"
+#include "assembly/EffectFactory.h"
+#include "assembly/EffectListFactory.h"
+#include "assembly/GraphicEqualiserFactory.h"
+#include "assembly/GraphicEqualiserModelFactory.h"
 #include "assembly/IPortFactories.h"
-#include "assembly/ISignalGeneratorFactory.h"
-#include "assembly/ISnapshotDataListFactory.h"
-#include "assembly/ISpectrumAnalyzerFactory.h"
 #include "assembly/MacroListFactory.h"
+#include "assembly/MatrixBusSendFactory.h"
+#include "assembly/MatrixInputFactory.h"
+#include "assembly/MatrixInputListFactory.h"
 #include "assembly/SessionFactory.h"
+#include "assembly/SignalGeneratorFactory.h"
+#include "assembly/SnapshotDataListFactory.h"
 #include "assembly/SnapshotFactory.h"
+#include "assembly/SpectrumAnalyzerFactory.h"
 
 #include "model/Automixer.h"
 #include "model/ConsoleState.h"
-#include "model/Effect.h"
-#include "model/GraphicEqualiserModel.h"
 #include "model/IPortScanner.h"
 #include "model/ISamplerateSource.h"
 #include "model/ISnapshotDataList.h"
-#include "model/MatrixInput.h"
-#include "model/SpectrumAnalyzer.h"
 
 namespace TestSupport {
 
@@ -53,27 +52,11 @@ public:
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
 };
 
-struct ConsoleWideStandIns : OrvennaCore::ISnapshotDataListFactory,
-                             OrvennaCore::ISpectrumAnalyzerFactory,
-                             Orvenna::Core::ISignalGeneratorFactory,
-                             Orvenna::Core::IPortConfigurationFactory,
-                             Orvenna::Core::IPortScannerFactory
+// The console's own I/O: one configuration, one scanner per configuration.
+class PortStandIns : public Orvenna::Core::IPortConfigurationFactory,
+                     public Orvenna::Core::IPortScannerFactory
 {
-    explicit ConsoleWideStandIns(ChannelAssembly &assembly) : a(assembly) {}
-
-    OrvennaCore::ISnapshotDataList *createSnapshotDataList(QObject *parent) override
-    {
-        return new EmptySnapshotDataList(parent);
-    }
-    OrvennaCore::ISpectrumAnalyzer *createSpectrumAnalyzer(quint16 number, QObject *parent) override
-    {
-        analyserNumbers.push_back(number);
-        return new OrvennaCore::SpectrumAnalyzer({}, nullptr, parent);
-    }
-    QVector<std::shared_ptr<OrvennaCore::ISenderSocket>> createSignalGeneratorSockets() override
-    {
-        return {};
-    }
+public:
     Orvenna::Core::PortConfiguration createPortConfiguration() override
     {
         return {QStringLiteral("console")};
@@ -82,80 +65,49 @@ struct ConsoleWideStandIns : OrvennaCore::ISnapshotDataListFactory,
     createPortScanners(const QVector<Orvenna::Core::PortConfiguration> &configurations) override
     {
         scannedConfigurations = configurations;
-        return {std::make_shared<NullPortScanner>()};
+        QVector<std::shared_ptr<Orvenna::Core::IPortScanner>> scanners;
+        for (int i = 0; i < configurations.size(); ++i)
+            scanners.append(std::make_shared<NullPortScanner>());
+        return scanners;
     }
-
-    ChannelAssembly &a;
-    std::vector<quint16> analyserNumbers;
     QVector<Orvenna::Core::PortConfiguration> scannedConfigurations;
-};
-
-class GraphicEqualiserModelStandIn : public OrvennaCore::IGraphicEqualiserModelFactory
-{
-public:
-    OrvennaCore::IGraphicEqualiserModel *createGraphicEqualiserModel(OrvennaCore::IConsoleState *,
-                                                                     QObject *parent) override
-    {
-        return new OrvennaCore::GraphicEqualiserModel(QStringLiteral("/graphiceq"), {}, parent);
-    }
-};
-
-class EffectListStandIn : public OrvennaCore::IEffectListFactory
-{
-public:
-    explicit EffectListStandIn(ChannelAssembly &assembly) : a(assembly) {}
-    QVector<OrvennaCore::IEffect *> createEffects(OrvennaCore::IConsoleState *state, QObject *parent) override
-    {
-        QVector<OrvennaCore::IEffect *> effects;
-        for (int n = 0; n < a.settings->effectCount(); ++n) {
-            const QString address = QStringLiteral("/fx/%1").arg(n);
-            auto *receiver = a.receivers.createStereoReceiver(
-                address, 6, &nameSource, 3, a.meters->nullMeter(), a.meters->nullMeter(), parent);
-            effects.append(new OrvennaCore::Effect(n,
-                                                   a.sources->createStereoSource(address, 6, &nameSource,
-                                                                                 a.meters->nullMeter(),
-                                                                                 a.meters->nullMeter(), 3),
-                                                   receiver, state, parent));
-        }
-        return effects;
-    }
-
-    ChannelAssembly &a;
-    OrvennaCore::IInternalSocketInfo nameSource;
-};
-
-class MatrixInputListStandIn : public OrvennaCore::IMatrixInputListFactory
-{
-public:
-    QVector<OrvennaCore::IMatrixInput *> createMatrixInputs(OrvennaCore::IConsoleState *, QObject *) override
-    {
-        return {};
-    }
 };
 
 // The console factory as the composition root builds it.
 struct ConsoleAssembly
 {
     ConsoleAssembly()
-        : standIns(channels), effects(channels), state(nullptr),
-          automixer(std::make_shared<Orvenna::Core::Automixer>(&state)),
+        : snapshotDataLists([](QObject *parent) { return new EmptySnapshotDataList(parent); }),
+          graphicEqualiserFactory(channels.meters, channels.sockets, channels.gangControllers,
+                                  channels.scopeManager),
+          graphicEqualiserModels(&graphicEqualiserFactory, channels.settings, &channels.builderFactory),
+          effectFactory(&channels.receivers, channels.sources, channels.meters, channels.scopeManager),
+          effects(&effectFactory, channels.settings),
+          matrixInputFactory(channels.busRepository, &matrixBusSends, channels.sockets, channels.meters,
+                             std::make_shared<OrvennaCore::BusMemberFactory>(), channels.scopeManager),
+          matrixInputs(&matrixInputFactory, channels.settings), ports(std::make_shared<PortStandIns>()),
+          state(nullptr), automixer(std::make_shared<Orvenna::Core::Automixer>(&state)),
           sessionFactory(std::make_shared<OrvennaCore::SnapshotFactory>(), channels.busFactory,
-                         channels.listFactory, &standIns, &graphicEqualisers, &effects, &matrixInputs,
-                         std::make_shared<OrvennaCore::MacroListFactory>(), channels.scopeFactory, automixer),
-          consoleFactory(
-              &state, &sessionFactory,
-              std::shared_ptr<Orvenna::Core::IPortConfigurationFactory>(std::shared_ptr<void>(), &standIns),
-              std::shared_ptr<Orvenna::Core::IPortScannerFactory>(std::shared_ptr<void>(), &standIns),
-              std::shared_ptr<OrvennaCore::ISpectrumAnalyzerFactory>(std::shared_ptr<void>(), &standIns),
-              std::shared_ptr<Orvenna::Core::ISignalGeneratorFactory>(std::shared_ptr<void>(), &standIns),
-              std::make_shared<FixedSamplerateSource>())
+                         channels.listFactory, &snapshotDataLists, &graphicEqualiserModels, &effects,
+                         &matrixInputs, std::make_shared<OrvennaCore::MacroListFactory>(),
+                         channels.scopeFactory, automixer),
+          consoleFactory(&state, &sessionFactory, ports, ports,
+                         std::make_shared<OrvennaCore::SpectrumAnalyzerFactory>(
+                             channels.meters, channels.sockets, channels.scopeManager),
+                         std::make_shared<Orvenna::Core::SignalGeneratorFactory>(channels.sockets),
+                         std::make_shared<FixedSamplerateSource>())
     {}
 
     ChannelAssembly channels;
-    ConsoleWideStandIns standIns;
-    GraphicEqualiserModelStandIn graphicEqualisers;
-    EffectListStandIn effects;
-    MatrixInputListStandIn matrixInputs;
+    OrvennaCore::SnapshotDataListFactory snapshotDataLists;
+    OrvennaCore::GraphicEqualiserFactory graphicEqualiserFactory;
+    OrvennaCore::GraphicEqualiserModelFactory graphicEqualiserModels;
+    OrvennaCore::EffectFactory effectFactory;
+    OrvennaCore::EffectListFactory effects;
+    OrvennaCore::MatrixBusSendFactory matrixBusSends;
+    OrvennaCore::MatrixInputFactory matrixInputFactory;
+    OrvennaCore::MatrixInputListFactory matrixInputs;
+    std::shared_ptr<PortStandIns> ports;
     OrvennaCore::ConsoleState state;
     std::shared_ptr<Orvenna::Core::IAutomixer> automixer;
     OrvennaCore::SessionFactory sessionFactory;
