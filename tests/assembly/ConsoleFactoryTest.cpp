@@ -10,6 +10,8 @@
 #include "model/IChannelBusSends.h"
 #include "model/IChannelOscAddressBuilder.h"
 #include "model/IControlGroupChannel.h"
+#include "model/IGraphicEqualiser.h"
+#include "model/IGraphicEqualiserModel.h"
 #include "model/IInputChannel.h"
 #include "model/ISoloChannel.h"
 #include "model/ISpectrumAnalyzer.h"
@@ -213,6 +215,10 @@ TEST_F(ConsoleFactoryTest, SessionIsAnnouncedOnceAndCompleteThenAnalysersFollow)
 TEST_F(ConsoleFactoryTest, ConsoleWideObjectsOfTheWholeConsole)
 {
     ASSERT_NE(session->graphicEqualiserModel(), nullptr);
+    IGraphicEqualiserModel *equalisers = session->graphicEqualiserModel();
+    ASSERT_EQ(equalisers->equaliserCount(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(equalisers->equaliserAt(i)->bands().size(), 32);
     EXPECT_EQ(session->effects().size(), 8);
     EXPECT_EQ(session->matrixInputs().size(), 10);
     const auto &requests = c.channels.sockets->requests;
