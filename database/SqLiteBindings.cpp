@@ -1,0 +1,132 @@
+#include "SqLiteBindings.h"
+
+#include "SqLiteException.h"
+#include "SqLiteStatement.h"
+
+#include <sqlite3.h>
+
+namespace Orvenna {
+namespace Database {
+
+SqLiteBindings::SqLiteBindings(std::uint64_t key, std::size_t parameterCount)
+    : m_key(key)
+{
+    m_parameters.reserve(parameterCount);
+}
+
+void SqLiteBindings::replaceParameters(const SqLiteBindings& other)
+{
+    m_parameters = other.m_parameters;
+}
+
+void SqLiteBindings::bind(const std::string& name, std::uint8_t value)
+{
+    bind(name, static_cast<std::int32_t>(value));
+}
+
+void SqLiteBindings::bind(const std::string& name, std::uint16_t value)
+{
+    bind(name, static_cast<std::int32_t>(value));
+}
+
+void SqLiteBindings::bind(const std::string& name, std::int32_t value)
+{
+    m_parameters.emplace_back(name, QVariant(static_cast<int>(value)));
+}
+
+void SqLiteBindings::bind(const std::string& name, float value)
+{
+    m_parameters.emplace_back(name, QVariant(value));
+}
+
+void SqLiteBindings::bind(const std::string& name, const std::string& value)
+{
+    m_parameters.emplace_back(name, QVariant(QByteArray(value.data(), static_cast<int>(value.size()))));
+}
+
+void SqLiteBindings::bind(const std::string& name, const QByteArray& value)
+{
+    m_parameters.emplace_back(name, QVariant(value));
+}
+
+void SqLiteBindings::bind(const std::string& name, const QString& value)
+{
+    m_parameters.emplace_back(name, QVariant(value));
+}
+
+void SqLiteBindings::bind(const std::string& name, unsigned int value)
+{
+    m_parameters.emplace_back(name, QVariant(value));
+}
+
+void SqLiteBindings::bind(const std::string& name, long value)
+{
+    m_parameters.emplace_back(name, QVariant(static_cast<qlonglong>(value)));
+}
+
+void SqLiteBindings::bind(const std::string& name, long long value)
+{
+    m_parameters.emplace_back(name, QVariant(static_cast<qlonglong>(value)));
+}
+
+void SqLiteBindings::bind(const std::string& name, unsigned long value)
+{
+    m_parameters.emplace_back(name, QVariant(static_cast<qulonglong>(value)));
+}
+
+void SqLiteBindings::bind(const std::string& name, unsigned long long value)
+{
+    m_parameters.emplace_back(name, QVariant(static_cast<qulonglong>(value)));
+}
+
+void SqLiteBindings::bind(const std::string& name, bool value)
+{
+    m_parameters.emplace_back(name, QVariant(value));
+}
+
+void SqLiteBindings::bindVariant(const std::string& name, QVariant value)
+{
+    m_parameters.emplace_back(name, std::move(value));
+}
+
+void SqLiteBindings::applyTo(SqLiteStatement& statement) const
+{
+    // A value of the previous run must never leak into this one.
+    statement.clearBindings();
+    for (const auto& [name, value] : m_parameters) {
+        const int index = statement.parameterIndex(name);
+        switch (value.userType()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+            statement.bind(index, value.toInt());
+            break;
+        case QMetaType::LongLong:
+            statement.bind(index, static_cast<long long>(value.toLongLong()));
+            break;
+        case QMetaType::UInt:
+            statement.bind(index, static_cast<long long>(value.toUInt()));
+            break;
+        case QMetaType::ULongLong:
+            statement.bind(index, static_cast<long long>(value.toULongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            statement.bind(index, value.toFloat());
+            break;
+        case QMetaType::QString:
+            statement.bind(index, value.toString());
+            break;
+        case QMetaType::QByteArray:
+            statement.bind(index, value.toByteArray());
+            break;
+        default:
+            throw SqLiteException("Unable to bind value " + name + " -type-> "
+                                      + std::to_string(value.userType()) + " Number of parameters: "
+                                      + std::to_string(m_parameters.size()),
+                                  SQLITE_MISMATCH);
+        }
+    }
+}
+
+} // namespace Database
+} // namespace Orvenna

@@ -1,0 +1,179 @@
+#include "SqLiteConnection.h"
+
+#include "SessionFileException.h"
+#include "SqLiteDatabaseCopy.h"
+#include "SqLiteException.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace Orvenna {
+namespace Database {
+
+namespace {
+
+void execOn(sqlite3* handle, const char* sql)
+{
+    const int result = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        throw SqLiteException(handle, result);
+}
+
+// True when both paths name the same file (through relative paths or symlinks too).
+bool sameFile(const std::string& first, const std::string& second)
+{
+    namespace fs = std::filesystem;
+    if (first.empty() || second.empty())
+        return false;
+    std::error_code error;
+    const fs::path a = fs::u8path(first);
+    const fs::path b = fs::u8path(second);
+    if (fs::exists(a, error) && fs::exists(b, error))
+        return fs::equivalent(a, b, error);
+    const fs::path canonicalA = fs::weakly_canonical(a, error);
+    if (error)
+        return false;
+    const fs::path canonicalB = fs::weakly_canonical(b, error);
+    return !error && canonicalA == canonicalB;
+}
+
+void refuseOwnFile(sqlite3* handle, const std::string& path)
+{
+    const char* ownFile = sqlite3_db_filename(handle, "main");
+    if (ownFile && sameFile(ownFile, path))
+        throw SessionFileException("Unable to copy the session: \"" + path
+                                   + "\" is the session's own file.");
+}
+
+void removeDatabaseFile(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+} // namespace
+
+SqLiteConnection::SqLiteConnection(const std::string& path, OpenMode mode)
+    : m_handle(open(path, mode))
+    , m_path(path)
+{
+}
+
+std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string& path, OpenMode mode)
+{
+    if (path.empty())
+        throw SqLiteException("Unable to open a session file without a path.", SQLITE_CANTOPEN);
+
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* raw = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    if (result != SQLITE_OK) {
+        SqLiteException failure(raw, result);
+        sqlite3_close(raw);
+        throw failure;
+    }
+    std::shared_ptr<sqlite3> handle(raw, [](sqlite3* h) { sqlite3_close(h); });
+
+    // A session file may come from anywhere: no schema-defined code, no writes to the schema.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    execOn(raw, "PRAGMA trusted_schema = OFF;");
+    return handle;
+}
+
+bool SqLiteConnection::isOpen() const
+{
+    return m_handle != nullptr;
+}
+
+void SqLiteConnection::beginTransaction()
+{
+    execOn(m_handle.get(), "BEGIN TRANSACTION;");
+}
+
+void SqLiteConnection::commit()
+{
+    execOn(m_handle.get(), "COMMIT;");
+}
+
+void SqLiteConnection::rollback()
+{
+    execOn(m_handle.get(), "ROLLBACK;");
+}
+
+int SqLiteConnection::exec(const std::string& sql)
+{
+    execOn(m_handle.get(), sql.c_str());
+    return sqlite3_changes(m_handle.get());
+}
+
+SqLiteStatement SqLiteConnection::prepare(const std::string& sql) const
+{
+    return SqLiteStatement(m_handle, sql);
+}
+
+int SqLiteConnection::userVersion() const
+{
+    SqLiteStatement statement(m_handle, "PRAGMA user_version");
+    return statement.executeStep().getInt(0);
+}
+
+void SqLiteConnection::setUserVersion(int version)
+{
+    exec("PRAGMA user_version = " + std::to_string(version));
+}
+
+void SqLiteConnection::loadFrom(const std::string& path)
+{
+    refuseOwnFile(m_handle.get(), path);
+    SqLiteDatabaseCopy copy(open(path, OpenMode::ReadOnly), m_handle);
+    copy.execute();
+}
+
+void SqLiteConnection::saveTo(const std::string& path)
+{
+    if (path.empty())
+        throw SqLiteException("Unable to open a session file without a path.", SQLITE_CANTOPEN);
+    refuseOwnFile(m_handle.get(), path);
+
+    // Copy into a new file beside the target and put it in place only once it is complete.
+    const QString target = QString::fromStdString(path);
+    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        throw SqLiteException("Unable to create a file beside \"" + path + "\".", SQLITE_CANTOPEN);
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+    const QFileInfo existing(target);
+    QFile::setPermissions(temporaryPath,
+                          existing.exists() ? existing.permissions()
+                                            : QFile::ReadOwner | QFile::WriteOwner
+                                                  | QFile::ReadGroup | QFile::ReadOther);
+
+    try {
+        SqLiteDatabaseCopy copy(m_handle, open(temporaryPath.toStdString()));
+        copy.execute();
+    } catch (...) {
+        removeDatabaseFile(temporaryPath);
+        throw;
+    }
+
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::u8path(temporaryPath.toStdString()),
+                            std::filesystem::u8path(path), error);
+    if (error) {
+        removeDatabaseFile(temporaryPath);
+        throw SessionFileException("Unable to save the session: " + error.message());
+    }
+}
+
+} // namespace Database
+} // namespace Orvenna

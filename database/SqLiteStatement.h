@@ -1,0 +1,60 @@
+#pragma once
+
+#include "SqLiteRow.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Orvenna {
+namespace Database {
+
+// One prepared statement; copies share it. Only the first statement of the text is prepared.
+class SqLiteStatement
+{
+public:
+    SqLiteStatement(std::shared_ptr<sqlite3> database, std::string sql);
+
+    const std::string& sql() const { return m_sql; }
+
+    // 1-based parameter index; SQLite copies the value.
+    void bind(int index, const std::string& value);
+    void bind(int index, const QByteArray& value);
+    void bind(int index, const QString& value);
+    void bind(int index, int value);
+    void bind(int index, long value);
+    void bind(int index, long long value);
+    void bind(int index, float value);
+    void bind(int index, const char* value) = delete;
+    void clearBindings();
+
+    // 0 when the statement has no such parameter.
+    int parameterIndex(const std::string& name) const;
+    // Throws SqLiteException (code -1) for a name that is not a result column.
+    int columnIndex(const std::string& name) const;
+
+    void reset();
+    // One step of a statement that returns no rows; returns the connection's change count.
+    int execute();
+    // One step; the absent row once the statement is done.
+    SqLiteRow executeStep();
+
+    sqlite3* databaseHandle() const { return m_database.get(); }
+    sqlite3_stmt* statementHandle() const { return m_statement.get(); }
+
+private:
+    std::string m_sql;
+    std::shared_ptr<sqlite3> m_database;
+    std::shared_ptr<sqlite3_stmt> m_statement;
+    std::unordered_map<std::string, int> m_columns;
+};
+
+} // namespace Database
+} // namespace Orvenna

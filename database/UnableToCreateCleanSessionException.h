@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SessionFileException.h"
+
+namespace Orvenna {
+namespace Database {
+
+class UnableToCreateCleanSessionException : public SessionFileException
+{
+public:
+    explicit UnableToCreateCleanSessionException(std::string message);
+    explicit UnableToCreateCleanSessionException(const char* message);
+    ~UnableToCreateCleanSessionException() override;
+};
+
+} // namespace Database
+} // namespace Orvenna
