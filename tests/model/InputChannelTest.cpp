@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "CardSlotFakes.h"
 #include "ModelTestDoubles.h"
 #include "TestChannelKinds.h"
@@ -74,23 +75,6 @@ public:
     };
     std::vector<ChannelMode> modes;
     std::vector<Copy> copies;
-};
-
-template <typename T> class OriginObserver : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    explicit OriginObserver(std::vector<int> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-    void valueChanged(const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-
-private:
-    std::vector<int> &m_origins;
 };
 
 // An input channel with its receiver and recording insert, over a real automixer whose
@@ -383,8 +367,8 @@ TEST_F(InputChannelTest, CopyTakesSocketsRecordingInsertAndAutomixer)
 
     std::vector<int> modeOrigins;
     std::vector<int> weightOrigins;
-    target->automixModeProperty.addObserver(new OriginObserver<AutomixerMode>(modeOrigins));
-    target->automixWeightProperty.addObserver(new OriginObserver<float>(weightOrigins));
+    target->automixModeProperty.addObserver(new OriginRecorder<AutomixerMode>(modeOrigins));
+    target->automixWeightProperty.addObserver(new OriginRecorder<float>(weightOrigins));
 
     ChannelCopyProperties nothing;
     target->copyFrom(&source, nothing, nullptr);

@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "model/ChannelCopyProperties.h"
 #include "model/ConsoleState.h"
 #include "model/IAudioReceiver.h"
@@ -128,20 +129,6 @@ public:
 private:
     std::shared_ptr<IReceiverSocket> m_first;
     std::vector<std::string> *m_calls;
-};
-
-template <typename T> class OriginRecorder : public IValueChangeObserver<T>
-{
-public:
-    explicit OriginRecorder(std::vector<ValueChangeOrigin> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-    void valueChanged(const T &, ValueChangeOrigin origin) override { m_origins.push_back(origin); }
-
-private:
-    std::vector<ValueChangeOrigin> &m_origins;
 };
 
 std::unique_ptr<Output> makeOutput(IConsoleState *state, ChannelType type, std::vector<int> &modes)
