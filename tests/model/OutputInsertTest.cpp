@@ -1,4 +1,6 @@
+#include "FakeSockets.h"
 #include "RecordingObservers.h"
+
 #include "model/ChannelCopyProperties.h"
 #include "model/ConsoleState.h"
 #include "model/IAudioReceiver.h"
@@ -47,53 +49,6 @@ struct FakeAudioSource : Orvenna::Core::IAudioSource
     static inline int destroyed = 0;
     std::vector<int> &modes;
     std::vector<std::string> *calls;
-};
-
-class FakeSenderSocket : public ISenderSocket
-{
-public:
-    FakeSenderSocket() : ISenderSocket(nullptr, 0) {}
-    int mode() const override { return 0; }
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    quint64 socketInfoId() const override { return 1; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-    void clearAllRoutings() override {}
-};
-
-// Routing with the signal the insert listens to.
-class FakeReceiverSocket : public IReceiverSocket
-{
-public:
-    FakeReceiverSocket() : IReceiverSocket(nullptr, 0) {}
-
-    void routeTo(std::weak_ptr<ISenderSocket> sender) override
-    {
-        ISenderSocket *old = m_route.lock().get();
-        m_route = sender;
-        emit socketRoutingChanged(old, m_route.lock().get());
-    }
-    void clearRoute() override { routeTo({}); }
-    std::weak_ptr<ISenderSocket> routedSocket() const override { return m_route; }
-
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    int mode() const override { return 0; }
-    void setMode(int) override {}
-    float trim() const override { return 0.0f; }
-    void setTrim(float) override {}
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
-    quint64 socketInfoId() const override { return 2; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-
-private:
-    std::weak_ptr<ISenderSocket> m_route;
 };
 
 class FakeAudioReceiver : public IAudioReceiver
@@ -311,8 +266,8 @@ protected:
     ConsoleState state{nullptr};
     std::vector<int> sourceModes;
     std::vector<std::string> calls;
-    std::shared_ptr<FakeReceiverSocket> socket = std::make_shared<FakeReceiverSocket>();
-    std::shared_ptr<ISenderSocket> sender = std::make_shared<FakeSenderSocket>();
+    std::shared_ptr<RoutingReceiverSocket> socket = std::make_shared<RoutingReceiverSocket>(2, 0);
+    std::shared_ptr<ISenderSocket> sender = std::make_shared<FakeSenderSocket>(1);
     FakeAudioReceiver receiver{socket, &calls};
 };
 
@@ -386,7 +341,7 @@ TEST_F(InsertTest, RecordingInsertSwitchesOffWhenItsReturnLosesItsSource)
     insert->setEnabled(true);
     QSignalSpy enabled(insert.get(), &IInsert::enabledChanged);
 
-    socket->routeTo(std::make_shared<FakeSenderSocket>());
+    socket->routeTo(std::make_shared<FakeSenderSocket>(1));
     EXPECT_TRUE(insert->enabled());
     socket->clearRoute();
     EXPECT_FALSE(insert->enabled());
