@@ -39,3 +39,27 @@ public:
 private:
     std::vector<std::pair<T, Orvenna::Common::ValueChangeOrigin>> &m_calls;
 };
+
+// Records the value, change and origin of every notification (a re-announcement has no change).
+template <typename T> class ChangeRecorder : public Orvenna::Common::IValueChangeObserver<T>
+{
+public:
+    struct Call
+    {
+        T value;
+        T change;
+        Orvenna::Common::ValueChangeOrigin origin;
+    };
+    explicit ChangeRecorder(std::vector<Call> &calls) : m_calls(calls) {}
+    void valueChanged(const T &value, const T &change, Orvenna::Common::ValueChangeOrigin origin) override
+    {
+        m_calls.push_back({value, change, origin});
+    }
+    void valueChanged(const T &value, Orvenna::Common::ValueChangeOrigin origin) override
+    {
+        m_calls.push_back({value, T{}, origin});
+    }
+
+private:
+    std::vector<Call> &m_calls;
+};
