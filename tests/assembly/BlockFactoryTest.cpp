@@ -2,6 +2,7 @@
 #include "assembly/AudioSourceFactory.h"
 #include "assembly/BusFactory.h"
 #include "assembly/BusMemberFactory.h"
+#include "assembly/BusRepository.h"
 #include "assembly/ChannelBusSendFactory.h"
 #include "assembly/ChannelBusSendsAndMembersFactory.h"
 #include "assembly/ConsoleSettings.h"
@@ -11,7 +12,6 @@
 #include "model/EqualiserBand.h"
 #include "assembly/EqualiserBandsFactory.h"
 #include "assembly/EqualiserFactory.h"
-#include "assembly/IBusRepository.h"
 #include "assembly/InputFactory.h"
 #include "assembly/InsertFactory.h"
 #include "assembly/OscAddressBuilderFactory.h"
@@ -61,7 +61,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 
 using namespace OrvennaCore;
 using Orvenna::Core::IAudioSource;
@@ -70,26 +69,6 @@ using Orvenna::Core::ILcrAudioSource;
 namespace {
 
 // Sorted by bus number, as the console's repository keeps them.
-class SortedBusRepository : public IBusRepository
-{
-public:
-    void addBus(IBus *bus) override { add(m_buses, bus); }
-    void addMatrixBus(IBus *bus) override { add(m_matrixBuses, bus); }
-    const QVector<IBus *> &buses() const override { return m_buses; }
-    const QVector<IBus *> &matrixBuses() const override { return m_matrixBuses; }
-
-private:
-    static void add(QVector<IBus *> &list, IBus *bus)
-    {
-        if (!bus || list.contains(bus))
-            return;
-        list.append(bus);
-        std::sort(list.begin(), list.end(), [](IBus *a, IBus *b) { return a->busNumber() < b->busNumber(); });
-    }
-    QVector<IBus *> m_buses;
-    QVector<IBus *> m_matrixBuses;
-};
-
 // Critical messages logged while it lives.
 class CriticalLog
 {
@@ -125,7 +104,7 @@ protected:
           equalisers(&bandsFactory, &passbands, meters, sources), processors(meters),
           dynamics(&processors, &passbands, meters, sockets),
           panners(std::make_shared<Orvenna::Core::PannerFactory>()), sendFactory(panners),
-          busRepository(std::make_shared<SortedBusRepository>()),
+          busRepository(std::make_shared<BusRepository>()),
           sendsFactory(&sendFactory, busRepository, std::make_shared<BusMemberFactory>()), state(nullptr)
     {
         qRegisterMetaType<DynamicsProcessorType>();
@@ -158,7 +137,7 @@ protected:
     DynamicsFactory dynamics;
     std::shared_ptr<Orvenna::Core::PannerFactory> panners;
     ChannelBusSendFactory sendFactory;
-    std::shared_ptr<SortedBusRepository> busRepository;
+    std::shared_ptr<BusRepository> busRepository;
     ChannelBusSendsAndMembersFactory sendsFactory;
     ConsoleState state;
     IInternalSocketInfo nameSource;

@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "GangTestMembers.h"
 #include "InMemoryGangRepository.h"
 
@@ -27,23 +28,6 @@ using namespace GangTesting;
 using Orvenna::Common::ValueChangeOrigin;
 
 // Records (value, origin) of every announcement of a property.
-template <typename T> class OriginLog : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    explicit OriginLog(std::vector<std::pair<T, ValueChangeOrigin>> &log) : m_log(log) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
-    {
-        m_log.emplace_back(value, origin);
-    }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override
-    {
-        m_log.emplace_back(value, origin);
-    }
-
-private:
-    std::vector<std::pair<T, ValueChangeOrigin>> &m_log;
-};
-
 // Inputs 1, 2 and 3 in one channel gang, trims 0, +39 and -10.
 class ChannelGangTest : public ::testing::Test
 {
@@ -94,8 +78,8 @@ protected:
 TEST_F(ChannelGangTest, ATrimEditMovesEveryMemberByTheSameChangeWithinItsLimits)
 {
     std::vector<std::pair<float, ValueChangeOrigin>> second, third;
-    strip(2).input.trimProperty.addObserver(new OriginLog<float>(second));
-    strip(3).input.trimProperty.addObserver(new OriginLog<float>(third));
+    strip(2).input.trimProperty.addObserver(new ValueOriginRecorder<float>(second));
+    strip(3).input.trimProperty.addObserver(new ValueOriginRecorder<float>(third));
     QSignalSpy fourth(&strip(4).input, &IInput::trimChanged);
 
     strip(1).input.setTrim(3.0f);
@@ -174,7 +158,7 @@ TEST_F(ChannelGangTest, AFaderMemberAtTheTopSendsTheGainItShows)
 {
     setFaders({0.0f, 10.0f, -5.0f});
     std::vector<std::pair<float, ValueChangeOrigin>> third;
-    strip(3).strip.faderGainProperty.addObserver(new OriginLog<float>(third));
+    strip(3).strip.faderGainProperty.addObserver(new ValueOriginRecorder<float>(third));
 
     strip(1).strip.setFaderGain(5.0f);
 

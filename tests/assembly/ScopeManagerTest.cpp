@@ -1,5 +1,6 @@
 #include "assembly/ScopeManager.h"
 
+#include "FakeSockets.h"
 #include "ScopeTestDoubles.h"
 
 #include "model/Channel.h"
@@ -112,32 +113,6 @@ public:
 
 private:
     quint64 m_id;
-};
-
-class FakeReceiver : public IReceiverSocket
-{
-public:
-    explicit FakeReceiver(quint64 id) : IReceiverSocket(nullptr, 3), m_id(id) {}
-    void routeTo(std::weak_ptr<ISenderSocket> sender) override { m_route = std::move(sender); }
-    void clearRoute() override { m_route.reset(); }
-    std::weak_ptr<ISenderSocket> routedSocket() const override { return m_route; }
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    int mode() const override { return 0; }
-    void setMode(int) override {}
-    float trim() const override { return 0.0f; }
-    void setTrim(float) override {}
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
-    quint64 socketInfoId() const override { return m_id; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-
-private:
-    quint64 m_id;
-    std::weak_ptr<ISenderSocket> m_route;
 };
 
 class ScopeManagerTest : public ::testing::Test
@@ -609,7 +584,7 @@ TEST_F(ScopeManagerTest, SenderSocketsDecideThenTheSocketPropertyFlag)
 TEST_F(ScopeManagerTest, ReceiverSocketsAskTheirRoutedSenderFirst)
 {
     auto sender = std::make_shared<FakeSender>(1);
-    FakeReceiver receiver(2);
+    RoutingReceiverSocket receiver(2, 3);
     receiver.routeTo(sender);
     auto own = scopes->record(OwnScope, ScopeManager::ReceiverSocketObjectKind, 2);
 
@@ -670,7 +645,7 @@ TEST_F(ScopeManagerTest, RegisteredObjectsKeepTheirStoredFlagInStep)
     MatrixInput matrixInput(nullptr, 3, 4, {}, nullptr);
     Effect effect(2, nullptr, nullptr, nullptr);
     FakeSender sender(77);
-    FakeReceiver receiver(78);
+    RoutingReceiverSocket receiver(78, 3);
     manager->registerGraphicEqualiser(equaliser.get());
     manager->registerMatrixInput(&matrixInput);
     manager->registerEffect(&effect);

@@ -1,3 +1,5 @@
+#include "CardSlotFakes.h"
+
 #include "model/Automixer.h"
 #include "model/ConsoleState.h"
 #include "model/IWrexaPort.h"
@@ -30,115 +32,8 @@ using Orvenna::Common::ValueChangeOrigin;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Every call and signal of a scenario, in the order they happened.
-class EventLog
-{
-public:
-    void add(const QString &event)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(event);
-    }
-    std::vector<QString> take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_events, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<QString> m_events;
-};
-
-class FakeCard : public WrexaCard
-{
-public:
-    int type = 0;
-    int cardType() const override { return type; }
-    void change(int newType)
-    {
-        type = newType;
-        emit connectedCardChanged();
-    }
-};
-
-class FakeWrexaPort : public IWrexaPort
-{
-public:
-    explicit FakeWrexaPort(int slot, bool withCard = true, bool withSignals = true) : slot(slot)
-    {
-        if (withCard)
-            cardObject = std::make_unique<FakeCard>();
-        if (withSignals)
-            signalObject = std::make_unique<WrexaPortSignals>();
-    }
-
-    int deviceType() const override { return device; }
-    int slotIndex() const override { return slot; }
-    WrexaCard *card() const override { return cardObject.get(); }
-    WrexaPortSignals *portSignals() const override { return signalObject.get(); }
-
-    void changeDeviceType(int type)
-    {
-        device = type;
-        emit signalObject->portDeviceTypeChanged();
-    }
-    // Sets both without a signal.
-    void setUp(int cardType, int deviceType)
-    {
-        cardObject->type = cardType;
-        device = deviceType;
-    }
-
-    int slot;
-    int device = 0;
-    std::unique_ptr<FakeCard> cardObject;
-    std::unique_ptr<WrexaPortSignals> signalObject;
-};
-
 class PlainPort : public IPort
 {
-};
-
-class FakeScanner : public IWrexaPortScanner
-{
-public:
-    FakeScanner(std::shared_ptr<IPort> port, EventLog &log, QString name)
-        : portValue(std::move(port)), m_log(log), m_name(std::move(name))
-    {}
-
-    std::shared_ptr<IPort> port() const override { return portValue; }
-    void conformPort() override { record(QStringLiteral("conform")); }
-    void changeAmmCardFloor(int mixer, float floor) override
-    {
-        record(QStringLiteral("floor %1 %2").arg(mixer).arg(double(floor)));
-    }
-    void changeAutomixerMemberMode(quint16 member, AutomixerMode mode) override
-    {
-        record(QStringLiteral("mode %1 %2").arg(member).arg(int(mode)));
-    }
-    void changeAutomixerMemberWeight(quint16 member, float weight) override
-    {
-        record(QStringLiteral("weight %1 %2").arg(member).arg(double(weight)));
-    }
-    void changeAmmCardMixerEnabled(int mixer, bool enabled) override
-    {
-        record(QStringLiteral("enabled %1 %2").arg(mixer).arg(enabled ? "true" : "false"));
-    }
-
-    std::shared_ptr<IPort> portValue;
-    std::atomic<bool> calledOffOwnerThread{false};
-
-private:
-    void record(const QString &call)
-    {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread())
-            calledOffOwnerThread = true;
-        m_log.add(m_name + QLatin1Char(' ') + call);
-    }
-
-    EventLog &m_log;
-    QString m_name;
 };
 
 const QStringList DefaultSettingsTo1 = {"s1 floor 0 -130", "s1 floor 1 -130", "s1 enabled 0 false",

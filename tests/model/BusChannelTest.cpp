@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "ModelTestDoubles.h"
 #include "TestChannelKinds.h"
 
@@ -36,23 +37,6 @@ using Orvenna::Core::Stereo;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using TestKinds::FakeGangControllerFactory;
-
-template <typename T> class OriginObserver : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    explicit OriginObserver(std::vector<int> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-    void valueChanged(const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-
-private:
-    std::vector<int> &m_origins;
-};
 
 // Bus strips over real buses; every channel follows the console state's session defaults.
 class BusChannelTest : public ::testing::Test
@@ -221,7 +205,7 @@ TEST_F(BusChannelTest, MatrixStaysMonoAndSaysSo)
     MatrixChannel *matrix = addMatrix(1, &input);
     state.applySessionDefaults();
     std::vector<int> origins;
-    matrix->stereoModeProperty.addObserver(new OriginObserver<ChannelMode>(origins));
+    matrix->stereoModeProperty.addObserver(new OriginRecorder<ChannelMode>(origins));
     QSignalSpy modes(matrix, &IChannel::stereoModeChanged);
     QSignalSpy busModes(matrix->bus(), &IBus::stereoModeChanged);
 
@@ -288,7 +272,7 @@ TEST_F(BusChannelTest, CopyTakesTheBusModeOfAnAuxOrGroupOnly)
     MasterChannel *master = addMaster();
     state.applySessionDefaults();
     std::vector<int> origins;
-    target->busModeProperty.addObserver(new OriginObserver<BusMode>(origins));
+    target->busModeProperty.addObserver(new OriginRecorder<BusMode>(origins));
 
     ChannelCopyProperties flags = ChannelCopyProperties::forBusChannel(AuxBusMode);
     flags.busMode = false;

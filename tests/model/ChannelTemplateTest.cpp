@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "TestChannelKinds.h"
 
 #include "model/Bus.h"
@@ -33,30 +34,6 @@ using namespace TestKinds;
 using Orvenna::Common::ValueChangeOrigin;
 using Orvenna::Core::ChannelCopyProperties;
 using Orvenna::Core::ChannelMode;
-
-// Records what a property tells its observers.
-template <typename T> class RecordingObserver : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    struct Call
-    {
-        T value;
-        T change;
-        ValueChangeOrigin origin;
-    };
-    explicit RecordingObserver(std::vector<Call> &calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &change, ValueChangeOrigin origin) override
-    {
-        m_calls.push_back({value, change, origin});
-    }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override
-    {
-        m_calls.push_back({value, T{}, origin});
-    }
-
-private:
-    std::vector<Call> &m_calls;
-};
 
 class RecordingSoloBus : public ISoloBus
 {
@@ -621,8 +598,8 @@ TEST_F(ChannelTemplateTest, CopyFromTheOwnFaceDoesNothing)
     TestStrip strip(&state, InputChannelType, 1, factory);
     leaveInitialDefaults();
     strip.setFaderGain(-5.0f);
-    std::vector<RecordingObserver<float>::Call> calls;
-    strip.faderGainProperty.addObserver(new RecordingObserver<float>(calls));
+    std::vector<ChangeRecorder<float>::Call> calls;
+    strip.faderGainProperty.addObserver(new ChangeRecorder<float>(calls));
     QSignalSpy name(&strip, &IChannel::nameChanged);
     QSignalSpy muted(&strip, &IChannel::mutedChanged);
 
@@ -645,10 +622,10 @@ TEST_F(ChannelTemplateTest, CopyAnnouncesGainAsCopyAndStereoAsEdit)
     source.setMuted(true);
     source.eqDynamicsOrderProperty.set(Orvenna::Core::DynamicsFirst, false, 0);
 
-    std::vector<RecordingObserver<float>::Call> gains;
-    std::vector<RecordingObserver<ChannelMode>::Call> modes;
-    target.faderGainProperty.addObserver(new RecordingObserver<float>(gains));
-    target.stereoModeProperty.addObserver(new RecordingObserver<ChannelMode>(modes));
+    std::vector<ChangeRecorder<float>::Call> gains;
+    std::vector<ChangeRecorder<ChannelMode>::Call> modes;
+    target.faderGainProperty.addObserver(new ChangeRecorder<float>(gains));
+    target.stereoModeProperty.addObserver(new ChangeRecorder<ChannelMode>(modes));
     QSignalSpy muted(&target, &IChannel::mutedChanged);
     auto properties = ChannelCopyProperties::forInputChannel();
     properties.eqDynamicsOrder = true;
@@ -1073,10 +1050,10 @@ TEST_F(ChannelTemplateTest, DefaultsResetTheChannel)
     strip.eqDynamicsOrderProperty.set(Orvenna::Core::DynamicsFirst, false, 0);
     strip.stereoModeProperty.set(Orvenna::Core::Stereo, false, 0);
     strip.setGangId(42);
-    std::vector<RecordingObserver<ChannelMode>::Call> modes;
-    std::vector<RecordingObserver<Orvenna::Core::EqDynamicsOrder>::Call> orders;
-    strip.stereoModeProperty.addObserver(new RecordingObserver<ChannelMode>(modes));
-    strip.eqDynamicsOrderProperty.addObserver(new RecordingObserver<Orvenna::Core::EqDynamicsOrder>(orders));
+    std::vector<ChangeRecorder<ChannelMode>::Call> modes;
+    std::vector<ChangeRecorder<Orvenna::Core::EqDynamicsOrder>::Call> orders;
+    strip.stereoModeProperty.addObserver(new ChangeRecorder<ChannelMode>(modes));
+    strip.eqDynamicsOrderProperty.addObserver(new ChangeRecorder<Orvenna::Core::EqDynamicsOrder>(orders));
     QSignalSpy gangId(&strip, &IGangableChannel::gangIdChanged);
     const int leavesBefore = controllerOf(0).leaves;
 

@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
@@ -202,24 +203,6 @@ public:
         }
     }
     void setDynamicsEnabled(bool enabled) { dynamicsEnabledProperty.set(enabled, false, 0); }
-};
-
-template <typename T>
-class OriginRecorder : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    explicit OriginRecorder(std::vector<std::pair<T, int>> &calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_calls.emplace_back(value, origin);
-    }
-    void valueChanged(const T &value, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_calls.emplace_back(value, origin);
-    }
-
-private:
-    std::vector<std::pair<T, int>> &m_calls;
 };
 
 class ConsoleLimitMonitorTest : public testing::Test
@@ -589,8 +572,8 @@ TEST_F(ConsoleLimitMonitorTest, ReplayedSwitchesTellObserversWithOrigin0)
     TestBand band(&state, 30);
     std::vector<std::pair<EffectType, int>> typeCalls;
     std::vector<std::pair<bool, int>> bandCalls;
-    effect.typeProperty.addObserver(new OriginRecorder<EffectType>(typeCalls));
-    band.dynamicsEnabledProperty.addObserver(new OriginRecorder<bool>(bandCalls));
+    effect.typeProperty.addObserver(new ValueOriginRecorder<EffectType>(typeCalls));
+    band.dynamicsEnabledProperty.addObserver(new ValueOriginRecorder<bool>(bandCalls));
 
     state.beginSnapshotLoad();
     effect.typeProperty.set(EffectType(25), false, Orvenna::Common::LoadedOrigin);

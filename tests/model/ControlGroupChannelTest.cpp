@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
@@ -26,29 +27,6 @@ using Orvenna::Core::IControlGroupMember;
 using ::testing::ElementsAre;
 
 constexpr std::uint8_t NotSpilled = Orvenna::Core::ICopyableControlGroupChannel::NotSpilled;
-
-class GainObserver : public Orvenna::Common::IValueChangeObserver<float>
-{
-public:
-    struct Call
-    {
-        float value;
-        float change;
-        ValueChangeOrigin origin;
-    };
-    explicit GainObserver(std::vector<Call> &calls) : m_calls(calls) {}
-    void valueChanged(const float &value, const float &change, ValueChangeOrigin origin) override
-    {
-        m_calls.push_back({value, change, origin});
-    }
-    void valueChanged(const float &value, ValueChangeOrigin origin) override
-    {
-        m_calls.push_back({value, 0, origin});
-    }
-
-private:
-    std::vector<Call> &m_calls;
-};
 
 // The session answers inputs, buses, the master and matrices only.
 class FakeSession : public Orvenna::Core::IControlGroupChannelMemberResolver
@@ -445,8 +423,8 @@ TEST_F(ControlGroupChannelTest, MuteGroupHoldsTheFaderAtZero)
     EXPECT_EQ(group.controlMode(), MuteGroup);
     EXPECT_FLOAT_EQ(input1.totalGain(), -10.0f);
 
-    std::vector<GainObserver::Call> calls;
-    group.faderGainProperty.addObserver(new GainObserver(calls));
+    std::vector<ChangeRecorder<float>::Call> calls;
+    group.faderGainProperty.addObserver(new ChangeRecorder<float>(calls));
     QSignalSpy total(&group, &IChannel::totalGainChanged);
     group.setFaderGain(6.0f);
     EXPECT_FLOAT_EQ(group.faderGain(), 0.0f);

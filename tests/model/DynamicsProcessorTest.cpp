@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "model/DynamicsProcessor.h"
 #include "model/ConsoleState.h"
 #include "model/IMeter.h"
@@ -24,23 +25,6 @@ using Orvenna::Common::ValueChangeOrigin;
 namespace {
 
 // Keeps every notification with its origin.
-template <typename T> class RecordingObserver : public IValueChangeObserver<T>
-{
-public:
-    explicit RecordingObserver(std::vector<std::pair<T, ValueChangeOrigin>> *calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
-    {
-        m_calls->emplace_back(value, origin);
-    }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override
-    {
-        m_calls->emplace_back(value, origin);
-    }
-
-private:
-    std::vector<std::pair<T, ValueChangeOrigin>> *m_calls;
-};
-
 class DynamicsProcessorTest : public testing::Test
 {
 protected:
@@ -164,8 +148,8 @@ TEST_F(DynamicsProcessorTest, TypeChangeBringsBackTheSetAndReannouncesIt)
     processor->setThreshold(-40);
     std::vector<std::pair<float, ValueChangeOrigin>> attacks;
     std::vector<std::pair<bool, ValueChangeOrigin>> enabled;
-    processor->attackProperty.addObserver(new RecordingObserver<float>(&attacks));
-    processor->enabledProperty.addObserver(new RecordingObserver<bool>(&enabled));
+    processor->attackProperty.addObserver(new ValueOriginRecorder<float>(attacks));
+    processor->enabledProperty.addObserver(new ValueOriginRecorder<bool>(enabled));
     QSignalSpy type(processor.get(), &IControllableDynamicsProcessor::processorTypeChanged);
     QSignalSpy threshold(processor.get(), &IDynamicsProcessor::thresholdChanged);
 
@@ -245,7 +229,7 @@ TEST_F(DynamicsProcessorTest, ResetClearsListenAndReannouncesWithOrigin2)
     gate->setEnabled(true);
     gate->setListen(true);
     std::vector<std::pair<float, ValueChangeOrigin>> ranges;
-    gate->rangeProperty.addObserver(new RecordingObserver<float>(&ranges));
+    gate->rangeProperty.addObserver(new ValueOriginRecorder<float>(ranges));
     QSignalSpy listen(gate.get(), &IDynamicsProcessor::listenChanged);
     QSignalSpy enabled(gate.get(), &IDynamicsProcessor::enabledChanged);
 
@@ -284,7 +268,7 @@ TEST_F(DynamicsProcessorTest, CopyTakesValuesButNotTheType)
     source->setKnee(2);
     auto target = make(KeyedDynamicsType, 3, KeyedCompressorProcessor);
     std::vector<std::pair<float, ValueChangeOrigin>> thresholds;
-    target->thresholdProperty.addObserver(new RecordingObserver<float>(&thresholds));
+    target->thresholdProperty.addObserver(new ValueOriginRecorder<float>(thresholds));
     QSignalSpy gain(target.get(), &IDynamicsProcessor::gainChanged);
     QSignalSpy listen(target.get(), &IDynamicsProcessor::listenChanged);
 
@@ -343,7 +327,7 @@ TEST_F(DynamicsProcessorTest, LoadWritesStayInvisibleUntilTheLoadEnds)
     QSignalSpy knee(processor.get(), &IDynamicsProcessor::kneeChanged);
     QSignalSpy hold(processor.get(), &IDynamicsProcessor::holdChanged);
     std::vector<std::pair<float, ValueChangeOrigin>> thresholds;
-    processor->thresholdProperty.addObserver(new RecordingObserver<float>(&thresholds));
+    processor->thresholdProperty.addObserver(new ValueOriginRecorder<float>(thresholds));
 
     state.beginSnapshotLoad();
     processor->thresholdProperty.set(-30.0f, false, Orvenna::Common::LoadedOrigin);

@@ -1,10 +1,10 @@
+#include "FakeTapTempoControl.h"
 #include "model/ChorusFx.h"
 #include "model/DelayFx.h"
 #include "model/Effect.h"
 #include "model/EffectDefaultRecord.h"
 #include "model/EnhancerFx.h"
 #include "model/FlangerFx.h"
-#include "model/IGlobalTapTempoControl.h"
 #include "model/PhaserFx.h"
 #include "model/ReverbFx.h"
 #include "model/StereoThickenFx.h"
@@ -24,31 +24,6 @@ namespace {
 using namespace OrvennaCore;
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-
-// The session's tap tempo without a session: stores what it is given.
-class FakeTapTempoControl : public IGlobalTapTempoControl
-{
-public:
-    int tempo = 500;
-    bool enabled = true;
-    int setCalls = 0;
-
-    int globalTapTempo() const override { return tempo; }
-    void setGlobalTapTempo(int milliseconds) override
-    {
-        ++setCalls;
-        tempo = milliseconds;
-        emit globalTapTempoChanged();
-    }
-    bool isEnabled() const override { return enabled; }
-    void setEnabled(bool value) override { enabled = value; }
-
-    void changeTempo(int milliseconds)
-    {
-        tempo = milliseconds;
-        emit globalTapTempoChanged();
-    }
-};
 
 // An effect slot without console or sockets, to give the sets a programme.
 std::unique_ptr<Effect> makeEffect(EffectType type)

@@ -1,3 +1,4 @@
+#include "FakeTapTempoControl.h"
 #include "model/Effect.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
@@ -9,7 +10,6 @@
 #include "model/IDelayFx.h"
 #include "model/IEnhancerFx.h"
 #include "model/IFlangerFx.h"
-#include "model/IGlobalTapTempoControl.h"
 #include "model/IPhaserFx.h"
 #include "model/IReverbFx.h"
 #include "model/IStereoThickenFx.h"
@@ -82,27 +82,6 @@ public:
 
 private:
     std::shared_ptr<AudioLog> m_log;
-};
-
-class FakeTapTempoControl : public IGlobalTapTempoControl
-{
-public:
-    int tempo = 500;
-
-    int globalTapTempo() const override { return tempo; }
-    void setGlobalTapTempo(int milliseconds) override
-    {
-        tempo = milliseconds;
-        emit globalTapTempoChanged();
-    }
-    bool isEnabled() const override { return true; }
-    void setEnabled(bool) override {}
-
-    void changeTempo(int milliseconds)
-    {
-        tempo = milliseconds;
-        emit globalTapTempoChanged();
-    }
 };
 
 class OriginRecorder : public Orvenna::Common::IValueChangeObserver<EffectType>

@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
@@ -49,24 +50,6 @@ private:
 };
 
 // Remembers every (value, origin) a property reports.
-template <typename T>
-class OriginRecorder : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    explicit OriginRecorder(std::vector<std::pair<T, int>> &log) : m_log(log) {}
-    void valueChanged(const T &value, const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_log.push_back({value, origin});
-    }
-    void valueChanged(const T &value, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_log.push_back({value, origin});
-    }
-
-private:
-    std::vector<std::pair<T, int>> &m_log;
-};
-
 std::unique_ptr<EqualiserBand> makeBand(IConsoleState *state, quint8 number, quint16 channel = 1,
                                         ChannelType type = InputChannelType)
 {
@@ -197,7 +180,7 @@ TEST_F(EqualiserBandTest, QFollowsTheShelfLimit)
     const auto band = makeBand(&state, 3);
     band->setQValue(4.0f);
     std::vector<std::pair<float, int>> qLog;
-    band->qValueProperty.addObserver(new OriginRecorder<float>(qLog));
+    band->qValueProperty.addObserver(new ValueOriginRecorder<float>(qLog));
     std::vector<EqualiserBandType> typeWhenQChanged;
     QObject::connect(band.get(), &IEqualiserBand::QValueCanged,
                      [&] { typeWhenQChanged.push_back(band->bandType()); });
@@ -223,7 +206,7 @@ TEST_F(EqualiserBandTest, LoadedValuesPassTheSameClamps)
     const auto band = makeBand(&state, 0);
     band->setBandType(LowShelfBand);
     std::vector<std::pair<EqualiserBandType, int>> typeLog;
-    band->bandTypeProperty.addObserver(new OriginRecorder<EqualiserBandType>(typeLog));
+    band->bandTypeProperty.addObserver(new ValueOriginRecorder<EqualiserBandType>(typeLog));
 
     band->bandTypeProperty.set(HighShelfBand, false, Orvenna::Common::LoadedOrigin);
     EXPECT_EQ(band->bandType(), LowShelfBand);
@@ -313,7 +296,7 @@ TEST_F(EqualiserBandTest, ARecallReplaysRefusedDynamicsAtItsEnd)
     const auto late = makeBand(&state, 2, 40);
     auto freed = makeBand(&state, 2, 41);
     std::vector<std::pair<bool, int>> log;
-    late->dynamicsEnabledProperty.addObserver(new OriginRecorder<bool>(log));
+    late->dynamicsEnabledProperty.addObserver(new ValueOriginRecorder<bool>(log));
 
     state.beginSnapshotLoad();
     late->dynamicsEnabledProperty.set(true, false, Orvenna::Common::LoadedOrigin);
@@ -364,9 +347,9 @@ TEST_F(EqualiserBandTest, BandCopyTakesTheTypeBeforeTheQ)
     const auto target = makeBand(&state, 3, 2);
     target->setBandType(HighShelfBand);
     std::vector<std::pair<EqualiserBandType, int>> typeLog;
-    target->bandTypeProperty.addObserver(new OriginRecorder<EqualiserBandType>(typeLog));
+    target->bandTypeProperty.addObserver(new ValueOriginRecorder<EqualiserBandType>(typeLog));
     std::vector<std::pair<float, int>> gainLog;
-    target->gainProperty.addObserver(new OriginRecorder<float>(gainLog));
+    target->gainProperty.addObserver(new ValueOriginRecorder<float>(gainLog));
 
     target->copyFrom(source.get());
 

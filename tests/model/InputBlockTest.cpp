@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "model/ChannelCopyProperties.h"
 #include "model/ConsoleState.h"
 #include "model/IMeter.h"
@@ -23,23 +24,6 @@ using Orvenna::Common::IValueChangeObserver;
 using Orvenna::Common::ValueChangeOrigin;
 using Orvenna::Core::ChannelMode;
 using Orvenna::Core::CopyFlagGroup7;
-
-template <typename T> class OriginRecorder : public IValueChangeObserver<T>
-{
-public:
-    explicit OriginRecorder(std::vector<std::pair<T, ValueChangeOrigin>> &calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
-    {
-        m_calls.emplace_back(value, origin);
-    }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override
-    {
-        m_calls.emplace_back(value, origin);
-    }
-
-private:
-    std::vector<std::pair<T, ValueChangeOrigin>> &m_calls;
-};
 
 struct CopySource : Orvenna::Core::ICopyableInput
 {
@@ -255,7 +239,7 @@ TEST_P(InputStereoModeTest, OneSidedPolarityFallsBackOutsideStereo)
 {
     const StereoModeCase &c = GetParam();
     std::vector<std::pair<InputPolarity, ValueChangeOrigin>> calls;
-    input.polarityProperty.addObserver(new OriginRecorder<InputPolarity>(calls));
+    input.polarityProperty.addObserver(new ValueOriginRecorder<InputPolarity>(calls));
     input.setStereoMode(Orvenna::Core::Stereo);
     input.setPolarity(PolarityRightReversed);
     calls.clear();
@@ -284,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Values, InputStereoModeTest,
 TEST_F(InputBlockTest, GainTrackingMovesTheTrimAgainstTheSenderGain)
 {
     std::vector<std::pair<float, ValueChangeOrigin>> calls;
-    input.trimProperty.addObserver(new OriginRecorder<float>(calls));
+    input.trimProperty.addObserver(new ValueOriginRecorder<float>(calls));
     input.setTrim(10.0f);
 
     input.trackedGainChanged(6.0f);
@@ -337,8 +321,8 @@ TEST_F(InputBlockTest, CopyIntoStereoTakesEveryFlaggedValueWithOriginOne)
     input.setStereoMode(Orvenna::Core::Stereo);
     std::vector<std::pair<float, ValueChangeOrigin>> trims;
     std::vector<std::pair<InputPolarity, ValueChangeOrigin>> polarities;
-    input.trimProperty.addObserver(new OriginRecorder<float>(trims));
-    input.polarityProperty.addObserver(new OriginRecorder<InputPolarity>(polarities));
+    input.trimProperty.addObserver(new ValueOriginRecorder<float>(trims));
+    input.polarityProperty.addObserver(new ValueOriginRecorder<InputPolarity>(polarities));
 
     const CopyFlagGroup7 all{true, true, true, true, true, true, true};
     input.copyFrom(&source, all);

@@ -1,3 +1,5 @@
+#include "RecordingObservers.h"
+#include "CardSlotFakes.h"
 #include "ModelTestDoubles.h"
 #include "TestChannelKinds.h"
 
@@ -49,93 +51,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using TestKinds::FakeGangControllerFactory;
 
-// Everything the scenario saw, in order, from any thread.
-class EventLog
-{
-public:
-    void add(const QString &event)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(event);
-    }
-    std::vector<QString> take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_events, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<QString> m_events;
-};
-
-class FakeCard : public WrexaCard
-{
-public:
-    int type = WrexaCard::AmmCardType;
-    int cardType() const override { return type; }
-    void change(int newType)
-    {
-        type = newType;
-        emit connectedCardChanged();
-    }
-};
-
-class FakeWrexaPort : public IWrexaPort
-{
-public:
-    explicit FakeWrexaPort(int slot) : slot(slot) {}
-    int deviceType() const override { return device; }
-    int slotIndex() const override { return slot; }
-    WrexaCard *card() const override { return const_cast<FakeCard *>(&cardObject); }
-    WrexaPortSignals *portSignals() const override { return const_cast<WrexaPortSignals *>(&signalObject); }
-    void changeDeviceType(int type)
-    {
-        device = type;
-        emit signalObject.portDeviceTypeChanged();
-    }
-
-    int slot;
-    int device = 0;
-    FakeCard cardObject;
-    WrexaPortSignals signalObject;
-};
-
-// Logs the member calls the automixer hands to its card slot.
-class FakeScanner : public IWrexaPortScanner
-{
-public:
-    FakeScanner(std::shared_ptr<IPort> port, EventLog &log, QString name)
-        : portValue(std::move(port)), m_log(log), m_name(std::move(name))
-    {}
-    std::shared_ptr<IPort> port() const override { return portValue; }
-    void conformPort() override {}
-    void changeAmmCardFloor(int, float) override {}
-    void changeAmmCardMixerEnabled(int, bool) override {}
-    void changeAutomixerMemberMode(quint16 member, AutomixerMode mode) override
-    {
-        record(QStringLiteral("mode %1 %2").arg(member).arg(int(mode)));
-    }
-    void changeAutomixerMemberWeight(quint16 member, float weight) override
-    {
-        record(QStringLiteral("weight %1 %2").arg(member).arg(double(weight)));
-    }
-
-    std::shared_ptr<IPort> portValue;
-    std::atomic<bool> calledOffOwnerThread{false};
-
-private:
-    void record(const QString &call)
-    {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread())
-            calledOffOwnerThread = true;
-        m_log.add(m_name + QLatin1Char(' ') + call);
-    }
-
-    EventLog &m_log;
-    QString m_name;
-};
-
 // The channel's input sockets, as far as the channel uses them.
 class FakeReceiver : public IAudioReceiver
 {
@@ -162,23 +77,6 @@ public:
     std::vector<Copy> copies;
 };
 
-template <typename T> class OriginObserver : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    explicit OriginObserver(std::vector<int> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-    void valueChanged(const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-
-private:
-    std::vector<int> &m_origins;
-};
-
 // An input channel with its receiver and recording insert, over a real automixer whose
 // first card slot runs the automixer card.
 class InputChannelTest : public ::testing::Test
@@ -189,6 +87,8 @@ protected:
         qRegisterMetaType<AutomixerMode>();
         qRegisterMetaType<AutomixerDevice>();
         qRegisterMetaType<ChannelMode>();
+        port1->cardObject->type = WrexaCard::AmmCardType;
+        port2->cardObject->type = WrexaCard::AmmCardType;
         automixer->addPortScanner(scanner1);
         automixer->addPortScanner(scanner2);
         automixer->setDefaults();
@@ -228,8 +128,8 @@ protected:
     EventLog log;
     std::shared_ptr<FakeWrexaPort> port1 = std::make_shared<FakeWrexaPort>(0);
     std::shared_ptr<FakeWrexaPort> port2 = std::make_shared<FakeWrexaPort>(1);
-    std::shared_ptr<FakeScanner> scanner1 = std::make_shared<FakeScanner>(port1, log, "s1");
-    std::shared_ptr<FakeScanner> scanner2 = std::make_shared<FakeScanner>(port2, log, "s2");
+    std::shared_ptr<FakeScanner> scanner1 = std::make_shared<FakeScanner>(port1, log, "s1", FakeScanner::Logs::MemberCallsOnly);
+    std::shared_ptr<FakeScanner> scanner2 = std::make_shared<FakeScanner>(port2, log, "s2", FakeScanner::Logs::MemberCallsOnly);
     std::shared_ptr<Automixer> automixer = std::make_shared<Automixer>(&state);
     std::shared_ptr<FakeGangControllerFactory> gangs = std::make_shared<FakeGangControllerFactory>();
     std::shared_ptr<IMeter> meter = std::make_shared<TestMeter>();
@@ -396,14 +296,14 @@ TEST_F(InputChannelTest, DeviceChangeResendsTheMember)
     logSignals(*member);
     log.take();
 
-    port1->cardObject.change(0);
+    port1->cardObject->change(0);
     EXPECT_EQ(automixer->automixerDevice(), SecondSlotAutomixer);
     // A channel out of the automixer sends only its mode.
     EXPECT_THAT(log.take(), ElementsAre("engine 1 2", "s2 mode 4 1", "s2 weight 4 -6", "s2 mode 5 0"));
     EXPECT_TRUE(member->automixerActive());
 
     // Losing every device takes the member out.
-    port2->cardObject.change(0);
+    port2->cardObject->change(0);
     EXPECT_EQ(automixer->automixerDevice(), NoAutomixerDevice);
     EXPECT_FALSE(member->automixerActive());
     EXPECT_EQ(member->automixModeForEngine(), MixerOff);
@@ -467,8 +367,8 @@ TEST_F(InputChannelTest, CopyTakesSocketsRecordingInsertAndAutomixer)
 
     std::vector<int> modeOrigins;
     std::vector<int> weightOrigins;
-    target->automixModeProperty.addObserver(new OriginObserver<AutomixerMode>(modeOrigins));
-    target->automixWeightProperty.addObserver(new OriginObserver<float>(weightOrigins));
+    target->automixModeProperty.addObserver(new OriginRecorder<AutomixerMode>(modeOrigins));
+    target->automixWeightProperty.addObserver(new OriginRecorder<float>(weightOrigins));
 
     ChannelCopyProperties nothing;
     target->copyFrom(&source, nothing, nullptr);

@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "model/MultiBandDynamics.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
@@ -76,23 +77,6 @@ public:
     std::weak_ptr<ISenderSocket> route;
     bool on = true;
     std::vector<std::pair<bool, bool>> copyFlags;
-};
-
-template <typename T> class RecordingObserver : public IValueChangeObserver<T>
-{
-public:
-    explicit RecordingObserver(std::vector<std::pair<T, ValueChangeOrigin>> *calls) : m_calls(calls) {}
-    void valueChanged(const T &value, const T &, ValueChangeOrigin origin) override
-    {
-        m_calls->emplace_back(value, origin);
-    }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override
-    {
-        m_calls->emplace_back(value, origin);
-    }
-
-private:
-    std::vector<std::pair<T, ValueChangeOrigin>> *m_calls;
 };
 
 std::array<DynamicsProcessorType, 3> typesOf(const MultiBandDynamics &dynamics)
@@ -317,7 +301,7 @@ TEST_F(MultiBandDynamicsTest, DefaultsLeaveModeOneAndResetEverything)
     dynamics->firstProcessor()->setThreshold(-50);
     dynamics->passband()->setHighPassFilterFrequency(300);
     std::vector<std::pair<MultiBandDynamicsMode, ValueChangeOrigin>> modes;
-    dynamics->modeProperty.addObserver(new RecordingObserver<MultiBandDynamicsMode>(&modes));
+    dynamics->modeProperty.addObserver(new ValueOriginRecorder<MultiBandDynamicsMode>(modes));
 
     dynamics->setDefaults();
 
@@ -348,7 +332,7 @@ TEST_F(MultiBandDynamicsTest, CopyTakesModeEnabledFiltersAndProcessors)
     source->secondProcessor()->setRatio(12);
     auto target = makeMultiBand(2);
     std::vector<std::pair<MultiBandDynamicsMode, ValueChangeOrigin>> modes;
-    target->modeProperty.addObserver(new RecordingObserver<MultiBandDynamicsMode>(&modes));
+    target->modeProperty.addObserver(new ValueOriginRecorder<MultiBandDynamicsMode>(modes));
     CountingReporter reporter;
 
     target->copyFrom(source.get(), CopyFlag{true}, &reporter);
@@ -484,9 +468,9 @@ TEST_F(KeyedDynamicsTest, GateToDuckerBringsBackTheDuckerSet)
     keyed->setDefaults();
     IDynamicsProcessor *processor = keyed->processor();
     std::vector<std::pair<float, ValueChangeOrigin>> ranges, releases, holds;
-    processor->rangeProperty.addObserver(new RecordingObserver<float>(&ranges));
-    processor->releaseProperty.addObserver(new RecordingObserver<float>(&releases));
-    processor->holdProperty.addObserver(new RecordingObserver<float>(&holds));
+    processor->rangeProperty.addObserver(new ValueOriginRecorder<float>(ranges));
+    processor->releaseProperty.addObserver(new ValueOriginRecorder<float>(releases));
+    processor->holdProperty.addObserver(new ValueOriginRecorder<float>(holds));
     processor->setListen(true);
 
     keyed->setMode(DuckerMode);

@@ -1,3 +1,6 @@
+#include "FakeSockets.h"
+#include "RecordingObservers.h"
+
 #include "model/ChannelCopyProperties.h"
 #include "model/ConsoleState.h"
 #include "model/IAudioReceiver.h"
@@ -48,53 +51,6 @@ struct FakeAudioSource : Orvenna::Core::IAudioSource
     std::vector<std::string> *calls;
 };
 
-class FakeSenderSocket : public ISenderSocket
-{
-public:
-    FakeSenderSocket() : ISenderSocket(nullptr, 0) {}
-    int mode() const override { return 0; }
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    quint64 socketInfoId() const override { return 1; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-    void clearAllRoutings() override {}
-};
-
-// Routing with the signal the insert listens to.
-class FakeReceiverSocket : public IReceiverSocket
-{
-public:
-    FakeReceiverSocket() : IReceiverSocket(nullptr, 0) {}
-
-    void routeTo(std::weak_ptr<ISenderSocket> sender) override
-    {
-        ISenderSocket *old = m_route.lock().get();
-        m_route = sender;
-        emit socketRoutingChanged(old, m_route.lock().get());
-    }
-    void clearRoute() override { routeTo({}); }
-    std::weak_ptr<ISenderSocket> routedSocket() const override { return m_route; }
-
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    int mode() const override { return 0; }
-    void setMode(int) override {}
-    float trim() const override { return 0.0f; }
-    void setTrim(float) override {}
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
-    quint64 socketInfoId() const override { return 2; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-
-private:
-    std::weak_ptr<ISenderSocket> m_route;
-};
-
 class FakeAudioReceiver : public IAudioReceiver
 {
 public:
@@ -128,20 +84,6 @@ public:
 private:
     std::shared_ptr<IReceiverSocket> m_first;
     std::vector<std::string> *m_calls;
-};
-
-template <typename T> class OriginRecorder : public IValueChangeObserver<T>
-{
-public:
-    explicit OriginRecorder(std::vector<ValueChangeOrigin> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-    void valueChanged(const T &, ValueChangeOrigin origin) override { m_origins.push_back(origin); }
-
-private:
-    std::vector<ValueChangeOrigin> &m_origins;
 };
 
 std::unique_ptr<Output> makeOutput(IConsoleState *state, ChannelType type, std::vector<int> &modes)
@@ -324,8 +266,8 @@ protected:
     ConsoleState state{nullptr};
     std::vector<int> sourceModes;
     std::vector<std::string> calls;
-    std::shared_ptr<FakeReceiverSocket> socket = std::make_shared<FakeReceiverSocket>();
-    std::shared_ptr<ISenderSocket> sender = std::make_shared<FakeSenderSocket>();
+    std::shared_ptr<RoutingReceiverSocket> socket = std::make_shared<RoutingReceiverSocket>(2, 0);
+    std::shared_ptr<ISenderSocket> sender = std::make_shared<FakeSenderSocket>(1);
     FakeAudioReceiver receiver{socket, &calls};
 };
 
@@ -399,7 +341,7 @@ TEST_F(InsertTest, RecordingInsertSwitchesOffWhenItsReturnLosesItsSource)
     insert->setEnabled(true);
     QSignalSpy enabled(insert.get(), &IInsert::enabledChanged);
 
-    socket->routeTo(std::make_shared<FakeSenderSocket>());
+    socket->routeTo(std::make_shared<FakeSenderSocket>(1));
     EXPECT_TRUE(insert->enabled());
     socket->clearRoute();
     EXPECT_FALSE(insert->enabled());

@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "model/ConsoleState.h"
 #include "model/Passband.h"
 
@@ -20,24 +21,6 @@ namespace {
 
 using namespace OrvennaCore;
 
-template <typename T>
-class OriginRecorder : public Orvenna::Common::IValueChangeObserver<T>
-{
-public:
-    explicit OriginRecorder(std::vector<std::pair<T, int>> &log) : m_log(log) {}
-    void valueChanged(const T &value, const T &, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_log.push_back({value, origin});
-    }
-    void valueChanged(const T &value, Orvenna::Common::ValueChangeOrigin origin) override
-    {
-        m_log.push_back({value, origin});
-    }
-
-private:
-    std::vector<std::pair<T, int>> &m_log;
-};
-
 using Log = std::vector<std::pair<float, int>>;
 
 class PassbandTest : public testing::Test
@@ -50,8 +33,8 @@ protected:
         passband->setDefaults();
         if (mode)
             passband->setFilterMode(mode);
-        passband->highPassFilterFrequencyProperty.addObserver(new OriginRecorder<float>(highPassLog));
-        passband->lowPassFilterFrequencyProperty.addObserver(new OriginRecorder<float>(lowPassLog));
+        passband->highPassFilterFrequencyProperty.addObserver(new ValueOriginRecorder<float>(highPassLog));
+        passband->lowPassFilterFrequencyProperty.addObserver(new ValueOriginRecorder<float>(lowPassLog));
         return passband;
     }
 

@@ -1,3 +1,4 @@
+#include "RecordingObservers.h"
 #include "model/Valvix.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
@@ -36,20 +37,6 @@ struct CopySource : Orvenna::Core::ICopyableValvix
     bool enabled() const override { return enabledValue; }
     int bias() const override { return biasValue; }
     float drive() const override { return driveValue; }
-};
-
-template <typename T> class OriginRecorder : public IValueChangeObserver<T>
-{
-public:
-    explicit OriginRecorder(std::vector<ValueChangeOrigin> &origins) : m_origins(origins) {}
-    void valueChanged(const T &, const T &, ValueChangeOrigin origin) override
-    {
-        m_origins.push_back(origin);
-    }
-    void valueChanged(const T &, ValueChangeOrigin origin) override { m_origins.push_back(origin); }
-
-private:
-    std::vector<ValueChangeOrigin> &m_origins;
 };
 
 constexpr int ValvixUnits = 21;

@@ -113,3 +113,36 @@ private:
     int m_mode = 0;
     float m_trim = -150.0f;
 };
+
+// A receiver that only routes; every routeTo signals, even when nothing changes.
+class RoutingReceiverSocket : public OrvennaCore::IReceiverSocket
+{
+public:
+    explicit RoutingReceiverSocket(quint64 id, int dataScope) : OrvennaCore::IReceiverSocket(nullptr, dataScope), m_id(id)
+    {}
+
+    void routeTo(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
+    {
+        OrvennaCore::ISenderSocket *old = m_route.lock().get();
+        m_route = std::move(sender);
+        emit socketRoutingChanged(old, m_route.lock().get());
+    }
+    void clearRoute() override { routeTo({}); }
+    std::weak_ptr<OrvennaCore::ISenderSocket> routedSocket() const override { return m_route; }
+
+    bool enabled() const override { return true; }
+    void setEnabled(bool) override {}
+    int mode() const override { return 0; }
+    void setMode(int) override {}
+    float trim() const override { return 0.0f; }
+    void setTrim(float) override {}
+    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *, const Orvenna::Core::CopyFlagGroup2 &) override {}
+    quint64 socketInfoId() const override { return m_id; }
+    int deviceType() const override { return 1; }
+    int hardwareNumber() const override { return 0; }
+    quint16 socketNumber() const override { return 0; }
+
+private:
+    quint64 m_id;
+    std::weak_ptr<OrvennaCore::ISenderSocket> m_route;
+};
