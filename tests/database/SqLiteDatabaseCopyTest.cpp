@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <string>
@@ -92,6 +93,17 @@ TEST_F(SqLiteDatabaseCopyTest, SaveToReplacesAnExistingFileExactly)
 {
     const std::string target = makeOtherSession("existing.db", 70);
     live.saveTo(target);
+    SqLiteConnection saved(target);
+    EXPECT_EQ(contentOf(saved), liveContent);
+}
+
+TEST_F(SqLiteDatabaseCopyTest, SaveThroughASymlinkReplacesTheFileItNames)
+{
+    const std::string target = makeOtherSession("existing.db", 70);
+    const QString link = dir.filePath("current.db");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(target), link));
+    live.saveTo(link.toStdString());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QString::fromStdString(target));
     SqLiteConnection saved(target);
     EXPECT_EQ(contentOf(saved), liveContent);
 }
