@@ -383,3 +383,29 @@ TEST_F(SqLiteAccessTest, ExecuteStepErrorResetsTheStatement)
     EXPECT_EQ(e.code(), SQLITE_CONSTRAINT);
     EXPECT_NO_THROW(insert.reset());
 }
+
+TEST_F(SqLiteAccessTest, ParameterNamesInAnotherOrderStillFindTheirPlaces)
+{
+    auto select = connection.prepare("SELECT :a AS a, :b AS b");
+    auto run = [&](std::initializer_list<std::pair<const char*, int>> values) {
+        SqLiteBindings bindings;
+        for (const auto& [name, value] : values)
+            bindings.bind(name, value);
+        select.reset();
+        bindings.applyTo(select);
+        auto row = select.executeStep();
+        return std::make_pair(row.getInt("a"), sqlite3_column_type(select.statementHandle(), 1) == SQLITE_NULL
+                                                   ? -1
+                                                   : row.getInt("b"));
+    };
+    EXPECT_EQ(run({{":a", 1}, {":b", 2}}), std::make_pair(1, 2));
+    EXPECT_EQ(run({{":b", 3}, {":a", 4}}), std::make_pair(4, 3));
+    EXPECT_EQ(run({{":a", 5}}), std::make_pair(5, -1));
+    EXPECT_EQ(run({{":a", 6}, {":b", 7}}), std::make_pair(6, 7));
+    select.reset();
+    SqLiteBindings unknown;
+    unknown.bind(":a", 1);
+    unknown.bind(":c", 1);
+    EXPECT_EQ(captured([&] { unknown.applyTo(select); }).code(), SQLITE_RANGE);
+    EXPECT_EQ(run({{":a", 8}, {":b", 9}}), std::make_pair(8, 9));
+}
