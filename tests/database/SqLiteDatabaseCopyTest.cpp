@@ -232,3 +232,17 @@ TEST_F(SqLiteDatabaseCopyTest, CopyOfTheSameHandleCannotStart)
     EXPECT_THROW(copy.execute(), SqLiteException);
     expectLiveUnchanged();
 }
+
+TEST_F(SqLiteDatabaseCopyTest, LoadWhileALiveStatementIsSteppingCannotStart)
+{
+    const std::string source = makeOtherSession("other.db");
+    auto stepping = live.prepare("SELECT id FROM Channel");
+    ASSERT_TRUE(stepping.executeStep());
+    const auto e = captured([&] { live.loadFrom(source); });
+    EXPECT_EQ(e.code(), SQLITE_ERROR);
+    EXPECT_NE(e.extendedCode(), -1);
+    stepping.reset();
+    expectLiveUnchanged();
+    live.loadFrom(source);
+    EXPECT_EQ(live.userVersion(), 95);
+}
