@@ -93,8 +93,9 @@ void SqLiteBindings::applyTo(SqLiteStatement& statement) const
 {
     // A value of the previous run must never leak into this one.
     statement.clearBindings();
-    for (const auto& [name, value] : m_parameters) {
-        const int index = statement.parameterIndex(name);
+    for (std::size_t position = 0; position < m_parameters.size(); ++position) {
+        const auto& [name, value] = m_parameters[position];
+        const int index = statement.parameterIndex(position, name);
         switch (value.userType()) {
         case QMetaType::Bool:
         case QMetaType::Int:

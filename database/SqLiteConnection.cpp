@@ -144,8 +144,17 @@ void SqLiteConnection::saveTo(const std::string& path)
         throw SqLiteException("Unable to open a session file without a path.", SQLITE_CANTOPEN);
     refuseOwnFile(m_handle.get(), path);
 
+    // A symlink stays in place: the file it names is the one replaced.
+    std::string finalPath = path;
+    {
+        std::error_code error;
+        const auto resolved = std::filesystem::canonical(std::filesystem::u8path(path), error);
+        if (!error)
+            finalPath = resolved.u8string();
+    }
+
     // Copy into a new file beside the target and put it in place only once it is complete.
-    const QString target = QString::fromStdString(path);
+    const QString target = QString::fromStdString(finalPath);
     QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
     temporary.setAutoRemove(false);
     if (!temporary.open())
@@ -168,7 +177,7 @@ void SqLiteConnection::saveTo(const std::string& path)
 
     std::error_code error;
     std::filesystem::rename(std::filesystem::u8path(temporaryPath.toStdString()),
-                            std::filesystem::u8path(path), error);
+                            std::filesystem::u8path(finalPath), error);
     if (error) {
         removeDatabaseFile(temporaryPath);
         throw SessionFileException("Unable to save the session: " + error.message());

@@ -92,6 +92,21 @@ int SqLiteStatement::parameterIndex(const std::string& name) const
     return sqlite3_bind_parameter_index(m_statement.get(), name.c_str());
 }
 
+int SqLiteStatement::parameterIndex(std::size_t position, const std::string& name)
+{
+    if (position < m_parameterPositions.size()) {
+        auto& remembered = m_parameterPositions[position];
+        if (remembered.first != name)
+            remembered = {name, parameterIndex(name)};
+        return remembered.second;
+    }
+    if (position == m_parameterPositions.size()) {
+        m_parameterPositions.emplace_back(name, parameterIndex(name));
+        return m_parameterPositions.back().second;
+    }
+    return parameterIndex(name);
+}
+
 int SqLiteStatement::columnIndex(const std::string& name) const
 {
     const auto found = m_columns.find(name);

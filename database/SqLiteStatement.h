@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,6 +40,9 @@ public:
 
     // 0 when the statement has no such parameter.
     int parameterIndex(const std::string& name) const;
+    // As parameterIndex, remembering the name at this position of a parameter list: bindings
+    // built by the same code give their names in the same order every time.
+    int parameterIndex(std::size_t position, const std::string& name);
     // Throws SqLiteException (code -1) for a name that is not a result column.
     int columnIndex(const std::string& name) const;
 
@@ -54,6 +60,7 @@ private:
     std::shared_ptr<sqlite3> m_database;
     std::shared_ptr<sqlite3_stmt> m_statement;
     std::unordered_map<std::string, int> m_columns;
+    std::vector<std::pair<std::string, int>> m_parameterPositions;
 };
 
 } // namespace Database
