@@ -610,3 +610,36 @@ TEST_F(DatabaseMigratorTest, TheProbeWorksThroughANonAsciiFolder)
     }
     EXPECT_TRUE(MigrationProbe(registry.migrator).canMigrate(file));
 }
+
+TEST_F(DatabaseMigratorTest, TheProbeRefusesAFileThatFailsTheIntegrityCheck)
+{
+    Registry registry = makeRegistry();
+    const std::string file = path("damaged.db");
+    {
+        SqLiteConnection connection(file);
+        bringTo(connection, registry, 5);
+        connection.exec("PRAGMA journal_mode = DELETE;");
+        for (int i = 0; i < 200; ++i)
+            connection.exec("INSERT INTO Bank (id) VALUES (" + std::to_string(i + 100) + ");");
+    }
+    ASSERT_TRUE(MigrationProbe(registry.migrator).canMigrate(file));
+
+    // Overwrite the last page, a page of Bank's table, while the header stays readable.
+    QFile damaged(QString::fromStdString(file));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    ASSERT_GE(damaged.size(), 2 * pageSize);
+    damaged.seek(damaged.size() - pageSize);
+    damaged.write(QByteArray(static_cast<int>(pageSize), '\x5a'));
+    damaged.close();
+
+    bool accepted = true;
+    try {
+        accepted = MigrationProbe(registry.migrator).canMigrate(file);
+    } catch (const SqLiteException& exception) {
+        // SQLite may also report the damage as an error of its own.
+        EXPECT_EQ(exception.code(), SQLITE_CORRUPT);
+        accepted = false;
+    }
+    EXPECT_FALSE(accepted);
+}
