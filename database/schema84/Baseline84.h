@@ -6,14 +6,12 @@ namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-// The whole schema of version 84 in an empty file: tables and indexes, no rows.
-class Baseline84 : public Baseline<84>
+// The whole schema of version 84 in an empty file: 27 tables and 23 indexes, no rows.
+class OrvennaBaseline84 : public Baseline<84>
 {
 protected:
     void apply() override;
 };
-
-using OrvennaBaseline84 = Baseline84;
 
 } // namespace Migrations
 } // namespace Database

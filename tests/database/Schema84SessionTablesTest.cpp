@@ -277,7 +277,7 @@ namespace {
 DatabaseMigrator baseline84Migrator()
 {
     std::vector<std::unique_ptr<IMigration>> baselines;
-    baselines.push_back(std::make_unique<Migrations::Baseline84>());
+    baselines.push_back(std::make_unique<Migrations::OrvennaBaseline84>());
     return DatabaseMigrator(std::move(baselines), {});
 }
 
@@ -285,7 +285,7 @@ DatabaseMigrator baseline84Migrator()
 
 TEST_F(Schema84SessionTablesTest, BaselineBuildsAnEmptyFileAtVersion84)
 {
-    Migrations::Baseline84 baseline;
+    Migrations::OrvennaBaseline84 baseline;
     EXPECT_EQ(baseline.version(), 84);
 
     SqLiteMigrationDatabase database(*m_connection);
