@@ -17,9 +17,7 @@ std::shared_ptr<IWrexaPort> wrexaPortOf(const std::shared_ptr<IWrexaPortScanner>
 // NaN ends at the lower bound.
 float clampWeight(float weight)
 {
-    const float upper =
-        weight > Limits::Automixer::Weight::maximum ? Limits::Automixer::Weight::maximum : weight;
-    return upper > Limits::Automixer::Weight::minimum ? upper : Limits::Automixer::Weight::minimum;
+    return Orvenna::Common::clampToLimits<float, Limits::Automixer::Weight>(weight);
 }
 
 } // namespace

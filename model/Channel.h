@@ -186,7 +186,7 @@ public:
 
     float applyFaderGain(float gain) override
     {
-        const float clamped = Orvenna::Common::Detail::clampToBounds<float, ChannelGainLimits>(gain);
+        const float clamped = Orvenna::Common::clampToLimits<float, ChannelGainLimits>(gain);
         const float old = m_faderGain.load();
         if (Orvenna::Common::Detail::differs(clamped, old) || this->consoleApplyingInitialDefaults()) {
             m_faderGain.store(clamped);
@@ -207,7 +207,7 @@ public:
 
     float currentFaderGain() const override
     {
-        return Orvenna::Common::Detail::clampToBounds<float, ChannelGainLimits>(m_faderGain.load());
+        return Orvenna::Common::clampToLimits<float, ChannelGainLimits>(m_faderGain.load());
     }
 
     bool applyStereoMode(Orvenna::Core::ChannelMode mode) override { return storeStereoMode(mode); }

@@ -19,8 +19,7 @@ bool isGroupOrMaster(BusMode mode)
 
 float clampGain(float gain)
 {
-    const float upper = gain > BusGainLimits::maximum ? BusGainLimits::maximum : gain;
-    return upper > BusGainLimits::minimum ? upper : BusGainLimits::minimum;
+    return Orvenna::Common::clampToLimits<float, BusGainLimits>(gain);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 namespace Limits = Orvenna::Core::Limits::DynamicsProcessor;
 using Orvenna::Common::makeMemberObserver;
-using Orvenna::Common::Detail::clampToBounds;
+using Orvenna::Common::clampToLimits;
 
 constexpr Orvenna::Common::ValueChangeOrigin EditOrigin = 0;
 constexpr Orvenna::Common::ValueChangeOrigin CopyOrigin = 1;
@@ -318,42 +318,42 @@ bool DynamicsProcessor::storeEnabled(bool enabled)
 
 bool DynamicsProcessor::storeGain(float gain)
 {
-    return write(GainParameter, clampToBounds<float, Limits::Gain>(gain));
+    return write(GainParameter, clampToLimits<float, Limits::Gain>(gain));
 }
 
 bool DynamicsProcessor::storeRange(float range)
 {
-    return write(RangeParameter, clampToBounds<float, Limits::Range>(range));
+    return write(RangeParameter, clampToLimits<float, Limits::Range>(range));
 }
 
 bool DynamicsProcessor::storeThreshold(float threshold)
 {
-    return write(ThresholdParameter, clampToBounds<float, Limits::Threshold>(threshold));
+    return write(ThresholdParameter, clampToLimits<float, Limits::Threshold>(threshold));
 }
 
 bool DynamicsProcessor::storeKnee(int knee)
 {
-    return write(KneeParameter, static_cast<float>(clampToBounds<int, Limits::Knee>(knee)));
+    return write(KneeParameter, static_cast<float>(clampToLimits<int, Limits::Knee>(knee)));
 }
 
 bool DynamicsProcessor::storeRatio(float ratio)
 {
-    return write(RatioParameter, clampToBounds<float, Limits::Ratio>(ratio));
+    return write(RatioParameter, clampToLimits<float, Limits::Ratio>(ratio));
 }
 
 bool DynamicsProcessor::storeAttack(float attack)
 {
-    return write(AttackParameter, clampToBounds<float, Limits::Attack>(attack));
+    return write(AttackParameter, clampToLimits<float, Limits::Attack>(attack));
 }
 
 bool DynamicsProcessor::storeRelease(float release)
 {
-    return write(ReleaseParameter, clampToBounds<float, Limits::Release>(release));
+    return write(ReleaseParameter, clampToLimits<float, Limits::Release>(release));
 }
 
 bool DynamicsProcessor::storeHold(float hold)
 {
-    return write(HoldParameter, clampToBounds<float, Limits::Hold>(hold), forcing());
+    return write(HoldParameter, clampToLimits<float, Limits::Hold>(hold), forcing());
 }
 
 bool DynamicsProcessor::forcing() const

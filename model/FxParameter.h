@@ -16,7 +16,7 @@ namespace OrvennaCore::FxParameter {
 template <typename Limits, typename T>
 bool store(std::atomic<T> &field, T value, bool force, T &old, T &stored)
 {
-    stored = Orvenna::Common::Detail::clampToBounds<T, Limits>(value);
+    stored = Orvenna::Common::clampToLimits<T, Limits>(value);
     old = field.load();
     if (!force && !Orvenna::Common::Detail::differs(stored, old))
         return false;

@@ -10,7 +10,7 @@ using OrvennaCore::GangingMode;
 
 float clampGain(float gain)
 {
-    return Common::Detail::clampToBounds<float, Limits::GraphicEqualiserBand::Gain>(gain);
+    return Common::clampToLimits<float, Limits::GraphicEqualiserBand::Gain>(gain);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ void MatrixBusSend::storeEnabled(bool enabled, bool force)
 void MatrixBusSend::storeGain(float gain, bool force)
 {
     const float clamped =
-        Orvenna::Common::Detail::clampToBounds<float, Orvenna::Core::Limits::MatrixBusSend::Gain>(gain);
+        Orvenna::Common::clampToLimits<float, Orvenna::Core::Limits::MatrixBusSend::Gain>(gain);
     if (m_gain.exchange(clamped) == clamped && !force)
         return;
     emit gainChanged(clamped);

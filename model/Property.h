@@ -15,6 +15,15 @@ namespace Orvenna::Common {
 constexpr ValueChangeOrigin DefaultsOrigin = 4;
 constexpr ValueChangeOrigin LoadedOrigin = 5;
 
+// Clamps to a limits type: upper bound first, then lower bound, so a NaN candidate ends at
+// the lower bound.
+template <typename T, typename Limits>
+T clampToLimits(const T &value)
+{
+    const T upper = value > Limits::maximum ? T(Limits::maximum) : value;
+    return upper > Limits::minimum ? upper : T(Limits::minimum);
+}
+
 namespace Detail {
 
 // NaN differs from everything, itself included.
@@ -22,14 +31,6 @@ template <typename T>
 bool differs(const T &a, const T &b)
 {
     return !(a == b);
-}
-
-// Upper bound first, then lower bound: a NaN candidate ends at the lower bound.
-template <typename T, typename Limits>
-T clampToBounds(const T &value)
-{
-    const T upper = value > Limits::maximum ? T(Limits::maximum) : value;
-    return upper > Limits::minimum ? upper : T(Limits::minimum);
 }
 
 // Values read while a recall writes from another thread: atomic when the type
@@ -162,7 +163,7 @@ public:
         if constexpr (std::is_same_v<Limits, NoLimits>)
             return value;
         else
-            return Detail::clampToBounds<T, Limits>(value);
+            return clampToLimits<T, Limits>(value);
     }
 };
 
