@@ -1,6 +1,6 @@
 #include "assembly/SoloController.h"
 
-#include "tests/model/FakeSockets.h"
+#include "FakeSockets.h"
 
 #include "model/ConsoleState.h"
 #include "model/IAudioReceiver.h"
