@@ -16,18 +16,25 @@ AudioSourceFactory::AudioSourceFactory(std::shared_ptr<ILocalSocketFactory> sock
     : m_socketFactory(std::move(socketFactory))
 {}
 
+std::shared_ptr<OrvennaCore::ISenderSocket>
+AudioSourceFactory::createSender(const QString &address, const QString &side, int sideBit, int socketKind,
+                                 OrvennaCore::IInternalSocketInfo *nameSource,
+                                 std::shared_ptr<OrvennaCore::IMeter> meter, int dataScope)
+{
+    return m_socketFactory->createInternalSenderSocket(socketKind, ::Common::joinPath(address, side), nameSource,
+                                                       std::move(meter), sideBit, dataScope);
+}
+
 std::unique_ptr<IAudioSource>
 AudioSourceFactory::createStereoSource(const QString &address, int socketKind,
                                        OrvennaCore::IInternalSocketInfo *nameSource,
                                        std::shared_ptr<OrvennaCore::IMeter> leftMeter,
                                        std::shared_ptr<OrvennaCore::IMeter> rightMeter, int dataScope)
 {
-    auto left = m_socketFactory->createInternalSenderSocket(
-        socketKind, ::Common::joinPath(address, QStringLiteral("left")), nameSource, std::move(leftMeter),
-        LeftSide, dataScope);
-    auto right = m_socketFactory->createInternalSenderSocket(
-        socketKind, ::Common::joinPath(address, QStringLiteral("right")), nameSource, std::move(rightMeter),
-        RightSide, dataScope);
+    auto left = createSender(address, QStringLiteral("left"), LeftSide, socketKind, nameSource,
+                             std::move(leftMeter), dataScope);
+    auto right = createSender(address, QStringLiteral("right"), RightSide, socketKind, nameSource,
+                              std::move(rightMeter), dataScope);
     return std::make_unique<AudioSource>(std::move(left), std::move(right));
 }
 
@@ -36,15 +43,12 @@ std::unique_ptr<ILcrAudioSource> AudioSourceFactory::createLcrSource(
     std::shared_ptr<OrvennaCore::IMeter> leftMeter, std::shared_ptr<OrvennaCore::IMeter> rightMeter,
     std::shared_ptr<OrvennaCore::IMeter> centreMeter, int dataScope)
 {
-    auto left = m_socketFactory->createInternalSenderSocket(
-        socketKind, ::Common::joinPath(address, QStringLiteral("left")), nameSource, std::move(leftMeter),
-        LeftSide, dataScope);
-    auto right = m_socketFactory->createInternalSenderSocket(
-        socketKind, ::Common::joinPath(address, QStringLiteral("right")), nameSource, std::move(rightMeter),
-        RightSide, dataScope);
-    auto centre = m_socketFactory->createInternalSenderSocket(
-        socketKind, ::Common::joinPath(address, QStringLiteral("center")), nameSource, std::move(centreMeter),
-        CentreSide, dataScope);
+    auto left = createSender(address, QStringLiteral("left"), LeftSide, socketKind, nameSource,
+                             std::move(leftMeter), dataScope);
+    auto right = createSender(address, QStringLiteral("right"), RightSide, socketKind, nameSource,
+                              std::move(rightMeter), dataScope);
+    auto centre = createSender(address, QStringLiteral("center"), CentreSide, socketKind, nameSource,
+                               std::move(centreMeter), dataScope);
     return std::make_unique<LcrSource>(std::move(left), std::move(right), std::move(centre));
 }
 

@@ -2,6 +2,10 @@
 
 #include "IAudioSourceFactory.h"
 
+namespace OrvennaCore {
+class ISenderSocket;
+}
+
 namespace Orvenna::Core {
 
 class ILocalSocketFactory;
@@ -24,6 +28,12 @@ public:
                                                      int dataScope) override;
 
 private:
+    std::shared_ptr<OrvennaCore::ISenderSocket> createSender(const QString &address, const QString &side,
+                                                             int sideBit, int socketKind,
+                                                             OrvennaCore::IInternalSocketInfo *nameSource,
+                                                             std::shared_ptr<OrvennaCore::IMeter> meter,
+                                                             int dataScope);
+
     const std::shared_ptr<ILocalSocketFactory> m_socketFactory;
 };
 
