@@ -1,0 +1,36 @@
+#pragma once
+
+#include "QueryType.h"
+#include "SqLiteBindings.h"
+
+#include <functional>
+#include <future>
+#include <string>
+
+namespace Orvenna {
+namespace Database {
+
+class IDatabaseObserver;
+class SqLiteRow;
+
+// Queries and queued writes of the live session file, all run on the database thread.
+class ISessionDatabase
+{
+public:
+    using RowHandler = std::function<void(const SqLiteRow&)>;
+    using DoneHandler = std::function<void()>;
+
+    virtual ~ISessionDatabase() = default;
+
+    // Runs the query as a job: onRow for every row, then onDone. Without an open database
+    // the future is ready at once and holds SessionFileNotOpenException.
+    virtual std::future<void> load(const std::string& sql, const RowHandler& onRow,
+                                   const DoneHandler& onDone) = 0;
+    // Hands over one write of a registered statement; never waited for, dropped while closed.
+    virtual void execute(QueryId queryId, SqLiteBindings bindings) = 0;
+    // Null and repeated observers are ignored.
+    virtual void addObserver(IDatabaseObserver* observer) = 0;
+};
+
+} // namespace Database
+} // namespace Orvenna

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QUrl>
+
+#include <future>
+#include <string>
+
+namespace Orvenna {
+namespace Database {
+
+// The life cycle of the live session file: open, clean start, load and save.
+class ISessionFileManager
+{
+public:
+    // True when the file must not be loaded.
+    virtual bool isInvalidSessionFile(const QUrl& url) = 0;
+    virtual std::future<void> saveSession(const QUrl& target) = 0;
+    virtual std::future<void> loadSessionFile(const std::string& localPath) = 0;
+    virtual std::future<void> openSession(bool clean) = 0;
+
+protected:
+    ~ISessionFileManager() = default;
+};
+
+} // namespace Database
+} // namespace Orvenna
