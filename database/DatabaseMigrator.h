@@ -17,6 +17,8 @@ class IMigrationDatabase;
 class DatabaseMigrator
 {
 public:
+    // Every baseline and step of the session schema.
+    DatabaseMigrator();
     DatabaseMigrator(std::vector<std::unique_ptr<IMigration>> baselines,
                      std::vector<std::unique_ptr<IMigration>> steps);
 
