@@ -101,6 +101,15 @@ IMigration* DatabaseMigrator::findBaseline(std::uint16_t version) const
     return found;
 }
 
+IMigration* DatabaseMigrator::migrationTo(std::uint16_t version, bool baseline) const
+{
+    for (const auto& migration : baseline ? m_baselines : m_steps) {
+        if (migration && migration->version() == version)
+            return migration.get();
+    }
+    return nullptr;
+}
+
 IMigration* DatabaseMigrator::nextMigration(int current) const
 {
     for (const auto& step : m_steps) {

@@ -31,6 +31,9 @@ public:
     // For version 0 the highest baseline (the first among equals); null otherwise.
     IMigration* findBaseline(std::uint16_t version) const;
 
+    // The registered step or baseline that produces exactly this version; null if none.
+    IMigration* migrationTo(std::uint16_t version, bool baseline) const;
+
     // True when `migrate` can bring a file of this stored version to the newest one: the
     // chain of steps reaches it, and a file at 0 holds no schema objects yet.
     bool canMigrateFrom(int storedVersion, bool holdsSchemaObjects) const;
