@@ -20,10 +20,6 @@ using namespace DatabaseTest;
 
 namespace {
 
-const char* const kChildTables[] = {
-    "Pan",    "Equaliser", "EqualiserBand",    "Passband",   "Input",         "Valvix",
-    "Output", "Dynamics",  "DynamicProcessor", "InsertData", "ChannelBusSend"};
-
 class SessionSteps
 {
 public:
@@ -251,7 +247,7 @@ TEST(Step63, RebuiltChannelKeepsItsRowsAndTheBlockTablesStillReferToIt)
 
     // With references enforced, every block table accepts a row of the channel and loses it with the channel.
     session.exec("PRAGMA foreign_keys = ON;");
-    for (const char* table : kChildTables) {
+    for (const char* table : kChannelBlockTables) {
         SCOPED_TRACE(table);
         EXPECT_EQ(singleText(session.connection(),
                              std::string("SELECT DISTINCT \"table\" FROM pragma_foreign_key_list('") + table +
@@ -262,7 +258,7 @@ TEST(Step63, RebuiltChannelKeepsItsRowsAndTheBlockTablesStillReferToIt)
     }
     EXPECT_TRUE(firstColumn(session.connection(), "PRAGMA foreign_key_check").empty());
     session.exec("DELETE FROM Channel WHERE id = 10;");
-    for (const char* table : kChildTables)
+    for (const char* table : kChannelBlockTables)
         EXPECT_EQ(singleInteger(session.connection(), std::string("SELECT count(*) FROM ") + table), 0)
             << table;
 }

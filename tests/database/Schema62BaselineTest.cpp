@@ -58,10 +58,6 @@ const std::vector<TableShape> kTables = {
     {"Scope", 5},
 };
 
-const char* const kChildTables[] = {
-    "Pan",    "Equaliser", "EqualiserBand",    "Passband",   "Input",         "Valvix",
-    "Output", "Dynamics",  "DynamicProcessor", "InsertData", "ChannelBusSend"};
-
 class Schema62BaselineTest : public ::testing::Test
 {
 protected:
@@ -145,7 +141,7 @@ TEST_F(Schema62BaselineTest, BlockTablesBelongToTheirChannelAndCascade)
     m_connection->exec("PRAGMA foreign_keys = ON;");
     m_connection->exec("INSERT INTO Snapshot (id) VALUES (2);");
     m_connection->exec("INSERT INTO Channel (id, snapshotId, channelNumber, type) VALUES (10, 2, 7, 0);");
-    for (const char* table : kChildTables) {
+    for (const char* table : kChannelBlockTables) {
         SCOPED_TRACE(table);
         EXPECT_EQ(
             firstColumn(*m_connection, std::string("SELECT \"table\" || ':' || \"from\" || '>' || \"to\" "
@@ -157,7 +153,7 @@ TEST_F(Schema62BaselineTest, BlockTablesBelongToTheirChannelAndCascade)
                            " (snapshotId, channelNumber, channelType) VALUES (2, 7, 0);");
     }
     m_connection->exec("DELETE FROM Snapshot WHERE id = 2;");
-    for (const char* table : kChildTables)
+    for (const char* table : kChannelBlockTables)
         EXPECT_EQ(singleInteger(*m_connection, std::string("SELECT count(*) FROM ") + table), 0) << table;
     EXPECT_TRUE(firstColumn(*m_connection, "PRAGMA foreign_key_check").empty());
 }

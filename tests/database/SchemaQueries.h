@@ -7,6 +7,11 @@
 
 namespace DatabaseTest {
 
+// The tables whose rows belong to a Channel row through (snapshotId, channelNumber, channelType).
+const char* const kChannelBlockTables[] = {
+    "Pan",    "Equaliser", "EqualiserBand",    "Passband",   "Input",         "Valvix",
+    "Output", "Dynamics",  "DynamicProcessor", "InsertData", "ChannelBusSend"};
+
 // The first column of every result row, as text (NULL reads as empty).
 inline std::vector<std::string> firstColumn(Orvenna::Database::SqLiteConnection& connection,
                                             const std::string& sql)
