@@ -380,9 +380,17 @@ const StepCase stepCases[] = {
      {"3 0 1"}},
 };
 
-class StepTest : public MigrationStepsTest, public ::testing::WithParamInterface<StepCase>
+template <typename Case>
+class CaseTest : public MigrationStepsTest, public ::testing::WithParamInterface<Case>
 {
 };
+
+template <typename Case> std::string versionAndName(const ::testing::TestParamInfo<Case>& info)
+{
+    return std::to_string(info.param.version) + "_" + info.param.name;
+}
+
+using StepTest = CaseTest<StepCase>;
 
 TEST_P(StepTest, RunsItsStatementsAndMovesTheVersion)
 {
@@ -401,10 +409,7 @@ TEST_P(StepTest, RunsItsStatementsAndMovesTheVersion)
     EXPECT_EQ(rows(step.check), step.checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps71To84, StepTest, ::testing::ValuesIn(stepCases),
-                         [](const ::testing::TestParamInfo<StepCase>& info) {
-                             return std::to_string(info.param.version) + "_" + info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Steps71To84, StepTest, ::testing::ValuesIn(stepCases), versionAndName<StepCase>);
 
 TEST(RegisteredSteps, EachVersionFrom71To84HasItsOwnStep)
 {
@@ -487,9 +492,7 @@ const FailureCase failureCases[] = {
      {"REAL"}},
 };
 
-class StepFailureTest : public MigrationStepsTest, public ::testing::WithParamInterface<FailureCase>
-{
-};
+using StepFailureTest = CaseTest<FailureCase>;
 
 TEST_P(StepFailureTest, FailsNamingTheStatementAndRollsTheStepBack)
 {
@@ -510,9 +513,7 @@ TEST_P(StepFailureTest, FailsNamingTheStatementAndRollsTheStepBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps71To84, StepFailureTest, ::testing::ValuesIn(failureCases),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
-                             return std::to_string(info.param.version) + "_" + info.param.name;
-                         });
+                         versionAndName<FailureCase>);
 
 // ---- Step 76: the kind of each socket information row ----
 
@@ -688,9 +689,7 @@ const PaddingCase paddingCases[] = {
     {"fiftyInputs", inputChannels(50, 1), {}},
 };
 
-class InputChannelPaddingTest : public MigrationStepsTest, public ::testing::WithParamInterface<PaddingCase>
-{
-};
+using InputChannelPaddingTest = CaseTest<PaddingCase>;
 
 TEST_P(InputChannelPaddingTest, AddsTheMissingInputChannels)
 {
