@@ -327,7 +327,7 @@ const StepCase stepCases[] = {
       "DROP TABLE Effect_old"},
      "SELECT id, effectNumber, globalTapTempoEnabled, globalTapTempoEnabled_saved FROM Effect",
      {"4 2 1 1"}},
-    {"versionOnly", 78, makeStep<Migration78>, "", {}, "SELECT count(*) FROM sqlite_master", {"12"}},
+    {"versionOnly", 78, makeStep<Migration78>, sessionRow, {}, "SELECT id, name FROM Session", {"1 show"}},
     {"hardwareNumbersAndInputChannels",
      79,
      makeStep<Migration79>,
