@@ -1,22 +1,17 @@
 #include "Migration72.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition controlMode = plainColumn("controlGroupControlMode", ColumnType::Integer, "0");
-constexpr ColumnDefinition controlModeSaved =
-    plainColumn("controlGroupControlMode_saved", ColumnType::Integer, "0", &controlMode);
-
-} // namespace
-
 void Migration72::apply()
 {
-    alterTable(AlterTableStatement{"Channel", nullptr, &controlModeSaved});
+    alterTable(TableDefinition::addedColumns(
+                   "Channel", {{"controlGroupControlMode", ColumnType::Integer, false, "0"},
+                               {"controlGroupControlMode_saved", ColumnType::Integer, false, "0"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

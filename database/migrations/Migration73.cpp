@@ -1,21 +1,16 @@
 #include "Migration73.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition soloAssignsAuxesToFaders =
-    plainColumn("soloAssignsAuxesToFaders", ColumnType::Integer, "0");
-
-} // namespace
-
 void Migration73::apply()
 {
-    alterTable(AlterTableStatement{"Session", nullptr, &soloAssignsAuxesToFaders});
+    alterTable(TableDefinition::addedColumns("Session",
+                                             {{"soloAssignsAuxesToFaders", ColumnType::Integer, false, "0"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,21 +1,16 @@
 #include "Migration74.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition soloOnChannelBusSetupSelect =
-    plainColumn("soloOnChannelBusSetupSelect", ColumnType::Integer, "0");
-
-} // namespace
-
 void Migration74::apply()
 {
-    alterTable(AlterTableStatement{"Session", nullptr, &soloOnChannelBusSetupSelect});
+    alterTable(TableDefinition::addedColumns(
+                   "Session", {{"soloOnChannelBusSetupSelect", ColumnType::Integer, false, "0"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

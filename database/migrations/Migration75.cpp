@@ -1,21 +1,16 @@
 #include "Migration75.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition gangId = plainColumn("gangId", ColumnType::Integer, "0");
-constexpr ColumnDefinition gangIdSaved = plainColumn("gangId_saved", ColumnType::Integer, "0", &gangId);
-
-} // namespace
-
 void Migration75::apply()
 {
-    alterTable(AlterTableStatement{"Channel", nullptr, &gangIdSaved});
+    alterTable(TableDefinition::addedColumns("Channel", {{"gangId", ColumnType::Integer, false, "0"},
+                                                         {"gangId_saved", ColumnType::Integer, false, "0"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,28 +1,21 @@
 #include "Migration80.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr bool notNull = true;
-constexpr ColumnDefinition meterAttack =
-    plainColumn("meterAttack", ColumnType::Real, "0.01", nullptr, notNull);
-constexpr ColumnDefinition meterRelease =
-    plainColumn("meterRelease", ColumnType::Real, "0.6", &meterAttack, notNull);
-constexpr ColumnDefinition meterPeakHold =
-    plainColumn("meterPeakHold", ColumnType::Real, "2.0", &meterRelease, notNull);
-constexpr ColumnDefinition meterOversTimeout =
-    plainColumn("meterOversTimeout", ColumnType::Real, "0.0", &meterPeakHold, notNull);
-
-} // namespace
-
 void Migration80::apply()
 {
-    alterTable(AlterTableStatement{"Session", nullptr, &meterOversTimeout});
+    const bool twin = false;
+    const bool notNull = true;
+    alterTable(TableDefinition::addedColumns(
+                   "Session", {{"meterAttack", ColumnType::Real, twin, "0.01", nullptr, notNull},
+                               {"meterRelease", ColumnType::Real, twin, "0.6", nullptr, notNull},
+                               {"meterPeakHold", ColumnType::Real, twin, "2.0", nullptr, notNull},
+                               {"meterOversTimeout", ColumnType::Real, twin, "0.0", nullptr, notNull}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,22 +1,17 @@
 #include "Migration81.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition eqDynamicsOrder = plainColumn("eqDynamicsOrder", ColumnType::Integer, "0");
-constexpr ColumnDefinition eqDynamicsOrderSaved =
-    plainColumn("eqDynamicsOrder_saved", ColumnType::Integer, "0", &eqDynamicsOrder);
-
-} // namespace
-
 void Migration81::apply()
 {
-    alterTable(AlterTableStatement{"Channel", nullptr, &eqDynamicsOrderSaved});
+    alterTable(
+        TableDefinition::addedColumns("Channel", {{"eqDynamicsOrder", ColumnType::Integer, false, "0"},
+                                                  {"eqDynamicsOrder_saved", ColumnType::Integer, false, "0"}})
+            .addColumnsStatement());
 }
 
 } // namespace Migrations

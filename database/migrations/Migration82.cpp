@@ -1,23 +1,17 @@
 #include "Migration82.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition masterFaderChannelNumber =
-    plainColumn("masterFaderChannelNumber", ColumnType::Integer, "17");
-constexpr ColumnDefinition masterFaderChannelType =
-    plainColumn("masterFaderChannelType", ColumnType::Integer, "3", &masterFaderChannelNumber);
-
-} // namespace
-
 void Migration82::apply()
 {
-    alterTable(AlterTableStatement{"Session", nullptr, &masterFaderChannelType});
+    alterTable(TableDefinition::addedColumns("Session",
+                                             {{"masterFaderChannelNumber", ColumnType::Integer, false, "17"},
+                                              {"masterFaderChannelType", ColumnType::Integer, false, "3"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,20 +1,16 @@
 #include "Migration83.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition socketControlMode = plainColumn("socketControlMode", ColumnType::Integer, "0");
-
-} // namespace
-
 void Migration83::apply()
 {
-    alterTable(AlterTableStatement{"SocketInfo", nullptr, &socketControlMode});
+    alterTable(
+        TableDefinition::addedColumns("SocketInfo", {{"socketControlMode", ColumnType::Integer, false, "0"}})
+            .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,20 +1,15 @@
 #include "Migration84.h"
 
-#include "PlainColumn.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-namespace {
-
-constexpr ColumnDefinition faderCrossfade = plainColumn("faderCrossfade", ColumnType::Integer, "0");
-
-} // namespace
-
 void Migration84::apply()
 {
-    alterTable(AlterTableStatement{"Channel", nullptr, &faderCrossfade});
+    alterTable(TableDefinition::addedColumns("Channel", {{"faderCrossfade", ColumnType::Integer, false, "0"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -6,7 +6,7 @@ namespace Orvenna {
 namespace Database {
 namespace Migrations {
 
-// Adds the fader crossfade of channels, which has no saved twin.
+// Adds the fader crossfade of channels, without a saved twin.
 class Migration84 : public Migration<84>
 {
 protected:
