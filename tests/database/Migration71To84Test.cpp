@@ -105,72 +105,6 @@ Lines rowsOf(SqLiteConnection& connection, const std::string& sql)
     return lines;
 }
 
-const char* const snapshotTable =
-    "CREATE TABLE Snapshot (id INTEGER NOT NULL PRIMARY KEY ASC, number INTEGER, name TEXT, note TEXT, "
-    "unsavedChanges BOOLEAN);";
-const char* const sessionTable =
-    "CREATE TABLE Session (id INTEGER NOT NULL PRIMARY KEY ASC, name TEXT, fileUrl TEXT, "
-    "defaultSnapshotNumber INTEGER, autoSaveOn BOOLEAN, crashRecovery BOOLEAN, sampleRate INTEGER, "
-    "syncSource INTEGER, surfaceBrightness INTEGER, overBridgeBrightness INTEGER, auxesToFadersEnabled "
-    "BOOLEAN, soloSelectsChannel BOOLEAN, screenBrightness INTEGER DEFAULT 255, disableSnapshotButtons "
-    "BOOLEAN DEFAULT 0, disableMasterMuteButton BOOLEAN DEFAULT 0, disableMasterFader BOOLEAN DEFAULT 0, "
-    "globalTapTempo INTEGER DEFAULT 250, globalTapTempoEnabled BOOLEAN DEFAULT 0);";
-const char* const uiChannelsTable =
-    "CREATE TABLE UiChannels (id INTEGER NOT NULL PRIMARY KEY ASC, channelNumber INTEGER, channelType "
-    "INTEGER, indexInBank INTEGER, assignedBankNumber INTEGER, pinnedIndex INTEGER);";
-const char* const socketInfoTable =
-    "CREATE TABLE SocketInfo (id INTEGER NOT NULL PRIMARY KEY ASC, portType INTEGER, portNumber INTEGER, "
-    "portDeviceType INTEGER, deviceType INTEGER, deviceNumber INTEGER, cardType INTEGER, cardNumber "
-    "INTEGER, socketType INTEGER, socketHWNumber INTEGER, socketNumber INTEGER);";
-const char* const senderSocketTable =
-    "CREATE TABLE SenderSocket (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, socketId "
-    "INTEGER, trim REAL, trim_saved REAL, phantomPower BOOLEAN, phantomPower_saved BOOLEAN, gain REAL, "
-    "gain_saved REAL, sampleRateConvert BOOLEAN, sampleRateConvert_saved BOOLEAN, frequency INTEGER, "
-    "frequency_saved INTEGER, padEnabled BOOLEAN, padEnabled_saved BOOLEAN, FOREIGN KEY(snapshotId) "
-    "REFERENCES Snapshot(id) ON DELETE CASCADE, FOREIGN KEY(socketId) REFERENCES SocketInfo(id) ON "
-    "DELETE CASCADE);";
-const char* const channelTable =
-    "CREATE TABLE Channel (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, channelNumber "
-    "INTEGER, type INTEGER, name TEXT, name_saved TEXT, stereo BOOLEAN, stereo_saved BOOLEAN, busMode "
-    "INTEGER, busMode_saved INTEGER, gain REAL, gain_saved REAL, mute BOOLEAN, mute_saved BOOLEAN, "
-    "controlGroupMemberIds TEXT, controlGroupMemberIds_saved TEXT, soloTargetBus INTEGER, "
-    "soloTargetBus_saved INTEGER, soloMode INTEGER, soloMode_saved INTEGER, preFaderListenEnabled "
-    "BOOLEAN, preFaderListenEnabled_saved BOOLEAN, FOREIGN KEY(snapshotId) REFERENCES Snapshot(id) ON "
-    "DELETE CASCADE); CREATE UNIQUE INDEX i1 ON Channel(snapshotId, channelNumber, type);";
-const char* const graphicEqualiserTable =
-    "CREATE TABLE GraphicEqualiser (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
-    "equaliserNumber INTEGER, outputTrim REAL, outputTrim_saved REAL, enabled BOOLEAN, enabled_saved "
-    "BOOLEAN, FOREIGN KEY(snapshotId) REFERENCES Snapshot(id) ON DELETE CASCADE); CREATE INDEX geq1 ON "
-    "GraphicEqualiser(snapshotId);";
-const char* const effectTable =
-    "CREATE TABLE Effect (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, effectNumber INTEGER, "
-    "effectType INTEGER, effectType_saved INTEGER, dryWetMix REAL, dryWetMix_saved REAL, decay REAL, "
-    "decay_saved REAL, preDelay REAL, preDelay_saved REAL, highPassFrequency INTEGER, "
-    "highPassFrequency_saved INTEGER, lowPassFrequency INTEGER, lowPassFrequency_saved INTEGER, "
-    "modulationRate REAL, modulationRate_saved REAL, modulationDepth REAL, modulationDepth_saved REAL, "
-    "earlyReflections REAL, earlyReflections_saved REAL, damping REAL, damping_saved REAL, delay REAL, "
-    "delay_saved REAL, feedback REAL, feedback_saved REAL, unit INTEGER, unit_saved INTEGER, lowFrequency "
-    "REAL, lowFrequency_saved REAL, lowDrive REAL, lowDrive_saved REAL, lowListen BOOLEAN, "
-    "lowListen_saved BOOLEAN, midFrequency REAL, midFrequency_saved REAL, midDrive REAL, midDrive_saved "
-    "REAL, midListen BOOLEAN, midListen_saved BOOLEAN, highBoost REAL, highBoost_saved REAL, highDrive "
-    "REAL, highDrive_saved REAL, highListen BOOLEAN, highListen_saved BOOLEAN, crossFrequency REAL, "
-    "crossFrequency_saved REAL, globalTapTempoEnabled BOOLEAN DEFAULT 1, globalTapTempoEnabled_saved "
-    "BOOLEAN DEFAULT 1, FOREIGN KEY(snapshotId) REFERENCES Snapshot(id) ON DELETE CASCADE); CREATE INDEX "
-    "effect1 ON Effect(snapshotId);";
-
-// The tables a step reads, as the file holds them just before it; the columns that the
-// earlier steps of this range add are added where a step or its checks need them.
-std::string tablesBeforeStep(std::uint16_t step)
-{
-    std::string sql = std::string(snapshotTable) + sessionTable + uiChannelsTable + socketInfoTable +
-                      senderSocketTable + channelTable + graphicEqualiserTable + effectTable;
-    if (step > 71)
-        sql += "CREATE TABLE Gang (id INTEGER NOT NULL PRIMARY KEY ASC, gangType INTEGER, color TEXT);";
-    if (step > 76)
-        sql += "ALTER TABLE SocketInfo ADD COLUMN socketInfoType INTEGER DEFAULT 0;";
-    return sql;
-}
-
 class MigrationStepsTest : public ::testing::Test
 {
 protected:
@@ -182,11 +116,7 @@ protected:
 
     SqLiteConnection& connection() { return *m_connection; }
 
-    void buildFileBeforeStep(std::uint16_t step)
-    {
-        connection().exec(tablesBeforeStep(step));
-        connection().setUserVersion(step - 1);
-    }
+    void buildFileBeforeStep(std::uint16_t step) { DatabaseTest::buildSessionFile(connection(), step - 1); }
 
     // Migrates the file with a migrator that knows only this step.
     MigrationResult migrate(StepFactory makeStep, Lines* statements = nullptr)
