@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Orvenna::Database;
@@ -674,6 +675,83 @@ TEST_F(MigrationStepsTest, AFailingPaddingInsertRollsBackTheWholeStep)
     EXPECT_EQ(connection().userVersion(), 78);
     EXPECT_EQ(rows("SELECT count(*), max(id) FROM UiChannels"), Lines{"41 41"});
     EXPECT_EQ(rows("SELECT socketHWNumber FROM SocketInfo"), Lines{"1200"});
+}
+
+// ---- A version-62 file at 84 against a new file at 84 ----
+
+class SteppedAgainstNewFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_stepped = std::make_unique<SqLiteConnection>(m_dir.filePath("stepped.db").toStdString());
+        m_new = std::make_unique<SqLiteConnection>(m_dir.filePath("new.db").toStdString());
+        DatabaseTest::buildSessionFile(*m_stepped, 83);
+        const DatabaseMigrator migrator;
+        SqLiteMigrationDatabase database(*m_stepped);
+        DatabaseTest::runMigration(database, *migrator.migrationTo(84, false));
+        DatabaseTest::buildSessionFile(*m_new, 84);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SqLiteConnection> m_stepped;
+    std::unique_ptr<SqLiteConnection> m_new;
+};
+
+TEST_F(SteppedAgainstNewFileTest, DiffersInFourPointsOnly)
+{
+    const std::string tables = "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name";
+    ASSERT_EQ(rowsOf(*m_stepped, tables), rowsOf(*m_new, tables));
+    ASSERT_EQ(rowsOf(*m_stepped, "PRAGMA user_version"), Lines{"84"});
+
+    Lines differing;
+    for (const std::string& table : rowsOf(*m_new, tables)) {
+        const std::pair<const char*, std::string> shapes[] = {
+            {"columns",
+             "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table + "')"},
+            {"indexes",
+             "SELECT list.name, list.\"unique\", info.seqno, info.name FROM pragma_index_list('" + table +
+                 "') AS list JOIN pragma_index_info(list.name) AS info ORDER BY list.name, info.seqno"},
+            {"references",
+             "SELECT \"table\", \"from\", \"to\", on_update, on_delete FROM pragma_foreign_key_list('" +
+                 table + "') ORDER BY \"from\""},
+        };
+        for (const auto& shape : shapes)
+            if (rowsOf(*m_stepped, shape.second) != rowsOf(*m_new, shape.second))
+                differing.push_back(table + " " + shape.first);
+    }
+    EXPECT_EQ(differing, (Lines{"ChannelBusSend indexes", "ChannelLoadScope columns", "Effect indexes",
+                                "Session columns"}));
+
+    // ChannelLoadScope: the same columns, snapshotId and scopeType swapped.
+    const std::string loadScopeColumns =
+        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('ChannelLoadScope') ORDER BY ";
+    EXPECT_EQ(rowsOf(*m_stepped, loadScopeColumns + "name"), rowsOf(*m_new, loadScopeColumns + "name"));
+    const std::string firstColumns = "SELECT name FROM pragma_table_info('ChannelLoadScope') WHERE cid < 3";
+    EXPECT_EQ(rowsOf(*m_stepped, firstColumns), (Lines{"id", "scopeType", "snapshotId"}));
+    EXPECT_EQ(rowsOf(*m_new, firstColumns), (Lines{"id", "snapshotId", "scopeType"}));
+
+    // Session: soloSelectsChannel is the one column of another declared type.
+    const std::string sessionColumns = "SELECT cid, name, type, \"notnull\", dflt_value FROM "
+                                       "pragma_table_info('Session') WHERE name <> 'soloSelectsChannel'";
+    EXPECT_EQ(rowsOf(*m_stepped, sessionColumns), rowsOf(*m_new, sessionColumns));
+    const std::string soloSelects =
+        "SELECT type FROM pragma_table_info('Session') WHERE name = 'soloSelectsChannel'";
+    EXPECT_EQ(rowsOf(*m_stepped, soloSelects), Lines{"BOOLEAN"});
+    EXPECT_EQ(rowsOf(*m_new, soloSelects), Lines{"INTEGER"});
+
+    // The stepped file has cbs1 beside the new file's indexes of ChannelBusSend, and Effect has no index.
+    const std::string sendIndexes =
+        "SELECT name FROM pragma_index_list('ChannelBusSend') WHERE name <> 'cbs1' ORDER BY name";
+    EXPECT_EQ(rowsOf(*m_stepped, sendIndexes), rowsOf(*m_new, sendIndexes));
+    EXPECT_EQ(rowsOf(*m_stepped, "SELECT name FROM pragma_index_info('cbs1')"),
+              (Lines{"snapshotId", "channelNumber", "channelType"}));
+    EXPECT_EQ(rowsOf(*m_new, "SELECT count(*) FROM pragma_index_list('ChannelBusSend') WHERE name = 'cbs1'"),
+              Lines{"0"});
+    EXPECT_EQ(rowsOf(*m_stepped, "SELECT name FROM pragma_index_list('Effect')"), Lines{});
+    EXPECT_EQ(rowsOf(*m_new, "SELECT name FROM pragma_index_list('Effect')"), Lines{"effect1"});
+    EXPECT_EQ(rowsOf(*m_stepped, "PRAGMA foreign_key_check"), Lines{});
 }
 
 } // namespace
