@@ -1,16 +1,12 @@
 #include "ChannelTables.h"
 
+#include "ColumnShorthands.h"
+
 namespace Orvenna {
 namespace Database {
 namespace Schema62 {
 
 namespace {
-
-constexpr ColumnType Integer = ColumnType::Integer;
-constexpr ColumnType Boolean = ColumnType::Boolean;
-constexpr ColumnType Text = ColumnType::Text;
-constexpr ColumnType Real = ColumnType::Real;
-constexpr bool twin = true;
 
 const ColumnSpec snapshotId{"snapshotId", Integer};
 const ColumnSpec channelNumber{"channelNumber", Integer};
@@ -30,7 +26,7 @@ const char* const channelReference = "FOREIGN KEY(snapshotId, channelNumber, cha
 
 TableDefinition channelTable(const char* groupColumn)
 {
-    return TableDefinition("Channel", {{"snapshotId", Integer, false, nullptr, "Snapshot"},
+    return TableDefinition("Channel", {snapshotReference,
                                        {"channelNumber", Integer},
                                        {"type", Integer},
                                        {"name", Text, twin},

@@ -1,18 +1,13 @@
 #include "SessionTables.h"
 
+#include "ColumnShorthands.h"
+
 namespace Orvenna {
 namespace Database {
 namespace Schema62 {
 
 namespace {
 
-constexpr ColumnType Integer = ColumnType::Integer;
-constexpr ColumnType Boolean = ColumnType::Boolean;
-constexpr ColumnType Text = ColumnType::Text;
-constexpr ColumnType Real = ColumnType::Real;
-constexpr bool twin = true;
-
-const ColumnSpec snapshotId{"snapshotId", Integer, false, nullptr, "Snapshot"};
 const ColumnSpec socketId{"socketId", Integer, false, nullptr, "SocketInfo"};
 
 } // namespace
@@ -50,7 +45,7 @@ std::vector<TableDefinition> tablesBeforeChannels()
                                                     {"socketType", Integer},
                                                     {"socketHWNumber", Integer},
                                                     {"socketNumber", Integer}}));
-    tables.push_back(TableDefinition("SenderSocket", {snapshotId,
+    tables.push_back(TableDefinition("SenderSocket", {snapshotReference,
                                                       socketId,
                                                       {"trim", Real, twin},
                                                       {"phantomPower", Boolean, twin},
@@ -59,25 +54,26 @@ std::vector<TableDefinition> tablesBeforeChannels()
                                                       {"frequency", Integer, twin},
                                                       {"padEnabled", Boolean, twin}}));
     tables.push_back(
-        TableDefinition("ReceiverSocket", {snapshotId, socketId, {"routedSocketId", Integer, twin}}));
+        TableDefinition("ReceiverSocket", {snapshotReference, socketId, {"routedSocketId", Integer, twin}}));
     return tables;
 }
 
 std::vector<TableDefinition> tablesAfterChannels()
 {
     std::vector<TableDefinition> tables;
-    tables.push_back(TableDefinition("MatrixBusSend", {snapshotId,
+    tables.push_back(TableDefinition("MatrixBusSend", {snapshotReference,
                                                        {"matrixInputNumber", Integer},
                                                        {"matrixBusId", Integer},
                                                        {"enabled", Boolean, twin},
                                                        {"gain", Real, twin}}));
-    tables.push_back(TableDefinition(
-        "GraphicEqualiser",
-        {snapshotId, {"equaliserNumber", Integer}, {"outputTrim", Real, twin}, {"enabled", Boolean, twin}}));
+    tables.push_back(TableDefinition("GraphicEqualiser", {snapshotReference,
+                                                          {"equaliserNumber", Integer},
+                                                          {"outputTrim", Real, twin},
+                                                          {"enabled", Boolean, twin}}));
     tables.push_back(TableDefinition(
         "GraphicEqualiserBand",
-        {snapshotId, {"equaliserNumber", Integer}, {"bandNumber", Integer}, {"gain", Real, twin}}));
-    tables.push_back(TableDefinition("Effect", {snapshotId,
+        {snapshotReference, {"equaliserNumber", Integer}, {"bandNumber", Integer}, {"gain", Real, twin}}));
+    tables.push_back(TableDefinition("Effect", {snapshotReference,
                                                 {"effectNumber", Integer},
                                                 {"effectType", Integer, twin},
                                                 {"dryWetMix", Real, twin},
