@@ -8,6 +8,20 @@
 #include "migrations/Migration68.h"
 #include "migrations/Migration69.h"
 #include "migrations/Migration70.h"
+#include "migrations/Migration71.h"
+#include "migrations/Migration72.h"
+#include "migrations/Migration73.h"
+#include "migrations/Migration74.h"
+#include "migrations/Migration75.h"
+#include "migrations/Migration76.h"
+#include "migrations/Migration77.h"
+#include "migrations/Migration78.h"
+#include "migrations/Migration79.h"
+#include "migrations/Migration80.h"
+#include "migrations/Migration81.h"
+#include "migrations/Migration82.h"
+#include "migrations/Migration83.h"
+#include "migrations/Migration84.h"
 #include "schema62/Baseline62.h"
 #include "schema84/Baseline84.h"
 
@@ -36,6 +50,22 @@ std::vector<std::unique_ptr<IMigration>> sessionSteps()
     steps.push_back(std::make_unique<Migrations::Migration68>());
     steps.push_back(std::make_unique<Migrations::Migration69>());
     steps.push_back(std::make_unique<Migrations::Migration70>());
+
+    steps.push_back(std::make_unique<Migrations::Migration71>());
+    steps.push_back(std::make_unique<Migrations::Migration72>());
+    steps.push_back(std::make_unique<Migrations::Migration73>());
+    steps.push_back(std::make_unique<Migrations::Migration74>());
+    steps.push_back(std::make_unique<Migrations::Migration75>());
+    steps.push_back(std::make_unique<Migrations::Migration76>());
+    steps.push_back(std::make_unique<Migrations::Migration77>());
+    steps.push_back(std::make_unique<Migrations::Migration78>());
+    steps.push_back(std::make_unique<Migrations::Migration79>());
+    steps.push_back(std::make_unique<Migrations::Migration80>());
+    steps.push_back(std::make_unique<Migrations::Migration81>());
+    steps.push_back(std::make_unique<Migrations::Migration82>());
+    steps.push_back(std::make_unique<Migrations::Migration83>());
+    steps.push_back(std::make_unique<Migrations::Migration84>());
+
     return steps;
 }
 
