@@ -31,17 +31,18 @@ const ChannelLoadScope::Flag &ChannelLoadScope::flag(int index)
     using D = IChannelLoadScopeData;
     using S = IChannelLoadScope;
     static const std::array<Flag, 21> flags{{
-        {&D::loadChannelStereoData, &D::setLoadChannelStereoData, &S::loadChannelStereoDataChanged, kinds({2, 4})},
-        {&D::loadChannelInputRouteData, &D::setLoadChannelInputRouteData, &S::loadChannelInputRouteDataChanged,
-         kinds({1, 2, 3, 4})},
+        {&D::loadChannelStereoData, &D::setLoadChannelStereoData, &S::loadChannelStereoDataChanged,
+         kinds({2, 4})},
+        {&D::loadChannelInputRouteData, &D::setLoadChannelInputRouteData,
+         &S::loadChannelInputRouteDataChanged, kinds({1, 2, 3, 4})},
         {&D::loadChannelNameData, &D::setLoadChannelNameData, &S::loadChannelNameDataChanged, 0},
         {&D::loadChannelMuteData, &D::setLoadChannelMuteData, &S::loadChannelMuteDataChanged, 0},
         {&D::loadChannelGainData, &D::setLoadChannelGainData, &S::loadChannelGainDataChanged, 0},
-        {&D::loadChannelOutputRouteData, &D::setLoadChannelOutputRouteData, &S::loadChannelOutputRouteDataChanged,
-         kinds({2})},
+        {&D::loadChannelOutputRouteData, &D::setLoadChannelOutputRouteData,
+         &S::loadChannelOutputRouteDataChanged, kinds({2})},
         {&D::loadBusModeData, &D::setLoadBusModeData, &S::loadBusModeDataChanged, kinds({0, 2, 3, 4})},
-        {&D::loadControlGroupMemberData, &D::setLoadControlGroupMemberData, &S::loadControlGroupMemberDataChanged,
-         kinds({0, 1, 3, 4, 5, 6})},
+        {&D::loadControlGroupMemberData, &D::setLoadControlGroupMemberData,
+         &S::loadControlGroupMemberDataChanged, kinds({0, 1, 3, 4, 5, 6})},
         {&D::loadInputTrimData, &D::setLoadInputTrimData, &S::loadInputTrimDataChanged, kinds({2})},
         {&D::loadInputDelayData, &D::setLoadInputDelayData, &S::loadInputDelayDataChanged, kinds({2})},
         {&D::loadInputBalanceAndWitdthData, &D::setLoadInputBalanceAndWitdthData,
@@ -49,15 +50,17 @@ const ChannelLoadScope::Flag &ChannelLoadScope::flag(int index)
         {&D::loadValvixData, &D::setLoadValvixData, &S::loadValvixDataChanged, kinds({2})},
         {&D::loadPreInsertData, &D::setLoadPreInsertData, &S::loadPreInsertDataChanged, kinds({2})},
         {&D::loadPostInsertData, &D::setLoadPostInsertData, &S::loadPostInsertDataChanged, kinds({2})},
-        {&D::loadBusGroupSendData, &D::setLoadBusGroupSendData, &S::loadBusGroupSendDataChanged, kinds({2, 4, 5})},
+        {&D::loadBusGroupSendData, &D::setLoadBusGroupSendData, &S::loadBusGroupSendDataChanged,
+         kinds({2, 4, 5})},
         {&D::loadBusAuxSendData, &D::setLoadBusAuxSendData, &S::loadBusAuxSendDataChanged,
          kinds({1, 2, 4, 5, 6})},
         {&D::loadPanData, &D::setLoadPanData, &S::loadPanDataChanged, kinds({1, 2, 4, 5, 6})},
         {&D::loadFilterData, &D::setLoadFilterData, &S::loadFilterDataChanged, kinds({2})},
         {&D::loadEqualiserData, &D::setLoadEqualiserData, &S::loadEqualiserDataChanged, kinds({2})},
-        {&D::loadMultibandDynamicsData, &D::setLoadMultibandDynamicsData, &S::loadMultibandDynamicsDataChanged,
+        {&D::loadMultibandDynamicsData, &D::setLoadMultibandDynamicsData,
+         &S::loadMultibandDynamicsDataChanged, kinds({2})},
+        {&D::loadKeyedDynamicsData, &D::setLoadKeyedDynamicsData, &S::loadKeyedDynamicsDataChanged,
          kinds({2})},
-        {&D::loadKeyedDynamicsData, &D::setLoadKeyedDynamicsData, &S::loadKeyedDynamicsDataChanged, kinds({2})},
     }};
     return flags[static_cast<std::size_t>(index)];
 }
@@ -91,7 +94,8 @@ void ChannelLoadScope::setData(std::weak_ptr<IChannelLoadScopeData> data)
 {
     m_data = std::move(data);
     // The last two are announced keyed dynamics first.
-    static const std::array<int, 21> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 19};
+    static const std::array<int, 21> order{0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                           11, 12, 13, 14, 15, 16, 17, 18, 20, 19};
     for (int index : order)
         emit(this->*flag(index).changed)(value(index));
 }

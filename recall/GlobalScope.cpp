@@ -87,7 +87,8 @@ void GlobalScope::setData(std::weak_ptr<ILoadScope> graphicEqualiser, std::weak_
     m_records = {std::move(graphicEqualiser), std::move(effect),    std::move(matrix),
                  std::move(socketProperty),   std::move(crossfade), std::move(automixer),
                  std::move(controlGroupName)};
-    for (Switch which : {GraphicEqualiser, Effect, Matrix, SocketProperty, Crossfade, Automixer, ControlGroupName})
+    for (Switch which :
+         {GraphicEqualiser, Effect, Matrix, SocketProperty, Crossfade, Automixer, ControlGroupName})
         announce(which);
 }
 

@@ -44,7 +44,16 @@ public:
                  std::weak_ptr<ILoadScope> controlGroupName) override;
 
 private:
-    enum Switch { GraphicEqualiser, Effect, Matrix, SocketProperty, Crossfade, Automixer, ControlGroupName };
+    enum Switch
+    {
+        GraphicEqualiser,
+        Effect,
+        Matrix,
+        SocketProperty,
+        Crossfade,
+        Automixer,
+        ControlGroupName
+    };
 
     bool value(Switch which) const;
     void store(Switch which, bool load);

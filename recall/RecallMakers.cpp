@@ -15,8 +15,8 @@ ChannelLoadScopeConstructor channelLoadScopeConstructor()
 
 GlobalScopeConstructor globalScopeConstructor()
 {
-    return [](IChannelLoadScope *kind0, IChannelLoadScope *kind5, IChannelLoadScope *kind6, IChannelLoadScope *kind4,
-              IChannelLoadScope *kind2,
+    return [](IChannelLoadScope *kind0, IChannelLoadScope *kind5, IChannelLoadScope *kind6,
+              IChannelLoadScope *kind4, IChannelLoadScope *kind2,
               QObject *parent) { return new GlobalScope(kind0, kind5, kind6, kind4, kind2, parent); };
 }
 
@@ -29,10 +29,11 @@ SnapshotContextFactory::ContextMaker snapshotContextMaker()
 
 SnapshotDataProviderFactory::CopyProviderMaker snapshotDataCopyProviderMaker()
 {
-    return [](ISnapshotContext *source,
-              std::shared_ptr<ISnapshotDataProvider> defaultProvider) -> std::shared_ptr<ISnapshotDataProvider> {
-        return std::make_shared<SnapshotDataCopyProvider>(source, std::move(defaultProvider));
-    };
+    return
+        [](ISnapshotContext *source,
+           std::shared_ptr<ISnapshotDataProvider> defaultProvider) -> std::shared_ptr<ISnapshotDataProvider> {
+            return std::make_shared<SnapshotDataCopyProvider>(source, std::move(defaultProvider));
+        };
 }
 
 SnapshotDataListConstructor snapshotDataListConstructor()

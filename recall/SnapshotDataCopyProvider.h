@@ -15,7 +15,8 @@ class ISnapshotContext;
 class SnapshotDataCopyProvider : public ISnapshotDataProvider
 {
 public:
-    SnapshotDataCopyProvider(ISnapshotContext *source, std::shared_ptr<ISnapshotDataProvider> defaultProvider);
+    SnapshotDataCopyProvider(ISnapshotContext *source,
+                             std::shared_ptr<ISnapshotDataProvider> defaultProvider);
 
     void provide(ISnapshotData &record) override;
 

@@ -14,8 +14,7 @@ namespace Core {
 namespace {
 
 // Runs a step that may throw anything; a failure is logged after the given text.
-template<typename Step>
-void logFailure(const char *failure, Step &&step)
+template <typename Step> void logFailure(const char *failure, Step &&step)
 {
     try {
         step();
@@ -30,7 +29,8 @@ void logFailure(const char *failure, Step &&step)
 
 void SnapshotDataPreLoader::add(std::shared_ptr<OrvennaCore::ISnapshotAwareRepository> repository)
 {
-    if (!repository || std::find(m_repositories.begin(), m_repositories.end(), repository) != m_repositories.end())
+    if (!repository ||
+        std::find(m_repositories.begin(), m_repositories.end(), repository) != m_repositories.end())
         return;
     m_repositories.push_back(std::move(repository));
 }
@@ -45,7 +45,8 @@ void SnapshotDataPreLoader::loadSnapshot(OrvennaCore::ISnapshotContext &context)
 {
     context.beginLoad(false);
     const quint64 snapshotId = context.id();
-    readAll([snapshotId](OrvennaCore::ISnapshotAwareRepository &repository) { return repository.load(snapshotId); },
+    readAll([snapshotId](
+                OrvennaCore::ISnapshotAwareRepository &repository) { return repository.load(snapshotId); },
             "Preload failed. Exception was: ");
     context.endLoad();
 }

@@ -30,31 +30,24 @@ void SnapshotUndoStack::onSnapshotFired(ISnapshotContext *context)
 
 int SnapshotUndoStack::undo()
 {
-    int number = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_previous)
-            return 0;
-        m_next = m_current;
-        m_current = m_previous;
-        m_previous = nullptr;
-        number = m_current->number();
-    }
-    emit canUndoSnapshotChanged();
-    emit canRedoSnapshotChanged();
-    return number;
+    return step(m_previous, m_next);
 }
 
 int SnapshotUndoStack::redo()
 {
+    return step(m_next, m_previous);
+}
+
+int SnapshotUndoStack::step(ISnapshotContext *&towards, ISnapshotContext *&away)
+{
     int number = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_next)
+        if (!towards)
             return 0;
-        m_previous = m_current;
-        m_current = m_next;
-        m_next = nullptr;
+        away = m_current;
+        m_current = towards;
+        towards = nullptr;
         number = m_current->number();
     }
     emit canUndoSnapshotChanged();

@@ -36,6 +36,9 @@ signals:
     void canRedoSnapshotChanged();
 
 private:
+    // Makes `towards` current and the current one `away`; the number of the new current, 0 without one.
+    int step(ISnapshotContext *&towards, ISnapshotContext *&away);
+
     mutable std::mutex m_mutex;
     ISnapshotContext *m_previous = nullptr;
     ISnapshotContext *m_next = nullptr;

@@ -31,6 +31,17 @@ protected:
     QSignalSpy dataChanged{&model, &MultiEditSnapshotModel::dataChanged};
     QSignalSpy unsavedChanged{&model, &MultiEditSnapshotModel::hasUnsavedChangesChanged};
 
+    // The list takes the contexts; they stay reachable by position.
+    std::vector<SnapshotContext *> handTo(OrvennaCore::SnapshotDataList &list)
+    {
+        std::vector<SnapshotContext *> held;
+        for (auto &context : contexts) {
+            held.push_back(context.get());
+            list.add(std::move(context));
+        }
+        return held;
+    }
+
     std::vector<std::unique_ptr<SnapshotContext>> makeContexts()
     {
         std::vector<std::unique_ptr<SnapshotContext>> made;
@@ -46,7 +57,8 @@ TEST_F(MultiEditSnapshotModelTest, AddsEachContextOnceInOrder)
     EXPECT_TRUE(model.add(contexts[0].get()));
     EXPECT_FALSE(model.add(contexts[2].get()));
     EXPECT_FALSE(model.add(nullptr));
-    EXPECT_EQ(model.contexts(), (QList<OrvennaCore::ISnapshotContext *>{contexts[2].get(), contexts[0].get()}));
+    EXPECT_EQ(model.contexts(),
+              (QList<OrvennaCore::ISnapshotContext *>{contexts[2].get(), contexts[0].get()}));
     EXPECT_EQ(model.count(), 2);
     EXPECT_EQ(dataChanged.count(), 2);
 
@@ -87,11 +99,7 @@ TEST_F(MultiEditSnapshotModelTest, AFalseReportIsPassedOnWithoutFreezing)
 TEST_F(MultiEditSnapshotModelTest, ContainsAnswersByCurrentNumbersAfterRenumbering)
 {
     OrvennaCore::SnapshotDataList list;
-    std::vector<SnapshotContext *> held;
-    for (auto &context : contexts) {
-        held.push_back(context.get());
-        list.add(std::move(context));
-    }
+    const std::vector<SnapshotContext *> held = handTo(list);
     ASSERT_TRUE(model.add(held[2]));
     ASSERT_TRUE(model.add(held[3]));
 
@@ -106,11 +114,7 @@ TEST_F(MultiEditSnapshotModelTest, ContainsAnswersByCurrentNumbersAfterRenumberi
 TEST_F(MultiEditSnapshotModelTest, ARemovedContextNoLongerFreezesTheModelAfterRenumbering)
 {
     OrvennaCore::SnapshotDataList list;
-    std::vector<SnapshotContext *> held;
-    for (auto &context : contexts) {
-        held.push_back(context.get());
-        list.add(std::move(context));
-    }
+    const std::vector<SnapshotContext *> held = handTo(list);
     // 3 joins, 2 is deleted so 3 becomes 2, then a new snapshot takes number 3 and joins.
     ASSERT_TRUE(model.add(held[2]));
     list.remove(2);

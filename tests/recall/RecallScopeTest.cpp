@@ -27,12 +27,15 @@ struct FlagRow
     std::set<int> excludedKinds;
 };
 
-#define FLAG(Name, ...)                                                                                 \
+#define FLAG(Name, ...)                                                                                      \
     FlagRow                                                                                                  \
     {                                                                                                        \
-        #Name, &IChannelLoadScope::load##Name, &IChannelLoadScope::setLoad##Name,                            \
+#Name, &IChannelLoadScope::load##Name, &IChannelLoadScope::setLoad##Name,                            \
             &IChannelLoadScope::load##Name##Changed, &IChannelLoadScopeData::load##Name,                     \
-            &IChannelLoadScopeData::setLoad##Name, std::set<int>{__VA_ARGS__}                                    \
+            &IChannelLoadScopeData::setLoad##Name, std::set < int>                                           \
+        {                                                                                                    \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
     }
 
 // In the order a new record is announced.
@@ -92,7 +95,8 @@ TEST(ChannelLoadScopeTest, WithoutRecordEveryFlagLoadsAndNoSetterEmits)
 }
 
 class ChannelLoadScopeKindTest : public testing::TestWithParam<int>
-{};
+{
+};
 
 TEST_P(ChannelLoadScopeKindTest, OnlyTheFlagsOfTheKindChangeEachWithOneSignalAndOneUpdate)
 {
@@ -129,7 +133,8 @@ TEST(ChannelLoadScopeTest, KindTwoChangesOnlyNameMuteGainAndMembers)
     QStringList *seen = recordSignals(scope, &context);
     for (const FlagRow &row : flags())
         (scope.*row.set)(false);
-    EXPECT_EQ(*seen, (QStringList{"ChannelNameData", "ChannelMuteData", "ChannelGainData", "ControlGroupMemberData"}));
+    EXPECT_EQ(*seen, (QStringList{"ChannelNameData", "ChannelMuteData", "ChannelGainData",
+                                  "ControlGroupMemberData"}));
     EXPECT_EQ(record->changeCount(), 4);
 }
 
@@ -247,8 +252,10 @@ const std::vector<SwitchRow> &switches()
         {"matrix", 4, &G::loadMatrixData, &G::setLoadMatrixData, &G::loadMatrixDataChanged},
         {"socket property", 3, &G::loadSocketPropertyData, &G::setLoadSocketPropertyData,
          &G::loadSocketPropertyDataChanged},
-        {"crossfade", 5, &G::crossfadeEnabledData, &G::setCrossfadeEnabledData, &G::crossfadeEnabledDataChanged},
-        {"automixer", 6, &G::automixerEnabledData, &G::setAutomixerEnabledData, &G::automixerEnabledDataChanged},
+        {"crossfade", 5, &G::crossfadeEnabledData, &G::setCrossfadeEnabledData,
+         &G::crossfadeEnabledDataChanged},
+        {"automixer", 6, &G::automixerEnabledData, &G::setAutomixerEnabledData,
+         &G::automixerEnabledDataChanged},
         {"control-group name", 7, &G::controlGroupNameEnabledData, &G::setControlGroupNameEnabledData,
          &G::controlGroupNameEnabledDataChanged},
     };
@@ -267,8 +274,9 @@ protected:
 
     void bindRecords()
     {
-        scope->setData(repository.objectTypeScope(0), repository.objectTypeScope(1), repository.objectTypeScope(4),
-                       repository.objectTypeScope(3), repository.objectTypeScope(5), repository.objectTypeScope(6),
+        scope->setData(repository.objectTypeScope(0), repository.objectTypeScope(1),
+                       repository.objectTypeScope(4), repository.objectTypeScope(3),
+                       repository.objectTypeScope(5), repository.objectTypeScope(6),
                        repository.objectTypeScope(7));
     }
 };
@@ -324,8 +332,9 @@ TEST_F(GlobalScopeTest, TheFactoryHandsOutKindScopesInTheirOrderWithTheParent)
 {
     ASSERT_NE(scope, nullptr);
     const std::vector<std::pair<IChannelLoadScope *, int>> kinds{
-        {scope->inputChannelScope(), 0},  {scope->channelKind5Scope(), 5},        {scope->channelKind6Scope(), 6},
-        {scope->matrixChannelScope(), 4}, {scope->controlGroupChannelScope(), 2},
+        {scope->inputChannelScope(), 0},        {scope->channelKind5Scope(), 5},
+        {scope->channelKind6Scope(), 6},        {scope->matrixChannelScope(), 4},
+        {scope->controlGroupChannelScope(), 2},
     };
     for (const auto &entry : kinds) {
         ASSERT_NE(entry.first, nullptr);

@@ -44,8 +44,7 @@ public:
     void setGpoSnapshotBehaviour(quint8 behaviour) override { store(m_gpo, behaviour); }
 
 private:
-    template<typename T>
-    void store(T &member, const T &value)
+    template <typename T> void store(T &member, const T &value)
     {
         if (member == value)
             return;
@@ -123,10 +122,11 @@ public:
     LogCapture()
     {
         sink() = &m_lines;
-        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            std::lock_guard<std::mutex> lock(mutex());
-            sink()->push_back({type, text});
-        });
+        m_previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                std::lock_guard<std::mutex> lock(mutex());
+                sink()->push_back({type, text});
+            });
     }
     ~LogCapture()
     {

@@ -159,8 +159,9 @@ protected:
 
     void fireAll()
     {
-        for (ISnapshotContext *context : {static_cast<ISnapshotContext *>(&a), static_cast<ISnapshotContext *>(&b),
-                                          static_cast<ISnapshotContext *>(&c)})
+        for (ISnapshotContext *context :
+             {static_cast<ISnapshotContext *>(&a), static_cast<ISnapshotContext *>(&b),
+              static_cast<ISnapshotContext *>(&c)})
             stack.onSnapshotFired(context);
         undoSignals.clear();
         redoSignals.clear();
@@ -220,7 +221,7 @@ TEST_F(SnapshotUndoStackTest, DeletingASnapshotDropsOnlyItsEntries)
         redoSignals.clear();
         const QString deleted = entry.second.deleted;
         SnapshotContext unknown(std::make_shared<SnapshotRecord>(9, 9));
-        ISnapshotContext *target = deleted == "previous" ? static_cast<ISnapshotContext *>(&b)
+        ISnapshotContext *target = deleted == "previous"  ? static_cast<ISnapshotContext *>(&b)
                                    : deleted == "current" ? static_cast<ISnapshotContext *>(&c)
                                    : deleted == "next"    ? static_cast<ISnapshotContext *>(&c)
                                                           : static_cast<ISnapshotContext *>(&unknown);
@@ -249,7 +250,8 @@ TEST_F(SnapshotUndoStackTest, PoolThreadPushesWhileTheGuiThreadReads)
     std::atomic<bool> done{false};
     QThreadPool::globalInstance()->start([&] {
         for (int i = 0; i < 2000; ++i)
-            stack.onSnapshotFired(i % 2 ? static_cast<ISnapshotContext *>(&a) : static_cast<ISnapshotContext *>(&b));
+            stack.onSnapshotFired(i % 2 ? static_cast<ISnapshotContext *>(&a)
+                                        : static_cast<ISnapshotContext *>(&b));
         done = true;
     });
     while (!done) {

@@ -16,8 +16,9 @@ using RecallTest::SnapshotRecord;
 class SnapshotDataCopyProviderTest : public testing::Test
 {
 protected:
-    OrvennaCore::SnapshotDataProviderFactory factory{std::make_shared<OrvennaCore::DefaultSnapshotDataProvider>(),
-                                                     OrvennaCore::snapshotDataCopyProviderMaker()};
+    OrvennaCore::SnapshotDataProviderFactory factory{
+        std::make_shared<OrvennaCore::DefaultSnapshotDataProvider>(),
+        OrvennaCore::snapshotDataCopyProviderMaker()};
 
     // The name a snapshot numbered 12 gets when copied from a snapshot of that name.
     QString copied(const QString &sourceName)

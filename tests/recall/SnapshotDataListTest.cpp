@@ -23,7 +23,7 @@ using RecallTest::SnapshotRecord;
 // The records a list announces through one of its two record signals.
 using RecordSignal = void (OrvennaCore::ISnapshotDataList::*)(std::weak_ptr<OrvennaCore::ISnapshotData>);
 std::shared_ptr<std::vector<std::shared_ptr<OrvennaCore::ISnapshotData>>> announced(SnapshotDataList &list,
-                                                                                      RecordSignal signal)
+                                                                                    RecordSignal signal)
 {
     auto seen = std::make_shared<std::vector<std::shared_ptr<OrvennaCore::ISnapshotData>>>();
     QObject::connect(&list, signal, [seen](std::weak_ptr<OrvennaCore::ISnapshotData> data) {
@@ -63,7 +63,8 @@ TEST_F(SnapshotDataListTest, NextFreeNumberIsOneAboveTheHighest)
     for (const auto &row : rows) {
         SnapshotDataList fresh;
         for (int number : row.first)
-            fresh.add(std::make_unique<SnapshotContext>(std::make_shared<SnapshotRecord>(1, quint16(number))));
+            fresh.add(
+                std::make_unique<SnapshotContext>(std::make_shared<SnapshotRecord>(1, quint16(number))));
         EXPECT_EQ(fresh.nextFreeNumber(), row.second);
         EXPECT_EQ(fresh.count(), int(row.first.size()));
     }
@@ -71,8 +72,11 @@ TEST_F(SnapshotDataListTest, NextFreeNumberIsOneAboveTheHighest)
 
 TEST_F(SnapshotDataListTest, MakeRoomMovesEveryNumberFromThereUp)
 {
-    const std::vector<std::tuple<int, std::vector<int>>> rows{
-        {3, {1, 2, 4, 5, 6}}, {1, {2, 3, 4, 5, 6}}, {5, {1, 2, 3, 4, 6}}, {6, {1, 2, 3, 4, 5}}, {-4, {2, 3, 4, 5, 6}}};
+    const std::vector<std::tuple<int, std::vector<int>>> rows{{3, {1, 2, 4, 5, 6}},
+                                                              {1, {2, 3, 4, 5, 6}},
+                                                              {5, {1, 2, 3, 4, 6}},
+                                                              {6, {1, 2, 3, 4, 5}},
+                                                              {-4, {2, 3, 4, 5, 6}}};
     for (const auto &row : rows) {
         SnapshotDataList fresh;
         std::vector<std::shared_ptr<SnapshotRecord>> held;
@@ -145,7 +149,8 @@ TEST_F(SnapshotDataListTest, AddAnnouncesTheRecordAndDropsAContextWithoutOne)
 
     struct Recordless : SnapshotContext
     {
-        Recordless(bool *destroyed) : SnapshotContext(std::make_shared<SnapshotRecord>(7, 7)), m_destroyed(destroyed)
+        Recordless(bool *destroyed)
+            : SnapshotContext(std::make_shared<SnapshotRecord>(7, 7)), m_destroyed(destroyed)
         {}
         ~Recordless() override { *m_destroyed = true; }
         std::weak_ptr<OrvennaCore::ISnapshotData> data() const override { return {}; }
@@ -164,7 +169,8 @@ TEST_F(SnapshotDataListTest, ClearAnnouncesEachRecordInOrder)
     fill({1, 2, 3});
     const auto removed = announced(list, &SnapshotDataList::snapshotDataRemoved);
     list.clear();
-    EXPECT_EQ(*removed, std::vector<std::shared_ptr<OrvennaCore::ISnapshotData>>(records.begin(), records.end()));
+    EXPECT_EQ(*removed,
+              std::vector<std::shared_ptr<OrvennaCore::ISnapshotData>>(records.begin(), records.end()));
     removed->clear();
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.nextFreeNumber(), 1);
@@ -188,8 +194,9 @@ TEST_F(SnapshotDataListTest, AChangeReportedFromAPoolThreadIsDeliveredOnTheListT
 {
     fill({1, 2});
     std::vector<QThread *> markedOn;
-    QObject::connect(records[0].get(), &OrvennaCore::ISnapshotData::hasUnsavedChangesChanged, &list,
-                     [&](bool) { markedOn.push_back(QThread::currentThread()); }, Qt::DirectConnection);
+    QObject::connect(
+        records[0].get(), &OrvennaCore::ISnapshotData::hasUnsavedChangesChanged, &list,
+        [&](bool) { markedOn.push_back(QThread::currentThread()); }, Qt::DirectConnection);
     QThreadPool::globalInstance()->start([this] { list.snapshotChanged(100); });
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
     EXPECT_FALSE(records[0]->hasUnsavedChanges());
@@ -227,7 +234,8 @@ class SnapshotDataPreLoaderTest : public testing::Test
 {
 protected:
     std::vector<std::shared_ptr<RecallTest::ThreadedRepository>> repositories{
-        std::make_shared<RecallTest::ThreadedRepository>(), std::make_shared<RecallTest::ThreadedRepository>(),
+        std::make_shared<RecallTest::ThreadedRepository>(),
+        std::make_shared<RecallTest::ThreadedRepository>(),
         std::make_shared<RecallTest::ThreadedRepository>()};
     Orvenna::Core::SnapshotDataPreLoader preLoader;
 
@@ -285,7 +293,8 @@ TEST_F(SnapshotDataPreLoaderTest, FailuresOfAnyKindAreLoggedAndTheOthersStillLoa
 
         RecallTest::LogCapture log;
         preLoader.preloadSessionData();
-        EXPECT_EQ(critical(log), std::vector<QString>{"Crash recovery preload failed. Exception was: " + row.text});
+        EXPECT_EQ(critical(log),
+                  std::vector<QString>{"Crash recovery preload failed. Exception was: " + row.text});
     }
 }
 
