@@ -13,43 +13,43 @@ SnapshotDataList::~SnapshotDataList() = default;
 
 int SnapshotDataList::count() const
 {
-    return int(m_contexts.size());
+    return int(m_entries.size());
 }
 
 void SnapshotDataList::add(std::unique_ptr<ISnapshotContext> context)
 {
     if (!context)
         return;
-    const auto record = context->data().lock();
+    auto record = context->data().lock();
     if (!record)
         return;
-    m_contexts.push_back(std::move(context));
+    m_entries.push_back({std::move(context), record});
     emit snapshotDataAdded(record);
 }
 
 void SnapshotDataList::remove(int number)
 {
-    const auto found = std::find_if(m_contexts.begin(), m_contexts.end(),
-                                    [number](const auto &context) { return context->number() == number; });
-    if (found == m_contexts.end())
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [number](const Entry &entry) {
+        return entry.record->number() == number;
+    });
+    if (found == m_entries.end())
         return;
-    std::unique_ptr<ISnapshotContext> removed = std::move(*found);
-    m_contexts.erase(found);
-    emit snapshotDataRemoved(removed->data());
+    Entry removed = std::move(*found);
+    m_entries.erase(found);
+    emit snapshotDataRemoved(removed.record);
 
-    // Each following number moves down by one, stopping at the first gap.
-    const std::vector<ISnapshotContext *> following = firstByNumber(number + 1, 65536);
-    for (std::size_t i = 0; i < following.size() && following[i]; ++i) {
-        if (const auto record = following[i]->data().lock())
-            record->setNumber(quint16(number + int(i)));
-    }
+    // Each following number moves down by one, stopping at the first gap; the chain is at most as long
+    // as the list.
+    const std::vector<ISnapshotData *> following = firstByNumber(number + 1, count());
+    for (std::size_t i = 0; i < following.size() && following[i]; ++i)
+        following[i]->setNumber(quint16(number + int(i)));
 }
 
 void SnapshotDataList::clear()
 {
-    for (const auto &context : m_contexts)
-        emit snapshotDataRemoved(context->data());
-    m_contexts.clear();
+    for (const Entry &entry : m_entries)
+        emit snapshotDataRemoved(entry.record);
+    m_entries.clear();
 }
 
 void SnapshotDataList::makeRoom(int number)
@@ -57,12 +57,11 @@ void SnapshotDataList::makeRoom(int number)
     const int highest = count();
     if (number > highest)
         return;
-    const std::vector<ISnapshotContext *> moving = firstByNumber(number, highest);
+    // Highest first, so that no number is taken twice on the way.
+    const std::vector<ISnapshotData *> moving = firstByNumber(number, highest - number + 1);
     for (std::size_t i = moving.size(); i-- > 0;) {
-        if (!moving[i])
-            continue;
-        if (const auto record = moving[i]->data().lock())
-            record->setNumber(quint16(number + int(i) + 1));
+        if (moving[i])
+            moving[i]->setNumber(quint16(number + int(i) + 1));
     }
 }
 
@@ -73,9 +72,9 @@ void SnapshotDataList::notifyNumberingChanged()
 
 ISnapshotContext *SnapshotDataList::find(int number) const
 {
-    for (const auto &context : m_contexts) {
-        if (context->number() == number)
-            return context.get();
+    for (const Entry &entry : m_entries) {
+        if (entry.record->number() == number)
+            return entry.context.get();
     }
     return nullptr;
 }
@@ -83,10 +82,8 @@ ISnapshotContext *SnapshotDataList::find(int number) const
 int SnapshotDataList::nextFreeNumber() const
 {
     int result = 1;
-    for (const auto &context : m_contexts) {
-        if (context->number() >= result)
-            result = context->number() + 1;
-    }
+    for (const Entry &entry : m_entries)
+        result = std::max(result, entry.record->number() + 1);
     return result;
 }
 
@@ -102,22 +99,19 @@ void SnapshotDataList::snapshotChanged(quint64 snapshotId)
 
 void SnapshotDataList::markUnsaved(quint64 snapshotId)
 {
-    for (const auto &context : m_contexts) {
-        if (context->id() == snapshotId)
-            context->markUnsaved();
+    for (const Entry &entry : m_entries) {
+        if (entry.record->id() == snapshotId)
+            entry.context->markUnsaved();
     }
 }
 
-std::vector<ISnapshotContext *> SnapshotDataList::firstByNumber(int from, int to) const
+std::vector<ISnapshotData *> SnapshotDataList::firstByNumber(int from, int length) const
 {
-    int highest = from - 1;
-    for (const auto &context : m_contexts)
-        highest = std::max(highest, std::min(int(context->number()), to));
-    std::vector<ISnapshotContext *> first(std::size_t(std::max(0, highest - from + 1)), nullptr);
-    for (const auto &context : m_contexts) {
-        const int number = context->number();
-        if (number >= from && number <= to && !first[std::size_t(number - from)])
-            first[std::size_t(number - from)] = context.get();
+    std::vector<ISnapshotData *> first(std::size_t(std::max(0, length)), nullptr);
+    for (const Entry &entry : m_entries) {
+        const int index = entry.record->number() - from;
+        if (index >= 0 && index < length && !first[std::size_t(index)])
+            first[std::size_t(index)] = entry.record.get();
     }
     return first;
 }

@@ -29,11 +29,20 @@ public:
     void snapshotChanged(quint64 snapshotId) override;
 
 private:
-    void markUnsaved(quint64 snapshotId);
-    // The first context of each number from `from` to `to`, indexed by number - from.
-    std::vector<ISnapshotContext *> firstByNumber(int from, int to) const;
+    // A context with the record it was added with, held here too so that renumbering reaches it directly.
+    struct Entry
+    {
+        std::unique_ptr<ISnapshotContext> context;
+        std::shared_ptr<ISnapshotData> record;
+    };
+    using Entries = std::list<Entry>;
 
-    std::list<std::unique_ptr<ISnapshotContext>> m_contexts;
+    void markUnsaved(quint64 snapshotId);
+    // The record of the first context of each number from `from` on, `length` numbers, indexed by
+    // number - from; null where no context has the number.
+    std::vector<ISnapshotData *> firstByNumber(int from, int length) const;
+
+    Entries m_entries;
 };
 
 } // namespace OrvennaCore
