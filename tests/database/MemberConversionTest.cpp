@@ -17,7 +17,7 @@ using Orvenna::Database::Migrations::Migration85;
 
 namespace {
 
-std::string repeated(const std::string& text, int times)
+std::string repeated(const std::string &text, int times)
 {
     std::string result;
     result.reserve(text.size() * static_cast<std::size_t>(times));
@@ -28,9 +28,9 @@ std::string repeated(const std::string& text, int times)
 
 struct ConversionCase
 {
-    const char* name;
+    const char *name;
     std::string text;
-    const char* hex;
+    const char *hex;
 };
 
 class MemberConversionTest : public ::testing::TestWithParam<ConversionCase>
@@ -39,32 +39,31 @@ class MemberConversionTest : public ::testing::TestWithParam<ConversionCase>
 
 TEST_P(MemberConversionTest, GivesThePackedRecords)
 {
-    const ConversionCase& conversion = GetParam();
+    const ConversionCase &conversion = GetParam();
     EXPECT_EQ(Migration85::convertMemberIds(conversion.text).toHex().toUpper().toStdString(), conversion.hex);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MemberConversionTest,
-    ::testing::Values(
-        ConversionCase{"RepeatedPairIsDropped", "12-0;13-0;12-0", "0C0000010D000001"},
-        ConversionCase{"OnlyTheFirstTenAreSpill", "1-0;2-0;3-0;4-0;5-0;6-0;7-0;8-0;9-0;10-0;11-0",
-                       "01000001020000010300000104000001050000010600000107000001080000010900000"
-                       "10A0000010B000000"},
-        ConversionCase{"SameNumberOtherType", "5-0;5-1", "0500000105000101"},
-        ConversionCase{"TypeIsOneDigit", "0-12", "00000101"},
-        ConversionCase{"SearchGoesOnAfterTheTypeDigit", "1-23-4", "0100020103000401"},
-        ConversionCase{"LowSixteenBitsOfTheNumber", "70000-0", "70110001"},
-        ConversionCase{"LeadingZerosStillFit", "000000000000000012-3", "0C000301"},
-        ConversionCase{"LargestInt", "2147483647-1", "FFFF0101"},
-        ConversionCase{"JustAboveTheLargestInt", "2147483648-1", ""},
-        ConversionCase{"NumberThatDoesNotFitAnInt", "99999999999-0", ""},
-        ConversionCase{"OverflowSkipsOnlyItsOwnMatch", "99999999999-0;4-2", "04000201"},
-        ConversionCase{"AMillionDigits", repeated("7", 1000000) + "-1", ""},
-        ConversionCase{"ManyRepeats", repeated("1-0;", 250000), "01000001"},
-        ConversionCase{"NoMatches", "abc;-;7-;-3;x-1", ""},
-        ConversionCase{"Empty", "", ""},
-        ConversionCase{"AnyTextAroundTheEntries", "[2-1]-5-3", "0200010105000301"}),
-    [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(ConversionCase{"RepeatedPairIsDropped", "12-0;13-0;12-0", "0C0000010D000001"},
+                      ConversionCase{"OnlyTheFirstTenAreSpill",
+                                     "1-0;2-0;3-0;4-0;5-0;6-0;7-0;8-0;9-0;10-0;11-0",
+                                     "01000001020000010300000104000001050000010600000107000001080000010900000"
+                                     "10A0000010B000000"},
+                      ConversionCase{"SameNumberOtherType", "5-0;5-1", "0500000105000101"},
+                      ConversionCase{"TypeIsOneDigit", "0-12", "00000101"},
+                      ConversionCase{"SearchGoesOnAfterTheTypeDigit", "1-23-4", "0100020103000401"},
+                      ConversionCase{"LowSixteenBitsOfTheNumber", "70000-0", "70110001"},
+                      ConversionCase{"LeadingZerosStillFit", "000000000000000012-3", "0C000301"},
+                      ConversionCase{"LargestInt", "2147483647-1", "FFFF0101"},
+                      ConversionCase{"JustAboveTheLargestInt", "2147483648-1", ""},
+                      ConversionCase{"NumberThatDoesNotFitAnInt", "99999999999-0", ""},
+                      ConversionCase{"OverflowSkipsOnlyItsOwnMatch", "99999999999-0;4-2", "04000201"},
+                      ConversionCase{"AMillionDigits", repeated("7", 1000000) + "-1", ""},
+                      ConversionCase{"ManyRepeats", repeated("1-0;", 250000), "01000001"},
+                      ConversionCase{"NoMatches", "abc;-;7-;-3;x-1", ""}, ConversionCase{"Empty", "", ""},
+                      ConversionCase{"AnyTextAroundTheEntries", "[2-1]-5-3", "0200010105000301"}),
+    [](const ::testing::TestParamInfo<ConversionCase> &info) { return std::string(info.param.name); });
 
 // The rows step 85 rewrites in a version-84 file: only control groups, and only where a
 // member text is not empty.
@@ -88,13 +87,14 @@ TEST(ControlGroupMemberMigrationTest, RewritesControlGroupRowsWithAnyMemberText)
     const MigrationResult result = DatabaseMigrator().migrate(database);
     ASSERT_TRUE(result.succeeded) << result.error;
 
-    const std::string sql = "SELECT typeof(controlGroupMemberIds) || ':' || hex(controlGroupMemberIds) || ' ' "
-                            "|| typeof(controlGroupMemberIds_saved) || ':' || hex(controlGroupMemberIds_saved) "
-                            "FROM Channel WHERE id = ";
+    const std::string sql =
+        "SELECT typeof(controlGroupMemberIds) || ':' || hex(controlGroupMemberIds) || ' ' "
+        "|| typeof(controlGroupMemberIds_saved) || ':' || hex(controlGroupMemberIds_saved) "
+        "FROM Channel WHERE id = ";
     const struct
     {
         int id;
-        const char* expected;
+        const char *expected;
     } rows[] = {
         {1, "blob:0C0000010D000001 blob:07000101"},
         {2, "blob:03000001 blob:"},
@@ -104,7 +104,7 @@ TEST(ControlGroupMemberMigrationTest, RewritesControlGroupRowsWithAnyMemberText)
         {6, "null: text:"},
         {7, "text:312D30 text:312D30"},
     };
-    for (const auto& row : rows)
+    for (const auto &row : rows)
         EXPECT_EQ(DatabaseTest::valuesOf(connection, sql + std::to_string(row.id)), row.expected) << row.id;
 }
 

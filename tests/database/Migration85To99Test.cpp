@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,24 +26,24 @@ namespace {
 
 struct Check
 {
-    const char* sql;
-    const char* expected;
+    const char *sql;
+    const char *expected;
 };
 
 class Migration85To99Test : public ::testing::Test
 {
 protected:
-    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+    std::string path(const char *name) const { return dir.filePath(name).toStdString(); }
 
-    static MigrationResult migrate(SqLiteConnection& connection)
+    static MigrationResult migrate(SqLiteConnection &connection)
     {
         SqLiteMigrationDatabase database(connection);
         return DatabaseMigrator().migrate(database);
     }
 
-    static void expectChecks(const SqLiteConnection& connection, const std::vector<Check>& checks)
+    static void expectChecks(const SqLiteConnection &connection, const std::vector<Check> &checks)
     {
-        for (const Check& check : checks)
+        for (const Check &check : checks)
             EXPECT_EQ(valuesOf(connection, check.sql), check.expected) << check.sql;
     }
 
@@ -103,25 +104,26 @@ TEST_F(Migration85To99Test, ANewFileFillsTheDefaultsOfItsColumns)
                     "INSERT INTO Automixer (id) VALUES (1);"
                     "INSERT INTO Pan (id) VALUES (1);");
 
-    expectChecks(connection,
-                 {
-                     {"SELECT meterAttack FROM Session", "0.01"},
-                     {"SELECT soloSoloesCgMembers || ',' || controlGroupSpillPosition || ',' || "
-                      "quote(soloOpensCgSpill) || ',' || animateLayerChange || ',' || doubleTapFlattensEqBand "
-                      "FROM Session",
-                      "1,2,NULL,1,1"},
-                     {"SELECT socketSwitchedToMic || ',' || socketSwitchedToMic_saved FROM SenderSocket", "0,0"},
-                     {"SELECT mixerAFloor || ',' || mixerBFloor_saved || ',' || mixerAEnabled FROM Automixer",
-                      "-130.0,-130.0,0"},
-                     {"SELECT lcrBlend || ',' || lrmSendGain || ',' || lrmSendGain_saved FROM Pan",
-                      "0.0,-150.0,-150.0"},
-                 });
+    expectChecks(
+        connection,
+        {
+            {"SELECT meterAttack FROM Session", "0.01"},
+            {"SELECT soloSoloesCgMembers || ',' || controlGroupSpillPosition || ',' || "
+             "quote(soloOpensCgSpill) || ',' || animateLayerChange || ',' || doubleTapFlattensEqBand "
+             "FROM Session",
+             "1,2,NULL,1,1"},
+            {"SELECT socketSwitchedToMic || ',' || socketSwitchedToMic_saved FROM SenderSocket", "0,0"},
+            {"SELECT mixerAFloor || ',' || mixerBFloor_saved || ',' || mixerAEnabled FROM Automixer",
+             "-130.0,-130.0,0"},
+            {"SELECT lcrBlend || ',' || lrmSendGain || ',' || lrmSendGain_saved FROM Pan",
+             "0.0,-150.0,-150.0"},
+        });
 }
 
-int countBegins(unsigned, void* counter, void*, void* text)
+int countBegins(unsigned, void *counter, void *, void *text)
 {
-    if (std::strncmp(static_cast<const char*>(text), "BEGIN", 5) == 0)
-        ++*static_cast<int*>(counter);
+    if (std::strncmp(static_cast<const char *>(text), "BEGIN", 5) == 0)
+        ++*static_cast<int *>(counter);
     return 0;
 }
 
@@ -143,12 +145,133 @@ TEST_F(Migration85To99Test, ASecondMigrateSucceedsWithoutATransaction)
     sqlite3_trace_v2(connection.handle().get(), 0, nullptr, nullptr);
 }
 
+// Every statement that a version-84 file with one control group runs on its way to 99.
+const char *const statementsFrom84 = R"(ALTER TABLE Session ADD COLUMN soloOpensCgSpill BOOLEAN;
+ALTER TABLE Session ADD COLUMN soloSoloesCgMembers BOOLEAN DEFAULT 1;
+ALTER TABLE Session ADD COLUMN controlGroupSpillPosition INTEGER DEFAULT 2;
+SELECT id, controlGroupMemberIds, controlGroupMemberIds_saved FROM Channel WHERE type == 2;
+UPDATE Channel SET controlGroupMemberIds = ?1, controlGroupMemberIds_saved = ?2 WHERE id = ?3;
+ALTER TABLE Channel ADD COLUMN automixerMode INTEGER;
+ALTER TABLE Channel ADD COLUMN automixerMode_saved INTEGER;
+ALTER TABLE Channel ADD COLUMN automixerWeight REAL;
+ALTER TABLE Channel ADD COLUMN automixerWeight_saved REAL;
+ALTER TABLE Session ADD COLUMN automixerWeightsOnFaders REAL DEFAULT 0;
+CREATE TABLE Automixer (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, mixerAEnabled BOOLEAN DEFAULT 0, mixerAEnabled_saved BOOLEAN DEFAULT 0, mixerBEnabled BOOLEAN DEFAULT 0, mixerBEnabled_saved BOOLEAN DEFAULT 0, mixerAFloor REAL DEFAULT -130, mixerAFloor_saved REAL DEFAULT -130, mixerBFloor REAL DEFAULT -130, mixerBFloor_saved REAL DEFAULT -130, FOREIGN KEY(snapshotId) REFERENCES Snapshot(id) ON DELETE CASCADE);
+ALTER TABLE Effect ADD COLUMN leftDelay REAL;
+ALTER TABLE Effect ADD COLUMN leftDelay_saved REAL;
+ALTER TABLE Effect ADD COLUMN rightDelay REAL;
+ALTER TABLE Effect ADD COLUMN rightDelay_saved REAL;
+ALTER TABLE Effect ADD COLUMN leftModulationRate REAL;
+ALTER TABLE Effect ADD COLUMN leftModulationRate_saved REAL;
+ALTER TABLE Effect ADD COLUMN leftModulationDepth REAL;
+ALTER TABLE Effect ADD COLUMN leftModulationDepth_saved REAL;
+ALTER TABLE Effect ADD COLUMN modulationShape REAL;
+ALTER TABLE Effect ADD COLUMN modulationShape_saved REAL;
+ALTER TABLE Effect ADD COLUMN width REAL;
+ALTER TABLE Effect ADD COLUMN width_saved REAL;
+ALTER TABLE Effect ADD COLUMN offset REAL;
+ALTER TABLE Effect ADD COLUMN offset_saved REAL;
+ALTER TABLE Effect ADD COLUMN echoes INTEGER;
+ALTER TABLE Effect ADD COLUMN echoes_saved INTEGER;
+ALTER TABLE Effect ADD COLUMN ramp REAL;
+ALTER TABLE Effect ADD COLUMN ramp_saved REAL;
+ALTER TABLE Effect ADD COLUMN spread REAL;
+ALTER TABLE Effect ADD COLUMN spread_saved REAL;
+ALTER TABLE Session ADD COLUMN wrexaTarnakPort1Mode INTEGER DEFAULT 0;
+ALTER TABLE Session ADD COLUMN wrexaTarnakPort2Mode INTEGER DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsEnabled BOOLEAN DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsEnabled_saved BOOLEAN DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsMode INTEGER DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsMode_saved INTEGER DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsThreshold REAL DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsThreshold_saved REAL DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsRatio REAL DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsRatio_saved REAL DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsAttack REAL DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsAttack_saved REAL DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsRelease REAL DEFAULT 0;
+ALTER TABLE EqualiserBand ADD COLUMN dynamicsRelease_saved REAL DEFAULT 0;
+CREATE TABLE Preset (id INTEGER NOT NULL PRIMARY KEY ASC, type INTEGER, subType INTEGER, creationScope INTEGER, name TEXT, presetGroup TEXT, notes TEXT, data TEXT);
+ALTER TABLE Session ADD COLUMN wrexaPort1MadiMode INTEGER DEFAULT 0;
+ALTER TABLE Session ADD COLUMN wrexaPort2MadiMode INTEGER DEFAULT 0;
+ALTER TABLE Session ADD COLUMN wrexaPort1AutoSrc BOOLEAN DEFAULT 0;
+ALTER TABLE Session ADD COLUMN wrexaPort2AutoSrc BOOLEAN DEFAULT 0;
+ALTER TABLE Output ADD COLUMN position INTEGER DEFAULT 0;
+ALTER TABLE Output ADD COLUMN position_saved INTEGER DEFAULT 0;
+ALTER TABLE Session ADD COLUMN animateLayerChange BOOLEAN DEFAULT 1;
+ALTER TABLE Session ADD COLUMN doubleTapFlattensEqBand BOOLEAN DEFAULT 1;
+INSERT INTO Scope (scopeType, objectType, objectIdentifier, scopeEnabled) VALUES(  1, 7,  0,  NOT (SELECT loadChannelNameData FROM ChannelLoadScope  WHERE scopeType = 1 AND channelType = 2));
+CREATE TABLE PluginData (pluginId INTEGER UNIQUE, data BLOB);
+ALTER TABLE Session ADD COLUMN gpiSnapshotTrigger INTEGER DEFAULT 0;
+ALTER TABLE Snapshot ADD COLUMN gpoSnapshotBehaviour INTEGER DEFAULT 0;
+ALTER TABLE Channel ADD COLUMN stereoMode INTEGER DEFAULT 0;
+ALTER TABLE Channel ADD COLUMN stereoMode_saved INTEGER DEFAULT 0;
+UPDATE Channel SET stereoMode = 1 WHERE stereo == 1;
+UPDATE Channel SET stereoMode_saved = 1 WHERE stereo_saved == 1
+ALTER TABLE Pan ADD COLUMN lcrBlend REAL DEFAULT 0.0;
+ALTER TABLE Pan ADD COLUMN lcrBlend_saved REAL DEFAULT 0.0;
+ALTER TABLE Pan ADD COLUMN lrmSendGain REAL DEFAULT -150.0;
+ALTER TABLE Pan ADD COLUMN lrmSendGain_saved REAL DEFAULT -150.0;
+UPDATE SocketInfo SET socketHWNumber = socketHWNumber + (10*30) WHERE cardType = 6 AND socketType = 1 AND socketHWNumber >= (90*30) AND socketHWNumber < (92*30);
+UPDATE SocketInfo SET socketHWNumber = socketHWNumber + (24*30) WHERE cardType = 6 AND socketType = 1 AND socketHWNumber >= (65*30) AND socketHWNumber < (73*30);
+UPDATE SocketInfo SET socketHWNumber = socketHWNumber + (24*30) WHERE cardType = 6 AND socketType = 1 AND socketHWNumber >= (64*30) AND socketHWNumber < (65*30);
+UPDATE SocketInfo SET socketHWNumber = socketHWNumber + (16*30) WHERE cardType = 6 AND socketType = 1 AND socketHWNumber >= (48*30) AND socketHWNumber < (64*30);
+UPDATE ChannelBusSend SET BusId = 24 WHERE BusId = 16;
+UPDATE UiChannels SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Channel SET channelNumber = 25 WHERE channelNumber = 17 AND type = 3;
+UPDATE ChannelBusSend SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Dynamics SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE DynamicProcessor SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Equaliser SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE EqualiserBand SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Valvix SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Input SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE InsertData SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Output SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Pan SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Passband SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE ChannelLoadScope SET channelNumber = 25 WHERE channelNumber = 17 AND channelType = 3;
+UPDATE Session SET masterFaderChannelNumber = CASE masterFaderChannelType WHEN 3 THEN CASE WHEN masterFaderChannelNumber = 17 THEN 25 ELSE masterFaderChannelNumber END ELSE masterFaderChannelNumber END;)";
+
+int recordStatement(unsigned, void *statements, void *, void *text)
+{
+    const std::string sql = static_cast<const char *>(text);
+    for (const char *framework :
+         {"PRAGMA ", "BEGIN", "COMMIT", "ROLLBACK", "SELECT count(*) FROM sqlite_master"}) {
+        if (sql.rfind(framework, 0) == 0)
+            return 0;
+    }
+    static_cast<std::vector<std::string> *>(statements)->push_back(sql);
+    return 0;
+}
+
+TEST_F(Migration85To99Test, TheStepsRunExactlyTheirStatementsInOrder)
+{
+    SqLiteConnection connection(path("statements.db"));
+    buildSessionFile(connection, 84);
+    connection.exec("INSERT INTO Snapshot (id) VALUES (1);"
+                    "INSERT INTO Channel (id, snapshotId, type, channelNumber, controlGroupMemberIds) "
+                    "VALUES (1, 1, 2, 1, '1-0');");
+
+    std::vector<std::string> statements;
+    sqlite3_trace_v2(connection.handle().get(), SQLITE_TRACE_STMT, recordStatement, &statements);
+    const MigrationResult result = migrate(connection);
+    sqlite3_trace_v2(connection.handle().get(), 0, nullptr, nullptr);
+    ASSERT_TRUE(result.succeeded) << result.error;
+
+    std::vector<std::string> expected;
+    std::istringstream lines(statementsFrom84);
+    for (std::string line; std::getline(lines, line);)
+        expected.push_back(line);
+    EXPECT_EQ(statements, expected);
+}
+
 // A file at `version`, the rows, then a migration to the newest version.
 struct StepCase
 {
-    const char* name;
+    const char *name;
     std::uint16_t version;
-    const char* rows;
+    const char *rows;
     std::vector<Check> checks;
 };
 
@@ -158,7 +281,7 @@ class StepRowsTest : public Migration85To99Test, public ::testing::WithParamInte
 
 TEST_P(StepRowsTest, MigratesTheRowsAsTheStepsSay)
 {
-    const StepCase& step = GetParam();
+    const StepCase &step = GetParam();
     SqLiteConnection connection(path("steps.db"));
     buildSessionFile(connection, step.version);
     connection.exec(step.rows);
@@ -170,19 +293,20 @@ TEST_P(StepRowsTest, MigratesTheRowsAsTheStepsSay)
     EXPECT_EQ(valuesOf(connection, "PRAGMA foreign_key_check"), "");
 }
 
-const char* const snapshot = "INSERT INTO Snapshot (id) VALUES (1);";
+const char *const snapshot = "INSERT INTO Snapshot (id) VALUES (1);";
 
 INSTANTIATE_TEST_SUITE_P(
     SessionSchema, StepRowsTest,
     ::testing::Values(
         StepCase{"Scope94WithoutLoadScope", 93, "", {{"SELECT quote(scopeEnabled) FROM Scope", "NULL"}}},
-        StepCase{"Scope94NegatesTheNameScope",
-                 93,
-                 "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (1, 0, 0);"
-                 "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (1, 2, 1);",
-                 {{"SELECT scopeType || ',' || objectType || ',' || objectIdentifier || ',' || "
-                   "quote(scopeEnabled) FROM Scope",
-                   "1,7,0,0"}}},
+        StepCase{
+            "Scope94NegatesTheNameScope",
+            93,
+            "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (1, 0, 0);"
+            "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (1, 2, 1);",
+            {{"SELECT scopeType || ',' || objectType || ',' || objectIdentifier || ',' || "
+              "quote(scopeEnabled) FROM Scope",
+              "1,7,0,0"}}},
         StepCase{"StereoMode97",
                  96,
                  "INSERT INTO Snapshot (id) VALUES (1);"
@@ -198,18 +322,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "(6, 6, 0, 1440), (7, 6, 1, 1439), (8, 6, 1, 2160);",
                  {{"SELECT group_concat(socketHWNumber) FROM (SELECT * FROM SocketInfo ORDER BY id)",
                    "1920,2640,3000,2760,1440,1440,1439,2880"}}},
-        StepCase{"Channel17OfType3Becomes25In99",
-                 98,
-                 "INSERT INTO Snapshot (id) VALUES (1);"
-                 "INSERT INTO Channel (id, snapshotId, type, channelNumber) VALUES (1, 1, 3, 17), (2, 1, 1, 17);"
-                 "INSERT INTO Valvix (id, snapshotId, channelNumber, channelType) VALUES (1, 1, 17, 3);"
-                 "INSERT INTO Pan (id, snapshotId, channelNumber, channelType) VALUES (1, 1, 17, 3), "
-                 "(2, 1, 17, 1);"
-                 "INSERT INTO UiChannels (id, channelNumber, channelType) VALUES (1, 17, 3), (2, 17, 0);",
-                 {{"SELECT group_concat(channelNumber) FROM (SELECT * FROM Channel ORDER BY id)", "25,17"},
-                  {"SELECT channelNumber FROM Valvix", "25"},
-                  {"SELECT group_concat(channelNumber) FROM (SELECT * FROM Pan ORDER BY id)", "25,17"},
-                  {"SELECT group_concat(channelNumber) FROM (SELECT * FROM UiChannels ORDER BY id)", "25,17"}}},
+        StepCase{
+            "Channel17OfType3Becomes25In99",
+            98,
+            "INSERT INTO Snapshot (id) VALUES (1);"
+            "INSERT INTO Channel (id, snapshotId, type, channelNumber) VALUES (1, 1, 3, 17), (2, 1, 1, 17);"
+            "INSERT INTO Valvix (id, snapshotId, channelNumber, channelType) VALUES (1, 1, 17, 3);"
+            "INSERT INTO Pan (id, snapshotId, channelNumber, channelType) VALUES (1, 1, 17, 3), "
+            "(2, 1, 17, 1);"
+            "INSERT INTO UiChannels (id, channelNumber, channelType) VALUES (1, 17, 3), (2, 17, 0);",
+            {{"SELECT group_concat(channelNumber) FROM (SELECT * FROM Channel ORDER BY id)", "25,17"},
+             {"SELECT channelNumber FROM Valvix", "25"},
+             {"SELECT group_concat(channelNumber) FROM (SELECT * FROM Pan ORDER BY id)", "25,17"},
+             {"SELECT group_concat(channelNumber) FROM (SELECT * FROM UiChannels ORDER BY id)", "25,17"}}},
         StepCase{"BusSendsAndMasterFaderIn99",
                  98,
                  "INSERT INTO Snapshot (id) VALUES (1);"
@@ -221,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"SELECT group_concat(busId) FROM (SELECT * FROM ChannelBusSend ORDER BY id)", "24,15"},
                   {"SELECT group_concat(masterFaderChannelNumber) FROM (SELECT * FROM Session ORDER BY id)",
                    "25,17,16"}}}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
 TEST_F(Migration85To99Test, AFailingStepRollsBackAloneAndKeepsTheStepsBeforeIt)
 {
@@ -233,36 +358,41 @@ TEST_F(Migration85To99Test, AFailingStepRollsBackAloneAndKeepsTheStepsBeforeIt)
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.fromVersion, 86);
     EXPECT_EQ(result.toVersion, 99);
-    EXPECT_EQ(result.error, "Migration step: \"ALTER TABLE EqualiserBand ADD COLUMN dynamicsMode INTEGER DEFAULT 0;\" "
-                            "failed. Exception was: duplicate column name: dynamicsMode");
+    EXPECT_EQ(result.error,
+              "Migration step: \"ALTER TABLE EqualiserBand ADD COLUMN dynamicsMode INTEGER DEFAULT 0;\" "
+              "failed. Exception was: duplicate column name: dynamicsMode");
     EXPECT_EQ(connection.userVersion(), 88);
-    expectChecks(connection,
-                 {
-                     {"SELECT count(*) FROM pragma_table_info('Effect') WHERE name = 'leftDelay'", "1"},
-                     {"SELECT count(*) FROM pragma_table_info('Session') WHERE name = 'wrexaTarnakPort1Mode'", "1"},
-                     {"SELECT count(*) FROM pragma_table_info('EqualiserBand') WHERE name LIKE 'dynamicsEnabled%'",
-                      "0"},
-                 });
+    expectChecks(
+        connection,
+        {
+            {"SELECT count(*) FROM pragma_table_info('Effect') WHERE name = 'leftDelay'", "1"},
+            {"SELECT count(*) FROM pragma_table_info('Session') WHERE name = 'wrexaTarnakPort1Mode'", "1"},
+            {"SELECT count(*) FROM pragma_table_info('EqualiserBand') WHERE name LIKE 'dynamicsEnabled%'",
+             "0"},
+        });
 }
 
 TEST_F(Migration85To99Test, ARenumberingThatMeetsAnExistingChannelFailsAndKeepsTheFileAt98)
 {
     SqLiteConnection connection(path("v98.db"));
     buildSessionFile(connection, 98);
-    connection.exec(std::string(snapshot)
-                    + "INSERT INTO Channel (id, snapshotId, type, channelNumber) VALUES (1, 1, 3, 17), (2, 1, 3, 25);"
-                      "INSERT INTO SocketInfo (id, cardType, socketType, socketHWNumber) VALUES (1, 6, 1, 1440);");
+    connection.exec(
+        std::string(snapshot) +
+        "INSERT INTO Channel (id, snapshotId, type, channelNumber) VALUES (1, 1, 3, 17), (2, 1, 3, 25);"
+        "INSERT INTO SocketInfo (id, cardType, socketType, socketHWNumber) VALUES (1, 6, 1, 1440);");
 
     const MigrationResult result = migrate(connection);
     EXPECT_FALSE(result.succeeded);
-    EXPECT_EQ(result.error, "Migration step: \"UPDATE Channel SET channelNumber = 25 WHERE channelNumber = 17 AND "
-                            "type = 3;\" failed. Exception was: UNIQUE constraint failed: Channel.snapshotId, "
-                            "Channel.channelNumber, Channel.type");
+    EXPECT_EQ(result.error,
+              "Migration step: \"UPDATE Channel SET channelNumber = 25 WHERE channelNumber = 17 AND "
+              "type = 3;\" failed. Exception was: UNIQUE constraint failed: Channel.snapshotId, "
+              "Channel.channelNumber, Channel.type");
     EXPECT_EQ(connection.userVersion(), 98);
-    expectChecks(connection, {
-                                 {"SELECT group_concat(channelNumber) FROM (SELECT * FROM Channel ORDER BY id)", "17,25"},
-                                 {"SELECT socketHWNumber FROM SocketInfo", "1440"},
-                             });
+    expectChecks(connection,
+                 {
+                     {"SELECT group_concat(channelNumber) FROM (SELECT * FROM Channel ORDER BY id)", "17,25"},
+                     {"SELECT socketHWNumber FROM SocketInfo", "1440"},
+                 });
 }
 
 TEST_F(Migration85To99Test, AReaderOfTheFileMakesTheBaselineFailWithoutLeavingAnything)

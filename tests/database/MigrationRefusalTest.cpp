@@ -26,30 +26,30 @@ using DatabaseTest::valuesOf;
 
 namespace {
 
-std::function<void(SqLiteConnection&)> atVersion(int version)
+std::function<void(SqLiteConnection &)> atVersion(int version)
 {
-    return [version](SqLiteConnection& connection) { connection.setUserVersion(version); };
+    return [version](SqLiteConnection &connection) { connection.setUserVersion(version); };
 }
 
-std::function<void(SqLiteConnection&)> builtTo(std::uint16_t version, int storedVersion = -1)
+std::function<void(SqLiteConnection &)> builtTo(std::uint16_t version, int storedVersion = -1)
 {
-    return [version, storedVersion](SqLiteConnection& connection) {
+    return [version, storedVersion](SqLiteConnection &connection) {
         DatabaseTest::buildSessionFile(connection, version);
         if (storedVersion >= 0)
             connection.setUserVersion(storedVersion);
     };
 }
 
-std::string tooNew(const char* version)
+std::string tooNew(const char *version)
 {
-    return std::string("The migration failed because the current session version: ") + version
-           + " could not be migrated to the target version: 99";
+    return std::string("The migration failed because the current session version: ") + version +
+           " could not be migrated to the target version: 99";
 }
 
 struct RefusalCase
 {
-    const char* name;
-    std::function<void(SqLiteConnection&)> prepare;
+    const char *name;
+    std::function<void(SqLiteConnection &)> prepare;
     bool canMigrate;
     // Empty for a success; else the whole text, or its start and end for the baseline failure.
     std::string error;
@@ -66,7 +66,7 @@ protected:
 
 TEST_P(MigrationRefusalTest, MigratesOnlyWhatTheProbeAccepts)
 {
-    const RefusalCase& refusal = GetParam();
+    const RefusalCase &refusal = GetParam();
     const std::string file = dir.filePath("session.db").toStdString();
     SqLiteConnection connection(file);
     refusal.prepare(connection);
@@ -96,32 +96,34 @@ TEST_P(MigrationRefusalTest, MigratesOnlyWhatTheProbeAccepts)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MigrationRefusalTest,
-    ::testing::Values(
-        RefusalCase{"Version1", atVersion(1), false, "Unable to find migration from 1 to next version.", "", 1, true},
-        RefusalCase{"Version40", atVersion(40), false, "Unable to find migration from 40 to next version.", "", 40,
-                    true},
-        RefusalCase{"Version61", atVersion(61), false, "Unable to find migration from 61 to next version.", "", 61,
-                    true},
-        RefusalCase{"Version84", builtTo(84), true, "", "", 99, false},
-        RefusalCase{"Version91", builtTo(91), true, "", "", 99, false},
-        RefusalCase{"Version98", builtTo(98), true, "", "", 99, false},
-        RefusalCase{"Version99", builtTo(99), true, "", "", 99, true},
-        RefusalCase{"Version100", builtTo(99, 100), false, tooNew("100"), "", 100, true},
-        RefusalCase{"Version65635", builtTo(99, 65635), false, tooNew("65635"), "", 65635, true},
-        RefusalCase{"EmptyAtZero", atVersion(0), true, "", "", 99, false},
-        RefusalCase{"ZeroWithATable",
-                    [](SqLiteConnection& connection) {
-                        connection.exec("CREATE TABLE UiChannels (id INTEGER PRIMARY KEY, old TEXT);");
-                    },
-                    false, "Migration step: \"CREATE TABLE UiChannels (",
-                    ");\" failed. Exception was: table UiChannels already exists", 0, true}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(RefusalCase{"Version1", atVersion(1), false,
+                                  "Unable to find migration from 1 to next version.", "", 1, true},
+                      RefusalCase{"Version40", atVersion(40), false,
+                                  "Unable to find migration from 40 to next version.", "", 40, true},
+                      RefusalCase{"Version61", atVersion(61), false,
+                                  "Unable to find migration from 61 to next version.", "", 61, true},
+                      RefusalCase{"Version84", builtTo(84), true, "", "", 99, false},
+                      RefusalCase{"Version91", builtTo(91), true, "", "", 99, false},
+                      RefusalCase{"Version98", builtTo(98), true, "", "", 99, false},
+                      RefusalCase{"Version99", builtTo(99), true, "", "", 99, true},
+                      RefusalCase{"Version100", builtTo(99, 100), false, tooNew("100"), "", 100, true},
+                      RefusalCase{"Version65635", builtTo(99, 65635), false, tooNew("65635"), "", 65635,
+                                  true},
+                      RefusalCase{"EmptyAtZero", atVersion(0), true, "", "", 99, false},
+                      RefusalCase{"ZeroWithATable",
+                                  [](SqLiteConnection &connection) {
+                                      connection.exec(
+                                          "CREATE TABLE UiChannels (id INTEGER PRIMARY KEY, old TEXT);");
+                                  },
+                                  false, "Migration step: \"CREATE TABLE UiChannels (",
+                                  ");\" failed. Exception was: table UiChannels already exists", 0, true}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
 
-SqLiteException probeFailure(const std::string& path)
+SqLiteException probeFailure(const std::string &path)
 {
     try {
         MigrationProbe(std::make_shared<const DatabaseMigrator>()).canMigrate(path);
-    } catch (const SqLiteException& exception) {
+    } catch (const SqLiteException &exception) {
         return exception;
     }
     ADD_FAILURE() << "the probe did not throw for " << path;
@@ -137,7 +139,8 @@ TEST(MigrationProbeFileTest, ThrowsForATextFileOrAMissingPathAndCreatesNothing)
     file.write("These are the show notes, not a session file at all.\n");
     file.close();
     EXPECT_EQ(probeFailure(text.toStdString()).code(), SQLITE_NOTADB);
-    EXPECT_EQ(DatabaseTest::bytesOf(text), QByteArray("These are the show notes, not a session file at all.\n"));
+    EXPECT_EQ(DatabaseTest::bytesOf(text),
+              QByteArray("These are the show notes, not a session file at all.\n"));
 
     const QString missing = dir.filePath("missing.db");
     EXPECT_EQ(probeFailure(missing.toStdString()).code(), SQLITE_CANTOPEN);
