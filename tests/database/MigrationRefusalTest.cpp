@@ -90,8 +90,9 @@ TEST_P(MigrationRefusalTest, MigratesOnlyWhatTheProbeAccepts)
         EXPECT_EQ(result.error.substr(result.error.size() - refusal.errorEnd.size()), refusal.errorEnd);
     }
     EXPECT_EQ(connection.userVersion(), refusal.versionAfter);
-    if (refusal.unchanged)
+    if (refusal.unchanged) {
         EXPECT_EQ(contentOf(connection), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
