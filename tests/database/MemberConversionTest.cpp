@@ -108,4 +108,34 @@ TEST(ControlGroupMemberMigrationTest, RewritesControlGroupRowsWithAnyMemberText)
         EXPECT_EQ(DatabaseTest::valuesOf(connection, sql + std::to_string(row.id)), row.expected) << row.id;
 }
 
+// One migrator serves every file: what step 85 read from one file never reaches the next.
+TEST(ControlGroupMemberMigrationTest, ASecondFileGetsNothingOfTheFirst)
+{
+    QTemporaryDir dir;
+    const DatabaseMigrator migrator;
+    const struct
+    {
+        const char *file;
+        int type;
+        const char *expected;
+    } files[] = {
+        {"first.db", 2, "blob:01000001"},
+        {"second.db", 0, "text:352D30"},
+    };
+    for (const auto &file : files) {
+        SqLiteConnection connection(dir.filePath(file.file).toStdString());
+        DatabaseTest::buildSessionFile(connection, 84);
+        connection.exec("INSERT INTO Snapshot (id) VALUES (1);"
+                        "INSERT INTO Channel (id, snapshotId, type, channelNumber, controlGroupMemberIds) "
+                        "VALUES (1, 1, " +
+                        std::to_string(file.type) + ", 1, '" + (file.type == 2 ? "1-0" : "5-0") + "');");
+        SqLiteMigrationDatabase database(connection);
+        ASSERT_TRUE(migrator.migrate(database).succeeded) << file.file;
+        EXPECT_EQ(DatabaseTest::valuesOf(connection, "SELECT typeof(controlGroupMemberIds) || ':' || "
+                                                     "hex(controlGroupMemberIds) FROM Channel"),
+                  file.expected)
+            << file.file;
+    }
+}
+
 } // namespace
