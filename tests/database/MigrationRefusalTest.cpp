@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Unable to find migration from 40 to next version.", "", 40, true},
                       RefusalCase{"Version61", atVersion(61), false,
                                   "Unable to find migration from 61 to next version.", "", 61, true},
+                      RefusalCase{"Version62", builtTo(62), true, "", "", 99, false},
                       RefusalCase{"Version84", builtTo(84), true, "", "", 99, false},
                       RefusalCase{"Version91", builtTo(91), true, "", "", 99, false},
                       RefusalCase{"Version98", builtTo(98), true, "", "", 99, false},
