@@ -153,6 +153,16 @@ public:
     }
     Orvenna::Database::SqLiteConnection *connection() const { return liveConnection(); }
 
+    // Counts the queries asked for, so that a test knows a client's query is queued.
+    std::future<void> load(const std::string &sql, const RowHandler &onRow,
+                           const DoneHandler &onDone) override
+    {
+        std::future<void> result = SqlWorker::load(sql, onRow, onDone);
+        ++loads;
+        return result;
+    }
+    std::atomic<int> loads{0};
+
     // While set, the autosave file is locked by a second connection during every copy.
     std::atomic<bool> failCopies{false};
 
