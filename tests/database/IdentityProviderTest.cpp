@@ -17,18 +17,6 @@ using namespace Orvenna::Database;
 using namespace DatabaseTest;
 using testing::ElementsAre;
 
-// Resets the providers when the database closes, as the repositories do.
-class ResettingObserver : public IDatabaseObserver
-{
-public:
-    explicit ResettingObserver(IIdentityProvider &provider) : m_provider(provider) {}
-    void databaseOpened(IQueryRepository &) override {}
-    void databaseClosed() override { m_provider.reset(); }
-
-private:
-    IIdentityProvider &m_provider;
-};
-
 class IdentityProviderTest : public testing::Test
 {
 protected:

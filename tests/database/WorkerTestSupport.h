@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/IDatabaseObserver.h"
+#include "database/IIdentityProvider.h"
 #include "database/IQueryRepository.h"
 #include "database/SqLiteConnection.h"
 #include "database/SqLiteRow.h"
@@ -260,6 +261,18 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Orvenna::Database::QueryId> m_ids;
     std::vector<std::string> m_events;
+};
+
+// Resets a provider when the database closes, as the repositories do.
+class ResettingObserver : public Orvenna::Database::IDatabaseObserver
+{
+public:
+    explicit ResettingObserver(Orvenna::Database::IIdentityProvider &provider) : m_provider(provider) {}
+    void databaseOpened(Orvenna::Database::IQueryRepository &) override {}
+    void databaseClosed() override { m_provider.reset(); }
+
+private:
+    Orvenna::Database::IIdentityProvider &m_provider;
 };
 
 // Every statement the connection runs (with its bound values), and every commit.
