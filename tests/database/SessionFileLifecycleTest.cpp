@@ -87,18 +87,6 @@ protected:
     }
 };
 
-template <typename Exception> std::string failureOf(std::future<void> future)
-{
-    try {
-        future.get();
-    } catch (const Exception &exception) {
-        return exception.what();
-    } catch (const std::exception &exception) {
-        return std::string("other exception: ") + exception.what();
-    }
-    return "no exception";
-}
-
 TEST_F(SessionFileLifecycleTest, ValidityTestRefusesWhatCannotBeLoadedWithoutTouchingTheFile)
 {
     open();

@@ -359,4 +359,17 @@ inline std::vector<std::int64_t> queryInts(Orvenna::Database::ISessionDatabase &
     return values;
 }
 
+// The text of the exception the future holds, "no exception" when it holds none.
+template <typename Exception> std::string failureOf(std::future<void> future)
+{
+    try {
+        future.get();
+    } catch (const Exception &exception) {
+        return exception.what();
+    } catch (const std::exception &exception) {
+        return std::string("other exception: ") + exception.what();
+    }
+    return "no exception";
+}
+
 } // namespace DatabaseTest
