@@ -359,4 +359,50 @@ TEST_F(SessionFileLifecycleTest, AFirstIdRacingALoadComesFromTheLoadedFile)
     worker.wait();
 }
 
+TEST_F(SessionFileLifecycleTest, ClientsKeepWorkingWhileTheSessionIsReopenedAndReloaded)
+{
+    IdentityProvider provider("Gang", &worker);
+    ResettingObserver resetting(provider);
+    worker.addObserver(&resetting);
+    open();
+    const QString chosen = sessionFile("chosen.session", newestVersion(), 500);
+
+    std::atomic<bool> cycling{true};
+    std::vector<std::future<int>> clients;
+    for (int client = 0; client < 4; ++client) {
+        clients.push_back(std::async(std::launch::async, [&, client] {
+            int answered = 0;
+            while (cycling) {
+                if (provider.nextId() != 0)
+                    ++answered;
+                queue({UpdateItem, static_cast<std::uint64_t>(client + 1), client});
+                try {
+                    queryInts(worker, "SELECT count(*) FROM Item");
+                    ++answered;
+                } catch (const std::exception &) {
+                    // Refused while closed, or dropped: both are answers.
+                    ++answered;
+                }
+            }
+            return answered;
+        }));
+    }
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        worker.openSession(true).get();
+        worker.loadSessionFile(chosen.toStdString()).get();
+    }
+    cycling = false;
+    for (auto &client : clients) {
+        ASSERT_EQ(client.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "a client hangs";
+        EXPECT_GT(client.get(), 0);
+    }
+
+    EXPECT_THAT(gangIds(), ElementsAre(500));
+    const std::uint64_t next = provider.nextId();
+    EXPECT_GT(next, 500u);
+    EXPECT_TRUE(isOpenAndWritable());
+    worker.stop();
+    worker.wait();
+}
+
 } // namespace
