@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct WriteQueueCase
     std::vector<std::string> warning;
     std::vector<std::string> debug;
 };
+
+void PrintTo(const WriteQueueCase &example, std::ostream *out)
+{
+    *out << example.name;
+}
 
 class WriteQueueTest : public SqlWorkerTest, public testing::WithParamInterface<WriteQueueCase>
 {
