@@ -212,14 +212,16 @@ void SqlWorker::takeQueuedWrites()
         }
         write.type = query->second.type;
         if (write.type == QueryType::Update) {
-            const PendingKey pendingKey{write.queryId, write.key};
-            const auto pending = m_pendingUpdates.find(pendingKey);
-            if (pending != m_pendingUpdates.end()) {
+            const std::uint64_t position = m_pendingFront + m_pendingWrites.size();
+            const auto [pending, added] =
+                m_pendingUpdates.try_emplace(PendingKey{write.queryId, write.key}, position);
+            // An entry before the front of the queue is one that has been written already.
+            if (!added && pending->second >= m_pendingFront) {
                 // The first pending update of this row keeps its place and takes the new values.
                 m_pendingWrites[pending->second - m_pendingFront].bindings = std::move(write.bindings);
                 continue;
             }
-            m_pendingUpdates.emplace(pendingKey, m_pendingFront + m_pendingWrites.size());
+            pending->second = position;
         }
         m_pendingWrites.push_back(std::move(write));
     }
@@ -263,8 +265,6 @@ void SqlWorker::writePendingBatch()
         QueuedWrite &write = m_pendingWrites.front();
         if (began)
             writePending(write);
-        if (write.type == QueryType::Update)
-            m_pendingUpdates.erase(PendingKey{write.queryId, write.key});
         m_pendingWrites.pop_front();
         ++m_pendingFront;
     }

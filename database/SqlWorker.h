@@ -137,7 +137,8 @@ private:
     std::deque<QueuedWrite> m_pendingWrites;
     // Sequence number of the front entry of m_pendingWrites.
     std::uint64_t m_pendingFront = 0;
-    // Where the one pending update of each statement and key stands, by sequence number.
+    // Where the last queued update of each statement and key stands, by sequence number; the
+    // pending one when that number is not before the front. Emptied with the queue.
     std::unordered_map<PendingKey, std::uint64_t, PendingKeyHash> m_pendingUpdates;
 };
 
