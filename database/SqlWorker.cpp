@@ -58,6 +58,7 @@ bool isAutosaveFile(const QString &path)
 SqlWorker::SqlWorker(bool cleanStart, QObject *parent)
     : QThread(parent), m_migrator(std::make_shared<DatabaseMigrator>())
 {
+    setObjectName(QStringLiteral("DatabaseThread"));
     const QString directory = sessionDirectory();
     if (!QDir(directory).exists() && !QDir().mkpath(directory))
         qCritical() << "Unable to create session path: " << directory;

@@ -331,6 +331,7 @@ TEST_F(SqlWorkerOpenTest, CleanStartRemovesTheAutosaveAndOpenBuildsTheNewestSche
     TestWorker worker(true);
     EXPECT_TRUE(
         log.has(QtDebugMsg, {"Application started by requesting deleting the old file. File removed..."}));
+    EXPECT_EQ(worker.objectName(), "DatabaseThread");
     worker.addObserver(&observer);
     worker.start();
     worker.openSession(false).get();
