@@ -332,7 +332,7 @@ TEST_F(SessionFileLifecycleTest, LoadingAFileWithoutMigrationPathFailsAndReopens
     EXPECT_TRUE(isOpenAndWritable());
 }
 
-// A provider of Gang ids that the closes reset, as a repository's would be.
+// A provider of Snapshot ids that the closes reset, as a repository's would be.
 class SessionReloadRaceTest : public SessionFileLifecycleTest
 {
 protected:
@@ -350,7 +350,7 @@ protected:
         worker.wait();
     }
 
-    IdentityProvider provider{"Gang", &worker};
+    IdentityProvider provider{"Snapshot", &worker};
     ResettingObserver resetting{provider};
     QString chosen;
 };
