@@ -13,11 +13,23 @@ namespace Database {
 
 namespace KeyHash {
 
+template<typename T, bool = std::is_enum_v<T>>
+struct Integral
+{
+    using type = T;
+};
+
+template<typename T>
+struct Integral<T, true>
+{
+    using type = std::underlying_type_t<T>;
+};
+
 // 64-bit FNV-1a over the value's own width, low byte first.
 template<typename T>
 std::uint64_t fnv1a(T value)
 {
-    using Unsigned = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+    using Unsigned = std::make_unsigned_t<typename Integral<T>::type>;
     const auto bits = static_cast<std::uint64_t>(static_cast<Unsigned>(value));
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     for (std::size_t byte = 0; byte < sizeof(T); ++byte) {

@@ -1,5 +1,7 @@
 #include "SqlInsertRepository.h"
 
+#include "SqlRepositoryBuilder.h"
+
 #include "database/IdentityProvider.h"
 
 namespace OrvennaDatabase {

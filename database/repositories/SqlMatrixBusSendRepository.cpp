@@ -1,5 +1,7 @@
 #include "SqlMatrixBusSendRepository.h"
 
+#include "SqlRepositoryBuilder.h"
+
 #include "database/IdentityProvider.h"
 
 namespace OrvennaDatabase {

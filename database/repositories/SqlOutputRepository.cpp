@@ -1,5 +1,7 @@
 #include "SqlOutputRepository.h"
 
+#include "SqlRepositoryBuilder.h"
+
 #include "database/IdentityProvider.h"
 
 namespace OrvennaDatabase {

@@ -2,6 +2,8 @@
 
 #include "InputSocketTypes.h"
 
+#include "SqlRepositoryBuilder.h"
+
 #include "database/IdentityProvider.h"
 
 namespace OrvennaDatabase {
