@@ -11,12 +11,15 @@
 #include "model/Passband.h"
 #include "model/Valvix.h"
 
+#include <QThreadPool>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 using namespace OrvennaDatabase;
 using RepositoryTest::RecordingCopier;
@@ -336,6 +339,45 @@ TEST_F(SqlRepositoryTest, HeldRecordsOfAnEarlierFileWriteNothing)
     drain();
     EXPECT_EQ(passbandFrequency(41), -7.0);
     EXPECT_EQ(passbandFrequency(41, true), -6.0);
+}
+
+// Setters, saves and reverts of one record race each other and the opens of the file; the
+// value set after the last open is the one stored.
+TEST_F(SqlRepositoryTest, ConcurrentEditsSavesRevertsAndReopensEndWithTheLastValue)
+{
+    // Every thread runs at least this many rounds, and on until the opens are done.
+    constexpr int rounds = 10000;
+    std::atomic<bool> opening{true};
+    std::atomic<bool> setterDone{false};
+    QThreadPool::globalInstance()->start(QRunnable::create([&] {
+        for (int round = 0; round < rounds || opening; ++round) {
+            if (const auto record = passbands.find(channel3.get(), 1, true))
+                record->setHighPassFrequency(static_cast<float>(round % 500));
+        }
+        setterDone = true;
+    }));
+    std::thread saver([&] {
+        for (int round = 0; round < rounds || opening; ++round)
+            passbands.snapshotSaved(1);
+    });
+    std::thread reverter([&] {
+        for (int round = 0; round < rounds || opening; ++round)
+            passbands.find(channel3.get(), 1, false);
+    });
+    for (int open = 0; open < 10; ++open)
+        worker.openSession(false).get();
+    opening = false;
+    saver.join();
+    reverter.join();
+    ASSERT_TRUE(DatabaseTest::waitUntil([&] { return setterDone.load(); }, std::chrono::seconds(60)));
+    QThreadPool::globalInstance()->waitForDone();
+
+    worker.openSession(false).get();
+    const auto record = passbands.find(channel3.get(), 1, true);
+    ASSERT_TRUE(record);
+    record->setHighPassFrequency(4321.0f);
+    drain();
+    EXPECT_EQ(passbandFrequency(41), 4321.0);
 }
 
 // No session open yet: the load reports the closed file and nothing reaches a file.
