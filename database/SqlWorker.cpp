@@ -197,7 +197,8 @@ void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
 
 void SqlWorker::takeQueuedWrites()
 {
-    std::vector<QueuedWrite> taken;
+    // The two buffers trade places, so the queue keeps its capacity from one take to the next.
+    std::vector<QueuedWrite> &taken = m_takenWrites;
     {
         std::lock_guard<std::mutex> lock(m_writeMutex);
         taken.swap(m_queuedWrites);
@@ -222,6 +223,7 @@ void SqlWorker::takeQueuedWrites()
         }
         m_pendingWrites.push_back(std::move(write));
     }
+    taken.clear();
 }
 
 void SqlWorker::writePending(QueuedWrite &write)
@@ -293,6 +295,7 @@ void SqlWorker::dropWrites()
 {
     std::lock_guard<std::mutex> lock(m_writeMutex);
     m_queuedWrites.clear();
+    m_takenWrites.clear();
     m_pendingWrites.clear();
     m_pendingUpdates.clear();
     m_pendingFront = 0;

@@ -133,6 +133,7 @@ private:
                                               static_cast<std::uint64_t>(pending.queryId));
         }
     };
+    std::vector<QueuedWrite> m_takenWrites;
     std::deque<QueuedWrite> m_pendingWrites;
     // Sequence number of the front entry of m_pendingWrites.
     std::uint64_t m_pendingFront = 0;
