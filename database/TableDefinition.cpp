@@ -33,6 +33,7 @@ TableDefinition::TableDefinition(const char* table, bool withRowId, const std::v
         column.type = spec.type;
         column.savedTwin = spec.savedTwin;
         column.defaultValue = spec.defaultValue;
+        column.notNull = spec.notNull;
         if (spec.referencedTable) {
             column.referencedTable = spec.referencedTable;
             column.referencedColumns = "id";

@@ -18,6 +18,7 @@ struct ColumnSpec
     const char* defaultValue = nullptr;
     // Refers to that table's id and is deleted with the referenced row.
     const char* referencedTable = nullptr;
+    bool notNull = false;
 };
 
 // A table's columns as a linked chain, so that the table or its added columns can be written
