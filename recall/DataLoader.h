@@ -12,6 +12,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QObject>
 
 #include <memory>
 #include <tuple>
@@ -30,13 +31,13 @@ struct DataLoaderParts
     std::unique_ptr<IEntityToDataStorageMappingFactory<Entity, Data>> mappingFactory;
 };
 
-template <typename Entity, typename Data, typename Predicate, typename... Entry>
-DataLoaderParts<Entity, Data> makeDataLoaderParts(std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+template <typename Entity, typename Data, typename ScopeManager, typename Predicate, typename... Entry>
+DataLoaderParts<Entity, Data> makeDataLoaderParts(std::shared_ptr<ScopeManager> scopeManager,
                                                   std::shared_ptr<ICrossfadeManager> crossfadeManager,
                                                   Predicate predicate, const std::tuple<Entry...> &table)
 {
     return {std::make_unique<ValueCopier<Entity, Data, Entry...>>(table),
-            std::make_unique<DataValueCopier<Entity, Data, Predicate, Entry...>>(
+            std::make_unique<DataValueCopier<Entity, Data, ScopeManager, Predicate, Entry...>>(
                 std::move(scopeManager), std::move(crossfadeManager), predicate, table),
             std::make_unique<EntityToDataStorageMappingFactory<Entity, Data, Entry...>>(table)};
 }
@@ -137,12 +138,21 @@ public:
     }
 
 private:
+    // A destroyed entity loses its binding first, so no step reaches a dead entity.
     IEntityToDataStorageMapping<Data> *binding(Entity *entity)
     {
         QMutexLocker locker(&m_mutex);
         auto &mapping = m_bindings[entity];
-        if (!mapping)
+        if (!mapping) {
             mapping = m_mappingFactory->create(entity);
+            QObject::connect(
+                entity, &QObject::destroyed, &m_unbinder,
+                [this, entity] {
+                    QMutexLocker unbindLocker(&m_mutex);
+                    m_bindings.erase(entity);
+                },
+                Qt::DirectConnection);
+        }
         return mapping.get();
     }
 
@@ -174,6 +184,8 @@ private:
     std::unique_ptr<IDataValueCopier<Entity, Data>> m_dataValueCopier;
     std::unique_ptr<IEntityToDataStorageMappingFactory<Entity, Data>> m_mappingFactory;
     std::unordered_map<Entity *, std::unique_ptr<IEntityToDataStorageMapping<Data>>> m_bindings;
+    // Context of the destruction connections: they end with the loader.
+    QObject m_unbinder;
 };
 
 } // namespace Orvenna::Core

@@ -102,8 +102,8 @@ void recallProperty(bool inScope, bool force, const GuardedRecord<Data> &record,
         held.set(value, force, Common::LoadedOrigin);
 }
 
-template <typename Predicate, typename Entity>
-bool asked(const RecallContext &context, Predicate predicate, Entity *entity)
+template <typename Predicate, typename Entity, typename ScopeManager>
+bool asked(const RecallContext<ScopeManager> &context, Predicate predicate, Entity *entity)
 {
     return context.all || std::invoke(predicate, *context.scopeManager, entity, context.snapshotId);
 }
@@ -132,8 +132,8 @@ struct LoaderFunctionMapping
     {
         std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
     }
-    template <typename Entity, typename Data>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext &context) const
+    template <typename Entity, typename Data, typename ScopeManager>
+    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
     {
         Detail::recallFunction(context.all || context.topLevelInScope, record, entity, setter, getter,
                                recordSetter, recordGetter, field);
@@ -168,8 +168,8 @@ struct ScopedLoaderFunctionMapping
     {
         std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
     }
-    template <typename Entity, typename Data>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext &context) const
+    template <typename Entity, typename Data, typename ScopeManager>
+    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
     {
         Detail::recallFunction(Detail::asked(context, predicate, entity), record, entity, setter, getter,
                                recordSetter, recordGetter, field);
@@ -202,8 +202,8 @@ struct LoaderPropertyMapping
     {
         std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>((entity->*property).value()));
     }
-    template <typename Entity, typename Data>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext &context) const
+    template <typename Entity, typename Data, typename ScopeManager>
+    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
     {
         Detail::recallProperty(Detail::asked(context, predicate, entity), context.all, record, entity, property,
                                recordSetter, recordGetter, field);
@@ -238,8 +238,8 @@ struct LoaderCrossfadePropertyMapping
     {
         std::invoke(recordSetter, record, (entity->*property).value());
     }
-    template <typename Entity, typename Data>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext &context) const
+    template <typename Entity, typename Data, typename ScopeManager>
+    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
     {
         auto &gain = entity->*property;
         if (context.all) {

@@ -2,18 +2,16 @@
 
 #include <QtGlobal>
 
-namespace OrvennaCore {
-class IScopeManager;
-}
-
 namespace Orvenna::Core {
 
 class ICrossfadeManager;
 
-// What one recall of a record into its entity runs with.
+// What one recall of a record into its entity runs with; the scope manager answers the
+// entries' predicates.
+template <typename ScopeManager>
 struct RecallContext
 {
-    OrvennaCore::IScopeManager *scopeManager = nullptr;
+    ScopeManager *scopeManager = nullptr;
     // Null for loaders without crossfaded rows.
     ICrossfadeManager *crossfadeManager = nullptr;
     quint64 snapshotId = 0;

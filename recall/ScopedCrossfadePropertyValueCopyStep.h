@@ -4,7 +4,6 @@
 #include "RecallContext.h"
 
 #include "assembly/ICrossfadeManager.h"
-#include "assembly/IScopeManager.h"
 #include "model/Property.h"
 #include "model/PropertyLimits.h"
 
@@ -20,9 +19,9 @@ class ScopedCrossfadePropertyValueCopyStep
 public:
     // The recalled gain and fade time go through the limits first, so a NaN gain ends at
     // the floor of the gain and no fade runs for ever.
-    template <typename GainLimits>
+    template <typename GainLimits, typename ScopeManager>
     static void startCrossfade(Common::CustomSetGetProperty<float, GainLimits, 1, 1> &property, float gain,
-                               qint64 fadeTime, const RecallContext &context)
+                               qint64 fadeTime, const RecallContext<ScopeManager> &context)
     {
         const float target = Common::clampToLimits<float, GainLimits>(gain);
         const auto duration = Common::clampToLimits<std::chrono::milliseconds, Orvenna::Core::Limits::Channel::Crossfade>(
