@@ -3,6 +3,7 @@
 #include "DataChangedNotifier.h"
 #include "DataItemWrapper.h"
 #include "IDataChangeListener.h"
+#include "ISqlProperty.h"
 #include "SqlRepositoryDefinition.h"
 
 #include "database/IDatabaseObserver.h"
