@@ -44,7 +44,7 @@ protected:
         m_result = DatabaseMigrator().migrate(database);
     }
 
-    Lines rows(const std::string& sql) { return rowsOf(*m_stepped, sql); }
+    Lines rows(const std::string &sql) { return rowsOf(*m_stepped, sql); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<SqLiteConnection> m_stepped;
@@ -64,7 +64,7 @@ TEST_F(Migration62To99Test, TheRowsCarryTheirValuesAcrossTheSteps)
     ASSERT_TRUE(m_result.succeeded) << m_result.error;
     const struct
     {
-        const char* sql;
+        const char *sql;
         Lines expected;
     } checks[] = {
         {"SELECT loadChannelStereoData, loadChannelInputRouteData, loadChannelNameData, snapshotId "
@@ -76,7 +76,7 @@ TEST_F(Migration62To99Test, TheRowsCarryTheirValuesAcrossTheSteps)
          "WHERE type = 2 ORDER BY id",
          {"20 07000001 07000001", "21 0700000103000101 0700000103000101"}},
     };
-    for (const auto& check : checks)
+    for (const auto &check : checks)
         EXPECT_EQ(rows(check.sql), check.expected) << check.sql;
 }
 

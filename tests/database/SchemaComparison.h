@@ -15,7 +15,7 @@ namespace DatabaseTest {
 using Lines = std::vector<std::string>;
 
 // The rows of a query, each as its values joined by blanks (NULL as "NULL").
-inline Lines rowsOf(Orvenna::Database::SqLiteConnection& connection, const std::string& sql)
+inline Lines rowsOf(Orvenna::Database::SqLiteConnection &connection, const std::string &sql)
 {
     Lines lines;
     auto statement = connection.prepare(sql);
@@ -31,16 +31,16 @@ inline Lines rowsOf(Orvenna::Database::SqLiteConnection& connection, const std::
     return lines;
 }
 
-const char* const kTableNames = "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name";
+const char *const kTableNames = "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name";
 
 // "<table> columns", "<table> indexes" or "<table> references" for each table of `fresh` whose
 // table_info, index_list (with each index's columns) or foreign_key_list reads otherwise in `stepped`.
-inline Lines differingShapes(Orvenna::Database::SqLiteConnection& stepped,
-                             Orvenna::Database::SqLiteConnection& fresh)
+inline Lines differingShapes(Orvenna::Database::SqLiteConnection &stepped,
+                             Orvenna::Database::SqLiteConnection &fresh)
 {
     Lines differing;
-    for (const std::string& table : rowsOf(fresh, kTableNames)) {
-        const std::pair<const char*, std::string> shapes[] = {
+    for (const std::string &table : rowsOf(fresh, kTableNames)) {
+        const std::pair<const char *, std::string> shapes[] = {
             {"columns",
              "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table + "')"},
             {"indexes",
@@ -48,12 +48,11 @@ inline Lines differingShapes(Orvenna::Database::SqLiteConnection& stepped,
              "pragma_index_list('" +
                  table +
                  "') AS list JOIN pragma_index_info(list.name) AS info ORDER BY list.name, info.seqno"},
-            {"references",
-             "SELECT \"table\", \"from\", \"to\", on_update, on_delete, \"match\" FROM "
-             "pragma_foreign_key_list('" +
-                 table + "') ORDER BY \"from\""},
+            {"references", "SELECT \"table\", \"from\", \"to\", on_update, on_delete, \"match\" FROM "
+                           "pragma_foreign_key_list('" +
+                               table + "') ORDER BY \"from\""},
         };
-        for (const auto& shape : shapes)
+        for (const auto &shape : shapes)
             if (rowsOf(stepped, shape.second) != rowsOf(fresh, shape.second))
                 differing.push_back(table + " " + shape.first);
     }
@@ -63,8 +62,8 @@ inline Lines differingShapes(Orvenna::Database::SqLiteConnection& stepped,
 // A file of version 62 taken through the steps differs from a new file of the same version in
 // four points only: ChannelLoadScope's column order, soloSelectsChannel declared BOOLEAN, the
 // index cbs1 kept and the index effect1 lost with the old Effect table.
-inline void expectOnlyTheSteppedDifferences(Orvenna::Database::SqLiteConnection& stepped,
-                                            Orvenna::Database::SqLiteConnection& fresh)
+inline void expectOnlyTheSteppedDifferences(Orvenna::Database::SqLiteConnection &stepped,
+                                            Orvenna::Database::SqLiteConnection &fresh)
 {
     ASSERT_EQ(rowsOf(stepped, kTableNames), rowsOf(fresh, kTableNames));
     EXPECT_EQ(differingShapes(stepped, fresh), (Lines{"ChannelBusSend indexes", "ChannelLoadScope columns",
