@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -182,12 +183,16 @@ public:
     void load(Entity *entity, const Orvenna::Core::DataLoadContext &context) override
     {
         m_log->push_back({m_name, entity, context.snapshotId});
+        if (onLoad)
+            onLoad(entity);
     }
     void beginMultiEdit() override {}
     void addToMultiEdit(quint64) override {}
     void removeFromMultiEdit(quint64) override {}
     void endMultiEdit(quint64, bool) override {}
     void entityLoaded(Entity *, bool, const Orvenna::Core::DataLoadContext &) override {}
+
+    std::function<void(Entity *)> onLoad;
 
 private:
     QString m_name;
