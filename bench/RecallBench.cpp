@@ -104,7 +104,8 @@ private:
     Values m_saved;
 };
 
-using Repository = RecallTesting::InMemoryRepository<IInputChannel, OrvennaCore::IInputChannelData, PlainInputChannelData>;
+using Repository =
+    RecallTesting::InMemoryRepository<IInputChannel, OrvennaCore::IInputChannelData, PlainInputChannelData>;
 
 // The real scope manager, counting the questions of the input-channel rows.
 class CountingScopeManager : public OrvennaCore::ScopeManager
@@ -112,15 +113,42 @@ class CountingScopeManager : public OrvennaCore::ScopeManager
 public:
     using ScopeManager::ScopeManager;
 
-    bool isInputChannelInScope(const IInputChannel *c, quint64 s) override { return counted(ScopeManager::isInputChannelInScope(c, s)); }
-    bool isChannelAutomixInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isChannelAutomixInScope(c, s)); }
-    bool isEqDynamicsOrderInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isEqDynamicsOrderInScope(c, s)); }
-    bool isChannelGainInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isChannelGainInScope(c, s)); }
-    bool isSoloTargetBusInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isSoloTargetBusInScope(c, s)); }
-    bool isChannelGangInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isChannelGangInScope(c, s)); }
-    bool isChannelMuteInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isChannelMuteInScope(c, s)); }
-    bool isChannelNameInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isChannelNameInScope(c, s)); }
-    bool isChannelStereoInScope(const OrvennaCore::IChannel *c, quint64 s) override { return counted(ScopeManager::isChannelStereoInScope(c, s)); }
+    bool isInputChannelInScope(const IInputChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isInputChannelInScope(c, s));
+    }
+    bool isChannelAutomixInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isChannelAutomixInScope(c, s));
+    }
+    bool isEqDynamicsOrderInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isEqDynamicsOrderInScope(c, s));
+    }
+    bool isChannelGainInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isChannelGainInScope(c, s));
+    }
+    bool isSoloTargetBusInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isSoloTargetBusInScope(c, s));
+    }
+    bool isChannelGangInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isChannelGangInScope(c, s));
+    }
+    bool isChannelMuteInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isChannelMuteInScope(c, s));
+    }
+    bool isChannelNameInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isChannelNameInScope(c, s));
+    }
+    bool isChannelStereoInScope(const OrvennaCore::IChannel *c, quint64 s) override
+    {
+        return counted(ScopeManager::isChannelStereoInScope(c, s));
+    }
     bool isCrossfadeInScope() override { return counted(ScopeManager::isCrossfadeInScope()); }
 
     long long questions = 0;
@@ -151,8 +179,7 @@ struct Console
         return a.channelFactory.createInputChannel(builder, number, &state, automixer, &parent);
     }
 
-    template <typename Entity>
-    std::shared_ptr<RecallTesting::RecordingDataLoader<Entity>> recording()
+    template <typename Entity> std::shared_ptr<RecallTesting::RecordingDataLoader<Entity>> recording()
     {
         return std::make_shared<RecallTesting::RecordingDataLoader<Entity>>(QString(), log);
     }
@@ -184,17 +211,20 @@ struct Console
     std::shared_ptr<Orvenna::Core::IAutomixer> automixer = std::make_shared<Orvenna::Core::Automixer>(&state);
     std::shared_ptr<CountingScopeManager> scopes = std::make_shared<CountingScopeManager>(
         std::make_shared<InMemoryChannelScopeRepository>(), std::make_shared<InMemoryScopeRepository>());
-    std::shared_ptr<OrvennaCore::GangManager> gangs =
-        std::make_shared<OrvennaCore::GangManager>(std::make_shared<GangTesting::InMemoryGangRepository>(), &state);
+    std::shared_ptr<OrvennaCore::GangManager> gangs = std::make_shared<OrvennaCore::GangManager>(
+        std::make_shared<GangTesting::InMemoryGangRepository>(), &state);
     std::shared_ptr<Repository> repository = std::make_shared<Repository>();
     std::shared_ptr<RecallTesting::CollectingCrossfadeManager> crossfades =
         std::make_shared<RecallTesting::CollectingCrossfadeManager>();
-    std::shared_ptr<std::vector<RecallTesting::LoadCall>> log = std::make_shared<std::vector<RecallTesting::LoadCall>>();
-    std::shared_ptr<Orvenna::Core::InputChannelDataLoader> loader = std::make_shared<Orvenna::Core::InputChannelDataLoader>(
-        repository, recording<OrvennaCore::IInput>(), recording<OrvennaCore::IValvix>(),
-        recording<OrvennaCore::IOutput>(), recording<OrvennaCore::IEqualiser>(), recording<Orvenna::Core::IPanner>(),
-        recording<OrvennaCore::IChannelBusSend>(), recording<OrvennaCore::IMultiBandDynamics>(),
-        recording<OrvennaCore::IKeyedDynamics>(), recording<OrvennaCore::IInsert>(), gangs, scopes, crossfades);
+    std::shared_ptr<std::vector<RecallTesting::LoadCall>> log =
+        std::make_shared<std::vector<RecallTesting::LoadCall>>();
+    std::shared_ptr<Orvenna::Core::InputChannelDataLoader> loader =
+        std::make_shared<Orvenna::Core::InputChannelDataLoader>(
+            repository, recording<OrvennaCore::IInput>(), recording<OrvennaCore::IValvix>(),
+            recording<OrvennaCore::IOutput>(), recording<OrvennaCore::IEqualiser>(),
+            recording<Orvenna::Core::IPanner>(), recording<OrvennaCore::IChannelBusSend>(),
+            recording<OrvennaCore::IMultiBandDynamics>(), recording<OrvennaCore::IKeyedDynamics>(),
+            recording<OrvennaCore::IInsert>(), gangs, scopes, crossfades);
     std::vector<IInputChannel *> bound;
     std::vector<IInputChannel *> unbound;
 };

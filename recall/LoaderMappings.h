@@ -58,9 +58,10 @@ template <typename Entity, typename Data, typename Signal, typename Getter, type
 void bindFunction(Entity *entity, Signal signal, Getter getter, RecordSetter recordSetter,
                   const std::shared_ptr<MappingData<Data>> &data, FieldMappings<Entity, Data> &mappings)
 {
-    auto mapping =
-        std::make_shared<DataChangedMapping<Entity, Data, Getter, RecordSetter>>(entity, getter, recordSetter, data);
-    QObject::connect(entity, signal, entity, [mapping] { mapping->dataChanged(); }, Qt::DirectConnection);
+    auto mapping = std::make_shared<DataChangedMapping<Entity, Data, Getter, RecordSetter>>(
+        entity, getter, recordSetter, data);
+    QObject::connect(
+        entity, signal, entity, [mapping] { mapping->dataChanged(); }, Qt::DirectConnection);
     mappings.push_back(std::move(mapping));
 }
 
@@ -69,13 +70,14 @@ void bindProperty(Entity *entity, Member property, RecordSetter recordSetter,
                   const std::shared_ptr<MappingData<Data>> &data)
 {
     using T = PropertyValue<Entity, Member>;
-    (entity->*property).addObserver(new PropertyChangedMapping<Entity, Data, RecordSetter, T>(entity, recordSetter, data));
+    (entity->*property)
+        .addObserver(new PropertyChangedMapping<Entity, Data, RecordSetter, T>(entity, recordSetter, data));
 }
 
 template <typename Entity, typename Data, typename Setter, typename Getter, typename RecordSetter,
           typename RecordGetter>
-void recallFunction(bool inScope, const GuardedRecord<Data> &record, Entity *entity, Setter setter, Getter getter,
-                    RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
+void recallFunction(bool inScope, const GuardedRecord<Data> &record, Entity *entity, Setter setter,
+                    Getter getter, RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
 {
     const auto live = [&] { return std::invoke(getter, *entity); };
     if (!inScope) {
@@ -88,8 +90,8 @@ void recallFunction(bool inScope, const GuardedRecord<Data> &record, Entity *ent
 }
 
 template <typename Entity, typename Data, typename Member, typename RecordSetter, typename RecordGetter>
-void recallProperty(bool inScope, bool force, const GuardedRecord<Data> &record, Entity *entity, Member property,
-                    RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
+void recallProperty(bool inScope, bool force, const GuardedRecord<Data> &record, Entity *entity,
+                    Member property, RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
 {
     auto &held = entity->*property;
     const auto live = [&] { return held.value(); };
@@ -127,13 +129,14 @@ struct LoaderFunctionMapping
     {
         Detail::bindFunction(entity, changeSignal, getter, recordSetter, data, mappings);
     }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
+    template <typename Entity, typename Data> void fill(Entity *entity, Data &record) const
     {
-        std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
+        std::invoke(recordSetter, record,
+                    convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
     }
     template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
     {
         Detail::recallFunction(context.all || context.topLevelInScope, record, entity, setter, getter,
                                recordSetter, recordGetter, field);
@@ -163,13 +166,14 @@ struct ScopedLoaderFunctionMapping
     {
         Detail::bindFunction(entity, changeSignal, getter, recordSetter, data, mappings);
     }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
+    template <typename Entity, typename Data> void fill(Entity *entity, Data &record) const
     {
-        std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
+        std::invoke(recordSetter, record,
+                    convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
     }
     template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
     {
         Detail::recallFunction(Detail::asked(context, predicate, entity), record, entity, setter, getter,
                                recordSetter, recordGetter, field);
@@ -197,16 +201,17 @@ struct LoaderPropertyMapping
     {
         Detail::bindProperty(entity, property, recordSetter, data);
     }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
+    template <typename Entity, typename Data> void fill(Entity *entity, Data &record) const
     {
-        std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>((entity->*property).value()));
+        std::invoke(recordSetter, record,
+                    convertValue<SetterValue<RecordSetter>>((entity->*property).value()));
     }
     template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
     {
-        Detail::recallProperty(Detail::asked(context, predicate, entity), context.all, record, entity, property,
-                               recordSetter, recordGetter, field);
+        Detail::recallProperty(Detail::asked(context, predicate, entity), context.all, record, entity,
+                               property, recordSetter, recordGetter, field);
     }
 };
 
@@ -233,13 +238,13 @@ struct LoaderCrossfadePropertyMapping
     {
         Detail::bindProperty(entity, property, recordSetter, data);
     }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
+    template <typename Entity, typename Data> void fill(Entity *entity, Data &record) const
     {
         std::invoke(recordSetter, record, (entity->*property).value());
     }
     template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
     {
         auto &gain = entity->*property;
         if (context.all) {

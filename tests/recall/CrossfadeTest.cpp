@@ -9,9 +9,11 @@
 #include <QMetaObject>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -60,9 +62,19 @@ TEST_F(CrossfadeTest, StepsFollowTheLineBetweenTheFlooredGainsAndEndOnTheTarget)
         std::size_t notifications;
     };
     const Case cases[] = {
-        {"down by 10 dB", 0.0f, -10.0f, 1000, {{250, -2.5f, false}, {500, -5.0f, false}, {1000, -10.0f, true}}, 3},
+        {"down by 10 dB",
+         0.0f,
+         -10.0f,
+         1000,
+         {{250, -2.5f, false}, {500, -5.0f, false}, {1000, -10.0f, true}},
+         3},
         {"a step at zero sets nothing", 0.0f, -10.0f, 1000, {{0, 0.0f, false}, {100, -1.0f, false}}, 1},
-        {"down to -150", 0.0f, -150.0f, 1000, {{500, -30.0f, false}, {990, -59.4f, false}, {1000, -150.0f, true}}, 3},
+        {"down to -150",
+         0.0f,
+         -150.0f,
+         1000,
+         {{500, -30.0f, false}, {990, -59.4f, false}, {1000, -150.0f, true}},
+         3},
         {"up from -150", -150.0f, 0.0f, 1000, {{250, -45.0f, false}, {750, -15.0f, false}}, 2},
         {"both below the floor", -100.0f, -120.0f, 1000, {{25, -120.0f, true}}, 1},
         {"equal gains", -6.0f, -6.0f, 1000, {{25, -6.0f, true}}, 0},
@@ -114,7 +126,8 @@ TEST_F(CrossfadeTest, GainIsSetAtOnceWithoutFadeTimeOrWithCrossfadesDisabled)
         SCOPED_TRACE(c.name);
         crossfades->fades.clear();
         calls.clear();
-        objectScopes->record(1, OrvennaCore::ScopeManager::CrossfadeObjectKind, 0)->setScopeEnabled(c.crossfadesDisabled);
+        objectScopes->record(1, OrvennaCore::ScopeManager::CrossfadeObjectKind, 0)
+            ->setScopeEnabled(c.crossfadesDisabled);
         channelScopes->record(0, OrvennaCore::InputChannelType, 1)->setLoadChannelGainData(c.gainInScope);
 
         IInputChannel *channel = recall(0.0f, -10.0f, c.fadeTime);
@@ -187,8 +200,7 @@ public:
     }
     ThreadRecorder(std::shared_ptr<std::mutex> mutex, std::shared_ptr<std::vector<Call>> calls)
         : m_mutex(std::move(mutex)), m_calls(std::move(calls))
-    {
-    }
+    {}
 
 private:
     std::shared_ptr<std::mutex> m_mutex;
@@ -208,45 +220,72 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000)
     return true;
 }
 
-TEST_F(CrossfadeTest, RealManagerFadesOnCoreThreadAndResetDropsTheFade)
+// The real crossfade manager, made on a thread named "CoreThread" as at start-up, and a loader
+// that hands its fades to it.
+class CoreThreadCrossfadeTest : public CrossfadeTest
 {
-    QThread coreThread;
-    coreThread.setObjectName(QStringLiteral("CoreThread"));
-    Orvenna::Core::CrossfadeManager *manager = nullptr;
-    QObject *anchor = nullptr;
-    QSemaphore created;
-    QObject::connect(
-        &coreThread, &QThread::started, &coreThread,
-        [&] {
-            manager = new Orvenna::Core::CrossfadeManager;
-            anchor = new QObject;
-            created.release();
-        },
-        Qt::DirectConnection);
-    QObject::connect(&coreThread, &QThread::finished, &coreThread, [&] { delete anchor; }, Qt::DirectConnection);
-    coreThread.start();
-    created.acquire();
-    const std::shared_ptr<Orvenna::Core::ICrossfadeManager> shared(manager, [](Orvenna::Core::ICrossfadeManager *) {});
-    Orvenna::Core::InputChannelDataLoader realLoader(
-        repository, inputLoader, recording<OrvennaCore::IValvix>("valvix"), recording<OrvennaCore::IOutput>("output"),
-        recording<OrvennaCore::IEqualiser>("equaliser"), recording<Orvenna::Core::IPanner>("panner"),
-        recording<OrvennaCore::IChannelBusSend>("send"), recording<OrvennaCore::IMultiBandDynamics>("multiBand"),
-        recording<OrvennaCore::IKeyedDynamics>("keyed"), recording<OrvennaCore::IInsert>("insert"), gangManager,
-        scopeManager, shared);
+protected:
+    void SetUp() override
+    {
+        coreThread.setObjectName(QStringLiteral("CoreThread"));
+        QSemaphore created;
+        QObject::connect(
+            &coreThread, &QThread::started, &coreThread,
+            [&] {
+                manager = new Orvenna::Core::CrossfadeManager;
+                anchor = new QObject;
+                created.release();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &coreThread, &QThread::finished, &coreThread, [this] { delete anchor; }, Qt::DirectConnection);
+        coreThread.start();
+        created.acquire();
+        const std::shared_ptr<Orvenna::Core::ICrossfadeManager> shared(
+            manager, [](Orvenna::Core::ICrossfadeManager *) {});
+        realLoader = std::make_unique<Orvenna::Core::InputChannelDataLoader>(
+            repository, inputLoader, recording<OrvennaCore::IValvix>("valvix"),
+            recording<OrvennaCore::IOutput>("output"), recording<OrvennaCore::IEqualiser>("equaliser"),
+            recording<Orvenna::Core::IPanner>("panner"), recording<OrvennaCore::IChannelBusSend>("send"),
+            recording<OrvennaCore::IMultiBandDynamics>("multiBand"),
+            recording<OrvennaCore::IKeyedDynamics>("keyed"), recording<OrvennaCore::IInsert>("insert"),
+            gangManager, scopeManager, shared);
+    }
 
+    // The manager and its fades go before the channels they step.
+    void TearDown() override
+    {
+        Orvenna::Core::CrossfadeManager *doomed = manager;
+        QMetaObject::invokeMethod(
+            anchor, [doomed] { delete doomed; }, Qt::BlockingQueuedConnection);
+        coreThread.quit();
+        coreThread.wait();
+    }
+
+    void startClock() { QMetaObject::invokeMethod(manager, "start", Qt::QueuedConnection); }
+
+    QThread coreThread;
+    Orvenna::Core::CrossfadeManager *manager = nullptr;
+    // Lives on the core thread, to delete the manager there.
+    QObject *anchor = nullptr;
+    std::unique_ptr<Orvenna::Core::InputChannelDataLoader> realLoader;
+};
+
+TEST_F(CoreThreadCrossfadeTest, FadesStepOnCoreThreadAndResetDropsTheFade)
+{
     IInputChannel *channel = makeChannel(1);
     repository->store(channel, 0, values(0.0f, QStringLiteral("Vox")));
     InputChannelValues loaded = values(-10.0f, QStringLiteral("Vox"));
     loaded.faderCrossfade = 200;
     repository->store(channel, S, loaded);
-    realLoader.load(channel, {S, true, false});
+    realLoader->load(channel, {S, true, false});
     auto mutex = std::make_shared<std::mutex>();
     auto seen = std::make_shared<std::vector<ThreadRecorder::Call>>();
     channel->faderGainProperty.addObserver(new ThreadRecorder(mutex, seen));
 
     manager->reset();
-    realLoader.load(channel, {S, true, false});
-    QMetaObject::invokeMethod(manager, "start", Qt::QueuedConnection);
+    realLoader->load(channel, {S, true, false});
+    startClock();
     EXPECT_TRUE(waitFor([&] { return channel->faderGain() == -10.0f; }));
     {
         std::lock_guard<std::mutex> lock(*mutex);
@@ -263,19 +302,68 @@ TEST_F(CrossfadeTest, RealManagerFadesOnCoreThreadAndResetDropsTheFade)
     repository->record(channel, S)->setGain(0.0f);
     repository->record(channel, S)->setFaderCrossfade(20000);
     manager->reset();
-    realLoader.load(channel, {S, true, false});
-    QMetaObject::invokeMethod(manager, "start", Qt::QueuedConnection);
+    realLoader->load(channel, {S, true, false});
+    startClock();
     EXPECT_TRUE(waitFor([&] { return channel->faderGain() > -10.0f; }));
     manager->reset();
     const float kept = channel->faderGain();
     QThread::msleep(100);
     EXPECT_FLOAT_EQ(channel->faderGain(), kept);
     EXPECT_LT(kept, 0.0f);
+}
 
-    QMetaObject::invokeMethod(
-        anchor, [manager] { delete manager; }, Qt::BlockingQueuedConnection);
-    coreThread.quit();
-    coreThread.wait();
+// Recalls with fades on a pool thread, fade steps on "CoreThread" and user edits on this
+// thread, all on the same channels and records.
+TEST_F(CoreThreadCrossfadeTest, UserEditsDuringPoolThreadRecallsAndFades)
+{
+    constexpr quint64 Other = S + 1;
+    std::vector<IInputChannel *> channels;
+    for (quint16 number = 1; number <= 4; ++number) {
+        IInputChannel *channel = makeChannel(number);
+        InputChannelValues first = values(-10.0f, QStringLiteral("First"));
+        first.faderCrossfade = 30;
+        InputChannelValues second = values(-30.0f, QStringLiteral("Second"));
+        second.faderCrossfade = 30;
+        second.mute = true;
+        repository->store(channel, 0, first);
+        repository->store(channel, S, first);
+        repository->store(channel, Other, second);
+        realLoader->load(channel, {S, true, false});
+        channels.push_back(channel);
+    }
+    startClock();
+    std::atomic<bool> stop{false};
+    std::atomic<int> recalls{0};
+    QThreadPool::globalInstance()->start([&] {
+        while (!stop.load()) {
+            manager->reset();
+            realLoader->snapshotLoadStarting();
+            for (IInputChannel *channel : channels)
+                realLoader->load(channel, {recalls % 2 ? S : Other, true, false});
+            ++recalls;
+            QThread::msleep(2);
+        }
+    });
+    for (int round = 0; round < 400 || recalls.load() < 20; ++round) {
+        for (IInputChannel *channel : channels) {
+            channel->setFaderGain(float(-(round % 40)));
+            channel->setName(QStringLiteral("Edit %1").arg(round));
+            channel->setMuted(round % 2 == 0);
+        }
+        if (round % 50 == 0)
+            QThread::msleep(1);
+    }
+    stop = true;
+    QThreadPool::globalInstance()->waitForDone();
+    manager->reset();
+
+    for (IInputChannel *channel : channels) {
+        channel->setFaderGain(-7.0f);
+        channel->setName(QStringLiteral("Final"));
+        const InputChannelValues session = repository->record(channel, 0)->values();
+        EXPECT_FLOAT_EQ(session.gain, -7.0f);
+        EXPECT_EQ(session.name, QStringLiteral("Final"));
+    }
 }
 
 } // namespace

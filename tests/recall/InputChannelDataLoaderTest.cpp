@@ -39,10 +39,11 @@ public:
     WarningCapture()
     {
         s_warnings.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg)
-                s_warnings << text;
-        });
+        m_previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtWarningMsg)
+                    s_warnings << text;
+            });
     }
     ~WarningCapture() { qInstallMessageHandler(m_previous); }
     QStringList warnings() const { return s_warnings; }
@@ -236,7 +237,8 @@ TEST_F(InputChannelDataLoaderTest, StoredGangIsJoinedBeforeTheBlocksLoad)
 
 TEST_F(InputChannelDataLoaderTest, BlocksAndBusSendsLoadInOrderWithTheSameSnapshot)
 {
-    IInputChannel *channel = loadedChannel(values(0.0f, QStringLiteral("Vox")), values(0.0f, QStringLiteral("Vox")));
+    IInputChannel *channel =
+        loadedChannel(values(0.0f, QStringLiteral("Vox")), values(0.0f, QStringLiteral("Vox")));
 
     loader->load(channel, {S, true, false});
 
@@ -324,7 +326,8 @@ TEST_F(InputChannelDataLoaderTest, NotANumberGoesThroughTheLimits)
     loader->load(channel, {S, true, false});
 
     EXPECT_FLOAT_EQ(channel->faderGain(), OrvennaCore::ChannelGainLimits::minimum);
-    EXPECT_FLOAT_EQ(channel->automixWeightProperty.value(), Orvenna::Core::Limits::Automixer::Weight::minimum);
+    EXPECT_FLOAT_EQ(channel->automixWeightProperty.value(),
+                    Orvenna::Core::Limits::Automixer::Weight::minimum);
 }
 
 } // namespace

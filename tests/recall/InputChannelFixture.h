@@ -46,7 +46,8 @@ protected:
           scopeManager(std::make_shared<OrvennaCore::ScopeManager>(channelScopes, objectScopes)),
           gangRepository(std::make_shared<GangTesting::InMemoryGangRepository>()),
           gangManager(std::make_shared<OrvennaCore::GangManager>(gangRepository, &state)),
-          log(std::make_shared<std::vector<LoadCall>>()), inputLoader(recording<OrvennaCore::IInput>("input")),
+          log(std::make_shared<std::vector<LoadCall>>()),
+          inputLoader(recording<OrvennaCore::IInput>("input")),
           loader(std::make_shared<Orvenna::Core::InputChannelDataLoader>(
               repository, inputLoader, recording<OrvennaCore::IValvix>("valvix"),
               recording<OrvennaCore::IOutput>("output"), recording<OrvennaCore::IEqualiser>("equaliser"),
@@ -74,7 +75,8 @@ protected:
     }
 
     // A channel already loaded once from its session record, so that the next load recalls S.
-    OrvennaCore::IInputChannel *loadedChannel(const InputChannelValues &session, const InputChannelValues &loaded)
+    OrvennaCore::IInputChannel *loadedChannel(const InputChannelValues &session,
+                                              const InputChannelValues &loaded)
     {
         OrvennaCore::IInputChannel *channel = makeChannel(1);
         repository->store(channel, 0, session);
@@ -84,8 +86,7 @@ protected:
         return channel;
     }
 
-    template <typename Entity>
-    std::shared_ptr<RecordingDataLoader<Entity>> recording(const char *name)
+    template <typename Entity> std::shared_ptr<RecordingDataLoader<Entity>> recording(const char *name)
     {
         return std::make_shared<RecordingDataLoader<Entity>>(QString::fromLatin1(name), log);
     }
