@@ -1,0 +1,512 @@
+#include "WorkerTestSupport.h"
+
+#include "database/DatabaseMigrator.h"
+#include "database/SessionFileNotOpenException.h"
+#include "database/SqLiteException.h"
+#include "database/UnableToCreateCleanSessionException.h"
+#include "database/UnableToOpenSessionException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointF>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Orvenna::Database;
+using namespace DatabaseTest;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+enum Statement
+{
+    UpdateItem,
+    InsertItem,
+    InsertEvent,
+    DeleteItem,
+    InsertChild,
+    InsertMarker
+};
+
+std::vector<RecordingObserver::Statement> testStatements()
+{
+    return {
+        {QueryType::Update, "UPDATE Item SET value = :value WHERE id = :id"},
+        {QueryType::Insert, "INSERT INTO Item (id, value) VALUES (:id, :value)"},
+        {QueryType::Insert, "INSERT INTO Event (itemId, value) VALUES (:id, :value)"},
+        {QueryType::Delete, "DELETE FROM Item WHERE id = :id"},
+        {QueryType::Insert, "INSERT INTO Child (id, parentId) VALUES (:id, :value)"},
+        {QueryType::Insert, "INSERT INTO Marker (id, value) VALUES (:id, :value)"},
+    };
+}
+
+constexpr const char *testTables =
+    "CREATE TABLE IF NOT EXISTS Item (id INTEGER PRIMARY KEY, value INTEGER);"
+    "CREATE TABLE IF NOT EXISTS Event (itemId INTEGER, value INTEGER);"
+    "CREATE TABLE IF NOT EXISTS Parent (id INTEGER PRIMARY KEY);"
+    "CREATE TABLE IF NOT EXISTS Child (id INTEGER PRIMARY KEY,"
+    " parentId INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED);"
+    "CREATE TABLE IF NOT EXISTS Marker (id INTEGER PRIMARY KEY, value INTEGER);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300)"
+    " INSERT OR IGNORE INTO Item SELECT i, 0 FROM n;";
+
+struct Write
+{
+    Statement statement;
+    std::uint64_t key;
+    QVariant value;
+};
+
+SqLiteBindings bindingsOf(const Write &write)
+{
+    SqLiteBindings bindings(write.key, 2);
+    bindings.bind(":id", static_cast<unsigned long long>(write.key));
+    bindings.bindVariant(":value", write.value);
+    return bindings;
+}
+
+class SqlWorkerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        worker.addObserver(&observer);
+        worker.start();
+    }
+
+    void open() { worker.openSession(false).get(); }
+
+    void queue(const Write &write) { worker.execute(observer.id(write.statement), bindingsOf(write)); }
+
+    // Queues a marker behind everything queued so far and waits until it is in the file.
+    void drain()
+    {
+        const std::uint64_t marker = ++markers;
+        queue({InsertMarker, marker, 0});
+        ASSERT_TRUE(waitUntil([&] {
+            return queryInts(worker, "SELECT count(*) FROM Marker WHERE id = " + std::to_string(marker)) ==
+                   std::vector<std::int64_t>{1};
+        }));
+    }
+
+    std::int64_t valueOf(int id)
+    {
+        const auto values = queryInts(worker, "SELECT value FROM Item WHERE id = " + std::to_string(id));
+        return values.empty() ? -1 : values.front();
+    }
+
+    // Starts a job that holds the database thread until the latch is released.
+    std::future<void> hold(Latch &latch)
+    {
+        return worker.load(
+            "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
+    }
+
+    void traceOn()
+    {
+        worker
+            .onDatabaseThread(
+                [this](SqLiteConnection *connection) { trace.install(connection->handle().get()); })
+            .get();
+    }
+    void traceOff()
+    {
+        worker
+            .onDatabaseThread(
+                [](SqLiteConnection *connection) { StatementTrace::uninstall(connection->handle().get()); })
+            .get();
+    }
+    // The traced writes of the test tables, transaction brackets included.
+    std::vector<std::string> tracedWrites() const
+    {
+        std::vector<std::string> writes;
+        for (const std::string &statement : trace.statements()) {
+            if (statement.find("Marker") != std::string::npos || statement.rfind("SELECT", 0) == 0 ||
+                statement.rfind("PRAGMA", 0) == 0)
+                continue;
+            writes.push_back(statement);
+        }
+        return writes;
+    }
+
+    TemporarySessionDirectory directory;
+    LogCapture log;
+    StatementTrace trace;
+    RecordingObserver observer{testStatements(), [this] { worker.connection()->exec(testTables); }};
+    TestWorker worker{false};
+    std::uint64_t markers = 0;
+};
+
+struct WriteQueueCase
+{
+    const char *name;
+    std::vector<Write> writes;
+    std::vector<std::string> executed;
+    std::vector<std::pair<int, std::int64_t>> itemValues;
+    std::vector<std::string> warning;
+    std::vector<std::string> debug;
+};
+
+class WriteQueueTest : public SqlWorkerTest, public testing::WithParamInterface<WriteQueueCase>
+{
+};
+
+TEST_P(WriteQueueTest, WritesQueuedWhileTheWorkerIsBusyRunMergedAndInOrder)
+{
+    const WriteQueueCase &example = GetParam();
+    open();
+    traceOn();
+
+    Latch latch;
+    std::future<void> held = hold(latch);
+    for (const Write &write : example.writes)
+        queue(write);
+    latch.release();
+    held.get();
+    drain();
+    traceOff();
+
+    std::vector<std::string> executed;
+    for (const std::string &statement : tracedWrites()) {
+        if (statement != "BEGIN TRANSACTION;" && statement != "COMMIT;")
+            executed.push_back(statement);
+    }
+    EXPECT_THAT(executed, ElementsAreArray(example.executed));
+    for (const auto &[id, value] : example.itemValues)
+        EXPECT_EQ(valueOf(id), value) << "row " << id;
+    if (!example.warning.empty()) {
+        EXPECT_TRUE(log.has(QtWarningMsg, example.warning));
+    } else {
+        EXPECT_EQ(log.count(QtWarningMsg, {""}), 0);
+    }
+    if (!example.debug.empty()) {
+        EXPECT_TRUE(log.has(QtDebugMsg, example.debug));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqlWorker, WriteQueueTest,
+    testing::Values(
+        WriteQueueCase{
+            "UpdatesOfOneRowMergeAtTheFirstPlace",
+            {{UpdateItem, 5, 1}, {InsertEvent, 6, 0}, {UpdateItem, 5, 2}},
+            {"UPDATE Item SET value = 2 WHERE id = 5", "INSERT INTO Event (itemId, value) VALUES (6, 0)"},
+            {{5, 2}},
+            {},
+            {}},
+        WriteQueueCase{"UpdatesOfTwoKeysBothRunInOrder",
+                       {{UpdateItem, 5, 1}, {UpdateItem, 6, 2}},
+                       {"UPDATE Item SET value = 1 WHERE id = 5", "UPDATE Item SET value = 2 WHERE id = 6"},
+                       {{5, 1}, {6, 2}},
+                       {},
+                       {}},
+        WriteQueueCase{"InsertsWithOneKeyAreNeverMerged",
+                       {{InsertEvent, 7, 1}, {InsertEvent, 7, 2}},
+                       {"INSERT INTO Event (itemId, value) VALUES (7, 1)",
+                        "INSERT INTO Event (itemId, value) VALUES (7, 2)"},
+                       {},
+                       {},
+                       {}},
+        WriteQueueCase{"AStatementBreakingThePrimaryKeyLeavesTheRestCommitted",
+                       {{InsertItem, 2000, 1}, {InsertItem, 2000, 2}, {UpdateItem, 8, 9}},
+                       {"INSERT INTO Item (id, value) VALUES (2000, 1)",
+                        "INSERT INTO Item (id, value) VALUES (2000, 2)",
+                        "UPDATE Item SET value = 9 WHERE id = 8"},
+                       {{2000, 1}, {8, 9}},
+                       {"Unable to execute query. The exception was:", "UNIQUE constraint failed"},
+                       {}},
+        WriteQueueCase{"AnUpdateMatchingNoRowOnlyLogsAtDebugLevel",
+                       {{UpdateItem, 99999, 1}},
+                       {"UPDATE Item SET value = 1 WHERE id = 99999"},
+                       {},
+                       {},
+                       {"Execute statement returned value of 0 for query:  ",
+                        "UPDATE Item SET value = :value WHERE id = :id"}},
+        WriteQueueCase{"AnUnbindableValueFailsItsWriteInsteadOfReusingTheLastOne",
+                       {{UpdateItem, 5, 3}, {UpdateItem, 6, QVariant(QPointF(1, 2))}},
+                       {"UPDATE Item SET value = 3 WHERE id = 5"},
+                       {{5, 3}, {6, 0}},
+                       {"Unable to execute query. The exception was:", "Unable to bind value :value"},
+                       {}}),
+    [](const testing::TestParamInfo<WriteQueueCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SqlWorkerTest, ManyPendingWritesCommitInTransactionsOfFiveHundredInQueueOrder)
+{
+    open();
+    traceOn();
+    Latch latch;
+    std::future<void> held = hold(latch);
+    for (int id = 1; id <= 1200; ++id)
+        queue({UpdateItem, static_cast<std::uint64_t>(id), id});
+    latch.release();
+    held.get();
+    drain();
+    traceOff();
+
+    std::vector<int> transactions;
+    std::vector<int> order;
+    for (const std::string &statement : tracedWrites()) {
+        if (statement == "BEGIN TRANSACTION;") {
+            transactions.push_back(0);
+        } else if (statement.rfind("UPDATE Item", 0) == 0) {
+            ++transactions.back();
+            order.push_back(std::stoi(statement.substr(statement.rfind(' ') + 1)));
+        }
+    }
+    transactions.erase(std::remove(transactions.begin(), transactions.end(), 0), transactions.end());
+    EXPECT_THAT(transactions, ElementsAre(500, 500, 200));
+    ASSERT_EQ(order.size(), 1200u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(valueOf(1200), 1200);
+}
+
+TEST_F(SqlWorkerTest, AFailingCommitIsRolledBackAndLaterBatchesStillRun)
+{
+    open();
+    // The deferred foreign key lets the insert run and makes the COMMIT fail.
+    queue({InsertChild, 1, 999});
+    ASSERT_TRUE(waitUntil([&] {
+        return log.has(QtCriticalMsg,
+                       {"Unable to commit the queued writes.", "FOREIGN KEY constraint failed"});
+    }));
+    queue({UpdateItem, 5, 4});
+    drain();
+
+    EXPECT_EQ(valueOf(5), 4);
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Child"), ElementsAre(0));
+}
+
+TEST_F(SqlWorkerTest, LoadBeforeTheFirstOpenIsReadyAndRefused)
+{
+    std::future<void> refused = worker.load(
+        "SELECT 1", [](const SqLiteRow &) {}, [] {});
+    ASSERT_EQ(refused.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    try {
+        refused.get();
+        FAIL() << "no exception";
+    } catch (const SessionFileNotOpenException &exception) {
+        EXPECT_STREQ(exception.what(), "Unable to execute the load command as the database is not open.");
+    }
+}
+
+TEST_F(SqlWorkerTest, LoadHandsEveryRowInOrderThenFinishesOnce)
+{
+    open();
+    struct Case
+    {
+        std::string sql;
+        std::vector<std::int64_t> rows;
+    };
+    const std::vector<Case> cases = {
+        {"SELECT id FROM Item WHERE id IN (3, 1, 2) ORDER BY id", {1, 2, 3}},
+        {"SELECT id FROM Item WHERE id < 0", {}},
+    };
+    for (const Case &example : cases) {
+        std::vector<std::int64_t> rows;
+        int done = 0;
+        worker
+            .load(
+                example.sql, [&rows](const SqLiteRow &row) { rows.push_back(row.getInt64(0)); },
+                [&done] { ++done; })
+            .get();
+        EXPECT_EQ(rows, example.rows) << example.sql;
+        EXPECT_EQ(done, 1) << example.sql;
+    }
+    EXPECT_THROW(worker
+                     .load(
+                         "SELECT * FROM Missing", [](const SqLiteRow &) {}, [] {})
+                     .get(),
+                 SqLiteException);
+}
+
+TEST_F(SqlWorkerTest, WritesBeforeTheOpenAreDroppedAndUnknownIdsAreReported)
+{
+    worker.execute(1, bindingsOf({UpdateItem, 5, 7}));
+    open();
+    worker.execute(4242, bindingsOf({UpdateItem, 6, 8}));
+    drain();
+
+    EXPECT_EQ(valueOf(5), 0);
+    EXPECT_EQ(valueOf(6), 0);
+    EXPECT_EQ(log.count(QtCriticalMsg,
+                        {"Unable to execute query with id: ", "4242", "The query can't be found..."}),
+              1);
+    EXPECT_EQ(log.count(QtWarningMsg, {""}), 0);
+}
+
+TEST_F(SqlWorkerTest, IdsStartAtOneAfterEveryOpen)
+{
+    open();
+    EXPECT_THAT(observer.ids(), ElementsAre(1, 2, 3, 4, 5, 6));
+    worker.openSession(true).get();
+    EXPECT_THAT(observer.ids(), ElementsAre(1, 2, 3, 4, 5, 6));
+    worker.openSession(false).get();
+    EXPECT_THAT(observer.ids(), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(SqlWorkerTest, RepeatedAndNullObserversAreToldOnce)
+{
+    RecordingObserver second({});
+    worker.addObserver(&observer);
+    worker.addObserver(nullptr);
+    worker.addObserver(&second);
+    worker.addObserver(&second);
+    open();
+    worker.openSession(true).get();
+
+    EXPECT_THAT(observer.events(), ElementsAre("opened", "closed", "opened"));
+    EXPECT_THAT(second.events(), ElementsAre("opened", "closed", "opened"));
+    worker.stop();
+    worker.wait();
+}
+
+TEST_F(SqlWorkerTest, StopRunsTheCurrentJobDropsTheRestAndWritesEverythingAccepted)
+{
+    open();
+    Latch latch;
+    std::future<void> first = hold(latch);
+    std::future<void> second = worker.load(
+        "SELECT 1", [](const SqLiteRow &) {}, [] {});
+    std::future<void> third = worker.load(
+        "SELECT 1", [](const SqLiteRow &) {}, [] {});
+    for (int id = 1; id <= 700; ++id)
+        queue({UpdateItem, static_cast<std::uint64_t>(id), 10 + id});
+    worker.stop();
+    latch.release();
+
+    EXPECT_NO_THROW(first.get());
+    for (std::future<void> *dropped : {&second, &third}) {
+        try {
+            dropped->get();
+            ADD_FAILURE() << "a dropped job reported success";
+        } catch (const std::future_error &error) {
+            EXPECT_EQ(error.code(), std::future_errc::broken_promise);
+        }
+    }
+    ASSERT_TRUE(worker.wait(10000));
+    EXPECT_THAT(observer.events(), ElementsAre("opened", "closed"));
+
+    SqLiteConnection file(SqlWorker::autosaveFilePath().toStdString());
+    auto statement = file.prepare("SELECT count(*) FROM Item WHERE value = id + 10");
+    EXPECT_EQ(statement.executeStep().getInt(0), 700);
+
+    // Nothing is left to wait for once the thread has ended.
+    std::future<void> late = worker.openSession(false);
+    EXPECT_THROW(late.get(), std::future_error);
+}
+
+class SqlWorkerOpenTest : public testing::Test
+{
+protected:
+    void writeAutosave(int version)
+    {
+        QDir().mkpath(SqlWorker::sessionDirectory());
+        SqLiteConnection file(SqlWorker::autosaveFilePath().toStdString());
+        file.exec("CREATE TABLE Old (id INTEGER PRIMARY KEY)");
+        file.setUserVersion(version);
+    }
+
+    TemporarySessionDirectory directory;
+    LogCapture log;
+    RecordingObserver observer{{{QueryType::Insert, "INSERT INTO Snapshot (id) VALUES (:id)"}}};
+};
+
+TEST_F(SqlWorkerOpenTest, CleanStartRemovesTheAutosaveAndOpenBuildsTheNewestSchema)
+{
+    TestWorker worker(true);
+    EXPECT_TRUE(
+        log.has(QtDebugMsg, {"Application started by requesting deleting the old file. File removed..."}));
+    worker.addObserver(&observer);
+    worker.start();
+    worker.openSession(false).get();
+
+    EXPECT_TRUE(QFileInfo(SqlWorker::autosaveFilePath()).fileName() == ".autosave.session");
+    EXPECT_TRUE(QFileInfo::exists(SqlWorker::autosaveFilePath()));
+    EXPECT_THAT(queryInts(worker, "PRAGMA user_version"), ElementsAre(DatabaseMigrator().newestVersion()));
+    EXPECT_THAT(queryInts(worker, "PRAGMA foreign_keys"), ElementsAre(1));
+    std::string journalMode;
+    worker
+        .load(
+            "PRAGMA journal_mode", [&](const SqLiteRow &row) { journalMode = row.getString(0); }, [] {})
+        .get();
+    EXPECT_EQ(journalMode, "persist");
+    EXPECT_TRUE(log.has(QtDebugMsg, {"Database option", "journal_mode PERSIST", "set."}));
+    EXPECT_THAT(observer.events(), ElementsAre("opened"));
+}
+
+TEST_F(SqlWorkerOpenTest, CleanStartDeletesAnExistingAutosave)
+{
+    writeAutosave(40);
+    TestWorker worker(true);
+    EXPECT_FALSE(QFileInfo::exists(SqlWorker::autosaveFilePath()));
+    worker.start();
+    worker.openSession(false).get();
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM sqlite_master WHERE name = 'Old'"), ElementsAre(0));
+}
+
+TEST_F(SqlWorkerOpenTest, CleanOpensTwiceCloseThenOpenEachTime)
+{
+    TestWorker worker(false);
+    worker.addObserver(&observer);
+    worker.start();
+    worker.openSession(true).get();
+    worker.openSession(true).get();
+
+    EXPECT_THAT(observer.events(), ElementsAre("closed", "opened", "closed", "opened"));
+    EXPECT_EQ(observer.id(0), 1);
+}
+
+TEST_F(SqlWorkerOpenTest, AnAutosaveWithoutMigrationPathFailsToOpenAndStaysClosed)
+{
+    writeAutosave(40);
+    TestWorker worker(false);
+    worker.addObserver(&observer);
+    worker.start();
+
+    try {
+        worker.openSession(false).get();
+        FAIL() << "the open succeeded";
+    } catch (const UnableToOpenSessionException &exception) {
+        EXPECT_STREQ(exception.what(), "Opening the autosave session failed!");
+    }
+    const std::string newest = std::to_string(DatabaseMigrator().newestVersion());
+    EXPECT_TRUE(
+        log.has(QtWarningMsg, {"Session migration from version", "40", "to version", newest, "failed."}));
+    EXPECT_TRUE(log.has(QtWarningMsg, {"Failure was:", "Unable to find migration from 40"}));
+    EXPECT_TRUE(log.has(QtCriticalMsg, {"Opening auto save session failed."}));
+    EXPECT_TRUE(observer.events().empty());
+    EXPECT_THROW(worker
+                     .load(
+                         "SELECT 1", [](const SqLiteRow &) {}, [] {})
+                     .get(),
+                 SessionFileNotOpenException);
+
+    // A clean session is the way out.
+    worker.openSession(true).get();
+    EXPECT_THAT(queryInts(worker, "PRAGMA user_version"), ElementsAre(DatabaseMigrator().newestVersion()));
+}
+
+TEST_F(SqlWorkerOpenTest, AnAutosaveThatCannotBeOpenedFailsEveryOpenJob)
+{
+    // A folder where the file should be cannot be opened, nor removed by a clean open.
+    QDir().mkpath(SqlWorker::autosaveFilePath() + "/inside");
+    TestWorker worker(false);
+    worker.start();
+
+    EXPECT_THROW(worker.openSession(false).get(), UnableToOpenSessionException);
+    EXPECT_THROW(worker.openSession(true).get(), UnableToCreateCleanSessionException);
+    EXPECT_EQ(log.count(QtWarningMsg, {"Unable to open session database."}), 2);
+    EXPECT_TRUE(
+        log.has(QtCriticalMsg, {"Unable to remove the auto save file. Unable to create new session!"}));
+    EXPECT_TRUE(worker.onDatabaseThread([](SqLiteConnection *connection) { EXPECT_EQ(connection, nullptr); })
+                    .wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+}
+
+} // namespace
