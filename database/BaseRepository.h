@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -151,6 +152,27 @@ protected:
     // A new id, asked for before any list lock is taken; 0 when none could be had.
     std::uint64_t nextId() { return m_identityProvider ? m_identityProvider->nextId() : 0; }
 
+    // The create pattern: a new id, the record that `make` builds and fills for it, then its
+    // INSERT and tracking. `finishLocked`, when given, completes the record under the list lock.
+    // Null when this open's rows could not be read, no id could be had, or a close came between.
+    std::shared_ptr<T> createRecord(const std::function<std::shared_ptr<T>(std::uint64_t id)> &make,
+                                    const std::function<void(T &)> &finishLocked = {})
+    {
+        const std::uint64_t generation = ensureLoaded();
+        if (generation == 0)
+            return nullptr;
+        const std::uint64_t id = nextId();
+        if (id == 0)
+            return nullptr;
+        const auto record = make(id);
+        if (!record)
+            return nullptr;
+        std::unique_lock lock(m_listLock);
+        if (finishLocked)
+            finishLocked(*record);
+        return insertAndTrack(record, generation) ? record : nullptr;
+    }
+
     // Queues the row's INSERT and tracks the record when the list still belongs to the open
     // the caller loaded it in. Call under the exclusive list lock.
     bool insertAndTrack(const std::shared_ptr<T> &record, std::uint64_t generation)
@@ -189,6 +211,21 @@ protected:
             if (filter(*record))
                 result.push_back(std::static_pointer_cast<Face>(record));
         return result;
+    }
+
+    // The remove pattern: the first tracked record that passes the filter leaves the list and
+    // the delete is queued. `deleteQueryId` is read under the lock, so it is this open's.
+    template <typename Filter>
+    bool removeFirst(const Filter &filter, const QueryId &deleteQueryId, SqLiteBindings bindings)
+    {
+        std::unique_lock lock(m_listLock);
+        const auto found = std::find_if(m_records.begin(), m_records.end(),
+                                        [&filter](const std::shared_ptr<T> &record) { return filter(*record); });
+        if (found == m_records.end())
+            return false;
+        queue(deleteQueryId, std::move(bindings));
+        m_records.erase(found);
+        return true;
     }
 
     // The first tracked record that passes the filter. Call under either list lock.
