@@ -175,13 +175,6 @@ void SqlWorker::runJobs()
     }
 }
 
-void SqlWorker::dropJobs()
-{
-    std::vector<std::packaged_task<void()>> dropped;
-    std::lock_guard<std::mutex> lock(m_jobMutex);
-    dropped.swap(m_jobs);
-}
-
 // ---- writes -----------------------------------------------------------------------------
 
 void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
@@ -352,11 +345,13 @@ void SqlWorker::run()
         }
     }
     closeDatabase(true);
+    // Jobs still queued are dropped unrun, and later ones are refused: broken promises.
+    std::vector<std::packaged_task<void()>> dropped;
     {
         std::lock_guard<std::mutex> lock(m_jobMutex);
         m_acceptingJobs = false;
+        dropped.swap(m_jobs);
     }
-    dropJobs();
     m_connection.reset();
 }
 
@@ -372,7 +367,6 @@ void SqlWorker::closeDatabase(bool flush)
         m_closed = true;
     }
     clearQueries();
-    dropJobs();
     dropWrites();
     for (IDatabaseObserver *observer : observerList())
         observer->databaseClosed();
@@ -396,8 +390,8 @@ bool SqlWorker::openDatabase()
         m_closed = true;
         m_writesEnabled = false;
     }
+    // Jobs queued meanwhile stay queued: they run next, on the file opened here.
     clearQueries();
-    dropJobs();
     dropWrites();
     qDebug() << "Opening database...";
     if (!m_connection || !m_connection->isOpen()) {

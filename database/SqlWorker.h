@@ -73,7 +73,6 @@ protected:
 private:
     void createConnection();
     void runJobs();
-    void dropJobs();
     void takeQueuedWrites();
     void writePendingBatch();
     void writePending(QueuedWrite &write);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/IDatabaseObserver.h"
+#include "database/IIdentityProvider.h"
 #include "database/IQueryRepository.h"
 #include "database/SqLiteConnection.h"
 #include "database/SqLiteRow.h"
@@ -153,6 +154,16 @@ public:
     }
     Orvenna::Database::SqLiteConnection *connection() const { return liveConnection(); }
 
+    // Counts the queries asked for, so that a test knows a client's query is queued.
+    std::future<void> load(const std::string &sql, const RowHandler &onRow,
+                           const DoneHandler &onDone) override
+    {
+        std::future<void> result = SqlWorker::load(sql, onRow, onDone);
+        ++loads;
+        return result;
+    }
+    std::atomic<int> loads{0};
+
     // While set, the autosave file is locked by a second connection during every copy.
     std::atomic<bool> failCopies{false};
 
@@ -250,6 +261,18 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Orvenna::Database::QueryId> m_ids;
     std::vector<std::string> m_events;
+};
+
+// Resets a provider when the database closes, as the repositories do.
+class ResettingObserver : public Orvenna::Database::IDatabaseObserver
+{
+public:
+    explicit ResettingObserver(Orvenna::Database::IIdentityProvider &provider) : m_provider(provider) {}
+    void databaseOpened(Orvenna::Database::IQueryRepository &) override {}
+    void databaseClosed() override { m_provider.reset(); }
+
+private:
+    Orvenna::Database::IIdentityProvider &m_provider;
 };
 
 // Every statement the connection runs (with its bound values), and every commit.

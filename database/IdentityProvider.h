@@ -1,0 +1,42 @@
+#pragma once
+
+#include "IIdentityProvider.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace Orvenna {
+namespace Database {
+
+class ISessionDatabase;
+
+// Ids of one table: MAX(id) + 1 read on first use, then one atomic step per id.
+// Call from any thread but the database thread.
+class IdentityProvider : public IIdentityProvider
+{
+public:
+    // The table must be one of the session schema's tables with an integer id.
+    IdentityProvider(std::string tableName, ISessionDatabase *database);
+
+    void reset() override;
+    std::uint64_t nextId() override;
+
+    static bool isIdentityTable(const std::string &tableName);
+
+private:
+    // Reads the largest stored id; false when it could not be read for the current open.
+    bool loadLargestId();
+
+    std::atomic<bool> m_loaded{false};
+    const std::string m_tableName;
+    ISessionDatabase *const m_database;
+    std::atomic<std::uint64_t> m_counter{1};
+    // Counts resets, so that a read answered from a file closed meanwhile is not adopted.
+    std::atomic<std::uint64_t> m_generation{0};
+    std::mutex m_loadMutex;
+};
+
+} // namespace Database
+} // namespace Orvenna
