@@ -1,6 +1,7 @@
 #include "SessionRepositories.h"
 
 #include "ISessionDatabase.h"
+#include "IdentityProvider.h"
 #include "SqlBankRepository.h"
 #include "SqlChannelScopeRepository.h"
 #include "SqlGangRepository.h"
@@ -18,9 +19,12 @@ namespace Database {
 
 using namespace OrvennaDatabase;
 
-SessionRepositories buildSessionRepositories(ISessionDatabase &database, const IdentityProviderFactory &providers,
+SessionRepositories buildSessionRepositories(ISessionDatabase &database,
                                              const std::vector<ISocketDeleteListener *> &socketDeleteListeners)
 {
+    const auto providers = [&database](const char *table) {
+        return std::make_unique<IdentityProvider>(table, &database);
+    };
     SessionRepositories repositories;
     repositories.session = std::make_shared<SqlSessionRepository>(database);
     repositories.snapshots = std::make_shared<SqlSnapshotRepository>(database, providers("Snapshot"));

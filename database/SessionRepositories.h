@@ -1,10 +1,6 @@
 #pragma once
 
-#include "IIdentityProvider.h"
-
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace OrvennaDatabase {
@@ -43,14 +39,12 @@ struct SessionRepositories
     std::shared_ptr<OrvennaDatabase::SqlBankRepository> banks;
 };
 
-// Makes the identity provider of one table.
-using IdentityProviderFactory = std::function<std::unique_ptr<IIdentityProvider>(const std::string &table)>;
-
-// Builds every repository over the session database, each registered as its observer, and
-// registers the socket delete listeners (the sender- and then the receiver-socket repository)
+// Builds every repository over the session database, each with the identity provider of its
+// table and registered as the database's observer, and registers the socket delete listeners (the sender- and then the receiver-socket repository)
 // in the order given. The database outlives the repositories.
-SessionRepositories buildSessionRepositories(ISessionDatabase &database, const IdentityProviderFactory &providers,
-                                             const std::vector<OrvennaDatabase::ISocketDeleteListener *> &socketDeleteListeners);
+SessionRepositories
+buildSessionRepositories(ISessionDatabase &database,
+                         const std::vector<OrvennaDatabase::ISocketDeleteListener *> &socketDeleteListeners);
 
 } // namespace Database
 } // namespace Orvenna
