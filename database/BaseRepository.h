@@ -57,6 +57,7 @@ public:
             forgetDeleteQueries();
             ++m_generation;
             m_loadedGeneration = 0;
+            m_trackedInThisOpen = false;
             clear();
         }
         if (m_identityProvider)
@@ -95,6 +96,7 @@ protected:
                 writeUpdate(*locked, generation);
         });
         m_records.push_back(record);
+        m_trackedInThisOpen = true;
     }
 
     // Called under the exclusive list lock.
@@ -108,7 +110,8 @@ protected:
     }
 
     // The open in which this repository's rows were read, reading them first when needed; 0
-    // when they could not be read. A table read empty is read again until it has rows.
+    // when they could not be read. A table read empty is read again until a record exists;
+    // from then on the list is what this open holds, even when it is emptied again.
     std::uint64_t ensureLoaded()
     {
         if (const auto generation = loadedGeneration())
@@ -141,7 +144,7 @@ protected:
         std::unique_lock lock(m_listLock);
         if (*readInOpen != m_generation.load())
             return 0;
-        if (!m_records.empty())
+        if (m_trackedInThisOpen)
             return m_loadedGeneration;
         m_loadedGeneration = *readInOpen;
         for (const auto &record : *rows)
@@ -247,7 +250,7 @@ private:
     std::uint64_t loadedGeneration() const
     {
         std::shared_lock lock(m_listLock);
-        return m_records.empty() ? 0 : m_loadedGeneration;
+        return m_trackedInThisOpen ? m_loadedGeneration : 0;
     }
 
     void writeUpdate(const T &record, std::uint64_t generation)
@@ -263,6 +266,8 @@ private:
     std::atomic<std::uint64_t> m_generation{0};
     // The open whose rows are in the list; 0 while this open's rows have not been read.
     std::uint64_t m_loadedGeneration = 0;
+    // Whether the list has held a record since the last close.
+    bool m_trackedInThisOpen = false;
 };
 
 } // namespace Database

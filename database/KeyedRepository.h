@@ -59,14 +59,14 @@ protected:
 
     // The record of the key, made with `make` (given the new id) and queued when it is
     // missing. Empty while this open's rows could not be read or no id could be had.
-    std::weak_ptr<T> findOrCreate(const ScopeKey &key,
-                                  const std::function<std::shared_ptr<T>(std::uint64_t id)> &make)
+    template <typename Make>
+    std::weak_ptr<T> findOrCreate(const ScopeKey &key, const Make &make)
     {
         {
             std::shared_lock lock(this->m_listLock);
             if (!this->m_records.empty())
-                if (const auto found = indexed(key))
-                    return found;
+                if (const std::shared_ptr<T> *found = indexed(key))
+                    return *found;
         }
         const std::uint64_t generation = this->ensureLoaded();
         if (generation == 0)
@@ -75,15 +75,15 @@ protected:
             std::shared_lock lock(this->m_listLock);
             if (this->loadedGenerationLocked() != generation)
                 return {};
-            if (const auto found = indexed(key))
-                return found;
+            if (const std::shared_ptr<T> *found = indexed(key))
+                return *found;
         }
         const std::uint64_t id = this->nextId();
         if (id == 0)
             return {};
         std::unique_lock lock(this->m_listLock);
-        if (const auto found = indexed(key); found && this->loadedGenerationLocked() == generation)
-            return found;
+        if (const std::shared_ptr<T> *found = indexed(key); found && this->loadedGenerationLocked() == generation)
+            return *found;
         const auto record = make(id);
         if (!this->insertAndTrack(record, generation))
             return {};
@@ -91,10 +91,11 @@ protected:
     }
 
 private:
-    std::shared_ptr<T> indexed(const ScopeKey &key) const
+    // Points into the index: call under either list lock.
+    const std::shared_ptr<T> *indexed(const ScopeKey &key) const
     {
         const auto found = m_index.find(key);
-        return found == m_index.end() ? nullptr : found->second;
+        return found == m_index.end() ? nullptr : &found->second;
     }
 
     std::unordered_map<ScopeKey, std::shared_ptr<T>, ScopeKeyHash> m_index;
