@@ -11,14 +11,14 @@
 namespace Orvenna {
 namespace Database {
 
-using Orvenna::Core::PresetDetails;
+using Orvenna::Core::PresetHeader;
 
 SqlPresetRepository::SqlPresetRepository(ISessionDatabase &database,
                                          std::unique_ptr<IIdentityProvider> identityProvider)
     : m_database(database), m_identityProvider(std::move(identityProvider))
 {}
 
-qint64 SqlPresetRepository::store(const PresetDetails &details, const QByteArray &data)
+qint64 SqlPresetRepository::insertPreset(const PresetHeader &details, const QByteArray &data)
 {
     // The id must come from the file the INSERT goes to.
     const std::uint64_t generation = m_generation.load();
@@ -32,14 +32,14 @@ qint64 SqlPresetRepository::store(const PresetDetails &details, const QByteArray
     bindings.bind(":subType", details.subType);
     bindings.bind(":creationScope", static_cast<quint16>(details.creationScope));
     bindings.bind(":name", details.name);
-    bindings.bind(":presetGroup", details.group);
+    bindings.bind(":presetGroup", details.presetGroup);
     bindings.bind(":notes", details.notes);
     bindings.bind(":data", QString::fromUtf8(data));
     m_database.execute(m_insertQueryId, std::move(bindings));
     return static_cast<qint64>(id);
 }
 
-void SqlPresetRepository::remove(qint64 id)
+void SqlPresetRepository::removePreset(qint64 id)
 {
     std::lock_guard lock(m_queryLock);
     SqLiteBindings bindings(static_cast<std::uint64_t>(id), 1);
@@ -47,20 +47,20 @@ void SqlPresetRepository::remove(qint64 id)
     m_database.execute(m_deleteQueryId, std::move(bindings));
 }
 
-std::map<qint64, PresetDetails> SqlPresetRepository::all() const
+std::map<qint64, PresetHeader> SqlPresetRepository::presets() const
 {
-    auto presets = std::make_shared<std::map<qint64, PresetDetails>>();
+    auto presets = std::make_shared<std::map<qint64, PresetHeader>>();
     try {
         m_database
             .load(
                 "SELECT id, type, subType, creationScope, name, presetGroup, notes FROM Preset;",
                 [presets](const SqLiteRow &row) {
-                    PresetDetails details;
+                    PresetHeader details;
                     details.type = static_cast<quint32>(row.getInt(1));
                     details.subType = static_cast<quint16>(row.getInt(2));
                     details.creationScope = static_cast<quint16>(row.getInt(3));
                     details.name = QString::fromStdString(row.getString(4));
-                    details.group = QString::fromStdString(row.getString(5));
+                    details.presetGroup = QString::fromStdString(row.getString(5));
                     details.notes = QString::fromStdString(row.getString(6));
                     presets->emplace(row.getInt64(0), details);
                 },
@@ -72,7 +72,7 @@ std::map<qint64, PresetDetails> SqlPresetRepository::all() const
     return *presets;
 }
 
-QByteArray SqlPresetRepository::data(qint64 id) const
+QByteArray SqlPresetRepository::presetData(qint64 id) const
 {
     auto data = std::make_shared<QByteArray>();
     try {
@@ -86,7 +86,7 @@ QByteArray SqlPresetRepository::data(qint64 id) const
     return *data;
 }
 
-bool SqlPresetRepository::change(qint64 id, const PresetDetails &details)
+bool SqlPresetRepository::updatePreset(qint64 id, const PresetHeader &details)
 {
     std::lock_guard lock(m_queryLock);
     if (m_updateQueryId == noQueryId)
@@ -96,7 +96,7 @@ bool SqlPresetRepository::change(qint64 id, const PresetDetails &details)
     bindings.bind(":subType", details.subType);
     bindings.bind(":creationScope", static_cast<std::int32_t>(details.creationScope));
     bindings.bind(":name", details.name);
-    bindings.bind(":presetGroup", details.group);
+    bindings.bind(":presetGroup", details.presetGroup);
     bindings.bind(":notes", details.notes);
     m_database.execute(m_updateQueryId, std::move(bindings));
     return true;

@@ -21,12 +21,12 @@ public:
     SqlPresetRepository(ISessionDatabase &database, std::unique_ptr<IIdentityProvider> identityProvider);
 
     // The new row's id; 0 when nothing could be queued.
-    qint64 store(const Orvenna::Core::PresetDetails &details, const QByteArray &data) override;
-    void remove(qint64 id) override;
-    std::map<qint64, Orvenna::Core::PresetDetails> all() const override;
-    QByteArray data(qint64 id) const override;
+    qint64 insertPreset(const Orvenna::Core::PresetHeader &details, const QByteArray &data) override;
+    void removePreset(qint64 id) override;
+    std::map<qint64, Orvenna::Core::PresetHeader> presets() const override;
+    QByteArray presetData(qint64 id) const override;
     // False when nothing could be queued; the type stays as inserted.
-    bool change(qint64 id, const Orvenna::Core::PresetDetails &details) override;
+    bool updatePreset(qint64 id, const Orvenna::Core::PresetHeader &details) override;
 
     void databaseOpened(IQueryRepository &queries) override;
     void databaseClosed() override;

@@ -6,70 +6,70 @@
 
 using namespace DatabaseTest;
 using namespace Orvenna::Database;
-using Orvenna::Core::PresetDetails;
+using Orvenna::Core::PresetHeader;
 
 namespace {
 
 using PresetRepositoryTest = RepositoryFixture;
 
-PresetDetails vox()
+PresetHeader vox()
 {
-    PresetDetails details;
+    PresetHeader details;
     details.type = 0;
     details.subType = 2;
     details.creationScope = 1;
     details.name = QStringLiteral("Vox");
-    details.group = QStringLiteral("Vocals");
+    details.presetGroup = QStringLiteral("Vocals");
     details.notes = QStringLiteral("lead");
     return details;
 }
 
 TEST_F(PresetRepositoryTest, AStoredPresetIsListedAndItsDataReadBack)
 {
-    const qint64 id = repositories.presets->store(vox(), QByteArray(R"({"a":1})"));
+    const qint64 id = repositories.presets->insertPreset(vox(), QByteArray(R"({"a":1})"));
     ASSERT_EQ(id, 1);
     drain();
-    const auto presets = repositories.presets->all();
+    const auto presets = repositories.presets->presets();
     ASSERT_EQ(presets.size(), 1u);
     EXPECT_EQ(presets.at(id), vox());
-    EXPECT_EQ(repositories.presets->data(id), QByteArray(R"({"a":1})"));
-    EXPECT_TRUE(repositories.presets->data(id + 1).isEmpty());
+    EXPECT_EQ(repositories.presets->presetData(id), QByteArray(R"({"a":1})"));
+    EXPECT_TRUE(repositories.presets->presetData(id + 1).isEmpty());
 }
 
 TEST_F(PresetRepositoryTest, ChangeRenamesAndKeepsTheType)
 {
-    const qint64 id = repositories.presets->store(vox(), "{}");
-    PresetDetails changed = vox();
+    const qint64 id = repositories.presets->insertPreset(vox(), "{}");
+    PresetHeader changed = vox();
     changed.type = 2;
     changed.name = QStringLiteral("Vox 2");
-    EXPECT_TRUE(repositories.presets->change(id, changed));
+    EXPECT_TRUE(repositories.presets->updatePreset(id, changed));
     drain();
-    const PresetDetails stored = repositories.presets->all().at(id);
+    const PresetHeader stored = repositories.presets->presets().at(id);
     EXPECT_EQ(stored.name, QStringLiteral("Vox 2"));
     EXPECT_EQ(stored.type, 0u);
 
-    repositories.presets->remove(id);
+    repositories.presets->removePreset(id);
     drain();
-    EXPECT_TRUE(repositories.presets->all().empty());
+    EXPECT_TRUE(repositories.presets->presets().empty());
 }
 
 TEST_F(PresetRepositoryTest, NothingQueuedAnswersNoIdAndFalse)
 {
     // Built but never told of an open: it has no statements.
     SqlPresetRepository unopened(database, std::make_unique<IdentityProvider>("Preset", &database));
-    EXPECT_EQ(unopened.store(vox(), "{}"), 0);
-    EXPECT_FALSE(unopened.change(1, vox()));
+    EXPECT_EQ(unopened.insertPreset(vox(), "{}"), 0);
+    EXPECT_FALSE(unopened.updatePreset(1, vox()));
     EXPECT_TRUE(database.writes("INSERT INTO Preset").empty());
 }
 
 TEST_F(PresetRepositoryTest, AfterASessionLoadIdsFollowTheNewFile)
 {
-    repositories.presets->store(vox(), "{}");
+    repositories.presets->insertPreset(vox(), "{}");
     const std::string other = sessionFile(
         "other.session", "INSERT INTO Preset (id, type, subType, creationScope, name, presetGroup, notes, data)"
                          " VALUES (30, 1, 0, 0, 'Eq', '', '', '{}')");
     worker.loadSessionFile(other).get();
-    EXPECT_EQ(repositories.presets->store(vox(), "{}"), 31);
+    EXPECT_EQ(repositories.presets->insertPreset(vox(), "{}"), 31);
 }
 
 using PluginDataRepositoryTest = RepositoryFixture;
