@@ -87,18 +87,6 @@ protected:
     }
 };
 
-template <typename Exception> std::string failureOf(std::future<void> future)
-{
-    try {
-        future.get();
-    } catch (const Exception &exception) {
-        return exception.what();
-    } catch (const std::exception &exception) {
-        return std::string("other exception: ") + exception.what();
-    }
-    return "no exception";
-}
-
 TEST_F(SessionFileLifecycleTest, ValidityTestRefusesWhatCannotBeLoadedWithoutTouchingTheFile)
 {
     open();
@@ -347,28 +335,94 @@ TEST_F(SessionFileLifecycleTest, LoadingAFileWithoutMigrationPathFailsAndReopens
     EXPECT_TRUE(isOpenAndWritable());
 }
 
-TEST_F(SessionFileLifecycleTest, AFirstIdRacingALoadComesFromTheLoadedFile)
+// A provider of Gang ids that the closes reset, as a repository's would be.
+class SessionReloadRaceTest : public SessionFileLifecycleTest
 {
-    IdentityProvider provider("Gang", &worker);
-    ResettingObserver resetting(provider);
-    worker.addObserver(&resetting);
-    open();
-    const QString chosen = sessionFile("chosen.session", newestVersion(), 30);
+protected:
+    void SetUp() override
+    {
+        SessionFileLifecycleTest::SetUp();
+        worker.addObserver(&resetting);
+        open();
+        chosen = sessionFile("chosen.session", newestVersion(), 30);
+    }
+    // The observer goes before the worker would tell it of the last close.
+    void TearDown() override
+    {
+        worker.stop();
+        worker.wait();
+    }
 
-    Latch latch;
-    std::future<void> held = hold(latch);
-    std::future<void> loaded = worker.loadSessionFile(chosen.toStdString());
-    const int loadsBefore = worker.loads;
-    std::future<std::uint64_t> id = std::async(std::launch::async, [&] { return provider.nextId(); });
-    ASSERT_TRUE(waitUntil([&] { return worker.loads > loadsBefore; }));
-    latch.release();
+    IdentityProvider provider{"Gang", &worker};
+    ResettingObserver resetting{provider};
+    QString chosen;
+};
 
-    ASSERT_EQ(id.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the first call hangs";
-    EXPECT_EQ(id.get(), 31u);
-    held.get();
-    loaded.get();
-    worker.stop();
-    worker.wait();
+TEST_F(SessionReloadRaceTest, AFirstIdAskedBehindAReopenComesFromTheNewFile)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<std::future<void>()> reopen;
+        std::uint64_t id;
+    };
+    const std::vector<Case> cases = {
+        {"a clean open", [&] { return worker.openSession(true); }, 1},
+        {"a load", [&] { return worker.loadSessionFile(chosen.toStdString()); }, 31},
+    };
+    for (const Case &example : cases) {
+        provider.reset();
+        Latch latch;
+        std::future<void> held = hold(latch);
+        std::future<void> reopened = example.reopen();
+        const int loadsBefore = worker.loads;
+        std::future<std::uint64_t> id = std::async(std::launch::async, [&] { return provider.nextId(); });
+        ASSERT_TRUE(waitUntil([&] { return worker.loads > loadsBefore; })) << example.name;
+        latch.release();
+
+        ASSERT_EQ(id.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << example.name << ": the first call hangs";
+        EXPECT_EQ(id.get(), example.id) << example.name;
+        held.get();
+        reopened.get();
+    }
+}
+
+TEST_F(SessionReloadRaceTest, ClientsKeepWorkingWhileTheSessionIsReopenedAndReloaded)
+{
+    std::atomic<bool> cycling{true};
+    std::vector<std::future<int>> clients;
+    for (int client = 0; client < 4; ++client) {
+        clients.push_back(std::async(std::launch::async, [&, client] {
+            int answered = 0;
+            while (cycling) {
+                if (provider.nextId() != 0)
+                    ++answered;
+                queue({UpdateItem, static_cast<std::uint64_t>(client + 1), client});
+                try {
+                    queryInts(worker, "SELECT count(*) FROM Item");
+                    ++answered;
+                } catch (const std::exception &) {
+                    // Refused while closed, or dropped: both are answers.
+                    ++answered;
+                }
+            }
+            return answered;
+        }));
+    }
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        worker.openSession(true).get();
+        worker.loadSessionFile(chosen.toStdString()).get();
+    }
+    cycling = false;
+    for (auto &client : clients) {
+        ASSERT_EQ(client.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "a client hangs";
+        EXPECT_GT(client.get(), 0);
+    }
+
+    EXPECT_THAT(gangIds(), ElementsAre(30));
+    EXPECT_GT(provider.nextId(), 30u);
+    EXPECT_TRUE(isOpenAndWritable());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WorkerFixture.h"
 
 #include "database/DatabaseMigrator.h"
+#include "database/SessionFileException.h"
 #include "database/SessionFileNotOpenException.h"
 #include "database/SqLiteException.h"
 #include "database/UnableToCreateCleanSessionException.h"
@@ -8,13 +9,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointF>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,11 @@ struct WriteQueueCase
     std::vector<std::string> warning;
     std::vector<std::string> debug;
 };
+
+void PrintTo(const WriteQueueCase &example, std::ostream *out)
+{
+    *out << example.name;
+}
 
 class WriteQueueTest : public SqlWorkerTest, public testing::WithParamInterface<WriteQueueCase>
 {
@@ -285,6 +294,22 @@ TEST_F(SqlWorkerTest, StopRunsTheCurrentJobDropsTheRestAndWritesEverythingAccept
     EXPECT_THROW(late.get(), std::future_error);
 }
 
+TEST_F(SqlWorkerTest, ReopeningAnOpenSessionWritesWhatWasPendingFirst)
+{
+    open();
+    Latch latch;
+    std::future<void> held = hold(latch);
+    for (int id = 1; id <= 600; ++id)
+        queue({UpdateItem, static_cast<std::uint64_t>(id), 7});
+    std::future<void> reopened = worker.openSession(false);
+    latch.release();
+    held.get();
+    reopened.get();
+
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE value = 7"), ElementsAre(600));
+    EXPECT_THAT(observer.events(), ElementsAre("opened", "closed", "opened"));
+}
+
 class SqlWorkerOpenTest : public testing::Test
 {
 protected:
@@ -306,6 +331,7 @@ TEST_F(SqlWorkerOpenTest, CleanStartRemovesTheAutosaveAndOpenBuildsTheNewestSche
     TestWorker worker(true);
     EXPECT_TRUE(
         log.has(QtDebugMsg, {"Application started by requesting deleting the old file. File removed..."}));
+    EXPECT_EQ(worker.objectName(), "DatabaseThread");
     worker.addObserver(&observer);
     worker.start();
     worker.openSession(false).get();
@@ -390,6 +416,34 @@ TEST_F(SqlWorkerOpenTest, AnAutosaveThatCannotBeOpenedFailsEveryOpenJob)
         log.has(QtCriticalMsg, {"Unable to remove the auto save file. Unable to create new session!"}));
     EXPECT_TRUE(worker.onDatabaseThread([](SqLiteConnection *connection) { EXPECT_EQ(connection, nullptr); })
                     .wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+}
+
+TEST_F(SqlWorkerOpenTest, AnObserverFailingToRegisterEndsTheOpenAndLeavesItClosed)
+{
+    RecordingObserver broken({{QueryType::Insert, "INSERT INTO NoSuchTable (id) VALUES (:id)"}});
+    TestWorker worker(false);
+    worker.addObserver(&broken);
+    worker.start();
+
+    EXPECT_THAT(failureOf<SessionFileException>(worker.openSession(false)),
+                testing::HasSubstr("no such table: NoSuchTable"));
+    EXPECT_THROW(worker
+                     .load(
+                         "SELECT 1", [](const SqLiteRow &) {}, [] {})
+                     .get(),
+                 SessionFileNotOpenException);
+    worker.stop();
+    worker.wait();
+}
+
+TEST_F(SqlWorkerOpenTest, ASaveWithoutAnOpenSessionIsRefused)
+{
+    TestWorker worker(false);
+    worker.start();
+    EXPECT_EQ(failureOf<SessionFileException>(
+                  worker.saveSession(QUrl::fromLocalFile(directory.filePath("never.session")))),
+              "Unable to save session. The session is not open!");
+    EXPECT_FALSE(QFileInfo::exists(directory.filePath("never.session")));
 }
 
 } // namespace

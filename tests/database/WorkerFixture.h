@@ -91,11 +91,13 @@ protected:
         return values.empty() ? -1 : values.front();
     }
 
-    // Starts a job that holds the database thread until the latch is released.
+    // Holds the database thread in a job until the latch is released; returns once it is held.
     std::future<void> hold(Latch &latch)
     {
-        return worker.load(
+        std::future<void> held = worker.load(
             "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
+        latch.waitUntilEntered();
+        return held;
     }
 
     void traceOn()
