@@ -1,8 +1,8 @@
 #include "Migration85.h"
 
-#include "ColumnList.h"
 #include "database/SqLiteRow.h"
 #include "database/SqLiteStatement.h"
+#include "database/TableDefinition.h"
 
 #include <limits>
 #include <unordered_set>
@@ -75,12 +75,12 @@ void Migration85::apply()
 {
     const RowsClearer clearer(m_rows);
 
-    const ColumnList sessionColumns{
-        column(ColumnType::Boolean, "soloOpensCgSpill"),
-        column(ColumnType::Boolean, "soloSoloesCgMembers", "1"),
-        column(ColumnType::Integer, "controlGroupSpillPosition", "2"),
-    };
-    alterTable(AlterTableStatement{"Session", nullptr, sessionColumns.last()});
+    const bool twin = false;
+    alterTable(TableDefinition::addedColumns("Session",
+                                             {{"soloOpensCgSpill", ColumnType::Boolean},
+                                              {"soloSoloesCgMembers", ColumnType::Boolean, twin, "1"},
+                                              {"controlGroupSpillPosition", ColumnType::Integer, twin, "2"}})
+                   .addColumnsStatement());
 
     executeQuery(MigrationQuery{
         "SELECT id, controlGroupMemberIds, controlGroupMemberIds_saved FROM Channel WHERE type == 2;",

@@ -1,6 +1,6 @@
 #include "Migration86.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,28 +8,19 @@ namespace Migrations {
 
 void Migration86::apply()
 {
-    const ColumnList channelColumns{
-        twinColumn(ColumnType::Integer, "automixerMode"),
-        twinColumn(ColumnType::Real, "automixerWeight"),
-    };
-    alterTable(AlterTableStatement{"Channel", nullptr, channelColumns.last()});
-
-    const ColumnList sessionColumns{column(ColumnType::Real, "automixerWeightsOnFaders", "0")};
-    alterTable(AlterTableStatement{"Session", nullptr, sessionColumns.last()});
-
-    ColumnDefinition snapshotId = column(ColumnType::Integer, "snapshotId");
-    snapshotId.referencedTable = "Snapshot";
-    snapshotId.referencedColumns = "id";
-    snapshotId.cascadeOnDelete = true;
-    const ColumnList automixerColumns{
-        idColumn(),
-        snapshotId,
-        twinColumn(ColumnType::Boolean, "mixerAEnabled", "0"),
-        twinColumn(ColumnType::Boolean, "mixerBEnabled", "0"),
-        twinColumn(ColumnType::Real, "mixerAFloor", "-130"),
-        twinColumn(ColumnType::Real, "mixerBFloor", "-130"),
-    };
-    createTable(CreateTableStatement{"Automixer", automixerColumns.last(), nullptr});
+    const bool twin = true;
+    alterTable(TableDefinition::addedColumns("Channel", {{"automixerMode", ColumnType::Integer, twin},
+                                                         {"automixerWeight", ColumnType::Real, twin}})
+                   .addColumnsStatement());
+    alterTable(
+        TableDefinition::addedColumns("Session", {{"automixerWeightsOnFaders", ColumnType::Real, !twin, "0"}})
+            .addColumnsStatement());
+    createTable(TableDefinition("Automixer", {{"snapshotId", ColumnType::Integer, !twin, nullptr, "Snapshot"},
+                                              {"mixerAEnabled", ColumnType::Boolean, twin, "0"},
+                                              {"mixerBEnabled", ColumnType::Boolean, twin, "0"},
+                                              {"mixerAFloor", ColumnType::Real, twin, "-130"},
+                                              {"mixerBFloor", ColumnType::Real, twin, "-130"}})
+                    .createStatement());
 }
 
 } // namespace Migrations

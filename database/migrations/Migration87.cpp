@@ -1,6 +1,6 @@
 #include "Migration87.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,25 +8,20 @@ namespace Migrations {
 
 void Migration87::apply()
 {
-    const ColumnList modulation{
-        twinColumn(ColumnType::Real, "leftDelay"),
-        twinColumn(ColumnType::Real, "rightDelay"),
-        twinColumn(ColumnType::Real, "leftModulationRate"),
-        twinColumn(ColumnType::Real, "leftModulationDepth"),
-        twinColumn(ColumnType::Real, "modulationShape"),
-        twinColumn(ColumnType::Real, "width"),
-    };
-    alterTable(AlterTableStatement{"Effect", nullptr, modulation.last()});
-
-    const ColumnList offset{twinColumn(ColumnType::Real, "offset")};
-    alterTable(AlterTableStatement{"Effect", nullptr, offset.last()});
-
-    const ColumnList echoes{
-        twinColumn(ColumnType::Integer, "echoes"),
-        twinColumn(ColumnType::Real, "ramp"),
-        twinColumn(ColumnType::Real, "spread"),
-    };
-    alterTable(AlterTableStatement{"Effect", nullptr, echoes.last()});
+    const bool twin = true;
+    alterTable(TableDefinition::addedColumns("Effect", {{"leftDelay", ColumnType::Real, twin},
+                                                        {"rightDelay", ColumnType::Real, twin},
+                                                        {"leftModulationRate", ColumnType::Real, twin},
+                                                        {"leftModulationDepth", ColumnType::Real, twin},
+                                                        {"modulationShape", ColumnType::Real, twin},
+                                                        {"width", ColumnType::Real, twin}})
+                   .addColumnsStatement());
+    alterTable(
+        TableDefinition::addedColumns("Effect", {{"offset", ColumnType::Real, twin}}).addColumnsStatement());
+    alterTable(TableDefinition::addedColumns("Effect", {{"echoes", ColumnType::Integer, twin},
+                                                        {"ramp", ColumnType::Real, twin},
+                                                        {"spread", ColumnType::Real, twin}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,6 +1,6 @@
 #include "Migration88.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,11 +8,11 @@ namespace Migrations {
 
 void Migration88::apply()
 {
-    const ColumnList columns{
-        column(ColumnType::Integer, "wrexaTarnakPort1Mode", "0"),
-        column(ColumnType::Integer, "wrexaTarnakPort2Mode", "0"),
-    };
-    alterTable(AlterTableStatement{"Session", nullptr, columns.last()});
+    const bool twin = false;
+    alterTable(
+        TableDefinition::addedColumns("Session", {{"wrexaTarnakPort1Mode", ColumnType::Integer, twin, "0"},
+                                                  {"wrexaTarnakPort2Mode", ColumnType::Integer, twin, "0"}})
+            .addColumnsStatement());
 }
 
 } // namespace Migrations

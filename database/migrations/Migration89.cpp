@@ -1,6 +1,6 @@
 #include "Migration89.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,15 +8,15 @@ namespace Migrations {
 
 void Migration89::apply()
 {
-    const ColumnList columns{
-        twinColumn(ColumnType::Boolean, "dynamicsEnabled", "0"),
-        twinColumn(ColumnType::Integer, "dynamicsMode", "0"),
-        twinColumn(ColumnType::Real, "dynamicsThreshold", "0"),
-        twinColumn(ColumnType::Real, "dynamicsRatio", "0"),
-        twinColumn(ColumnType::Real, "dynamicsAttack", "0"),
-        twinColumn(ColumnType::Real, "dynamicsRelease", "0"),
-    };
-    alterTable(AlterTableStatement{"EqualiserBand", nullptr, columns.last()});
+    const bool twin = true;
+    alterTable(
+        TableDefinition::addedColumns("EqualiserBand", {{"dynamicsEnabled", ColumnType::Boolean, twin, "0"},
+                                                        {"dynamicsMode", ColumnType::Integer, twin, "0"},
+                                                        {"dynamicsThreshold", ColumnType::Real, twin, "0"},
+                                                        {"dynamicsRatio", ColumnType::Real, twin, "0"},
+                                                        {"dynamicsAttack", ColumnType::Real, twin, "0"},
+                                                        {"dynamicsRelease", ColumnType::Real, twin, "0"}})
+            .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,6 +1,6 @@
 #include "Migration90.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -9,17 +9,14 @@ namespace Migrations {
 void Migration90::apply()
 {
     // data holds the preset as JSON text.
-    const ColumnList columns{
-        idColumn(),
-        column(ColumnType::Integer, "type"),
-        column(ColumnType::Integer, "subType"),
-        column(ColumnType::Integer, "creationScope"),
-        column(ColumnType::Text, "name"),
-        column(ColumnType::Text, "presetGroup"),
-        column(ColumnType::Text, "notes"),
-        column(ColumnType::Text, "data"),
-    };
-    createTable(CreateTableStatement{"Preset", columns.last(), nullptr});
+    createTable(TableDefinition("Preset", {{"type", ColumnType::Integer},
+                                           {"subType", ColumnType::Integer},
+                                           {"creationScope", ColumnType::Integer},
+                                           {"name", ColumnType::Text},
+                                           {"presetGroup", ColumnType::Text},
+                                           {"notes", ColumnType::Text},
+                                           {"data", ColumnType::Text}})
+                    .createStatement());
 }
 
 } // namespace Migrations

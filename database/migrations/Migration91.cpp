@@ -1,6 +1,6 @@
 #include "Migration91.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,16 +8,15 @@ namespace Migrations {
 
 void Migration91::apply()
 {
-    const ColumnList sessionColumns{
-        column(ColumnType::Integer, "wrexaPort1MadiMode", "0"),
-        column(ColumnType::Integer, "wrexaPort2MadiMode", "0"),
-        column(ColumnType::Boolean, "wrexaPort1AutoSrc", "0"),
-        column(ColumnType::Boolean, "wrexaPort2AutoSrc", "0"),
-    };
-    alterTable(AlterTableStatement{"Session", nullptr, sessionColumns.last()});
-
-    const ColumnList outputColumns{twinColumn(ColumnType::Integer, "position", "0")};
-    alterTable(AlterTableStatement{"Output", nullptr, outputColumns.last()});
+    const bool twin = true;
+    alterTable(
+        TableDefinition::addedColumns("Session", {{"wrexaPort1MadiMode", ColumnType::Integer, !twin, "0"},
+                                                  {"wrexaPort2MadiMode", ColumnType::Integer, !twin, "0"},
+                                                  {"wrexaPort1AutoSrc", ColumnType::Boolean, !twin, "0"},
+                                                  {"wrexaPort2AutoSrc", ColumnType::Boolean, !twin, "0"}})
+            .addColumnsStatement());
+    alterTable(TableDefinition::addedColumns("Output", {{"position", ColumnType::Integer, twin, "0"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,6 +1,6 @@
 #include "Migration92.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,8 +8,9 @@ namespace Migrations {
 
 void Migration92::apply()
 {
-    const ColumnList columns{column(ColumnType::Boolean, "animateLayerChange", "1")};
-    alterTable(AlterTableStatement{"Session", nullptr, columns.last()});
+    alterTable(
+        TableDefinition::addedColumns("Session", {{"animateLayerChange", ColumnType::Boolean, false, "1"}})
+            .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,6 +1,6 @@
 #include "Migration93.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,8 +8,9 @@ namespace Migrations {
 
 void Migration93::apply()
 {
-    const ColumnList columns{column(ColumnType::Boolean, "doubleTapFlattensEqBand", "1")};
-    alterTable(AlterTableStatement{"Session", nullptr, columns.last()});
+    alterTable(TableDefinition::addedColumns("Session",
+                                             {{"doubleTapFlattensEqBand", ColumnType::Boolean, false, "1"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,6 +1,6 @@
 #include "Migration96.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,11 +8,12 @@ namespace Migrations {
 
 void Migration96::apply()
 {
-    const ColumnList sessionColumns{column(ColumnType::Integer, "gpiSnapshotTrigger", "0")};
-    alterTable(AlterTableStatement{"Session", nullptr, sessionColumns.last()});
-
-    const ColumnList snapshotColumns{column(ColumnType::Integer, "gpoSnapshotBehaviour", "0")};
-    alterTable(AlterTableStatement{"Snapshot", nullptr, snapshotColumns.last()});
+    alterTable(
+        TableDefinition::addedColumns("Session", {{"gpiSnapshotTrigger", ColumnType::Integer, false, "0"}})
+            .addColumnsStatement());
+    alterTable(
+        TableDefinition::addedColumns("Snapshot", {{"gpoSnapshotBehaviour", ColumnType::Integer, false, "0"}})
+            .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -1,6 +1,6 @@
 #include "Migration97.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,10 +8,11 @@ namespace Migrations {
 
 void Migration97::apply()
 {
-    const ColumnList liveColumn{column(ColumnType::Integer, "stereoMode", "0")};
-    alterTable(AlterTableStatement{"Channel", nullptr, liveColumn.last()});
-    const ColumnList savedColumn{column(ColumnType::Integer, "stereoMode_saved", "0")};
-    alterTable(AlterTableStatement{"Channel", nullptr, savedColumn.last()});
+    alterTable(TableDefinition::addedColumns("Channel", {{"stereoMode", ColumnType::Integer, false, "0"}})
+                   .addColumnsStatement());
+    alterTable(
+        TableDefinition::addedColumns("Channel", {{"stereoMode_saved", ColumnType::Integer, false, "0"}})
+            .addColumnsStatement());
 
     executeStep(MigrationStep{"UPDATE Channel SET stereoMode = 1 WHERE stereo == 1;", {}});
     executeStep(MigrationStep{"UPDATE Channel SET stereoMode_saved = 1 WHERE stereo_saved == 1", {}});

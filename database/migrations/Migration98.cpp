@@ -1,6 +1,6 @@
 #include "Migration98.h"
 
-#include "ColumnList.h"
+#include "database/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {
@@ -8,13 +8,12 @@ namespace Migrations {
 
 void Migration98::apply()
 {
-    const ColumnList columns{
-        column(ColumnType::Real, "lcrBlend", "0.0"),
-        column(ColumnType::Real, "lcrBlend_saved", "0.0"),
-        column(ColumnType::Real, "lrmSendGain", "-150.0"),
-        column(ColumnType::Real, "lrmSendGain_saved", "-150.0"),
-    };
-    alterTable(AlterTableStatement{"Pan", nullptr, columns.last()});
+    const bool twin = false;
+    alterTable(TableDefinition::addedColumns("Pan", {{"lcrBlend", ColumnType::Real, twin, "0.0"},
+                                                     {"lcrBlend_saved", ColumnType::Real, twin, "0.0"},
+                                                     {"lrmSendGain", ColumnType::Real, twin, "-150.0"},
+                                                     {"lrmSendGain_saved", ColumnType::Real, twin, "-150.0"}})
+                   .addColumnsStatement());
 }
 
 } // namespace Migrations

@@ -70,6 +70,38 @@ const Column socketIdColumn{"socketId", ColumnType::Integer, key, nullptr, "Sock
 
 } // namespace
 
+std::string effectTableSql()
+{
+    const ColumnType integer = ColumnType::Integer;
+    const ColumnType boolean = ColumnType::Boolean;
+    const ColumnType real = ColumnType::Real;
+
+    return tableSql("Effect",
+                    {snapshotIdColumn,
+                     {"effectNumber", integer, key, nullptr, nullptr},
+                     {"effectType", integer, twin, nullptr, nullptr},
+                     {"dryWetMix", real, twin, nullptr, nullptr},
+                     {"decay", real, twin, nullptr, nullptr},
+                     {"preDelay", real, twin, nullptr, nullptr},
+                     {"highPassFrequency", integer, twin, nullptr, nullptr},
+                     {"lowPassFrequency", integer, twin, nullptr, nullptr},
+                     {"modulationRate", real, twin, nullptr, nullptr},
+                     {"modulationDepth", real, twin, nullptr, nullptr},
+                     {"earlyReflections", real, twin, nullptr, nullptr},
+                     {"damping", real, twin, nullptr, nullptr},
+                     {"delay", real, twin, nullptr, nullptr},
+                     {"feedback", real, twin, nullptr, nullptr},
+                     {"unit", integer, twin, nullptr, nullptr},
+                     {"lowFrequency", real, twin, nullptr, nullptr},
+                     {"lowDrive", real, twin, nullptr, nullptr},
+                     {"midFrequency", real, twin, nullptr, nullptr},
+                     {"midDrive", real, twin, nullptr, nullptr},
+                     {"highBoost", real, twin, nullptr, nullptr},
+                     {"highDrive", real, twin, nullptr, nullptr},
+                     {"crossFrequency", real, twin, nullptr, nullptr},
+                     {"globalTapTempoEnabled", boolean, twin, nullptr, nullptr}});
+}
+
 std::vector<MigrationStep> socketTableSteps()
 {
     const ColumnType integer = ColumnType::Integer;
@@ -108,30 +140,7 @@ std::vector<MigrationStep> socketTableSteps()
                             {"equaliserNumber", integer, key, nullptr, nullptr},
                             {"bandNumber", integer, key, nullptr, nullptr},
                             {"gain", real, twin, nullptr, nullptr}}));
-    sql.push_back(tableSql("Effect",
-                           {snapshotIdColumn,
-                            {"effectNumber", integer, key, nullptr, nullptr},
-                            {"effectType", integer, twin, nullptr, nullptr},
-                            {"dryWetMix", real, twin, nullptr, nullptr},
-                            {"decay", real, twin, nullptr, nullptr},
-                            {"preDelay", real, twin, nullptr, nullptr},
-                            {"highPassFrequency", integer, twin, nullptr, nullptr},
-                            {"lowPassFrequency", integer, twin, nullptr, nullptr},
-                            {"modulationRate", real, twin, nullptr, nullptr},
-                            {"modulationDepth", real, twin, nullptr, nullptr},
-                            {"earlyReflections", real, twin, nullptr, nullptr},
-                            {"damping", real, twin, nullptr, nullptr},
-                            {"delay", real, twin, nullptr, nullptr},
-                            {"feedback", real, twin, nullptr, nullptr},
-                            {"unit", integer, twin, nullptr, nullptr},
-                            {"lowFrequency", real, twin, nullptr, nullptr},
-                            {"lowDrive", real, twin, nullptr, nullptr},
-                            {"midFrequency", real, twin, nullptr, nullptr},
-                            {"midDrive", real, twin, nullptr, nullptr},
-                            {"highBoost", real, twin, nullptr, nullptr},
-                            {"highDrive", real, twin, nullptr, nullptr},
-                            {"crossFrequency", real, twin, nullptr, nullptr},
-                            {"globalTapTempoEnabled", boolean, twin, nullptr, nullptr}}));
+    sql.push_back(effectTableSql());
 
     sql.push_back(indexSql("sendersocket1", "SenderSocket", "snapshotId"));
     sql.push_back(indexSql("receiversocket1", "ReceiverSocket", "snapshotId"));
