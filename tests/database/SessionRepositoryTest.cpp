@@ -205,6 +205,33 @@ TEST_F(SessionRepositoryTest, AReopenReadsTheNewFileAndExpiresTheOldRecords)
     EXPECT_EQ(repositories.snapshots->create(6, provider).lock()->id(), 9u);
 }
 
+// The session snapshot's row must reach the file before any row filed under snapshot 0.
+class SessionSnapshotOrderTest : public RepositoryFixture, public testing::WithParamInterface<bool>
+{
+protected:
+    RecordingObserver channels{
+        {{QueryType::Insert, "INSERT INTO Channel (id, snapshotId, channelNumber, type) VALUES (:id, 0, 1, 0)"}}};
+};
+
+TEST_P(SessionSnapshotOrderTest, TheSessionSnapshotIsQueuedAheadOfTheRowsFiledUnderIt)
+{
+    const bool ensured = GetParam();
+    worker.addObserver(&channels);
+    worker.openSession(false).get();
+
+    if (ensured)
+        repositories.snapshots->ensureSessionSnapshot();
+    SqLiteBindings bindings(1, 1);
+    bindings.bind(":id", 1ull);
+    worker.execute(channels.id(0), std::move(bindings));
+    drain();
+
+    EXPECT_EQ(ints("SELECT count(*) FROM Channel WHERE snapshotId = 0"), std::vector<std::int64_t>{ensured ? 1 : 0});
+    EXPECT_EQ(log.has(QtWarningMsg, {"Unable to execute query"}), !ensured);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithout, SessionSnapshotOrderTest, testing::Bool());
+
 // A table whose first read fails: the error is logged, nothing is created, the next use reads again.
 struct FailedReadCase
 {
