@@ -88,8 +88,8 @@ struct PlainKeyHash
 {
     std::size_t operator()(const PlainKey &key) const
     {
-        return std::hash<std::uint64_t>()((std::uint64_t(key.scopeType) << 40) ^ (std::uint64_t(key.kind) << 20) ^
-                                          key.number);
+        return std::hash<std::uint64_t>()((std::uint64_t(key.scopeType) << 40) ^
+                                          (std::uint64_t(key.kind) << 20) ^ key.number);
     }
 };
 
@@ -100,7 +100,8 @@ struct PlainScopes
         for (int kind = 0; kind < Kinds; ++kind) {
             records.emplace(PlainKey{1, kind, 0}, std::make_shared<int>(kind));
             for (int number = 0; number < ChannelsPerKind; ++number)
-                records.emplace(PlainKey{0, kind, static_cast<quint16>(number)}, std::make_shared<int>(number));
+                records.emplace(PlainKey{0, kind, static_cast<quint16>(number)},
+                                std::make_shared<int>(number));
         }
     }
     std::shared_mutex lock;
@@ -138,6 +139,9 @@ void RecallScopeLookup_Repository(benchmark::State &state)
 } // namespace
 
 BENCHMARK(RecallScopeLookup_Baseline)->Name("RecallScopeLookup/Baseline")->Threads(Threads)->UseRealTime();
-BENCHMARK(RecallScopeLookup_Repository)->Name("RecallScopeLookup/Repository")->Threads(Threads)->UseRealTime();
+BENCHMARK(RecallScopeLookup_Repository)
+    ->Name("RecallScopeLookup/Repository")
+    ->Threads(Threads)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

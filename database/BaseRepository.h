@@ -33,8 +33,7 @@ namespace Database {
 // Clients serialise their first reads with firstLoadMutex, which the database thread never
 // takes. Rows are buffered by the query job and adopted under listLock only when no close
 // came in between; writes check under listLock that their record belongs to the current open.
-template <typename T>
-class BaseRepository : public IDatabaseObserver
+template <typename T> class BaseRepository : public IDatabaseObserver
 {
 public:
     using RecordList = std::vector<std::shared_ptr<T>>;
@@ -135,9 +134,9 @@ protected:
                 [this, readInOpen]() { *readInOpen = m_generation.load(); });
             done.get();
         } catch (const std::exception &exception) {
-            qCritical().noquote() << "ERROR: "
-                                         + QString("Unable to load database items from: %1. Error was: %2")
-                                               .arg(m_tableName, QString::fromUtf8(exception.what()));
+            qCritical().noquote() << "ERROR: " +
+                                         QString("Unable to load database items from: %1. Error was: %2")
+                                             .arg(m_tableName, QString::fromUtf8(exception.what()));
             return 0;
         }
 
@@ -222,8 +221,9 @@ protected:
     bool removeFirst(const Filter &filter, const QueryId &deleteQueryId, SqLiteBindings bindings)
     {
         std::unique_lock lock(m_listLock);
-        const auto found = std::find_if(m_records.begin(), m_records.end(),
-                                        [&filter](const std::shared_ptr<T> &record) { return filter(*record); });
+        const auto found =
+            std::find_if(m_records.begin(), m_records.end(),
+                         [&filter](const std::shared_ptr<T> &record) { return filter(*record); });
         if (found == m_records.end())
             return false;
         queue(deleteQueryId, std::move(bindings));
@@ -232,11 +232,11 @@ protected:
     }
 
     // The first tracked record that passes the filter. Call under either list lock.
-    template <typename Filter>
-    std::shared_ptr<T> firstLocked(const Filter &filter) const
+    template <typename Filter> std::shared_ptr<T> firstLocked(const Filter &filter) const
     {
-        const auto found = std::find_if(m_records.begin(), m_records.end(),
-                                        [&filter](const std::shared_ptr<T> &record) { return filter(*record); });
+        const auto found =
+            std::find_if(m_records.begin(), m_records.end(),
+                         [&filter](const std::shared_ptr<T> &record) { return filter(*record); });
         return found == m_records.end() ? nullptr : *found;
     }
 

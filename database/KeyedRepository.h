@@ -27,16 +27,15 @@ struct ScopeKeyHash
 {
     std::size_t operator()(const ScopeKey &key) const
     {
-        const std::uint64_t mixed = (std::uint64_t(std::uint32_t(key.kind)) << 33)
-                                    ^ (std::uint64_t(std::uint32_t(key.scopeType)) << 61) ^ key.number;
+        const std::uint64_t mixed = (std::uint64_t(std::uint32_t(key.kind)) << 33) ^
+                                    (std::uint64_t(std::uint32_t(key.scopeType)) << 61) ^ key.number;
         return std::hash<std::uint64_t>()(mixed * 0x9E3779B97F4A7C15ull);
     }
 };
 
 // A repository whose look-ups by key create the missing row. An index keeps, per key, the
 // first record in list order, so look-ups need not scan the list.
-template <typename T>
-class KeyedRepository : public BaseRepository<T>
+template <typename T> class KeyedRepository : public BaseRepository<T>
 {
 protected:
     using Base = BaseRepository<T>;
@@ -59,8 +58,7 @@ protected:
 
     // The record of the key, made with `make` (given the new id) and queued when it is
     // missing. Empty while this open's rows could not be read or no id could be had.
-    template <typename Make>
-    std::weak_ptr<T> findOrCreate(const ScopeKey &key, const Make &make)
+    template <typename Make> std::weak_ptr<T> findOrCreate(const ScopeKey &key, const Make &make)
     {
         {
             std::shared_lock lock(this->m_listLock);
@@ -82,7 +80,8 @@ protected:
         if (id == 0)
             return {};
         std::unique_lock lock(this->m_listLock);
-        if (const std::shared_ptr<T> *found = indexed(key); found && this->loadedGenerationLocked() == generation)
+        if (const std::shared_ptr<T> *found = indexed(key);
+            found && this->loadedGenerationLocked() == generation)
             return *found;
         const auto record = make(id);
         if (!this->insertAndTrack(record, generation))

@@ -9,8 +9,7 @@ namespace Database {
 
 // The setter rule of the session-level records: store a differing value and tell the caller
 // to announce it; an equal value changes nothing.
-template <typename V>
-bool storeChanged(V &field, const V &value)
+template <typename V> bool storeChanged(V &field, const V &value)
 {
     if (field == value)
         return false;

@@ -19,8 +19,9 @@ namespace Database {
 
 using namespace OrvennaDatabase;
 
-SessionRepositories buildSessionRepositories(ISessionDatabase &database,
-                                             const std::vector<ISocketDeleteListener *> &socketDeleteListeners)
+SessionRepositories
+buildSessionRepositories(ISessionDatabase &database,
+                         const std::vector<ISocketDeleteListener *> &socketDeleteListeners)
 {
     const auto providers = [&database](const char *table) {
         return std::make_unique<IdentityProvider>(table, &database);
@@ -28,7 +29,8 @@ SessionRepositories buildSessionRepositories(ISessionDatabase &database,
     SessionRepositories repositories;
     repositories.session = std::make_shared<SqlSessionRepository>(database);
     repositories.snapshots = std::make_shared<SqlSnapshotRepository>(database, providers("Snapshot"));
-    repositories.channelScopes = std::make_shared<SqlChannelScopeRepository>(database, providers("ChannelLoadScope"));
+    repositories.channelScopes =
+        std::make_shared<SqlChannelScopeRepository>(database, providers("ChannelLoadScope"));
     repositories.scopes = std::make_shared<SqlScopeRepository>(database, providers("Scope"));
     repositories.socketInfos = std::make_shared<SqlSocketInfoRepository>(database, providers("SocketInfo"));
     for (ISocketDeleteListener *listener : socketDeleteListeners)

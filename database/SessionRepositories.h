@@ -40,8 +40,8 @@ struct SessionRepositories
 };
 
 // Builds every repository over the session database, each with the identity provider of its
-// table and registered as the database's observer, and registers the socket delete listeners (the sender- and then the receiver-socket repository)
-// in the order given. The database outlives the repositories.
+// table and registered as the database's observer, and registers the socket delete listeners (the sender- and
+// then the receiver-socket repository) in the order given. The database outlives the repositories.
 SessionRepositories
 buildSessionRepositories(ISessionDatabase &database,
                          const std::vector<OrvennaDatabase::ISocketDeleteListener *> &socketDeleteListeners);

@@ -6,12 +6,13 @@ namespace OrvennaDatabase {
 
 using namespace Orvenna::Database;
 
-SqlBankRepository::SqlBankRepository(ISessionDatabase &database, std::unique_ptr<IIdentityProvider> identityProvider)
+SqlBankRepository::SqlBankRepository(ISessionDatabase &database,
+                                     std::unique_ptr<IIdentityProvider> identityProvider)
     : BaseRepository(database, QStringLiteral("UiBanks"), std::move(identityProvider))
 {}
 
-std::weak_ptr<IBankData> SqlBankRepository::createBank(quint16 bankIndex, quint16 bankNumber, const QString &name,
-                                                       bool masterBank)
+std::weak_ptr<IBankData> SqlBankRepository::createBank(quint16 bankIndex, quint16 bankNumber,
+                                                       const QString &name, bool masterBank)
 {
     return createRecord([&](std::uint64_t id) {
         auto record = std::make_shared<SqlBankData>(id, bankNumber);
@@ -75,7 +76,8 @@ std::shared_ptr<SqlBankData> SqlBankRepository::read(const SqLiteRow &row) const
 
 void SqlBankRepository::registerDeleteQueries(IQueryRepository &queries)
 {
-    m_deleteQueryId = queries.registerQuery(QueryType::Delete, "DELETE FROM UiBanks WHERE bankNumber = :bankNumber");
+    m_deleteQueryId =
+        queries.registerQuery(QueryType::Delete, "DELETE FROM UiBanks WHERE bankNumber = :bankNumber");
 }
 
 void SqlBankRepository::forgetDeleteQueries()

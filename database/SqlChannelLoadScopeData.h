@@ -7,27 +7,27 @@
 #include <cstdint>
 
 // Every load flag of table ChannelLoadScope, in column order: X(getter, Setter suffix).
-#define ORVENNA_CHANNEL_LOAD_SCOPE_FLAGS(X)                                                               \
-    X(loadChannelStereoData, LoadChannelStereoData)                                                      \
-    X(loadChannelInputRouteData, LoadChannelInputRouteData)                                              \
-    X(loadChannelNameData, LoadChannelNameData)                                                          \
-    X(loadChannelMuteData, LoadChannelMuteData)                                                          \
-    X(loadChannelGainData, LoadChannelGainData)                                                          \
-    X(loadChannelOutputRouteData, LoadChannelOutputRouteData)                                            \
-    X(loadBusModeData, LoadBusModeData)                                                                  \
-    X(loadControlGroupMemberData, LoadControlGroupMemberData)                                            \
-    X(loadInputTrimData, LoadInputTrimData)                                                              \
-    X(loadInputDelayData, LoadInputDelayData)                                                            \
-    X(loadInputBalanceAndWitdthData, LoadInputBalanceAndWitdthData)                                      \
-    X(loadValvixData, LoadValvixData)                                                                    \
-    X(loadPreInsertData, LoadPreInsertData)                                                              \
-    X(loadPostInsertData, LoadPostInsertData)                                                            \
-    X(loadBusGroupSendData, LoadBusGroupSendData)                                                        \
-    X(loadBusAuxSendData, LoadBusAuxSendData)                                                            \
-    X(loadPanData, LoadPanData)                                                                          \
-    X(loadFilterData, LoadFilterData)                                                                    \
-    X(loadEqualiserData, LoadEqualiserData)                                                              \
-    X(loadMultibandDynamicsData, LoadMultibandDynamicsData)                                              \
+#define ORVENNA_CHANNEL_LOAD_SCOPE_FLAGS(X)                                                                  \
+    X(loadChannelStereoData, LoadChannelStereoData)                                                          \
+    X(loadChannelInputRouteData, LoadChannelInputRouteData)                                                  \
+    X(loadChannelNameData, LoadChannelNameData)                                                              \
+    X(loadChannelMuteData, LoadChannelMuteData)                                                              \
+    X(loadChannelGainData, LoadChannelGainData)                                                              \
+    X(loadChannelOutputRouteData, LoadChannelOutputRouteData)                                                \
+    X(loadBusModeData, LoadBusModeData)                                                                      \
+    X(loadControlGroupMemberData, LoadControlGroupMemberData)                                                \
+    X(loadInputTrimData, LoadInputTrimData)                                                                  \
+    X(loadInputDelayData, LoadInputDelayData)                                                                \
+    X(loadInputBalanceAndWitdthData, LoadInputBalanceAndWitdthData)                                          \
+    X(loadValvixData, LoadValvixData)                                                                        \
+    X(loadPreInsertData, LoadPreInsertData)                                                                  \
+    X(loadPostInsertData, LoadPostInsertData)                                                                \
+    X(loadBusGroupSendData, LoadBusGroupSendData)                                                            \
+    X(loadBusAuxSendData, LoadBusAuxSendData)                                                                \
+    X(loadPanData, LoadPanData)                                                                              \
+    X(loadFilterData, LoadFilterData)                                                                        \
+    X(loadEqualiserData, LoadEqualiserData)                                                                  \
+    X(loadMultibandDynamicsData, LoadMultibandDynamicsData)                                                  \
     X(loadKeyedDynamicsData, LoadKeyedDynamicsData)
 
 namespace OrvennaDatabase {
@@ -44,8 +44,11 @@ public:
     int channelType() const override { return m_channelType; }
     quint16 channelNumber() const override { return m_channelNumber; }
 
-#define ORVENNA_DECLARE_FLAG(getter, Setter)                                                              \
-    bool getter() const override { return m_##getter; }                                                  \
+#define ORVENNA_DECLARE_FLAG(getter, Setter)                                                                 \
+    bool getter() const override                                                                             \
+    {                                                                                                        \
+        return m_##getter;                                                                                   \
+    }                                                                                                        \
     void set##Setter(bool load) override;
     ORVENNA_CHANNEL_LOAD_SCOPE_FLAGS(ORVENNA_DECLARE_FLAG)
 #undef ORVENNA_DECLARE_FLAG

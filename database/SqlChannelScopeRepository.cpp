@@ -11,8 +11,8 @@ SqlChannelScopeRepository::SqlChannelScopeRepository(ISessionDatabase &database,
     : KeyedRepository(database, QStringLiteral("ChannelLoadScope"), std::move(identityProvider))
 {}
 
-std::weak_ptr<OrvennaCore::IChannelLoadScopeData> SqlChannelScopeRepository::channelScope(int channelType,
-                                                                                         quint16 channelNumber)
+std::weak_ptr<OrvennaCore::IChannelLoadScopeData>
+SqlChannelScopeRepository::channelScope(int channelType, quint16 channelNumber)
 {
     return scope(0, channelType, channelNumber);
 }
@@ -22,8 +22,8 @@ std::weak_ptr<OrvennaCore::IChannelLoadScopeData> SqlChannelScopeRepository::cha
     return scope(1, channelType, 0);
 }
 
-std::weak_ptr<OrvennaCore::IChannelLoadScopeData> SqlChannelScopeRepository::scope(int scopeType, int channelType,
-                                                                                  quint16 channelNumber)
+std::weak_ptr<OrvennaCore::IChannelLoadScopeData>
+SqlChannelScopeRepository::scope(int scopeType, int channelType, quint16 channelNumber)
 {
     return findOrCreate({scopeType, channelType, channelNumber}, [&](std::uint64_t id) {
         return std::make_shared<SqlChannelLoadScopeData>(id, scopeType, channelType, channelNumber);

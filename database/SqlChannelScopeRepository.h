@@ -23,12 +23,14 @@ protected:
     std::string insertStatement() const override;
     std::string updateStatement() const override;
     std::string selectStatement() const override;
-    void bind(Orvenna::Database::SqLiteBindings &bindings, const SqlChannelLoadScopeData &record) const override;
+    void bind(Orvenna::Database::SqLiteBindings &bindings,
+              const SqlChannelLoadScopeData &record) const override;
     std::shared_ptr<SqlChannelLoadScopeData> read(const Orvenna::Database::SqLiteRow &row) const override;
     Orvenna::Database::ScopeKey keyOf(const SqlChannelLoadScopeData &record) const override;
 
 private:
-    std::weak_ptr<OrvennaCore::IChannelLoadScopeData> scope(int scopeType, int channelType, quint16 channelNumber);
+    std::weak_ptr<OrvennaCore::IChannelLoadScopeData> scope(int scopeType, int channelType,
+                                                            quint16 channelNumber);
 };
 
 } // namespace OrvennaDatabase

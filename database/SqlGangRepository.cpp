@@ -6,7 +6,8 @@ namespace OrvennaDatabase {
 
 using namespace Orvenna::Database;
 
-SqlGangRepository::SqlGangRepository(ISessionDatabase &database, std::unique_ptr<IIdentityProvider> identityProvider)
+SqlGangRepository::SqlGangRepository(ISessionDatabase &database,
+                                     std::unique_ptr<IIdentityProvider> identityProvider)
     : BaseRepository(database, QStringLiteral("Gang"), std::move(identityProvider))
 {}
 
@@ -19,14 +20,16 @@ QList<std::weak_ptr<OrvennaCore::IGangData>> SqlGangRepository::all()
 
 std::weak_ptr<OrvennaCore::IGangData> SqlGangRepository::create(int gangType, const QString &color)
 {
-    return createRecord([gangType, &color](std::uint64_t id) { return std::make_shared<SqlGangData>(id, color, gangType); });
+    return createRecord(
+        [gangType, &color](std::uint64_t id) { return std::make_shared<SqlGangData>(id, color, gangType); });
 }
 
 void SqlGangRepository::remove(quint64 id)
 {
     SqLiteBindings bindings(0, 1);
     bindings.bind(":id", id);
-    removeFirst([id](const SqlGangData &record) { return record.id() == id; }, m_deleteQueryId, std::move(bindings));
+    removeFirst([id](const SqlGangData &record) { return record.id() == id; }, m_deleteQueryId,
+                std::move(bindings));
 }
 
 std::string SqlGangRepository::insertStatement() const

@@ -8,7 +8,8 @@
 namespace OrvennaDatabase {
 
 // Table Gang: one row per gang, with its type and colour.
-class SqlGangRepository : public Orvenna::Database::BaseRepository<SqlGangData>, public OrvennaCore::IGangRepository
+class SqlGangRepository : public Orvenna::Database::BaseRepository<SqlGangData>,
+                          public OrvennaCore::IGangRepository
 {
 public:
     SqlGangRepository(Orvenna::Database::ISessionDatabase &database,

@@ -81,7 +81,8 @@ std::shared_ptr<SqlMacroData> SqlMacroRepository::read(const SqLiteRow &row) con
 
 void SqlMacroRepository::registerDeleteQueries(IQueryRepository &queries)
 {
-    m_deleteQueryId = queries.registerQuery(QueryType::Delete, "DELETE FROM Macro WHERE macroIndex = :macroIndex");
+    m_deleteQueryId =
+        queries.registerQuery(QueryType::Delete, "DELETE FROM Macro WHERE macroIndex = :macroIndex");
 }
 
 void SqlMacroRepository::forgetDeleteQueries()

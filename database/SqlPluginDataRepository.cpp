@@ -30,11 +30,13 @@ std::string SqlPluginDataRepository::pluginData(quint16 pluginId)
     auto data = std::make_shared<std::string>();
     try {
         m_database
-            .load("SELECT data FROM PluginData WHERE pluginId = " + std::to_string(pluginId),
-                  [data](const SqLiteRow &row) { *data = row.getString("data"); }, [] {})
+            .load(
+                "SELECT data FROM PluginData WHERE pluginId = " + std::to_string(pluginId),
+                [data](const SqLiteRow &row) { *data = row.getString("data"); }, [] {})
             .get();
     } catch (const std::exception &exception) {
-        qWarning().noquote() << QString("Unable to load plugin data. Exception was: %1").arg(exception.what());
+        qWarning().noquote()
+            << QString("Unable to load plugin data. Exception was: %1").arg(exception.what());
         return {};
     }
     return *data;
@@ -103,7 +105,8 @@ void SqlPluginDataRepository::databaseOpened(IQueryRepository &queries)
     m_pluginIds.clear();
     m_insertQueryId = queries.registerQuery(QueryType::Insert,
                                             "INSERT INTO PluginData (pluginId, data) VALUES(:id, :data)");
-    m_updateQueryId = queries.registerQuery(QueryType::Update, "UPDATE PluginData SET data = :data WHERE pluginId = :id");
+    m_updateQueryId =
+        queries.registerQuery(QueryType::Update, "UPDATE PluginData SET data = :data WHERE pluginId = :id");
     ++m_generation;
 }
 

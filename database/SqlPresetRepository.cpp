@@ -77,11 +77,13 @@ QByteArray SqlPresetRepository::presetData(qint64 id) const
     auto data = std::make_shared<QByteArray>();
     try {
         m_database
-            .load("SELECT data FROM Preset WHERE id = " + std::to_string(id),
-                  [data](const SqLiteRow &row) { *data = row.getByteArray(0); }, [] {})
+            .load(
+                "SELECT data FROM Preset WHERE id = " + std::to_string(id),
+                [data](const SqLiteRow &row) { *data = row.getByteArray(0); }, [] {})
             .get();
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to load data for preset with id:" << id << ". Exception was:" << exception.what();
+        qCritical() << "Unable to load data for preset with id:" << id
+                    << ". Exception was:" << exception.what();
     }
     return *data;
 }
@@ -107,11 +109,12 @@ void SqlPresetRepository::databaseOpened(IQueryRepository &queries)
     m_identityProvider->reset();
     std::lock_guard lock(m_queryLock);
     m_insertQueryId = queries.registerQuery(
-        QueryType::Insert, "INSERT INTO Preset(id, type, subType, creationScope, name, presetGroup, notes, data) "
-                           "VALUES(:id, :type, :subType, :creationScope, :name, :presetGroup, :notes, :data)");
-    m_updateQueryId = queries.registerQuery(QueryType::Update,
-                                            "UPDATE Preset SET subType = :subType, creationScope = :creationScope, "
-                                            "name = :name, presetGroup = :presetGroup, notes = :notes WHERE id = :id");
+        QueryType::Insert,
+        "INSERT INTO Preset(id, type, subType, creationScope, name, presetGroup, notes, data) "
+        "VALUES(:id, :type, :subType, :creationScope, :name, :presetGroup, :notes, :data)");
+    m_updateQueryId = queries.registerQuery(
+        QueryType::Update, "UPDATE Preset SET subType = :subType, creationScope = :creationScope, "
+                           "name = :name, presetGroup = :presetGroup, notes = :notes WHERE id = :id");
     m_deleteQueryId = queries.registerQuery(QueryType::Delete, "DELETE FROM Preset WHERE id = :id");
     ++m_generation;
 }

@@ -11,7 +11,8 @@ SqlScopeRepository::SqlScopeRepository(ISessionDatabase &database,
     : KeyedRepository(database, QStringLiteral("Scope"), std::move(identityProvider))
 {}
 
-std::weak_ptr<OrvennaCore::ILoadScope> SqlScopeRepository::objectScope(int objectType, quint64 objectIdentifier)
+std::weak_ptr<OrvennaCore::ILoadScope> SqlScopeRepository::objectScope(int objectType,
+                                                                       quint64 objectIdentifier)
 {
     return scope(0, objectType, objectIdentifier);
 }

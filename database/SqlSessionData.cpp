@@ -18,11 +18,11 @@ void SqlSessionData::setFileUrl(const QString &fileUrl)
         emit dataChanged();
 }
 
-#define ORVENNA_DEFINE_SESSION_SETTER(Type, getter, Setter, initial)                                      \
-    void SqlSessionData::set##Setter(Type value)                                                         \
-    {                                                                                                    \
-        if (Orvenna::Database::storeChanged(m_##getter, value))                                          \
-            emit dataChanged();                                                                          \
+#define ORVENNA_DEFINE_SESSION_SETTER(Type, getter, Setter, initial)                                         \
+    void SqlSessionData::set##Setter(Type value)                                                             \
+    {                                                                                                        \
+        if (Orvenna::Database::storeChanged(m_##getter, value))                                              \
+            emit dataChanged();                                                                              \
     }
 ORVENNA_SESSION_COLUMNS(ORVENNA_DEFINE_SESSION_SETTER)
 #undef ORVENNA_DEFINE_SESSION_SETTER

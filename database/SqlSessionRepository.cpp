@@ -48,19 +48,25 @@ void SqlSessionRepository::track(const std::shared_ptr<SqlSessionData> &record)
 
 std::string SqlSessionRepository::insertStatement() const
 {
-    return "INSERT INTO Session (id, name, fileUrl, defaultSnapshotNumber, autoSaveOn, crashRecovery, sampleRate, "
+    return "INSERT INTO Session (id, name, fileUrl, defaultSnapshotNumber, autoSaveOn, crashRecovery, "
+           "sampleRate, "
            "syncSource, surfaceBrightness, overBridgeBrightness, auxesToFadersEnabled, soloSelectsChannel, "
-           "screenBrightness, disableSnapshotButtons, disableMasterMuteButton, disableMasterFader, globalTapTempo, "
+           "screenBrightness, disableSnapshotButtons, disableMasterMuteButton, disableMasterFader, "
+           "globalTapTempo, "
            "globalTapTempoEnabled, soloAssignsAuxesToFaders, soloOnChannelBusSetupSelect, soloOpensCgSpill, "
            "soloSoloesCgMembers, controlGroupSpillPosition, meterAttack, meterRelease, meterPeakHold, "
            "meterOversTimeout, masterFaderChannelNumber, masterFaderChannelType, automixerWeightsOnFaders, "
-           "wrexaTarnakPort1Mode, wrexaTarnakPort2Mode, wrexaPort1AutoSrc, wrexaPort2AutoSrc, animateLayerChange, "
-           "doubleTapFlattensEqBand, wrexaPort1MadiMode, wrexaPort2MadiMode, gpiSnapshotTrigger) VALUES (:id, "
+           "wrexaTarnakPort1Mode, wrexaTarnakPort2Mode, wrexaPort1AutoSrc, wrexaPort2AutoSrc, "
+           "animateLayerChange, "
+           "doubleTapFlattensEqBand, wrexaPort1MadiMode, wrexaPort2MadiMode, gpiSnapshotTrigger) VALUES "
+           "(:id, "
            ":name, :fileUrl, :defaultSnapshotNumber, :autoSaveOn, :crashRecovery, :sampleRate, :syncSource, "
            ":surfaceBrightness, :overBridgeBrightness, :auxesToFadersEnabled, :soloSelectsChannel, "
            ":screenBrightness, :disableSnapshotButtons, :disableMasterMuteButton, :disableMasterFader, "
-           ":globalTapTempo, :globalTapTempoEnabled, :soloAssignsAuxesToFaders, :soloOnChannelBusSetupSelect, "
-           ":soloOpensCgSpill, :soloSoloesCgMembers, :controlGroupSpillPosition, :meterAttack, :meterRelease, "
+           ":globalTapTempo, :globalTapTempoEnabled, :soloAssignsAuxesToFaders, "
+           ":soloOnChannelBusSetupSelect, "
+           ":soloOpensCgSpill, :soloSoloesCgMembers, :controlGroupSpillPosition, :meterAttack, "
+           ":meterRelease, "
            ":meterPeakHold, :meterOversTimeout, :masterFaderChannelNumber, :masterFaderChannelType, "
            ":automixerWeightsOnFaders, :wrexaTarnakPort1Mode, :wrexaTarnakPort2Mode, :wrexaPort1AutoSrc, "
            ":wrexaPort2AutoSrc, :animateLayerChange, :doubleTapFlattensEqBand, :wrexaPort1MadiMode, "
@@ -69,9 +75,11 @@ std::string SqlSessionRepository::insertStatement() const
 
 std::string SqlSessionRepository::updateStatement() const
 {
-    return "UPDATE Session SET name = :name, fileUrl = :fileUrl, defaultSnapshotNumber = :defaultSnapshotNumber, "
+    return "UPDATE Session SET name = :name, fileUrl = :fileUrl, defaultSnapshotNumber = "
+           ":defaultSnapshotNumber, "
            "autoSaveOn = :autoSaveOn, crashRecovery = :crashRecovery, sampleRate = :sampleRate, syncSource = "
-           ":syncSource, surfaceBrightness = :surfaceBrightness, overBridgeBrightness = :overBridgeBrightness, "
+           ":syncSource, surfaceBrightness = :surfaceBrightness, overBridgeBrightness = "
+           ":overBridgeBrightness, "
            "auxesToFadersEnabled = :auxesToFadersEnabled, soloSelectsChannel = :soloSelectsChannel,"
            "screenBrightness = :screenBrightness, disableSnapshotButtons = :disableSnapshotButtons, "
            "disableMasterMuteButton = :disableMasterMuteButton, disableMasterFader = :disableMasterFader, "
@@ -80,12 +88,16 @@ std::string SqlSessionRepository::updateStatement() const
            ":soloOnChannelBusSetupSelect, soloOpensCgSpill = :soloOpensCgSpill, soloSoloesCgMembers = "
            ":soloSoloesCgMembers, controlGroupSpillPosition = :controlGroupSpillPosition, meterAttack = "
            ":meterAttack, meterRelease = :meterRelease, meterPeakHold = :meterPeakHold, meterOversTimeout = "
-           ":meterOversTimeout, masterFaderChannelNumber = :masterFaderChannelNumber, masterFaderChannelType = "
-           ":masterFaderChannelType, automixerWeightsOnFaders = :automixerWeightsOnFaders, wrexaTarnakPort1Mode "
+           ":meterOversTimeout, masterFaderChannelNumber = :masterFaderChannelNumber, masterFaderChannelType "
+           "= "
+           ":masterFaderChannelType, automixerWeightsOnFaders = :automixerWeightsOnFaders, "
+           "wrexaTarnakPort1Mode "
            "= :wrexaTarnakPort1Mode, wrexaTarnakPort2Mode = :wrexaTarnakPort2Mode, wrexaPort1AutoSrc = "
-           ":wrexaPort1AutoSrc, wrexaPort2AutoSrc = :wrexaPort2AutoSrc, animateLayerChange = :animateLayerChange, "
+           ":wrexaPort1AutoSrc, wrexaPort2AutoSrc = :wrexaPort2AutoSrc, animateLayerChange = "
+           ":animateLayerChange, "
            "doubleTapFlattensEqBand= :doubleTapFlattensEqBand, wrexaPort1MadiMode = :wrexaPort1MadiMode, "
-           "wrexaPort2MadiMode = :wrexaPort2MadiMode, gpiSnapshotTrigger = :gpiSnapshotTrigger WHERE id = :id";
+           "wrexaPort2MadiMode = :wrexaPort2MadiMode, gpiSnapshotTrigger = :gpiSnapshotTrigger WHERE id = "
+           ":id";
 }
 
 std::string SqlSessionRepository::selectStatement() const

@@ -15,8 +15,8 @@ SqlSnapshotRepository::SqlSnapshotRepository(ISessionDatabase &database,
     : BaseRepository(database, QStringLiteral("Snapshot"), std::move(identityProvider))
 {}
 
-std::weak_ptr<OrvennaCore::ISnapshotData> SqlSnapshotRepository::create(quint16 number,
-                                                                      OrvennaCore::ISnapshotDataProvider &provider)
+std::weak_ptr<OrvennaCore::ISnapshotData>
+SqlSnapshotRepository::create(quint16 number, OrvennaCore::ISnapshotDataProvider &provider)
 {
     return createRecord([number, &provider](std::uint64_t id) {
         auto record = std::make_shared<SqlSnapshotData>(id, number);
@@ -71,9 +71,8 @@ std::vector<std::weak_ptr<OrvennaCore::ISnapshotData>> SqlSnapshotRepository::sn
             if (record->id() != sessionSnapshotId && record->id() != sessionContextSnapshotId)
                 listed.push_back(record);
     }
-    std::stable_sort(listed.begin(), listed.end(), [](const auto &left, const auto &right) {
-        return left->number() < right->number();
-    });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto &left, const auto &right) { return left->number() < right->number(); });
     return {listed.begin(), listed.end()};
 }
 
@@ -85,7 +84,8 @@ std::string SqlSnapshotRepository::insertStatement() const
 
 std::string SqlSnapshotRepository::updateStatement() const
 {
-    return "UPDATE Snapshot SET number = :number, name = :name, note = :note, unsavedChanges = :unsavedChanges, "
+    return "UPDATE Snapshot SET number = :number, name = :name, note = :note, unsavedChanges = "
+           ":unsavedChanges, "
            "gpoSnapshotBehaviour = :gpoSnapshotBehaviour WHERE id = :id";
 }
 

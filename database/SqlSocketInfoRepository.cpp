@@ -68,11 +68,13 @@ void SqlSocketInfoRepository::addSocketDeleteListener(ISocketDeleteListener *lis
         m_listeners.push_back(listener);
 }
 
-std::vector<std::weak_ptr<ISocketInfo>> SqlSocketInfoRepository::socketInfosOfPort(int portType, quint16 portNumber)
+std::vector<std::weak_ptr<ISocketInfo>> SqlSocketInfoRepository::socketInfosOfPort(int portType,
+                                                                                   quint16 portNumber)
 {
     ensureLoaded();
-    return copies<ISocketInfo>(
-        [portType, portNumber](const SqlSocketInfo &record) { return samePort(record, portType, portNumber); });
+    return copies<ISocketInfo>([portType, portNumber](const SqlSocketInfo &record) {
+        return samePort(record, portType, portNumber);
+    });
 }
 
 void SqlSocketInfoRepository::removePort(int portType, quint16 portNumber)
@@ -136,9 +138,10 @@ std::weak_ptr<ISocketInfo> SqlSocketInfoRepository::find(const SocketInfoKey &ke
 std::weak_ptr<ISocketInfo> SqlSocketInfoRepository::create(const SocketInfoKey &key)
 {
     return createRecord([&key](std::uint64_t id) {
-        return std::make_shared<SqlSocketInfo>(id, key.socketInfoType, key.portType, key.portNumber, key.socketType,
-                                               key.socketHWNumber, key.socketNumber, 0, key.portDeviceType,
-                                               key.deviceType, key.deviceNumber, key.cardType, key.cardNumber);
+        return std::make_shared<SqlSocketInfo>(id, key.socketInfoType, key.portType, key.portNumber,
+                                               key.socketType, key.socketHWNumber, key.socketNumber, 0,
+                                               key.portDeviceType, key.deviceType, key.deviceNumber,
+                                               key.cardType, key.cardNumber);
     });
 }
 
@@ -148,7 +151,8 @@ std::weak_ptr<ISocketInfo> SqlSocketInfoRepository::createOrUpdate(const std::we
     if (const auto locked = existing.lock()) {
         const std::uint64_t id = locked->id();
         std::unique_lock lock(m_listLock);
-        if (const auto tracked = firstLocked([id](const SqlSocketInfo &record) { return record.id() == id; })) {
+        if (const auto tracked =
+                firstLocked([id](const SqlSocketInfo &record) { return record.id() == id; })) {
             refresh(*tracked, key);
             queueUpdate(*tracked, loadedGenerationLocked());
             return tracked;
@@ -160,17 +164,21 @@ std::weak_ptr<ISocketInfo> SqlSocketInfoRepository::createOrUpdate(const std::we
 std::string SqlSocketInfoRepository::insertStatement() const
 {
     return "INSERT INTO SocketInfo (id, socketInfoType, portType, portNumber, portDeviceType, deviceType, "
-           "deviceNumber, cardType, cardNumber, socketType, socketHWNumber, socketNumber, socketControlMode) VALUES "
-           "(:id, :socketInfoType, :portType, :portNumber, :portDeviceType, :deviceType, :deviceNumber, :cardType, "
+           "deviceNumber, cardType, cardNumber, socketType, socketHWNumber, socketNumber, socketControlMode) "
+           "VALUES "
+           "(:id, :socketInfoType, :portType, :portNumber, :portDeviceType, :deviceType, :deviceNumber, "
+           ":cardType, "
            ":cardNumber, :socketType, :socketHWNumber, :socketNumber, :socketControlMode)";
 }
 
 std::string SqlSocketInfoRepository::updateStatement() const
 {
     return "UPDATE SocketInfo SET socketInfoType = :socketInfoType, portType = :portType, portNumber = "
-           ":portNumber, portDeviceType = :portDeviceType, deviceType = :deviceType, deviceNumber = :deviceNumber, "
+           ":portNumber, portDeviceType = :portDeviceType, deviceType = :deviceType, deviceNumber = "
+           ":deviceNumber, "
            "cardType = :cardType, cardNumber = :cardNumber, socketType = :socketType, socketHWNumber = "
-           ":socketHWNumber, socketNumber = :socketNumber, socketControlMode = :socketControlMode WHERE id = :id";
+           ":socketHWNumber, socketNumber = :socketNumber, socketControlMode = :socketControlMode WHERE id = "
+           ":id";
 }
 
 std::string SqlSocketInfoRepository::selectStatement() const

@@ -28,8 +28,9 @@ public:
     void remove(const std::weak_ptr<Orvenna::Core::ISocketInfo> &info) override;
     std::weak_ptr<Orvenna::Core::ISocketInfo> find(const Orvenna::Core::SocketInfoKey &key) override;
     std::weak_ptr<Orvenna::Core::ISocketInfo> create(const Orvenna::Core::SocketInfoKey &key) override;
-    std::weak_ptr<Orvenna::Core::ISocketInfo> createOrUpdate(const std::weak_ptr<Orvenna::Core::ISocketInfo> &existing,
-                                                             const Orvenna::Core::SocketInfoKey &key) override;
+    std::weak_ptr<Orvenna::Core::ISocketInfo>
+    createOrUpdate(const std::weak_ptr<Orvenna::Core::ISocketInfo> &existing,
+                   const Orvenna::Core::SocketInfoKey &key) override;
 
 protected:
     std::string insertStatement() const override;

@@ -27,7 +27,8 @@ std::weak_ptr<IUiChannelData> SqlUiChannelRepository::channelData(quint16 channe
     });
 }
 
-std::weak_ptr<IUiChannelData> SqlUiChannelRepository::createChannelData(quint16 channelNumber, int channelType,
+std::weak_ptr<IUiChannelData> SqlUiChannelRepository::createChannelData(quint16 channelNumber,
+                                                                        int channelType,
                                                                         const Initialiser &initialiser)
 {
     return createRecord([&](std::uint64_t id) {
@@ -40,14 +41,16 @@ std::weak_ptr<IUiChannelData> SqlUiChannelRepository::createChannelData(quint16 
 
 std::string SqlUiChannelRepository::insertStatement() const
 {
-    return "INSERT INTO UiChannels (id, channelNumber, channelType, indexInBank, assignedBankNumber, pinnedIndex) "
+    return "INSERT INTO UiChannels (id, channelNumber, channelType, indexInBank, assignedBankNumber, "
+           "pinnedIndex) "
            "VALUES (:id, :channelNumber, :channelType, :indexInBank, :assignedBankNumber, :pinnedIndex)";
 }
 
 std::string SqlUiChannelRepository::updateStatement() const
 {
     return "UPDATE UiChannels SET channelNumber = :channelNumber, channelType = :channelType, indexInBank = "
-           ":indexInBank, assignedBankNumber = :assignedBankNumber, pinnedIndex = :pinnedIndex WHERE id = :id";
+           ":indexInBank, assignedBankNumber = :assignedBankNumber, pinnedIndex = :pinnedIndex WHERE id = "
+           ":id";
 }
 
 std::string SqlUiChannelRepository::selectStatement() const
@@ -69,8 +72,8 @@ std::shared_ptr<SqlUiChannelData> SqlUiChannelRepository::read(const SqLiteRow &
 {
     const int channelType = row.getInt("channelType");
     const auto channelNumber = static_cast<quint16>(row.getInt("channelNumber"));
-    auto record = std::make_shared<SqlUiChannelData>(static_cast<std::uint64_t>(row.getInt64("id")), channelNumber,
-                                                     channelType);
+    auto record = std::make_shared<SqlUiChannelData>(static_cast<std::uint64_t>(row.getInt64("id")),
+                                                     channelNumber, channelType);
     record->setIndexInBank(row.getInt("indexInBank"));
     record->setAssignedBankNumber(row.getInt("assignedBankNumber"));
     record->setPinnedIndex(row.getInt("pinnedIndex"));

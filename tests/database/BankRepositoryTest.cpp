@@ -58,7 +58,8 @@ TEST_F(BankRepositoryTest, RemoveBankDeletesByNumberAndIgnoresUnknownNumbers)
 TEST_F(BankRepositoryTest, StoredNumbersAboveSixteenBitsKeepTheirLowBits)
 {
     seed("INSERT INTO UiBanks (id, bankNumber, bankIndex, name, masterBank) VALUES (1, 65539, 0, 'a', 0);"
-         "INSERT INTO UiChannels (id, channelNumber, channelType, indexInBank, assignedBankNumber, pinnedIndex)"
+         "INSERT INTO UiChannels (id, channelNumber, channelType, indexInBank, assignedBankNumber, "
+         "pinnedIndex)"
          " VALUES (1, 65541, 0, 1, 2, 3)");
     EXPECT_EQ(repositories.banks->banks().at(0).lock()->bankNumber(), 3);
     const auto channel = repositories.uiChannels->channelData(5, 0).lock();
@@ -71,10 +72,11 @@ TEST_F(BankRepositoryTest, ChannelPlacementsStartOutsideEveryBankUnlessTheInitia
     EXPECT_FALSE(repositories.uiChannels->hasChannelData());
     const auto plain = repositories.uiChannels->createChannelData(1, 0, {}).lock();
     const auto placed = repositories.uiChannels
-                            ->createChannelData(1, 0, [](OrvennaDatabase::IUiChannelData &record) {
-                                record.setIndexInBank(4);
-                                record.setAssignedBankNumber(2);
-                            })
+                            ->createChannelData(1, 0,
+                                                [](OrvennaDatabase::IUiChannelData &record) {
+                                                    record.setIndexInBank(4);
+                                                    record.setAssignedBankNumber(2);
+                                                })
                             .lock();
     ASSERT_TRUE(plain && placed);
     EXPECT_NE(plain, placed);

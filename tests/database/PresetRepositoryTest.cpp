@@ -65,9 +65,10 @@ TEST_F(PresetRepositoryTest, NothingQueuedAnswersNoIdAndFalse)
 TEST_F(PresetRepositoryTest, AfterASessionLoadIdsFollowTheNewFile)
 {
     repositories.presets->insertPreset(vox(), "{}");
-    const std::string other = sessionFile(
-        "other.session", "INSERT INTO Preset (id, type, subType, creationScope, name, presetGroup, notes, data)"
-                         " VALUES (30, 1, 0, 0, 'Eq', '', '', '{}')");
+    const std::string other =
+        sessionFile("other.session",
+                    "INSERT INTO Preset (id, type, subType, creationScope, name, presetGroup, notes, data)"
+                    " VALUES (30, 1, 0, 0, 'Eq', '', '', '{}')");
     worker.loadSessionFile(other).get();
     EXPECT_EQ(repositories.presets->insertPreset(vox(), "{}"), 31);
 }

@@ -27,8 +27,7 @@ constexpr const char *otherFileRows =
     "INSERT INTO Snapshot (id, number, name) VALUES (41, 1, 'one');";
 
 // Gives up the whole run when a call does not come back: a hang is the failure looked for.
-template <typename Result>
-Result withinWatchdog(std::future<Result> &pending, const char *what)
+template <typename Result> Result withinWatchdog(std::future<Result> &pending, const char *what)
 {
     if (pending.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         std::fprintf(stderr, "%s did not return: the threads are deadlocked\n", what);
@@ -57,7 +56,8 @@ TEST_P(CloseRacingFirstUseTest, AFirstUseQueuedBehindALoadReturnsTheLoadedFilesD
     IdentityProvider snapshotIds("Snapshot", &database);
 
     Latch latch;
-    auto held = worker.load("SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
+    auto held = worker.load(
+        "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
     auto loaded = worker.loadSessionFile(other);
     auto firstUse = std::async(std::launch::async, [&] { return param.use(repositories, snapshotIds); });
     ASSERT_TRUE(waitUntil([&] { return database.loads(param.query) == 1; }));
@@ -70,32 +70,34 @@ TEST_P(CloseRacingFirstUseTest, AFirstUseQueuedBehindALoadReturnsTheLoadedFilesD
 
 INSTANTIATE_TEST_SUITE_P(
     FirstUses, CloseRacingFirstUseTest,
-    testing::Values(
-        FirstUseCase{"Banks", "SELECT * FROM UiBanks",
-                     [](SessionRepositories &r, IIdentityProvider &) {
-                         std::string names;
-                         for (const auto &bank : r.banks->banks())
-                             names += bank.lock()->name().toStdString();
-                         return names;
-                     },
-                     "B bank"},
-        FirstUseCase{"ChannelScope", "SELECT * FROM ChannelLoadScope",
-                     [](SessionRepositories &r, IIdentityProvider &) {
-                         const auto scope = r.channelScopes->channelScope(0, 1).lock();
-                         return scope ? std::to_string(scope->loadChannelMuteData()) : std::string("none");
-                     },
-                     "0"},
-        FirstUseCase{"Gangs", "SELECT * FROM Gang",
-                     [](SessionRepositories &r, IIdentityProvider &) {
-                         std::string colors;
-                         for (const auto &gang : r.gangs->all())
-                             colors += gang.lock()->color().toStdString();
-                         return colors;
-                     },
-                     "blue"},
-        FirstUseCase{"NextId", "SELECT MAX(id) AS max_id FROM Snapshot",
-                     [](SessionRepositories &, IIdentityProvider &ids) { return std::to_string(ids.nextId()); },
-                     "42"}),
+    testing::Values(FirstUseCase{"Banks", "SELECT * FROM UiBanks",
+                                 [](SessionRepositories &r, IIdentityProvider &) {
+                                     std::string names;
+                                     for (const auto &bank : r.banks->banks())
+                                         names += bank.lock()->name().toStdString();
+                                     return names;
+                                 },
+                                 "B bank"},
+                    FirstUseCase{"ChannelScope", "SELECT * FROM ChannelLoadScope",
+                                 [](SessionRepositories &r, IIdentityProvider &) {
+                                     const auto scope = r.channelScopes->channelScope(0, 1).lock();
+                                     return scope ? std::to_string(scope->loadChannelMuteData())
+                                                  : std::string("none");
+                                 },
+                                 "0"},
+                    FirstUseCase{"Gangs", "SELECT * FROM Gang",
+                                 [](SessionRepositories &r, IIdentityProvider &) {
+                                     std::string colors;
+                                     for (const auto &gang : r.gangs->all())
+                                         colors += gang.lock()->color().toStdString();
+                                     return colors;
+                                 },
+                                 "blue"},
+                    FirstUseCase{"NextId", "SELECT MAX(id) AS max_id FROM Snapshot",
+                                 [](SessionRepositories &, IIdentityProvider &ids) {
+                                     return std::to_string(ids.nextId());
+                                 },
+                                 "42"}),
     [](const testing::TestParamInfo<FirstUseCase> &info) { return std::string(info.param.name); });
 
 using RepositoryStressTest = RepositoryFixture;
@@ -139,9 +141,10 @@ TEST_F(RepositoryStressTest, ClientsKeepWorkingWhileTheSessionIsReopened)
     EXPECT_EQ(ints("SELECT count(*) - count(DISTINCT scopeType || '/' || channelType || '/' || channelNumber)"
                    " FROM ChannelLoadScope"),
               std::vector<std::int64_t>{0});
-    EXPECT_EQ(ints("SELECT count(*) - count(DISTINCT scopeType || '/' || objectType || '/' || objectIdentifier)"
-                   " FROM Scope"),
-              std::vector<std::int64_t>{0});
+    EXPECT_EQ(
+        ints("SELECT count(*) - count(DISTINCT scopeType || '/' || objectType || '/' || objectIdentifier)"
+             " FROM Scope"),
+        std::vector<std::int64_t>{0});
     EXPECT_EQ(ints("SELECT count(*) FROM ChannelLoadScope WHERE channelType = 9 AND loadFilterData = 0"),
               std::vector<std::int64_t>{16});
 }

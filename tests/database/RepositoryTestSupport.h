@@ -50,7 +50,8 @@ public:
 
     explicit RecordingDatabase(Orvenna::Database::ISessionDatabase &inner) : m_inner(inner) {}
 
-    std::future<void> load(const std::string &sql, const RowHandler &onRow, const DoneHandler &onDone) override
+    std::future<void> load(const std::string &sql, const RowHandler &onRow,
+                           const DoneHandler &onDone) override
     {
         {
             std::lock_guard lock(m_mutex);
@@ -81,8 +82,9 @@ public:
     int loads(const std::string &prefix) const
     {
         std::lock_guard lock(m_mutex);
-        return static_cast<int>(std::count_if(m_loads.begin(), m_loads.end(),
-                                              [&prefix](const std::string &sql) { return sql.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(m_loads.begin(), m_loads.end(),
+                          [&prefix](const std::string &sql) { return sql.rfind(prefix, 0) == 0; }));
     }
     // The queued writes whose statement begins with the prefix.
     std::vector<Write> writes(const std::string &prefix) const
@@ -105,9 +107,11 @@ private:
     class Queries : public Orvenna::Database::IQueryRepository
     {
     public:
-        Queries(Orvenna::Database::IQueryRepository &inner, RecordingDatabase &owner) : m_inner(inner), m_owner(owner)
+        Queries(Orvenna::Database::IQueryRepository &inner, RecordingDatabase &owner)
+            : m_inner(inner), m_owner(owner)
         {}
-        Orvenna::Database::QueryId registerQuery(Orvenna::Database::QueryType type, const std::string &sql) override
+        Orvenna::Database::QueryId registerQuery(Orvenna::Database::QueryType type,
+                                                 const std::string &sql) override
         {
             const auto id = m_inner.registerQuery(type, sql);
             std::lock_guard lock(m_owner.m_mutex);
@@ -123,7 +127,9 @@ private:
     class Shim : public Orvenna::Database::IDatabaseObserver
     {
     public:
-        Shim(Orvenna::Database::IDatabaseObserver &inner, RecordingDatabase &owner) : m_inner(inner), m_owner(owner) {}
+        Shim(Orvenna::Database::IDatabaseObserver &inner, RecordingDatabase &owner)
+            : m_inner(inner), m_owner(owner)
+        {}
         void databaseOpened(Orvenna::Database::IQueryRepository &queries) override
         {
             Queries recording(queries, m_owner);
@@ -156,7 +162,10 @@ inline QVariant boundValue(const Orvenna::Database::SqLiteBindings &bindings, co
 class RecordingDeleteListener : public OrvennaDatabase::ISocketDeleteListener
 {
 public:
-    void socketInfoDeleted(std::uint64_t id, int socketType) override { deleted.emplace_back(id, socketType); }
+    void socketInfoDeleted(std::uint64_t id, int socketType) override
+    {
+        deleted.emplace_back(id, socketType);
+    }
     std::vector<std::pair<std::uint64_t, int>> deleted;
 };
 
@@ -168,7 +177,8 @@ protected:
     void SetUp() override
     {
         worker.addObserver(&marker);
-        repositories = Orvenna::Database::buildSessionRepositories(database, {&firstListener, &secondListener});
+        repositories =
+            Orvenna::Database::buildSessionRepositories(database, {&firstListener, &secondListener});
         worker.start();
         worker.openSession(false).get();
     }
@@ -195,7 +205,9 @@ protected:
     // Runs SQL on the live file, outside the repositories' knowledge.
     void seed(const std::string &sql)
     {
-        worker.onDatabaseThread([sql](Orvenna::Database::SqLiteConnection *connection) { connection->exec(sql); })
+        worker
+            .onDatabaseThread(
+                [sql](Orvenna::Database::SqLiteConnection *connection) { connection->exec(sql); })
             .get();
     }
 
@@ -215,8 +227,9 @@ protected:
     LogCapture log;
     TestWorker worker{false};
     RecordingDatabase database{worker};
-    RecordingObserver marker{{{Orvenna::Database::QueryType::Insert, "INSERT INTO Marker (id) VALUES (:id)"}},
-                             [this] { worker.connection()->exec("CREATE TABLE IF NOT EXISTS Marker (id INTEGER PRIMARY KEY)"); }};
+    RecordingObserver marker{
+        {{Orvenna::Database::QueryType::Insert, "INSERT INTO Marker (id) VALUES (:id)"}},
+        [this] { worker.connection()->exec("CREATE TABLE IF NOT EXISTS Marker (id INTEGER PRIMARY KEY)"); }};
     RecordingDeleteListener firstListener;
     RecordingDeleteListener secondListener;
     Orvenna::Database::SessionRepositories repositories;

@@ -27,14 +27,16 @@ TEST_F(ScopeRepositoryTest, FirstChannelLookupReadsTheTableOnceAndInsertsOneReco
         flagsSet += parameter.first.rfind(":load", 0) == 0 && parameter.second.toBool() ? 1 : 0;
     EXPECT_EQ(flagsSet, 21);
     drain();
-    EXPECT_EQ(ints("SELECT loadChannelStereoData + loadChannelInputRouteData + loadChannelNameData +"
-                   " loadChannelMuteData + loadChannelGainData + loadChannelOutputRouteData + loadBusModeData +"
-                   " loadControlGroupMemberData + loadInputTrimData + loadInputDelayData +"
-                   " loadInputBalanceAndWitdthData + loadValvixData + loadPreInsertData + loadPostInsertData +"
-                   " loadBusGroupSendData + loadBusAuxSendData + loadPanData + loadFilterData + loadEqualiserData +"
-                   " loadMultibandDynamicsData + loadKeyedDynamicsData FROM ChannelLoadScope WHERE scopeType = 0 AND"
-                   " channelType = 0 AND channelNumber = 1"),
-              std::vector<std::int64_t>{21});
+    EXPECT_EQ(
+        ints(
+            "SELECT loadChannelStereoData + loadChannelInputRouteData + loadChannelNameData +"
+            " loadChannelMuteData + loadChannelGainData + loadChannelOutputRouteData + loadBusModeData +"
+            " loadControlGroupMemberData + loadInputTrimData + loadInputDelayData +"
+            " loadInputBalanceAndWitdthData + loadValvixData + loadPreInsertData + loadPostInsertData +"
+            " loadBusGroupSendData + loadBusAuxSendData + loadPanData + loadFilterData + loadEqualiserData +"
+            " loadMultibandDynamicsData + loadKeyedDynamicsData FROM ChannelLoadScope WHERE scopeType = 0 AND"
+            " channelType = 0 AND channelNumber = 1"),
+        std::vector<std::int64_t>{21});
 }
 
 TEST_F(ScopeRepositoryTest, ChannelAndChannelTypeRecordsAreApart)
@@ -76,22 +78,25 @@ TEST_F(ScopeRepositoryTest, ThreeChangesBeforeTheWorkerRunsEndAsTheLastValues)
     const auto scope = repositories.channelScopes->channelScope(0, 4).lock();
     drain();
     Latch latch;
-    auto held = worker.load("SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
+    auto held = worker.load(
+        "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
     scope->setLoadEqualiserData(false);
     scope->setLoadFilterData(false);
     scope->setLoadEqualiserData(true);
     latch.release();
     held.get();
     drain();
-    EXPECT_EQ(ints("SELECT loadEqualiserData * 10 + loadFilterData FROM ChannelLoadScope WHERE channelNumber = 4"),
-              std::vector<std::int64_t>{10});
+    EXPECT_EQ(
+        ints("SELECT loadEqualiserData * 10 + loadFilterData FROM ChannelLoadScope WHERE channelNumber = 4"),
+        std::vector<std::int64_t>{10});
 }
 
 TEST_F(ScopeRepositoryTest, StoredRecordsAreFoundInQueryOrderAndKeepWritingBack)
 {
     seed("INSERT INTO ChannelLoadScope (id, scopeType, channelType, channelNumber, loadPanData) VALUES"
          " (5, 0, 0, 7, 0), (6, 0, 0, 7, 1);"
-         "INSERT INTO Scope (id, scopeType, objectType, objectIdentifier, scopeEnabled) VALUES (9, 1, 3, 0, 1)");
+         "INSERT INTO Scope (id, scopeType, objectType, objectIdentifier, scopeEnabled) VALUES (9, 1, 3, 0, "
+         "1)");
     const auto found = repositories.channelScopes->channelScope(0, 7).lock();
     ASSERT_TRUE(found);
     EXPECT_FALSE(found->loadPanData());
@@ -100,15 +105,17 @@ TEST_F(ScopeRepositoryTest, StoredRecordsAreFoundInQueryOrderAndKeepWritingBack)
 
     found->setLoadPanData(true);
     drain();
-    EXPECT_EQ(ints("SELECT loadPanData FROM ChannelLoadScope ORDER BY id"), (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(ints("SELECT loadPanData FROM ChannelLoadScope ORDER BY id"),
+              (std::vector<std::int64_t>{1, 1}));
 }
 
 TEST_F(ScopeRepositoryTest, AfterReopeningOnAnotherFileLookupsReadItAndIdsFollowItsLargest)
 {
     const auto before = repositories.channelScopes->channelScope(0, 1);
     const std::string other = sessionFile(
-        "other.session", "INSERT INTO ChannelLoadScope (id, scopeType, channelType, channelNumber, loadChannelMuteData)"
-                         " VALUES (40, 0, 0, 1, 0)");
+        "other.session",
+        "INSERT INTO ChannelLoadScope (id, scopeType, channelType, channelNumber, loadChannelMuteData)"
+        " VALUES (40, 0, 0, 1, 0)");
     worker.loadSessionFile(other).get();
 
     EXPECT_TRUE(before.expired());

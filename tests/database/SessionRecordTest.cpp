@@ -41,8 +41,9 @@ TEST(SessionRecordTest, ANewSessionHoldsTheSettingsOfANewSession)
     EXPECT_TRUE(record.doubleTapFlattensEqBand());
     EXPECT_FALSE(record.autoSaveOn() || record.crashRecovery() || record.auxesToFadersEnabled() ||
                  record.soloSelectsChannel() || record.soloAssignsAuxesToFaders() ||
-                 record.soloOnChannelBusSetupSelect() || record.soloOpensCgSpill() || record.animateLayerChange() ||
-                 record.disableSnapshotButtons() || record.disableMasterMuteButton() || record.disableMasterFader() ||
+                 record.soloOnChannelBusSetupSelect() || record.soloOpensCgSpill() ||
+                 record.animateLayerChange() || record.disableSnapshotButtons() ||
+                 record.disableMasterMuteButton() || record.disableMasterFader() ||
                  record.globalTapTempoEnabled() || record.automixerWeightsOnFaders());
     EXPECT_EQ(record.syncSource() + record.wrexaTarnakPort1Mode() + record.wrexaTarnakPort2Mode() +
                   record.wrexaPort1MadiMode() + record.wrexaPort2MadiMode() + record.gpiSnapshotTrigger(),
@@ -95,8 +96,7 @@ TEST_P(RecordSetterTest, AnnouncesOnlyRealChanges)
     EXPECT_EQ(changed.count(), GetParam().changes);
 }
 
-template <typename Record>
-Record *as(QObject *object)
+template <typename Record> Record *as(QObject *object)
 {
     return static_cast<Record *>(object);
 }
@@ -105,37 +105,38 @@ const float notANumber = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Records, RecordSetterTest,
-    testing::Values(
-        SetterCase{"FlagToItsValue", [] { return new SqlChannelLoadScopeData(1, 0, 0, 1); },
-                   [](QObject *r) { as<SqlChannelLoadScopeData>(r)->setLoadPanData(true); }, 0},
-        SetterCase{"FlagChanged", [] { return new SqlChannelLoadScopeData(1, 0, 0, 1); },
-                   [](QObject *r) { as<SqlChannelLoadScopeData>(r)->setLoadPanData(false); }, 1},
-        SetterCase{"ScopeEnabled", [] { return new SqlLoadScope(1, 0, 4, 2); },
-                   [](QObject *r) { as<SqlLoadScope>(r)->setScopeEnabled(true); }, 1},
-        SetterCase{"SessionName", [] { return new SqlSessionData(1, "a"); },
-                   [](QObject *r) { as<SqlSessionData>(r)->setName("b"); }, 1},
-        SetterCase{"SessionFloat", [] { return new SqlSessionData(1, "a"); },
-                   [](QObject *r) { as<SqlSessionData>(r)->setMeterAttack(0.5f); }, 1},
-        SetterCase{"SessionNaNRefused", [] { return new SqlSessionData(1, "a"); },
-                   [](QObject *r) { as<SqlSessionData>(r)->setMeterAttack(notANumber); }, 0},
-        SetterCase{"SnapshotNote", [] { return new SqlSnapshotData(1, 1); },
-                   [](QObject *r) { as<SqlSnapshotData>(r)->setNote("n"); }, 1},
-        SetterCase{"SocketControlMode", [] { return new SqlSocketInfo(1, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11); },
-                   [](QObject *r) { as<SqlSocketInfo>(r)->setSocketControlMode(2); }, 1},
-        SetterCase{"SocketPlainSetters", [] { return new SqlSocketInfo(1, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11); },
-                   [](QObject *r) {
-                       auto *info = as<SqlSocketInfo>(r);
-                       info->setPortNumber(30);
-                       info->setCardType(31);
-                       info->setSocketHWNumber(32);
-                   },
-                   0},
-        SetterCase{"BankIndex", [] { return new SqlBankData(1, 2); },
-                   [](QObject *r) { as<SqlBankData>(r)->setBankIndex(4); }, 1},
-        SetterCase{"UiChannelPinned", [] { return new SqlUiChannelData(1, 2, 0); },
-                   [](QObject *r) { as<SqlUiChannelData>(r)->setPinnedIndex(-1); }, 0},
-        SetterCase{"MacroModelIndex", [] { return new SqlMacroData(1); },
-                   [](QObject *r) { as<SqlMacroData>(r)->setModelIndex(3); }, 1}),
+    testing::Values(SetterCase{"FlagToItsValue", [] { return new SqlChannelLoadScopeData(1, 0, 0, 1); },
+                               [](QObject *r) { as<SqlChannelLoadScopeData>(r)->setLoadPanData(true); }, 0},
+                    SetterCase{"FlagChanged", [] { return new SqlChannelLoadScopeData(1, 0, 0, 1); },
+                               [](QObject *r) { as<SqlChannelLoadScopeData>(r)->setLoadPanData(false); }, 1},
+                    SetterCase{"ScopeEnabled", [] { return new SqlLoadScope(1, 0, 4, 2); },
+                               [](QObject *r) { as<SqlLoadScope>(r)->setScopeEnabled(true); }, 1},
+                    SetterCase{"SessionName", [] { return new SqlSessionData(1, "a"); },
+                               [](QObject *r) { as<SqlSessionData>(r)->setName("b"); }, 1},
+                    SetterCase{"SessionFloat", [] { return new SqlSessionData(1, "a"); },
+                               [](QObject *r) { as<SqlSessionData>(r)->setMeterAttack(0.5f); }, 1},
+                    SetterCase{"SessionNaNRefused", [] { return new SqlSessionData(1, "a"); },
+                               [](QObject *r) { as<SqlSessionData>(r)->setMeterAttack(notANumber); }, 0},
+                    SetterCase{"SnapshotNote", [] { return new SqlSnapshotData(1, 1); },
+                               [](QObject *r) { as<SqlSnapshotData>(r)->setNote("n"); }, 1},
+                    SetterCase{"SocketControlMode",
+                               [] { return new SqlSocketInfo(1, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11); },
+                               [](QObject *r) { as<SqlSocketInfo>(r)->setSocketControlMode(2); }, 1},
+                    SetterCase{"SocketPlainSetters",
+                               [] { return new SqlSocketInfo(1, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11); },
+                               [](QObject *r) {
+                                   auto *info = as<SqlSocketInfo>(r);
+                                   info->setPortNumber(30);
+                                   info->setCardType(31);
+                                   info->setSocketHWNumber(32);
+                               },
+                               0},
+                    SetterCase{"BankIndex", [] { return new SqlBankData(1, 2); },
+                               [](QObject *r) { as<SqlBankData>(r)->setBankIndex(4); }, 1},
+                    SetterCase{"UiChannelPinned", [] { return new SqlUiChannelData(1, 2, 0); },
+                               [](QObject *r) { as<SqlUiChannelData>(r)->setPinnedIndex(-1); }, 0},
+                    SetterCase{"MacroModelIndex", [] { return new SqlMacroData(1); },
+                               [](QObject *r) { as<SqlMacroData>(r)->setModelIndex(3); }, 1}),
     [](const testing::TestParamInfo<SetterCase> &info) { return std::string(info.param.name); });
 
 TEST(SessionRecordTest, ANaNIsRefusedWithAWarningAndTheValueKept)

@@ -29,12 +29,15 @@ protected:
     // Holds the database thread in a job until the latch opens.
     std::future<void> hold(Latch &latch)
     {
-        return worker.load("SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
+        return worker.load(
+            "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
     }
 
     void traceOn()
     {
-        worker.onDatabaseThread([this](SqLiteConnection *connection) { trace.install(connection->handle().get()); })
+        worker
+            .onDatabaseThread(
+                [this](SqLiteConnection *connection) { trace.install(connection->handle().get()); })
             .get();
     }
 
@@ -194,7 +197,8 @@ TEST_F(SessionRepositoryTest, AReopenReadsTheNewFileAndExpiresTheOldRecords)
     seed("INSERT INTO Snapshot (id, number, name) VALUES (3, 1, 'one')");
     const std::weak_ptr<OrvennaCore::ISnapshotData> old = repositories.snapshots->findByNumber(1);
     ASSERT_FALSE(old.expired());
-    const std::string other = sessionFile("other.session", "INSERT INTO Snapshot (id, number, name) VALUES (8, 5, 'five')");
+    const std::string other =
+        sessionFile("other.session", "INSERT INTO Snapshot (id, number, name) VALUES (8, 5, 'five')");
     worker.loadSessionFile(other).get();
 
     EXPECT_TRUE(old.expired());
@@ -210,7 +214,8 @@ class SessionSnapshotOrderTest : public RepositoryFixture, public testing::WithP
 {
 protected:
     RecordingObserver channels{
-        {{QueryType::Insert, "INSERT INTO Channel (id, snapshotId, channelNumber, type) VALUES (:id, 0, 1, 0)"}}};
+        {{QueryType::Insert,
+          "INSERT INTO Channel (id, snapshotId, channelNumber, type) VALUES (:id, 0, 1, 0)"}}};
 };
 
 TEST_P(SessionSnapshotOrderTest, TheSessionSnapshotIsQueuedAheadOfTheRowsFiledUnderIt)
@@ -226,7 +231,8 @@ TEST_P(SessionSnapshotOrderTest, TheSessionSnapshotIsQueuedAheadOfTheRowsFiledUn
     worker.execute(channels.id(0), std::move(bindings));
     drain();
 
-    EXPECT_EQ(ints("SELECT count(*) FROM Channel WHERE snapshotId = 0"), std::vector<std::int64_t>{ensured ? 1 : 0});
+    EXPECT_EQ(ints("SELECT count(*) FROM Channel WHERE snapshotId = 0"),
+              std::vector<std::int64_t>{ensured ? 1 : 0});
     EXPECT_EQ(log.has(QtWarningMsg, {"Unable to execute query"}), !ensured);
 }
 
@@ -249,7 +255,8 @@ TEST_P(FailedFirstReadTest, LogsTheTableCreatesNothingAndReadsAgainNextTime)
     seed(std::string("PRAGMA foreign_keys = OFF; DROP TABLE ") + param.table + "; PRAGMA foreign_keys = ON;");
 
     EXPECT_FALSE(param.use(repositories));
-    EXPECT_TRUE(log.has(QtCriticalMsg, {"ERROR: Unable to load database items from: ", param.table, ". Error was: "}));
+    EXPECT_TRUE(log.has(QtCriticalMsg,
+                        {"ERROR: Unable to load database items from: ", param.table, ". Error was: "}));
     EXPECT_TRUE(database.writes("INSERT").empty());
     param.use(repositories);
     EXPECT_EQ(database.loads(std::string("SELECT * FROM ") + param.table), 2);
@@ -260,16 +267,24 @@ NamingProvider failedReadProvider;
 INSTANTIATE_TEST_SUITE_P(
     EveryTable, FailedFirstReadTest,
     testing::Values(
-        FailedReadCase{"Session", [](SessionRepositories &r) { return !r.session->create("New Session").expired(); }},
-        FailedReadCase{"Snapshot",
-                       [](SessionRepositories &r) { return !r.snapshots->create(1, failedReadProvider).expired(); }},
-        FailedReadCase{"ChannelLoadScope", [](SessionRepositories &r) { return !r.channelScopes->channelScope(0, 1).expired(); }},
-        FailedReadCase{"Scope", [](SessionRepositories &r) { return !r.scopes->objectTypeScope(1).expired(); }},
-        FailedReadCase{"SocketInfo", [](SessionRepositories &r) { return !r.socketInfos->create({}).expired(); }},
+        FailedReadCase{"Session",
+                       [](SessionRepositories &r) { return !r.session->create("New Session").expired(); }},
+        FailedReadCase{
+            "Snapshot",
+            [](SessionRepositories &r) { return !r.snapshots->create(1, failedReadProvider).expired(); }},
+        FailedReadCase{"ChannelLoadScope",
+                       [](SessionRepositories &r) { return !r.channelScopes->channelScope(0, 1).expired(); }},
+        FailedReadCase{"Scope",
+                       [](SessionRepositories &r) { return !r.scopes->objectTypeScope(1).expired(); }},
+        FailedReadCase{"SocketInfo",
+                       [](SessionRepositories &r) { return !r.socketInfos->create({}).expired(); }},
         FailedReadCase{"Gang", [](SessionRepositories &r) { return !r.gangs->create(1, "red").expired(); }},
-        FailedReadCase{"UiChannels",
-                       [](SessionRepositories &r) { return !r.uiChannels->createChannelData(1, 0, {}).expired(); }},
-        FailedReadCase{"UiBanks", [](SessionRepositories &r) { return !r.banks->createBank(0, 1, "A", false).expired(); }},
+        FailedReadCase{
+            "UiChannels",
+            [](SessionRepositories &r) { return !r.uiChannels->createChannelData(1, 0, {}).expired(); }},
+        FailedReadCase{
+            "UiBanks",
+            [](SessionRepositories &r) { return !r.banks->createBank(0, 1, "A", false).expired(); }},
         FailedReadCase{"Macro", [](SessionRepositories &r) { return !r.macros->create(1, -1).expired(); }}),
     [](const testing::TestParamInfo<FailedReadCase> &info) { return std::string(info.param.table); });
 

@@ -15,26 +15,28 @@ using SocketInfoRepositoryTest = RepositoryFixture;
 
 // Columns: id, socketInfoType, portType, portNumber, portDeviceType, deviceType, deviceNumber,
 // cardType, cardNumber, socketType, socketHWNumber, socketNumber, socketControlMode.
-std::string socketRow(int id, int infoType, int portType, int portNumber, int device, int card, int socketType,
-                      int hwNumber)
+std::string socketRow(int id, int infoType, int portType, int portNumber, int device, int card,
+                      int socketType, int hwNumber)
 {
-    return "(" + std::to_string(id) + ", " + std::to_string(infoType) + ", " + std::to_string(portType) + ", " +
-           std::to_string(portNumber) + ", 1, " + std::to_string(device) + ", 2, " + std::to_string(card) + ", 3, " +
-           std::to_string(socketType) + ", " + std::to_string(hwNumber) + ", 9, 0)";
+    return "(" + std::to_string(id) + ", " + std::to_string(infoType) + ", " + std::to_string(portType) +
+           ", " + std::to_string(portNumber) + ", 1, " + std::to_string(device) + ", 2, " +
+           std::to_string(card) + ", 3, " + std::to_string(socketType) + ", " + std::to_string(hwNumber) +
+           ", 9, 0)";
 }
 
 std::string socketRows(const std::vector<std::string> &rows)
 {
-    std::string sql = "INSERT INTO SocketInfo (id, socketInfoType, portType, portNumber, portDeviceType, deviceType,"
-                      " deviceNumber, cardType, cardNumber, socketType, socketHWNumber, socketNumber,"
-                      " socketControlMode) VALUES ";
+    std::string sql =
+        "INSERT INTO SocketInfo (id, socketInfoType, portType, portNumber, portDeviceType, deviceType,"
+        " deviceNumber, cardType, cardNumber, socketType, socketHWNumber, socketNumber,"
+        " socketControlMode) VALUES ";
     for (std::size_t i = 0; i < rows.size(); ++i)
         sql += (i ? ", " : "") + rows[i];
     return sql;
 }
 
-SocketInfoKey keyOf(int infoType, int portType, int portNumber, int device, int card, int socketType, int hwNumber,
-                    bool portOnly = false)
+SocketInfoKey keyOf(int infoType, int portType, int portNumber, int device, int card, int socketType,
+                    int hwNumber, bool portOnly = false)
 {
     SocketInfoKey key;
     key.socketInfoType = infoType;
@@ -74,17 +76,30 @@ TEST_P(SocketInfoFindTest, FindsTheFirstRowThatServesTheKey)
 INSTANTIATE_TEST_SUITE_P(
     Keys, SocketInfoFindTest,
     testing::Values(
-        FindCase{"TypeZeroRowServesAnyType", {socketRow(1, 1, 5, 1, 6, 7, 8, 2), socketRow(2, 0, 5, 1, 6, 7, 8, 2)},
-                 keyOf(2, 5, 1, 6, 7, 8, 2), 2},
-        FindCase{"TypeZeroRowMustAgreeOnSocketType", {socketRow(2, 0, 5, 1, 6, 7, 9, 2)}, keyOf(2, 5, 1, 6, 7, 8, 2), 0},
-        FindCase{"OwnTypeNeedsDeviceAndCard", {socketRow(3, 2, 5, 1, 6, 0, 8, 2)}, keyOf(2, 5, 1, 6, 7, 8, 2), 0},
-        FindCase{"OwnTypeIgnoresSocketType", {socketRow(3, 2, 5, 1, 6, 7, 0, 2)}, keyOf(2, 5, 1, 6, 7, 8, 2), 3},
-        FindCase{"PortOnlyIgnoresDeviceAndCard", {socketRow(4, 2, 2, 1, 60, 70, 8, 2)},
-                 keyOf(2, 2, 1, 6, 7, 8, 2, true), 4},
-        FindCase{"PortOnlyStillNeedsTheHardwareNumber", {socketRow(4, 2, 2, 1, 60, 70, 8, 3)},
-                 keyOf(2, 2, 1, 6, 7, 8, 2, true), 0},
-        FindCase{"StoredPortNumbersKeepTheirLow16Bits", {socketRow(5, 2, 5, 65537, 6, 7, 8, 2)},
-                 keyOf(2, 5, 1, 6, 7, 8, 2), 5}),
+        FindCase{"TypeZeroRowServesAnyType",
+                 {socketRow(1, 1, 5, 1, 6, 7, 8, 2), socketRow(2, 0, 5, 1, 6, 7, 8, 2)},
+                 keyOf(2, 5, 1, 6, 7, 8, 2),
+                 2},
+        FindCase{"TypeZeroRowMustAgreeOnSocketType",
+                 {socketRow(2, 0, 5, 1, 6, 7, 9, 2)},
+                 keyOf(2, 5, 1, 6, 7, 8, 2),
+                 0},
+        FindCase{
+            "OwnTypeNeedsDeviceAndCard", {socketRow(3, 2, 5, 1, 6, 0, 8, 2)}, keyOf(2, 5, 1, 6, 7, 8, 2), 0},
+        FindCase{
+            "OwnTypeIgnoresSocketType", {socketRow(3, 2, 5, 1, 6, 7, 0, 2)}, keyOf(2, 5, 1, 6, 7, 8, 2), 3},
+        FindCase{"PortOnlyIgnoresDeviceAndCard",
+                 {socketRow(4, 2, 2, 1, 60, 70, 8, 2)},
+                 keyOf(2, 2, 1, 6, 7, 8, 2, true),
+                 4},
+        FindCase{"PortOnlyStillNeedsTheHardwareNumber",
+                 {socketRow(4, 2, 2, 1, 60, 70, 8, 3)},
+                 keyOf(2, 2, 1, 6, 7, 8, 2, true),
+                 0},
+        FindCase{"StoredPortNumbersKeepTheirLow16Bits",
+                 {socketRow(5, 2, 5, 65537, 6, 7, 8, 2)},
+                 keyOf(2, 5, 1, 6, 7, 8, 2),
+                 5}),
     [](const testing::TestParamInfo<FindCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SocketInfoRepositoryTest, CreateStoresControlModeZeroAndItsChangeQueuesOneUpdate)
@@ -108,7 +123,8 @@ TEST_F(SocketInfoRepositoryTest, CreateOrUpdateRewritesElevenColumnsAndKeepsTheC
     tracked->setSocketControlMode(3);
     database.clear();
 
-    const auto updated = repositories.socketInfos->createOrUpdate(tracked, keyOf(2, 4, 9, 10, 11, 12, 13)).lock();
+    const auto updated =
+        repositories.socketInfos->createOrUpdate(tracked, keyOf(2, 4, 9, 10, 11, 12, 13)).lock();
     EXPECT_EQ(updated, tracked);
     EXPECT_EQ(updated->socketInfoType(), 2);
     EXPECT_EQ(updated->portNumber(), 9);
@@ -126,8 +142,8 @@ TEST_F(SocketInfoRepositoryTest, CreateOrUpdateRewritesElevenColumnsAndKeepsTheC
 TEST_F(SocketInfoRepositoryTest, RemovePortTellsEveryListenerOfEachRowAndQueuesOneDelete)
 {
     seed(socketRows({socketRow(1, 1, 5, 1, 6, 7, 10, 1), socketRow(2, 1, 5, 2, 6, 7, 8, 1),
-                          socketRow(3, 1, 5, 1, 6, 7, 11, 2), socketRow(4, 1, 6, 1, 6, 7, 8, 1),
-                          socketRow(5, 1, 5, 1, 6, 7, 12, 3)}));
+                     socketRow(3, 1, 5, 1, 6, 7, 11, 2), socketRow(4, 1, 6, 1, 6, 7, 8, 1),
+                     socketRow(5, 1, 5, 1, 6, 7, 12, 3)}));
     repositories.socketInfos->removePort(5, 1);
 
     const std::vector<std::pair<std::uint64_t, int>> expected{{1, 10}, {3, 11}, {5, 12}};
@@ -139,7 +155,8 @@ TEST_F(SocketInfoRepositoryTest, RemovePortTellsEveryListenerOfEachRowAndQueuesO
     EXPECT_EQ(boundValue(deletes[0].bindings, ":portNumber").toInt(), 1);
     std::vector<quint64> kept;
     for (int port : {1, 2})
-        for (const auto &info : repositories.socketInfos->socketInfosOfPort(port == 1 ? 6 : 5, port == 1 ? 1 : 2))
+        for (const auto &info :
+             repositories.socketInfos->socketInfosOfPort(port == 1 ? 6 : 5, port == 1 ? 1 : 2))
             kept.push_back(info.lock()->id());
     EXPECT_EQ(kept, (std::vector<quint64>{4, 2}));
     drain();
