@@ -174,6 +174,12 @@ TEST_F(SessionRepositoryTest, CreateTakesTheNextIdAndTheProvidersName)
     drain();
     EXPECT_EQ(ints("SELECT number FROM Snapshot WHERE id = 42 AND name = 'Snapshot 4'"),
               std::vector<std::int64_t>{4});
+
+    created->setName(QStringLiteral("Intro"));
+    created->setGpoSnapshotBehaviour(2);
+    drain();
+    EXPECT_EQ(ints("SELECT gpoSnapshotBehaviour FROM Snapshot WHERE id = 42 AND name = 'Intro'"),
+              std::vector<std::int64_t>{2});
 }
 
 TEST_F(SessionRepositoryTest, RemoveQueuesOneDeleteAndForgetsTheSnapshot)
