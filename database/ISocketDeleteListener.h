@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
+#include <QtGlobal>
 
 namespace OrvennaDatabase {
 
-// Told when a SocketInfo row is deleted, so references to it can be cleared.
+// Told when the socket information of a port is deleted, once per removed socket.
 class ISocketDeleteListener
 {
 public:
     virtual ~ISocketDeleteListener() = default;
 
-    virtual void socketInfoDeleted(std::uint64_t id, int socketType) = 0;
+    virtual void socketInfoDeleted(quint64 id, int socketType) = 0;
 };
 
 } // namespace OrvennaDatabase

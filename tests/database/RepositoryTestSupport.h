@@ -162,7 +162,7 @@ inline QVariant boundValue(const Orvenna::Database::SqLiteBindings &bindings, co
 class RecordingDeleteListener : public OrvennaDatabase::ISocketDeleteListener
 {
 public:
-    void socketInfoDeleted(std::uint64_t id, int socketType) override
+    void socketInfoDeleted(quint64 id, int socketType) override
     {
         deleted.emplace_back(id, socketType);
     }

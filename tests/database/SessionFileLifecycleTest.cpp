@@ -34,11 +34,8 @@ std::uint16_t newestVersion()
     return DatabaseMigrator().newestVersion();
 }
 
-// The oldest version a file can be built at with the registered steps.
-std::uint16_t oldestBuildableVersion()
-{
-    return DatabaseMigrator().migrationTo(62, true) ? 62 : newestVersion();
-}
+// The oldest version that can be migrated.
+constexpr std::uint16_t oldestVersion = 62;
 
 QStringList entriesOf(const QString &directory)
 {
@@ -48,13 +45,13 @@ QStringList entriesOf(const QString &directory)
 class SessionFileLifecycleTest : public WorkerFixture
 {
 protected:
-    // A session file at the version with one Gang row of this id.
-    QString sessionFile(const QString &name, std::uint16_t version, int gangId)
+    // A session file at the version with one Snapshot row of this id.
+    QString sessionFile(const QString &name, std::uint16_t version, int snapshotId)
     {
         const QString path = directory.filePath(name);
         SqLiteConnection file(path.toStdString());
         buildSessionFile(file, version);
-        file.exec("INSERT INTO Gang (id) VALUES (" + std::to_string(gangId) + ")");
+        file.exec("INSERT INTO Snapshot (id) VALUES (" + std::to_string(snapshotId) + ")");
         return path;
     }
 
@@ -77,7 +74,7 @@ protected:
         return path;
     }
 
-    std::vector<std::int64_t> gangIds() { return queryInts(worker, "SELECT id FROM Gang ORDER BY id"); }
+    std::vector<std::int64_t> snapshotIds() { return queryInts(worker, "SELECT id FROM Snapshot ORDER BY id"); }
 
     bool isOpenAndWritable()
     {
@@ -118,7 +115,7 @@ TEST_F(SessionFileLifecycleTest, ValidityTestRefusesWhatCannotBeLoadedWithoutTou
         {"the newest version",
          [&] { return QUrl::fromLocalFile(sessionFile("newest.session", newestVersion(), 1)); }, false},
         {"the oldest buildable version",
-         [&] { return QUrl::fromLocalFile(sessionFile("old.session", oldestBuildableVersion(), 1)); }, false},
+         [&] { return QUrl::fromLocalFile(sessionFile("old.session", oldestVersion, 1)); }, false},
         {"a version above the newest",
          [&] { return QUrl::fromLocalFile(versionedFile("newer.session", newestVersion() + 1)); }, true},
         {"version 40", [&] { return QUrl::fromLocalFile(versionedFile("forty.session", 40)); }, true},
@@ -152,13 +149,13 @@ TEST_F(SessionFileLifecycleTest, ValidityTestRefusesWhatCannotBeLoadedWithoutTou
 TEST_F(SessionFileLifecycleTest, LoadingAnOlderFileMigratesTheCopyAndLeavesTheFileAsItWas)
 {
     open();
-    const QString chosen = sessionFile("old.session", oldestBuildableVersion(), 77);
+    const QString chosen = sessionFile("old.session", oldestVersion, 77);
     const QByteArray before = bytesOf(chosen);
 
     worker.loadSessionFile(chosen.toStdString()).get();
 
     EXPECT_THAT(queryInts(worker, "PRAGMA user_version"), ElementsAre(newestVersion()));
-    EXPECT_THAT(gangIds(), ElementsAre(77));
+    EXPECT_THAT(snapshotIds(), ElementsAre(77));
     EXPECT_EQ(bytesOf(chosen), before);
     EXPECT_THAT(observer.events(), ElementsAre("opened", "closed", "opened"));
     EXPECT_TRUE(isOpenAndWritable());
@@ -178,7 +175,7 @@ TEST_F(SessionFileLifecycleTest, WritesPendingWhenALoadStartsDoNotReachTheLoaded
     loaded.get();
 
     EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE value <> 0"), ElementsAre(0));
-    EXPECT_THAT(gangIds(), ElementsAre(5));
+    EXPECT_THAT(snapshotIds(), ElementsAre(5));
 }
 
 TEST_F(SessionFileLifecycleTest, ASaveHoldsEveryEditHandedOverBeforeIt)
@@ -300,7 +297,7 @@ TEST_F(SessionFileLifecycleTest, AFailedLoadCopyKeepsTheAutosaveOpenWithItsRows)
     EXPECT_TRUE(log.has(QtCriticalMsg, {"Unable to load session file from ", chosen.toStdString(),
                                         " Exception was: ", "Unable to save the session."}));
     EXPECT_EQ(valueOf(6), 66);
-    EXPECT_TRUE(gangIds().empty());
+    EXPECT_TRUE(snapshotIds().empty());
     EXPECT_TRUE(isOpenAndWritable());
 }
 
@@ -335,7 +332,7 @@ TEST_F(SessionFileLifecycleTest, LoadingAFileWithoutMigrationPathFailsAndReopens
     EXPECT_TRUE(isOpenAndWritable());
 }
 
-// A provider of Gang ids that the closes reset, as a repository's would be.
+// A provider of Snapshot ids that the closes reset, as a repository's would be.
 class SessionReloadRaceTest : public SessionFileLifecycleTest
 {
 protected:
@@ -353,7 +350,7 @@ protected:
         worker.wait();
     }
 
-    IdentityProvider provider{"Gang", &worker};
+    IdentityProvider provider{"Snapshot", &worker};
     ResettingObserver resetting{provider};
     QString chosen;
 };
@@ -420,7 +417,7 @@ TEST_F(SessionReloadRaceTest, ClientsKeepWorkingWhileTheSessionIsReopenedAndRelo
         EXPECT_GT(client.get(), 0);
     }
 
-    EXPECT_THAT(gangIds(), ElementsAre(30));
+    EXPECT_THAT(snapshotIds(), ElementsAre(30));
     EXPECT_GT(provider.nextId(), 30u);
     EXPECT_TRUE(isOpenAndWritable());
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "IDataObjectDataMapper.h"
+#include "IDataObjectFactory.h"
+#include "IObjectComparer.h"
+#include "IQueryBinder.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvenna {
+namespace Database {
+
+// Everything a snapshot-scoped repository knows about its table.
+template<typename SqlData, typename Entity>
+struct SqlRepositoryDefinition
+{
+    std::string tableName;
+    std::string selectStatement;
+    std::string insertStatement;
+    std::string updateStatement;
+    std::unique_ptr<IDataObjectFactory<SqlData>> factory;
+    std::unique_ptr<IDataObjectDataMapper<SqlData>> mapper;
+    std::unique_ptr<IObjectComparer<SqlData, Entity>> comparer;
+    std::unique_ptr<IQueryBinder<SqlData>> insertBinder;
+    std::unique_ptr<IQueryBinder<SqlData>> updateBinder;
+};
+
+} // namespace Database
+} // namespace Orvenna

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "../WorkerTestSupport.h"
+
+#include "database/ISessionDatabase.h"
+#include "database/SqLiteConnection.h"
+#include "model/ISnapshotChangeListerner.h"
+#include "model/IValueCopier.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace RepositoryTest {
+
+// Forwards to the real worker and keeps the query texts and the writes handed to it.
+class RecordingSessionDatabase : public Orvenna::Database::ISessionDatabase
+{
+public:
+    explicit RecordingSessionDatabase(Orvenna::Database::ISessionDatabase& worker) : m_worker(worker) {}
+
+    std::future<void> load(const std::string& sql, const RowHandler& onRow, const DoneHandler& onDone) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_loads.push_back(sql);
+        }
+        return m_worker.load(sql, onRow, onDone);
+    }
+    void execute(Orvenna::Database::QueryId queryId, Orvenna::Database::SqLiteBindings bindings) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_writes.emplace_back(queryId, bindings);
+        }
+        m_worker.execute(queryId, std::move(bindings));
+    }
+    void addObserver(Orvenna::Database::IDatabaseObserver* observer) override { m_worker.addObserver(observer); }
+
+    std::vector<std::string> loads() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_loads;
+    }
+    std::vector<std::pair<Orvenna::Database::QueryId, Orvenna::Database::SqLiteBindings>> writes() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_writes;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loads.clear();
+        m_writes.clear();
+    }
+
+private:
+    Orvenna::Database::ISessionDatabase& m_worker;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_loads;
+    std::vector<std::pair<Orvenna::Database::QueryId, Orvenna::Database::SqLiteBindings>> m_writes;
+};
+
+// Keeps the force flag of every copy and fills the record through its setters.
+template<typename Entity, typename Data>
+class RecordingCopier : public Orvenna::Core::IValueCopier<Entity, Data>
+{
+public:
+    explicit RecordingCopier(std::function<void(Data&)> fill = {}) : m_fill(std::move(fill)) {}
+
+    void copy(Entity*, const std::shared_ptr<Data>& record, bool force) override
+    {
+        forces.push_back(force);
+        if (m_fill)
+            m_fill(*record);
+    }
+
+    std::vector<bool> forces;
+
+private:
+    std::function<void(Data&)> m_fill;
+};
+
+class RecordingChangeListener : public OrvennaCore::ISnapshotChangeListerner
+{
+public:
+    void snapshotChanged(quint64 snapshotId) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_changes.push_back(snapshotId);
+    }
+    std::vector<quint64> changes() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_changes;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_changes.clear();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<quint64> m_changes;
+};
+
+// A real worker on a session file in a temporary folder; the repositories of a test are
+// made before `open`, as the program makes them before the session opens.
+class WorkerFixture : public ::testing::Test
+{
+protected:
+    WorkerFixture() { worker.start(); }
+    // The worker tells its observers of the last close: it stops while they still exist.
+    void TearDown() override
+    {
+        worker.stop();
+        worker.wait();
+    }
+
+    // Opens the autosave session and adds the snapshot and socket rows the tables refer to.
+    void open()
+    {
+        worker.openSession(false).get();
+        seed();
+    }
+
+    void seed()
+    {
+        exec("INSERT OR IGNORE INTO Snapshot (id, number, name) VALUES (0, 0, 'session'), (1, 1, 'one'), "
+             "(2, 2, 'two'), (3, 3, 'three'), (4, 4, 'four'), (5, 5, 'five'), (9999, 9999, 'last')");
+        for (int socket = 1; socket <= 20; ++socket)
+            exec("INSERT OR IGNORE INTO SocketInfo (id, socketType) VALUES (" + std::to_string(socket) + ", 2)");
+    }
+
+    // Runs SQL on the live connection, on the database thread.
+    void exec(const std::string& sql)
+    {
+        worker
+            .onDatabaseThread([sql](Orvenna::Database::SqLiteConnection* connection) {
+                ASSERT_NE(connection, nullptr);
+                connection->exec(sql);
+            })
+            .get();
+    }
+
+    std::vector<std::int64_t> ints(const std::string& sql) { return DatabaseTest::queryInts(worker, sql); }
+    std::int64_t intOf(const std::string& sql)
+    {
+        const auto values = ints(sql);
+        return values.empty() ? -1 : values.front();
+    }
+    // The first row's column "v".
+    double realOf(const std::string& sql)
+    {
+        double value = -1.0;
+        worker
+            .load(
+                sql, [&value](const Orvenna::Database::SqLiteRow& row) { value = row.getFloat("v"); }, [] {})
+            .get();
+        return value;
+    }
+
+    // Every write handed over before the call has run: a job runs before the writes taken
+    // in its pass, so the second job runs after them.
+    void drain()
+    {
+        worker.onDatabaseThread([](Orvenna::Database::SqLiteConnection*) {}).get();
+        worker.onDatabaseThread([](Orvenna::Database::SqLiteConnection*) {}).get();
+    }
+
+    // Statements the connection runs from now on.
+    void traceStatements()
+    {
+        worker
+            .onDatabaseThread(
+                [this](Orvenna::Database::SqLiteConnection* connection) { trace.install(connection->handle().get()); })
+            .get();
+    }
+    int tracedCount(const std::string& start) const
+    {
+        int found = 0;
+        for (const std::string& statement : trace.statements())
+            found += statement.rfind(start, 0) == 0 ? 1 : 0;
+        return found;
+    }
+
+    DatabaseTest::TemporarySessionDirectory directory;
+    DatabaseTest::TestWorker worker{false};
+    RecordingSessionDatabase database{worker};
+    DatabaseTest::StatementTrace trace;
+};
+
+} // namespace RepositoryTest
