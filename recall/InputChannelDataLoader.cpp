@@ -2,11 +2,8 @@
 
 #include "LoaderMappings.h"
 
-#include "assembly/Gang.h"
 #include "assembly/ICrossfadeManager.h"
-#include "assembly/IGangManager.h"
 #include "assembly/IScopeManager.h"
-#include "model/IChannelBusSends.h"
 
 namespace Orvenna::Core {
 
@@ -74,38 +71,17 @@ InputChannelDataLoader::InputChannelDataLoader(
                  makeDataLoaderParts<IInputChannel, IInputChannelData>(
                      std::move(scopeManager), std::move(crossfadeManager), &IScopeManager::isInputChannelInScope,
                      inputChannelFields())),
-      m_inputLoader(std::move(inputLoader)), m_valvixLoader(std::move(valvixLoader)),
-      m_outputLoader(std::move(outputLoader)), m_equaliserLoader(std::move(equaliserLoader)),
-      m_pannerLoader(std::move(pannerLoader)), m_busSendLoader(std::move(busSendLoader)),
-      m_multiBandDynamicsLoader(std::move(multiBandDynamicsLoader)),
-      m_keyedDynamicsLoader(std::move(keyedDynamicsLoader)), m_insertLoader(std::move(insertLoader)),
-      m_gangManager(std::move(gangManager))
+      m_blocks(std::move(inputLoader), std::move(valvixLoader), std::move(outputLoader),
+               std::move(equaliserLoader), std::move(pannerLoader), std::move(busSendLoader),
+               std::move(multiBandDynamicsLoader), std::move(keyedDynamicsLoader), std::move(insertLoader),
+               std::move(gangManager))
 {
 }
 
 void InputChannelDataLoader::entityLoaded(OrvennaCore::IInputChannel *channel, bool,
                                           const DataLoadContext &context)
 {
-    if (const quint64 gangId = channel->gangId(); gangId != 0 && m_gangManager) {
-        const auto gang = m_gangManager->channelGang(gangId);
-        if (!gang.expired() && channel->gangController())
-            channel->gangController()->joinGang(gang);
-    }
-    m_inputLoader->load(channel->input(), context);
-    m_valvixLoader->load(channel->valvix(), context);
-    m_outputLoader->load(channel->output(), context);
-    m_equaliserLoader->load(channel->equaliser(), context);
-    m_pannerLoader->load(channel->panner(), context);
-    m_insertLoader->load(channel->preInsert(), context);
-    m_insertLoader->load(channel->postInsert(), context);
-    m_insertLoader->load(channel->recordingInsert(), context);
-    m_multiBandDynamicsLoader->load(channel->multiBandDynamics(), context);
-    m_keyedDynamicsLoader->load(channel->keyedDynamics(), context);
-    const OrvennaCore::IChannelBusSends *sends = channel->busSends();
-    if (!sends)
-        return;
-    for (int index = 0; index < sends->sendCount(); ++index)
-        m_busSendLoader->load(sends->sendAt(quint16(index)), context);
+    m_blocks.load(channel, channel->recordingInsert(), context);
 }
 
 } // namespace Orvenna::Core
