@@ -1,5 +1,6 @@
 #include "BusChannelDataLoader.h"
 
+#include "ChannelFieldRows.h"
 #include "LoaderMappings.h"
 
 #include "assembly/ICrossfadeManager.h"
@@ -9,44 +10,23 @@ namespace Orvenna::Core {
 
 namespace {
 
-using OrvennaCore::IAudioChannel;
 using OrvennaCore::IBusChannel;
 using OrvennaCore::IBusChannelData;
-using OrvennaCore::IChannel;
-using OrvennaCore::IGangableChannel;
 using OrvennaCore::IScopeManager;
-using OrvennaCore::ISoloable;
 
 // Entry order fills a new record; a recall runs it from the last row up.
 auto busChannelFields()
 {
-    return std::make_tuple(
-        LoaderPropertyMapping{&IScopeManager::isEqDynamicsOrderInScope,
-                              &IAudioChannel::eqDynamicsOrderProperty, &IBusChannelData::setEqDynamicsOrder,
-                              &IBusChannelData::eqDynamicsOrder, "eqDynamicsOrder"},
-        LoaderPropertyMapping{&IScopeManager::isBusChannelInScope, &IChannel::crossfadeTimeProperty,
-                              &IBusChannelData::setFaderCrossfade, &IBusChannelData::faderCrossfade,
-                              "faderCrossfade"},
-        LoaderCrossfadePropertyMapping{&IScopeManager::isChannelGainInScope, &IChannel::faderGainProperty,
-                                       &IBusChannelData::setGain, &IBusChannelData::gain,
-                                       &IBusChannelData::faderCrossfade, "gain"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isSoloTargetBusInScope, &ISoloable::soloTargetBusChanged,
-                                    &ISoloable::setSoloTargetBus, &ISoloable::soloTargetBus,
-                                    &IBusChannelData::setSoloTargetBus, &IBusChannelData::soloTargetBus,
-                                    "soloTargetBus"},
-        LoaderPropertyMapping{&IScopeManager::isBusModeInScope, &IBusChannel::busModeProperty,
-                              &IBusChannelData::setBusMode, &IBusChannelData::busMode, "busMode"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isChannelGangInScope, &IGangableChannel::gangIdChanged,
-                                    &IGangableChannel::setGangId, &IGangableChannel::gangId,
-                                    &IBusChannelData::setGangId, &IBusChannelData::gangId, "gangId"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isChannelMuteInScope, &IChannel::mutedChanged,
-                                    &IChannel::setMuted, &ICopyableChannel::muted, &IBusChannelData::setMute,
-                                    &IBusChannelData::mute, "mute"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isChannelNameInScope, &IChannel::nameChanged,
-                                    &IChannel::setName, &ICopyableChannel::name, &IBusChannelData::setName,
-                                    &IBusChannelData::name, "name"},
-        LoaderPropertyMapping{&IScopeManager::isChannelStereoInScope, &IChannel::stereoModeProperty,
-                              &IBusChannelData::setStereoMode, &IBusChannelData::stereoMode, "stereoMode"});
+    namespace Rows = ChannelFieldRows;
+    return std::make_tuple(Rows::eqDynamicsOrder<IBusChannelData>(),
+                           Rows::crossfadeTime<IBusChannelData>(&IScopeManager::isBusChannelInScope),
+                           Rows::gain<IBusChannelData>(), Rows::soloTargetBus<IBusChannelData>(),
+                           LoaderPropertyMapping{&IScopeManager::isBusModeInScope,
+                                                 &IBusChannel::busModeProperty, &IBusChannelData::setBusMode,
+                                                 &IBusChannelData::busMode, "busMode"},
+                           Rows::gangId<IBusChannelData>(), Rows::mute<IBusChannelData>(),
+                           Rows::name<IBusChannelData>(&IScopeManager::isChannelNameInScope),
+                           Rows::stereoMode<IBusChannelData>());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ControlGroupChannelDataLoader.h"
 
+#include "ChannelFieldRows.h"
 #include "LoaderMappings.h"
 
 #include "assembly/ICrossfadeManager.h"
@@ -9,7 +10,6 @@ namespace Orvenna::Core {
 
 namespace {
 
-using OrvennaCore::IChannel;
 using OrvennaCore::IControlGroupChannel;
 using OrvennaCore::IControlGroupChannelData;
 using OrvennaCore::IScopeManager;
@@ -17,6 +17,7 @@ using OrvennaCore::IScopeManager;
 // Entry order fills a new record; a recall runs it from the last row up.
 auto controlGroupChannelFields()
 {
+    namespace Rows = ChannelFieldRows;
     return std::make_tuple(
         ScopedLoaderFunctionMapping{
             &IScopeManager::isControlGroupModeInScope, &IControlGroupChannel::controlModeChanged,
@@ -29,20 +30,9 @@ auto controlGroupChannelFields()
             &IControlGroupChannel::controlGroupMemberDataChanged, &IControlGroupChannel::loadMembers,
             &IControlGroupChannel::serializeMembers, &IControlGroupChannelData::setControlGroupMemberIds,
             &IControlGroupChannelData::controlGroupMemberIds, "controlGroupMemberIds"},
-        LoaderPropertyMapping{&IScopeManager::isControlGroupChannelInScope, &IChannel::crossfadeTimeProperty,
-                              &IControlGroupChannelData::setFaderCrossfade,
-                              &IControlGroupChannelData::faderCrossfade, "faderCrossfade"},
-        LoaderCrossfadePropertyMapping{&IScopeManager::isChannelGainInScope, &IChannel::faderGainProperty,
-                                       &IControlGroupChannelData::setGain, &IControlGroupChannelData::gain,
-                                       &IControlGroupChannelData::faderCrossfade, "gain"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isChannelMuteInScope, &IChannel::mutedChanged,
-                                    &IChannel::setMuted, &ICopyableChannel::muted,
-                                    &IControlGroupChannelData::setMute, &IControlGroupChannelData::mute,
-                                    "mute"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isControlGroupNameInScope, &IChannel::nameChanged,
-                                    &IChannel::setName, &ICopyableChannel::name,
-                                    &IControlGroupChannelData::setName, &IControlGroupChannelData::name,
-                                    "name"});
+        Rows::crossfadeTime<IControlGroupChannelData>(&IScopeManager::isControlGroupChannelInScope),
+        Rows::gain<IControlGroupChannelData>(), Rows::mute<IControlGroupChannelData>(),
+        Rows::name<IControlGroupChannelData>(&IScopeManager::isControlGroupNameInScope));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "InputChannelDataLoader.h"
 
+#include "ChannelFieldRows.h"
 #include "LoaderMappings.h"
 
 #include "assembly/ICrossfadeManager.h"
@@ -9,17 +10,14 @@ namespace Orvenna::Core {
 
 namespace {
 
-using OrvennaCore::IAudioChannel;
-using OrvennaCore::IChannel;
-using OrvennaCore::IGangableChannel;
 using OrvennaCore::IInputChannel;
 using OrvennaCore::IInputChannelData;
 using OrvennaCore::IScopeManager;
-using OrvennaCore::ISoloable;
 
 // Entry order fills a new record; a recall runs it from the last row up.
 auto inputChannelFields()
 {
+    namespace Rows = ChannelFieldRows;
     return std::make_tuple(
         LoaderPropertyMapping{&IScopeManager::isChannelAutomixInScope, &IInputChannel::automixWeightProperty,
                               &IInputChannelData::setAutomixerWeight, &IInputChannelData::automixerWeight,
@@ -27,30 +25,11 @@ auto inputChannelFields()
         LoaderPropertyMapping{&IScopeManager::isChannelAutomixInScope, &IInputChannel::automixModeProperty,
                               &IInputChannelData::setAutomixerMode, &IInputChannelData::automixerMode,
                               "automixerMode"},
-        LoaderPropertyMapping{&IScopeManager::isEqDynamicsOrderInScope, &IAudioChannel::eqDynamicsOrderProperty,
-                              &IInputChannelData::setEqDynamicsOrder, &IInputChannelData::eqDynamicsOrder,
-                              "eqDynamicsOrder"},
-        LoaderPropertyMapping{&IScopeManager::isInputChannelInScope, &IChannel::crossfadeTimeProperty,
-                              &IInputChannelData::setFaderCrossfade, &IInputChannelData::faderCrossfade,
-                              "faderCrossfade"},
-        LoaderCrossfadePropertyMapping{&IScopeManager::isChannelGainInScope, &IChannel::faderGainProperty,
-                                       &IInputChannelData::setGain, &IInputChannelData::gain,
-                                       &IInputChannelData::faderCrossfade, "gain"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isSoloTargetBusInScope, &ISoloable::soloTargetBusChanged,
-                                    &ISoloable::setSoloTargetBus, &ISoloable::soloTargetBus,
-                                    &IInputChannelData::setSoloTargetBus, &IInputChannelData::soloTargetBus,
-                                    "soloTargetBus"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isChannelGangInScope, &IGangableChannel::gangIdChanged,
-                                    &IGangableChannel::setGangId, &IGangableChannel::gangId,
-                                    &IInputChannelData::setGangId, &IInputChannelData::gangId, "gangId"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isChannelMuteInScope, &IChannel::mutedChanged,
-                                    &IChannel::setMuted, &ICopyableChannel::muted, &IInputChannelData::setMute,
-                                    &IInputChannelData::mute, "mute"},
-        ScopedLoaderFunctionMapping{&IScopeManager::isChannelNameInScope, &IChannel::nameChanged,
-                                    &IChannel::setName, &ICopyableChannel::name, &IInputChannelData::setName,
-                                    &IInputChannelData::name, "name"},
-        LoaderPropertyMapping{&IScopeManager::isChannelStereoInScope, &IChannel::stereoModeProperty,
-                              &IInputChannelData::setStereoMode, &IInputChannelData::stereoMode, "stereoMode"});
+        Rows::eqDynamicsOrder<IInputChannelData>(),
+        Rows::crossfadeTime<IInputChannelData>(&IScopeManager::isInputChannelInScope),
+        Rows::gain<IInputChannelData>(), Rows::soloTargetBus<IInputChannelData>(), Rows::gangId<IInputChannelData>(),
+        Rows::mute<IInputChannelData>(), Rows::name<IInputChannelData>(&IScopeManager::isChannelNameInScope),
+        Rows::stereoMode<IInputChannelData>());
 }
 
 } // namespace
