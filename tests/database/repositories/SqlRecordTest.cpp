@@ -1,11 +1,15 @@
 #include "../WorkerTestSupport.h"
 
 #include "database/repositories/DataItemWrapper.h"
+#include "database/repositories/SqlBusChannelData.h"
+#include "database/repositories/SqlControlGroupChannelData.h"
 #include "database/repositories/SqlDynamicsProcessorData.h"
+#include "database/repositories/SqlInputChannelData.h"
 #include "database/repositories/SqlPassbandData.h"
 #include "database/repositories/SqlPassbandRepository.h"
 #include "database/repositories/SqlReceiverSocketData.h"
 #include "database/repositories/SqlSenderSocketData.h"
+#include "database/repositories/SqlSoloChannelData.h"
 #include "database/repositories/SqlValvixData.h"
 #include "model/Passband.h"
 
@@ -26,19 +30,19 @@ namespace {
 class CountingNotifier : public IDataChangedNotifier
 {
 public:
-    explicit CountingNotifier(int& count) : m_count(count) {}
+    explicit CountingNotifier(int &count) : m_count(count) {}
     void notify() override { ++m_count; }
 
 private:
-    int& m_count;
+    int &m_count;
 };
 
 // One setter call on a fresh passband record, with or without saved-follows mode.
 struct SetterCase
 {
-    const char* name;
+    const char *name;
     bool savedFollows;
-    std::function<void(SqlPassbandData&)> set;
+    std::function<void(SqlPassbandData &)> set;
     int notifications;
     float live;
     float saved;
@@ -51,12 +55,12 @@ class RecordSetterTest : public ::testing::TestWithParam<SetterCase>
 
 TEST_P(RecordSetterTest, NotifiesOnlyEffectiveChanges)
 {
-    const SetterCase& expected = GetParam();
+    const SetterCase &expected = GetParam();
     SqlPassbandData record(7, 1, 3, OrvennaCore::InputChannelType, OrvennaCore::PassbandType(0));
     int notifications = 0;
     record.setNotifier(std::make_unique<CountingNotifier>(notifications));
     if (expected.savedFollows) {
-        for (ISqlProperty* property : record.properties())
+        for (ISqlProperty *property : record.properties())
             property->setSavedFollowsValue();
     }
     DatabaseTest::LogCapture log;
@@ -66,39 +70,41 @@ TEST_P(RecordSetterTest, NotifiesOnlyEffectiveChanges)
     EXPECT_EQ(notifications, expected.notifications);
     EXPECT_EQ(record.highPassFrequency(), expected.live);
     bool modified = false;
-    for (ISqlProperty* property : record.properties())
+    for (ISqlProperty *property : record.properties())
         modified = modified || property->isModified();
     EXPECT_EQ(modified, expected.modified);
     // The saved value shows through a revert.
-    for (ISqlProperty* property : record.properties())
+    for (ISqlProperty *property : record.properties())
         property->revert();
     EXPECT_EQ(record.highPassFrequency(), expected.saved);
 }
 
 const SetterCase setterCases[] = {
-    {"EqualValueIsSilent", false, [](SqlPassbandData& r) { r.setHighPassFrequency(0.0f); }, 0, 0.0f, 0.0f, false},
-    {"ChangeNotifiesOnce", false, [](SqlPassbandData& r) { r.setHighPassFrequency(80.0f); }, 1, 80.0f, 0.0f, true},
+    {"EqualValueIsSilent", false, [](SqlPassbandData &r) { r.setHighPassFrequency(0.0f); }, 0, 0.0f, 0.0f,
+     false},
+    {"ChangeNotifiesOnce", false, [](SqlPassbandData &r) { r.setHighPassFrequency(80.0f); }, 1, 80.0f, 0.0f,
+     true},
     {"RepeatedValueNotifiesOnce", false,
-     [](SqlPassbandData& r) {
+     [](SqlPassbandData &r) {
          r.setHighPassFrequency(80.0f);
          r.setHighPassFrequency(80.0f);
      },
      1, 80.0f, 0.0f, true},
-    {"SavedFollowsWritesBoth", true, [](SqlPassbandData& r) { r.setHighPassFrequency(120.0f); }, 1, 120.0f, 120.0f,
-     false},
+    {"SavedFollowsWritesBoth", true, [](SqlPassbandData &r) { r.setHighPassFrequency(120.0f); }, 1, 120.0f,
+     120.0f, false},
     {"NaNIsRefused", false,
-     [](SqlPassbandData& r) {
+     [](SqlPassbandData &r) {
          r.setHighPassFrequency(50.0f);
          r.setHighPassFrequency(std::numeric_limits<float>::quiet_NaN());
      },
      1, 50.0f, 0.0f, true},
     {"NaNIsRefusedInSavedFollowsMode", true,
-     [](SqlPassbandData& r) { r.setHighPassFrequency(std::numeric_limits<float>::quiet_NaN()); }, 0, 0.0f, 0.0f,
-     false},
+     [](SqlPassbandData &r) { r.setHighPassFrequency(std::numeric_limits<float>::quiet_NaN()); }, 0, 0.0f,
+     0.0f, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passband, RecordSetterTest, ::testing::ValuesIn(setterCases),
-                         [](const ::testing::TestParamInfo<SetterCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SetterCase> &info) { return info.param.name; });
 
 TEST(RecordSetterTest, NaNLogsOneWarning)
 {
@@ -143,10 +149,11 @@ TEST(RecordTest, StartValuesAndFixedKeys)
     EXPECT_EQ(sender.trim(), 0.0f);
     EXPECT_FALSE(sender.phantomPower());
     EXPECT_EQ(sender.properties().size(), 7u);
-    for (const ISqlProperty* property : sender.properties())
+    for (const ISqlProperty *property : sender.properties())
         EXPECT_FALSE(property->isModified());
 
-    const SqlDynamicsProcessorData processor(4, 5, 17, OrvennaCore::BusChannelType, OrvennaCore::DynamicsType(1), 3);
+    const SqlDynamicsProcessorData processor(4, 5, 17, OrvennaCore::BusChannelType,
+                                             OrvennaCore::DynamicsType(1), 3);
     EXPECT_EQ(processor.id(), 4u);
     EXPECT_EQ(processor.snapshotId(), 5u);
     EXPECT_EQ(processor.channelNumber(), 17);
@@ -170,7 +177,7 @@ TEST(RecordTest, ReceiverRouteToItsValueIsSilent)
 // Keys of a live filter block against records of the passband comparer.
 struct KeyCase
 {
-    const char* name;
+    const char *name;
     OrvennaCore::PassbandType type;
     quint16 channelNumber;
     OrvennaCore::ChannelType channelType;
@@ -183,7 +190,7 @@ class PassbandComparerTest : public ::testing::TestWithParam<KeyCase>
 
 TEST_P(PassbandComparerTest, MatchesAndHashesByEveryKey)
 {
-    const KeyCase& key = GetParam();
+    const KeyCase &key = GetParam();
     const auto definition = SqlPassbandRepository::columnMapping();
     const OrvennaCore::Passband entity(OrvennaCore::PassbandType(1), 3, OrvennaCore::InputChannelType,
                                        QStringLiteral("/ch/3/pb"), 20.0f, 20000.0f, nullptr);
@@ -205,7 +212,7 @@ const KeyCase keyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, PassbandComparerTest, ::testing::ValuesIn(keyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<KeyCase> &info) { return info.param.name; });
 
 TEST(DataItemWrapperTest, RecordsWithEqualKeysAreKeptApartByIdAndFoundByEntity)
 {
@@ -227,5 +234,99 @@ TEST(DataItemWrapperTest, RecordsWithEqualKeysAreKeptApartByIdAndFoundByEntity)
     ASSERT_NE(found, set.end());
     EXPECT_TRUE(found->record() == first || found->record() == second);
 }
+
+// Each setter, in the record's member order, on a fresh record: the position of the one
+// property it modified (-1 for the twinless crossfade), then the length of the list.
+template <typename Record>
+std::vector<int> modifiedPositions(OrvennaCore::ChannelType type,
+                                   const std::vector<std::function<void(Record &)>> &setters)
+{
+    std::vector<int> positions;
+    for (const auto &set : setters) {
+        Record record(1, 2, 3, type);
+        set(record);
+        int position = -1;
+        for (std::size_t i = 0; i < record.properties().size(); ++i)
+            if (record.properties()[i]->isModified())
+                position = position == -1 ? int(i) : -2;
+        positions.push_back(position);
+    }
+    positions.push_back(int(Record(1, 2, 3, type).properties().size()));
+    return positions;
+}
+
+struct ChannelRecordCase
+{
+    const char *name;
+    std::function<std::vector<int>()> positions;
+    std::vector<int> expected;
+};
+
+const ChannelRecordCase channelRecordCases[] = {
+    {"Input",
+     [] {
+         return modifiedPositions<SqlInputChannelData>(
+             OrvennaCore::InputChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(1); },
+              [](auto &r) { r.setGain(1.0f); }, [](auto &r) { r.setFaderCrossfade(5); },
+              [](auto &r) { r.setMute(true); }, [](auto &r) { r.setGangId(7); },
+              [](auto &r) { r.setControlGroupMemberIds("3"); }, [](auto &r) { r.setSoloTargetBus(2); },
+              [](auto &r) { r.setEqDynamicsOrder(1); }, [](auto &r) { r.setAutomixerMode(1); },
+              [](auto &r) { r.setAutomixerWeight(0.5f); }});
+     },
+     {0, 1, 2, -1, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"Bus",
+     [] {
+         return modifiedPositions<SqlBusChannelData>(
+             OrvennaCore::BusChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(Orvenna::Core::Stereo); },
+              [](auto &r) { r.setGain(1.0f); },
+              [](auto &r) { r.setFaderCrossfade(std::chrono::milliseconds(5)); },
+              [](auto &r) { r.setMute(true); }, [](auto &r) { r.setGangId(7); },
+              [](auto &r) { r.setControlGroupMemberIds("3"); },
+              [](auto &r) { r.setBusMode(OrvennaCore::GroupBusMode); },
+              [](auto &r) { r.setSoloTargetBus(OrvennaCore::SecondSoloBus); },
+              [](auto &r) { r.setEqDynamicsOrder(Orvenna::Core::DynamicsFirst); }});
+     },
+     {0, 1, 2, -1, 4, 5, 6, 7, 8, 9, 10}},
+    {"ControlGroup",
+     [] {
+         return modifiedPositions<SqlControlGroupChannelData>(
+             OrvennaCore::ControlGroupChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(Orvenna::Core::Stereo); },
+              [](auto &r) { r.setGain(1.0f); },
+              [](auto &r) { r.setFaderCrossfade(std::chrono::milliseconds(5)); },
+              [](auto &r) { r.setMute(true); },
+              [](auto &r) { r.setControlGroupMemberIds(std::string("\0\1", 2)); },
+              [](auto &r) { r.setControlGroupControlMode(OrvennaCore::ControlGroupControlMode(1)); }});
+     },
+     {0, 1, 2, -1, 4, 5, 6, 7}},
+    {"Solo",
+     [] {
+         return modifiedPositions<SqlSoloChannelData>(
+             OrvennaCore::SoloChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(Orvenna::Core::Stereo); },
+              [](auto &r) { r.setGain(1.0f); }, [](auto &r) { r.setMute(true); },
+              [](auto &r) { r.setPreFaderListenEnabled(false); },
+              [](auto &r) { r.setSoloMode(OrvennaCore::SingleSolo); },
+              [](auto &r) { r.setEqDynamicsOrder(Orvenna::Core::DynamicsFirst); }});
+     },
+     {0, 1, 2, 3, 4, 5, 6, 7}},
+};
+
+class ChannelRecordTest : public ::testing::TestWithParam<ChannelRecordCase>
+{
+};
+
+// The shared channel values lead every channel record's property list, in member order.
+TEST_P(ChannelRecordTest, PropertiesAreListedInMemberOrder)
+{
+    EXPECT_EQ(GetParam().positions(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelRecordTest, ::testing::ValuesIn(channelRecordCases),
+                         [](const ::testing::TestParamInfo<ChannelRecordCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
