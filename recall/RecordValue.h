@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AutomixerTypes.h"
+#include "model/IEqualiserBand.h"
 #include "model/ModelTypes.h"
 
 #include <chrono>
@@ -33,6 +34,13 @@ struct EnumerationRange<ChannelMode>
 {
     static constexpr int minimum = Mono;
     static constexpr int maximum = LRM;
+};
+
+template <>
+struct EnumerationRange<EqualiserBandDynamicsMode>
+{
+    static constexpr int minimum = Over;
+    static constexpr int maximum = Under;
 };
 
 template <>
