@@ -8,6 +8,15 @@
 #include "model/IKeyedDynamics.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IOutput.h"
+#include "model/IDynamicsProcessor.h"
+#include "model/IEqualiserBand.h"
+#include "model/IPanner.h"
+#include "model/IPassband.h"
+#include "recall/EqualiserBandDataLoader.h"
+#include "recall/EqualiserDataLoader.h"
+#include "recall/KeyedDynamicsDataLoader.h"
+#include "recall/MultiBandDynamicsDataLoader.h"
+#include "recall/PanDataLoader.h"
 #include "recall/SoloChannelDataLoader.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +130,46 @@ TEST_F(SoloChannelLoaderTest, BlocksAreLoadedInOrderOnEveryLoad)
             EXPECT_EQ(log->at(i).snapshotId, snapshot);
         }
     }
+}
+
+TEST_F(SoloChannelLoaderTest, BlocksAreBoundToTheirSessionRecordsOnly)
+{
+    auto pans = std::make_shared<PanRepository>();
+    auto equalisers = std::make_shared<EqualiserRepository>();
+    auto bands = std::make_shared<EqualiserBandRepository>();
+    auto multiBand = std::make_shared<MultiBandDynamicsRepository>();
+    auto keyed = std::make_shared<KeyedDynamicsRepository>();
+    auto processors = recording<OrvennaCore::IDynamicsProcessor>("processor");
+    auto passbands = recording<OrvennaCore::IPassband>("passband");
+    SoloChannelDataLoader withBlocks{
+        records,
+        recording<OrvennaCore::IInput>("input"),
+        recording<OrvennaCore::IOutput>("output"),
+        std::make_shared<Orvenna::Core::EqualiserDataLoader>(
+            equalisers, std::make_shared<Orvenna::Core::EqualiserBandDataLoader>(bands, scopeManager), passbands,
+            scopeManager),
+        std::make_shared<Orvenna::Core::PanDataLoader>(pans, scopeManager),
+        std::make_shared<Orvenna::Core::MultiBandDynamicsDataLoader>(multiBand, processors, passbands, scopeManager),
+        std::make_shared<Orvenna::Core::KeyedDynamicsDataLoader>(keyed, processors, passbands, scopeManager),
+        recording<OrvennaCore::IInsert>("insert"),
+        scopeManager};
+
+    withBlocks.load(solo, {SessionWide, false, true});
+    pans->store(solo->panner(), Snapshot, {0.9f, 0.9f, 0.0f});
+    onPool([&] { withBlocks.load(solo, {Snapshot, false, true}); });
+    solo->panner()->balanceProperty.set(-0.5f, false, 0);
+    solo->equaliser()->bands().at(0)->gainProperty.set(5.0f, false, 0);
+
+    EXPECT_FLOAT_EQ(pans->record(solo->panner(), 0)->values().balance, -0.5f);
+    EXPECT_FLOAT_EQ(pans->record(solo->panner(), Snapshot)->values().balance, 0.9f);
+    EXPECT_FLOAT_EQ(bands->record(solo->equaliser()->bands().at(0), 0)->values().gain, 5.0f);
+    EXPECT_THAT(pans->lookups(), ::testing::Each(0u));
+    EXPECT_THAT(equalisers->lookups(), ::testing::Each(0u));
+    EXPECT_THAT(bands->lookups(), ::testing::Each(0u));
+    EXPECT_THAT(multiBand->lookups(), ::testing::Each(0u));
+    EXPECT_THAT(keyed->lookups(), ::testing::Each(0u));
+    EXPECT_FALSE(bands->lookups().empty());
+    EXPECT_FALSE(multiBand->lookups().empty());
 }
 
 } // namespace
