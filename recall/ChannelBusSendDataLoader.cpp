@@ -16,11 +16,13 @@ using OrvennaCore::IScopeManager;
 auto channelBusSendFields()
 {
     return std::make_tuple(
-        LoaderFunctionMapping{&IChannelBusSend::enabledInGroupModeChanged, &IChannelBusSend::setEnabledInGroupMode,
-                              &IChannelBusSend::enabledInGroupMode, &IChannelBusSendData::setEnabledInGroupMode,
+        LoaderFunctionMapping{&IChannelBusSend::enabledInGroupModeChanged,
+                              &IChannelBusSend::setEnabledInGroupMode, &IChannelBusSend::enabledInGroupMode,
+                              &IChannelBusSendData::setEnabledInGroupMode,
                               &IChannelBusSendData::enabledInGroupMode, "enabledInGroupMode"},
-        LoaderFunctionMapping{&IChannelBusSend::enabledInAuxModeChanged, &IChannelBusSend::setEnabledInAuxMode,
-                              &IChannelBusSend::enabledInAuxMode, &IChannelBusSendData::setEnabledInAuxMode,
+        LoaderFunctionMapping{&IChannelBusSend::enabledInAuxModeChanged,
+                              &IChannelBusSend::setEnabledInAuxMode, &IChannelBusSend::enabledInAuxMode,
+                              &IChannelBusSendData::setEnabledInAuxMode,
                               &IChannelBusSendData::enabledInAuxMode, "enabledInAuxMode"},
         LoaderFunctionMapping{&IChannelBusSend::gainInAuxModeChanged, &IChannelBusSend::setGainInAuxMode,
                               &IChannelBusSend::gainInAuxMode, &IChannelBusSendData::setGainInAuxMode,
@@ -35,12 +37,11 @@ auto channelBusSendFields()
 ChannelBusSendDataLoader::ChannelBusSendDataLoader(std::shared_ptr<Repository> repository,
                                                    std::shared_ptr<IDataLoader<IPanner>> panLoader,
                                                    std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<IChannelBusSend, IChannelBusSendData>(
-                     std::move(scopeManager), nullptr, &IScopeManager::isBusSendInScope, channelBusSendFields())),
+    : DataLoader(std::move(repository), makeDataLoaderParts<IChannelBusSend, IChannelBusSendData>(
+                                            std::move(scopeManager), nullptr,
+                                            &IScopeManager::isBusSendInScope, channelBusSendFields())),
       m_panLoader(std::move(panLoader))
-{
-}
+{}
 
 void ChannelBusSendDataLoader::entityLoaded(OrvennaCore::IChannelBusSend *send, bool,
                                             const DataLoadContext &context)

@@ -17,12 +17,15 @@ class IPanner;
 
 // Binds a channel's send to a bus to its "ChannelBusSend" record (the values the send keeps
 // per bus mode and its position) and after each load loads the send's pan block.
-class ChannelBusSendDataLoader : public DataLoader<OrvennaCore::IChannelBusSend, OrvennaCore::IChannelBusSendData>
+class ChannelBusSendDataLoader
+    : public DataLoader<OrvennaCore::IChannelBusSend, OrvennaCore::IChannelBusSendData>
 {
 public:
-    using Repository = OrvennaCore::IRepository<OrvennaCore::IChannelBusSend, OrvennaCore::IChannelBusSendData>;
+    using Repository =
+        OrvennaCore::IRepository<OrvennaCore::IChannelBusSend, OrvennaCore::IChannelBusSendData>;
 
-    ChannelBusSendDataLoader(std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<IPanner>> panLoader,
+    ChannelBusSendDataLoader(std::shared_ptr<Repository> repository,
+                             std::shared_ptr<IDataLoader<IPanner>> panLoader,
                              std::shared_ptr<OrvennaCore::IScopeManager> scopeManager);
 
     void entityLoaded(OrvennaCore::IChannelBusSend *send, bool sessionRecordAttached,

@@ -23,13 +23,15 @@ auto equaliserBandFields()
         LoaderPropertyMapping{inScope, &IEqualiserBand::dynamicsAttackProperty,
                               &IEqualiserBandData::setDynamicsAttack, &IEqualiserBandData::dynamicsAttack,
                               "dynamicsAttack"},
-        LoaderPropertyMapping{inScope, &IEqualiserBand::dynamicsRatioProperty, &IEqualiserBandData::setDynamicsRatio,
-                              &IEqualiserBandData::dynamicsRatio, "dynamicsRatio"},
+        LoaderPropertyMapping{inScope, &IEqualiserBand::dynamicsRatioProperty,
+                              &IEqualiserBandData::setDynamicsRatio, &IEqualiserBandData::dynamicsRatio,
+                              "dynamicsRatio"},
         LoaderPropertyMapping{inScope, &IEqualiserBand::dynamicsThresholdProperty,
-                              &IEqualiserBandData::setDynamicsThreshold, &IEqualiserBandData::dynamicsThreshold,
-                              "dynamicsThreshold"},
-        LoaderPropertyMapping{inScope, &IEqualiserBand::dynamicsModeProperty, &IEqualiserBandData::setDynamicsMode,
-                              &IEqualiserBandData::dynamicsMode, "dynamicsMode"},
+                              &IEqualiserBandData::setDynamicsThreshold,
+                              &IEqualiserBandData::dynamicsThreshold, "dynamicsThreshold"},
+        LoaderPropertyMapping{inScope, &IEqualiserBand::dynamicsModeProperty,
+                              &IEqualiserBandData::setDynamicsMode, &IEqualiserBandData::dynamicsMode,
+                              "dynamicsMode"},
         LoaderPropertyMapping{inScope, &IEqualiserBand::dynamicsEnabledProperty,
                               &IEqualiserBandData::setDynamicsEnabled, &IEqualiserBandData::dynamicsEnabled,
                               "dynamicsEnabled"},
@@ -41,8 +43,9 @@ auto equaliserBandFields()
                               &IEqualiserBandData::frequency, "frequency"},
         LoaderPropertyMapping{inScope, &IEqualiserBand::gainProperty, &IEqualiserBandData::setGain,
                               &IEqualiserBandData::gain, "gain"},
-        LoaderFunctionMapping{&IEqualiserBand::nameChanged, &IEqualiserBand::setName, &ICopyableEqualiserBand::name,
-                              &IEqualiserBandData::setName, &IEqualiserBandData::name, "name"});
+        LoaderFunctionMapping{&IEqualiserBand::nameChanged, &IEqualiserBand::setName,
+                              &ICopyableEqualiserBand::name, &IEqualiserBandData::setName,
+                              &IEqualiserBandData::name, "name"});
 }
 
 } // namespace
@@ -52,7 +55,6 @@ EqualiserBandDataLoader::EqualiserBandDataLoader(std::shared_ptr<Repository> rep
     : DataLoader(std::move(repository), makeDataLoaderParts<IEqualiserBand, IEqualiserBandData>(
                                             std::move(scopeManager), nullptr,
                                             &IScopeManager::isEqualiserBandInScope, equaliserBandFields()))
-{
-}
+{}
 
 } // namespace Orvenna::Core

@@ -14,8 +14,9 @@ using OrvennaCore::IScopeManager;
 
 auto equaliserFields()
 {
-    return std::make_tuple(LoaderPropertyMapping{&IScopeManager::isEqualiserInScope, &IEqualiser::enabledProperty,
-                                                 &IEqualiserData::setEnabled, &IEqualiserData::enabled, "enabled"});
+    return std::make_tuple(LoaderPropertyMapping{&IScopeManager::isEqualiserInScope,
+                                                 &IEqualiser::enabledProperty, &IEqualiserData::setEnabled,
+                                                 &IEqualiserData::enabled, "enabled"});
 }
 
 } // namespace
@@ -24,15 +25,14 @@ EqualiserDataLoader::EqualiserDataLoader(std::shared_ptr<Repository> repository,
                                          std::shared_ptr<IDataLoader<OrvennaCore::IEqualiserBand>> bandLoader,
                                          std::shared_ptr<IDataLoader<OrvennaCore::IPassband>> passbandLoader,
                                          std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<IEqualiser, IEqualiserData>(std::move(scopeManager), nullptr,
-                                                                 &IScopeManager::isEqualiserInScope,
-                                                                 equaliserFields())),
+    : DataLoader(std::move(repository), makeDataLoaderParts<IEqualiser, IEqualiserData>(
+                                            std::move(scopeManager), nullptr,
+                                            &IScopeManager::isEqualiserInScope, equaliserFields())),
       m_bandLoader(std::move(bandLoader)), m_passbandLoader(std::move(passbandLoader))
-{
-}
+{}
 
-void EqualiserDataLoader::entityLoaded(OrvennaCore::IEqualiser *equaliser, bool, const DataLoadContext &context)
+void EqualiserDataLoader::entityLoaded(OrvennaCore::IEqualiser *equaliser, bool,
+                                       const DataLoadContext &context)
 {
     m_passbandLoader->load(equaliser->passband(), context);
     for (OrvennaCore::IEqualiserBand *band : equaliser->bands())

@@ -15,20 +15,19 @@ using OrvennaCore::IScopeManager;
 // so ganged edits are stored like any other.
 auto graphicEqualiserBandFields()
 {
-    return std::make_tuple(LoaderFunctionMapping{&IGraphicEqualiserBand::gainChanged, &IGraphicEqualiserBand::setGain,
-                                                 &IGraphicEqualiserBand::gain, &IGraphicEqualiserBandData::setGain,
-                                                 &IGraphicEqualiserBandData::gain, "gain"});
+    return std::make_tuple(LoaderFunctionMapping{
+        &IGraphicEqualiserBand::gainChanged, &IGraphicEqualiserBand::setGain, &IGraphicEqualiserBand::gain,
+        &IGraphicEqualiserBandData::setGain, &IGraphicEqualiserBandData::gain, "gain"});
 }
 
 } // namespace
 
 GraphicEqualiserBandDataLoader::GraphicEqualiserBandDataLoader(
     std::shared_ptr<Repository> repository, std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
-    : DataLoader(std::move(repository), makeDataLoaderParts<IGraphicEqualiserBand, IGraphicEqualiserBandData>(
-                                            std::move(scopeManager), nullptr,
-                                            &IScopeManager::isGraphicEqualiserBandInScope,
-                                            graphicEqualiserBandFields()))
-{
-}
+    : DataLoader(std::move(repository),
+                 makeDataLoaderParts<IGraphicEqualiserBand, IGraphicEqualiserBandData>(
+                     std::move(scopeManager), nullptr, &IScopeManager::isGraphicEqualiserBandInScope,
+                     graphicEqualiserBandFields()))
+{}
 
 } // namespace Orvenna::Core

@@ -18,9 +18,10 @@ using OrvennaCore::IScopeManager;
 auto graphicEqualiserFields()
 {
     return std::make_tuple(
-        ScopedLoaderFunctionMapping{&IScopeManager::isGraphicEqualiserGangInScope, &IGraphicEqualiser::gangIdChanged,
-                                    &IGraphicEqualiser::setGangId, &IGraphicEqualiser::gangId,
-                                    &IGraphicEqualiserData::setGangId, &IGraphicEqualiserData::gangId, "gangId"},
+        ScopedLoaderFunctionMapping{&IScopeManager::isGraphicEqualiserGangInScope,
+                                    &IGraphicEqualiser::gangIdChanged, &IGraphicEqualiser::setGangId,
+                                    &IGraphicEqualiser::gangId, &IGraphicEqualiserData::setGangId,
+                                    &IGraphicEqualiserData::gangId, "gangId"},
         LoaderFunctionMapping{&IGraphicEqualiser::outputTrimChanged, &IGraphicEqualiser::setOutputTrim,
                               &IGraphicEqualiser::outputTrim, &IGraphicEqualiserData::setOutputTrim,
                               &IGraphicEqualiserData::outputTrim, "outputTrim"},
@@ -31,17 +32,16 @@ auto graphicEqualiserFields()
 
 } // namespace
 
-GraphicEqualiserDataLoader::GraphicEqualiserDataLoader(std::shared_ptr<Repository> repository,
-                                                       std::shared_ptr<IDataLoader<IGraphicEqualiserBand>> bandLoader,
-                                                       std::shared_ptr<OrvennaCore::IGangManager> gangManager,
-                                                       std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
+GraphicEqualiserDataLoader::GraphicEqualiserDataLoader(
+    std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<IGraphicEqualiserBand>> bandLoader,
+    std::shared_ptr<OrvennaCore::IGangManager> gangManager,
+    std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
     : DataLoader(std::move(repository),
                  makeDataLoaderParts<IGraphicEqualiser, IGraphicEqualiserData>(
                      std::move(scopeManager), nullptr, &IScopeManager::isGraphicEqualiserInScope,
                      graphicEqualiserFields())),
       m_bandLoader(std::move(bandLoader)), m_gangManager(std::move(gangManager))
-{
-}
+{}
 
 void GraphicEqualiserDataLoader::entityLoaded(OrvennaCore::IGraphicEqualiser *equaliser, bool,
                                               const DataLoadContext &context)

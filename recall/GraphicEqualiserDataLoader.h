@@ -18,10 +18,12 @@ class IGraphicEqualiserBand;
 
 // Binds the graphic equalisers to their "GraphicEqualiser" records; after each load the
 // equaliser rejoins its gang and its bands are loaded. A snapshot never sets the gang id.
-class GraphicEqualiserDataLoader : public DataLoader<OrvennaCore::IGraphicEqualiser, OrvennaCore::IGraphicEqualiserData>
+class GraphicEqualiserDataLoader
+    : public DataLoader<OrvennaCore::IGraphicEqualiser, OrvennaCore::IGraphicEqualiserData>
 {
 public:
-    using Repository = OrvennaCore::IRepository<OrvennaCore::IGraphicEqualiser, OrvennaCore::IGraphicEqualiserData>;
+    using Repository =
+        OrvennaCore::IRepository<OrvennaCore::IGraphicEqualiser, OrvennaCore::IGraphicEqualiserData>;
 
     GraphicEqualiserDataLoader(std::shared_ptr<Repository> repository,
                                std::shared_ptr<IDataLoader<IGraphicEqualiserBand>> bandLoader,

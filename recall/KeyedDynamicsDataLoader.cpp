@@ -32,13 +32,11 @@ KeyedDynamicsDataLoader::KeyedDynamicsDataLoader(
     std::shared_ptr<IDataLoader<OrvennaCore::IDynamicsProcessor>> processorLoader,
     std::shared_ptr<IDataLoader<OrvennaCore::IPassband>> passbandLoader,
     std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<IKeyedDynamics, IKeyedDynamicsData>(
-                     std::move(scopeManager), nullptr, &IScopeManager::isKeyedDynamicsInScope,
-                     keyedDynamicsFields())),
+    : DataLoader(std::move(repository), makeDataLoaderParts<IKeyedDynamics, IKeyedDynamicsData>(
+                                            std::move(scopeManager), nullptr,
+                                            &IScopeManager::isKeyedDynamicsInScope, keyedDynamicsFields())),
       m_processorLoader(std::move(processorLoader)), m_passbandLoader(std::move(passbandLoader))
-{
-}
+{}
 
 void KeyedDynamicsDataLoader::entityLoaded(OrvennaCore::IKeyedDynamics *dynamics, bool,
                                            const DataLoadContext &context)

@@ -17,7 +17,8 @@ namespace Orvenna::Core {
 
 // Binds a channel's keyed dynamics block (switch, mode, side-chain switch) to its "Dynamics"
 // records and after each load loads the block's processor and its side-chain passband.
-class KeyedDynamicsDataLoader : public DataLoader<OrvennaCore::IKeyedDynamics, OrvennaCore::IKeyedDynamicsData>
+class KeyedDynamicsDataLoader
+    : public DataLoader<OrvennaCore::IKeyedDynamics, OrvennaCore::IKeyedDynamicsData>
 {
 public:
     using Repository = OrvennaCore::IRepository<OrvennaCore::IKeyedDynamics, OrvennaCore::IKeyedDynamicsData>;

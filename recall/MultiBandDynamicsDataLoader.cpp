@@ -16,8 +16,8 @@ auto multiBandDynamicsFields()
 {
     constexpr auto inScope = &IScopeManager::isMultibandDynamicsInScope;
     return std::make_tuple(LoaderPropertyMapping{inScope, &IMultiBandDynamics::modeProperty,
-                                                 &IMultiBandDynamicsData::setMode, &IMultiBandDynamicsData::mode,
-                                                 "mode"},
+                                                 &IMultiBandDynamicsData::setMode,
+                                                 &IMultiBandDynamicsData::mode, "mode"},
                            LoaderPropertyMapping{inScope, &IMultiBandDynamics::enabledProperty,
                                                  &IMultiBandDynamicsData::setEnabled,
                                                  &IMultiBandDynamicsData::enabled, "enabled"});
@@ -35,8 +35,7 @@ MultiBandDynamicsDataLoader::MultiBandDynamicsDataLoader(
                      std::move(scopeManager), nullptr, &IScopeManager::isMultibandDynamicsInScope,
                      multiBandDynamicsFields())),
       m_processorLoader(std::move(processorLoader)), m_passbandLoader(std::move(passbandLoader))
-{
-}
+{}
 
 void MultiBandDynamicsDataLoader::entityLoaded(OrvennaCore::IMultiBandDynamics *dynamics, bool,
                                                const DataLoadContext &context)

@@ -21,7 +21,8 @@ class MultiBandDynamicsDataLoader
     : public DataLoader<OrvennaCore::IMultiBandDynamics, OrvennaCore::IMultiBandDynamicsData>
 {
 public:
-    using Repository = OrvennaCore::IRepository<OrvennaCore::IMultiBandDynamics, OrvennaCore::IMultiBandDynamicsData>;
+    using Repository =
+        OrvennaCore::IRepository<OrvennaCore::IMultiBandDynamics, OrvennaCore::IMultiBandDynamicsData>;
 
     MultiBandDynamicsDataLoader(std::shared_ptr<Repository> repository,
                                 std::shared_ptr<IDataLoader<OrvennaCore::IDynamicsProcessor>> processorLoader,

@@ -14,8 +14,9 @@ using OrvennaCore::IScopeManager;
 auto panFields()
 {
     constexpr auto inScope = &IScopeManager::isPannerInScope;
-    return std::make_tuple(LoaderPropertyMapping{inScope, &IPanner::lrmSendGainProperty, &IPanData::setLrmSendGain,
-                                                 &IPanData::lrmSendGain, "lrmSendGain"},
+    return std::make_tuple(LoaderPropertyMapping{inScope, &IPanner::lrmSendGainProperty,
+                                                 &IPanData::setLrmSendGain, &IPanData::lrmSendGain,
+                                                 "lrmSendGain"},
                            LoaderPropertyMapping{inScope, &IPanner::lcrBlendProperty, &IPanData::setLcrBlend,
                                                  &IPanData::lcrBlend, "lcrBlend"},
                            LoaderPropertyMapping{inScope, &IPanner::balanceProperty, &IPanData::setBalance,
@@ -29,7 +30,6 @@ PanDataLoader::PanDataLoader(std::shared_ptr<Repository> repository,
     : DataLoader(std::move(repository),
                  makeDataLoaderParts<IPanner, IPanData>(std::move(scopeManager), nullptr,
                                                         &IScopeManager::isPannerInScope, panFields()))
-{
-}
+{}
 
 } // namespace Orvenna::Core

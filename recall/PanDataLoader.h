@@ -19,7 +19,8 @@ class PanDataLoader : public DataLoader<IPanner, OrvennaCore::IPanData>
 public:
     using Repository = OrvennaCore::IRepository<IPanner, OrvennaCore::IPanData>;
 
-    PanDataLoader(std::shared_ptr<Repository> repository, std::shared_ptr<OrvennaCore::IScopeManager> scopeManager);
+    PanDataLoader(std::shared_ptr<Repository> repository,
+                  std::shared_ptr<OrvennaCore::IScopeManager> scopeManager);
 };
 
 } // namespace Orvenna::Core

@@ -19,15 +19,17 @@ using OrvennaCore::ISoloChannelData;
 auto soloChannelFields()
 {
     return std::make_tuple(
-        LoaderPropertyMapping{&IScopeManager::isEqDynamicsOrderInScope, &IAudioChannel::eqDynamicsOrderProperty,
-                              &ISoloChannelData::setEqDynamicsOrder, &ISoloChannelData::eqDynamicsOrder,
-                              "eqDynamicsOrder"},
+        LoaderPropertyMapping{&IScopeManager::isEqDynamicsOrderInScope,
+                              &IAudioChannel::eqDynamicsOrderProperty, &ISoloChannelData::setEqDynamicsOrder,
+                              &ISoloChannelData::eqDynamicsOrder, "eqDynamicsOrder"},
         LoaderPropertyMapping{&IScopeManager::isSoloChannelInScope, &IChannel::faderGainProperty,
                               &ISoloChannelData::setGain, &ISoloChannelData::gain, "gain"},
-        LoaderFunctionMapping{&ISoloChannel::soloModeChanged, &ISoloChannel::setSoloMode, &ISoloChannel::soloMode,
-                              &ISoloChannelData::setSoloMode, &ISoloChannelData::soloMode, "soloMode"},
-        LoaderFunctionMapping{&ISoloChannel::preFaderListenEnabledChanged, &ISoloChannel::setPreFaderListenEnabled,
-                              &ISoloChannel::preFaderListenEnabled, &ISoloChannelData::setPreFaderListenEnabled,
+        LoaderFunctionMapping{&ISoloChannel::soloModeChanged, &ISoloChannel::setSoloMode,
+                              &ISoloChannel::soloMode, &ISoloChannelData::setSoloMode,
+                              &ISoloChannelData::soloMode, "soloMode"},
+        LoaderFunctionMapping{&ISoloChannel::preFaderListenEnabledChanged,
+                              &ISoloChannel::setPreFaderListenEnabled, &ISoloChannel::preFaderListenEnabled,
+                              &ISoloChannelData::setPreFaderListenEnabled,
                               &ISoloChannelData::preFaderListenEnabled, "preFaderListenEnabled"},
         LoaderFunctionMapping{&IChannel::mutedChanged, &IChannel::setMuted, &ICopyableChannel::muted,
                               &ISoloChannelData::setMute, &ISoloChannelData::mute, "mute"},
@@ -48,18 +50,17 @@ SoloChannelDataLoader::SoloChannelDataLoader(
     std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
     std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
     std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<ISoloChannel, ISoloChannelData>(std::move(scopeManager), nullptr,
-                                                                     &IScopeManager::isSoloChannelInScope,
-                                                                     soloChannelFields())),
+    : DataLoader(std::move(repository), makeDataLoaderParts<ISoloChannel, ISoloChannelData>(
+                                            std::move(scopeManager), nullptr,
+                                            &IScopeManager::isSoloChannelInScope, soloChannelFields())),
       m_inputLoader(std::move(inputLoader)), m_outputLoader(std::move(outputLoader)),
       m_equaliserLoader(std::move(equaliserLoader)), m_pannerLoader(std::move(pannerLoader)),
       m_multiBandDynamicsLoader(std::move(multiBandDynamicsLoader)),
       m_keyedDynamicsLoader(std::move(keyedDynamicsLoader)), m_insertLoader(std::move(insertLoader))
-{
-}
+{}
 
-void SoloChannelDataLoader::entityLoaded(OrvennaCore::ISoloChannel *channel, bool, const DataLoadContext &context)
+void SoloChannelDataLoader::entityLoaded(OrvennaCore::ISoloChannel *channel, bool,
+                                         const DataLoadContext &context)
 {
     m_inputLoader->load(channel->input(), context);
     m_outputLoader->load(channel->output(), context);

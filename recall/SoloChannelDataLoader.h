@@ -28,15 +28,15 @@ class SoloChannelDataLoader : public DataLoader<OrvennaCore::ISoloChannel, Orven
 public:
     using Repository = OrvennaCore::IRepository<OrvennaCore::ISoloChannel, OrvennaCore::ISoloChannelData>;
 
-    SoloChannelDataLoader(std::shared_ptr<Repository> repository,
-                          std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
-                          std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
-                          std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
-                          std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
-                          std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
-                          std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
-                          std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
-                          std::shared_ptr<OrvennaCore::IScopeManager> scopeManager);
+    SoloChannelDataLoader(
+        std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
+        std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
+        std::shared_ptr<OrvennaCore::IScopeManager> scopeManager);
 
     void entityLoaded(OrvennaCore::ISoloChannel *channel, bool sessionRecordAttached,
                       const DataLoadContext &context) override;

@@ -28,8 +28,8 @@ protected:
 
     double floorOf(const char *column, int snapshotId)
     {
-        return realOf(std::string("SELECT ") + column + " AS v FROM Automixer WHERE snapshotId = " +
-                      std::to_string(snapshotId));
+        return realOf(std::string("SELECT ") + column +
+                      " AS v FROM Automixer WHERE snapshotId = " + std::to_string(snapshotId));
     }
 
     OrvennaCore::ConsoleState state{nullptr};

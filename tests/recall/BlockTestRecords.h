@@ -84,7 +84,10 @@ public:
         write("bandType", &Values::bandType, int(type));
     }
     bool dynamicsEnabled() const override { return read("dynamicsEnabled", &Values::dynamicsEnabled); }
-    void setDynamicsEnabled(bool enabled) override { write("dynamicsEnabled", &Values::dynamicsEnabled, enabled); }
+    void setDynamicsEnabled(bool enabled) override
+    {
+        write("dynamicsEnabled", &Values::dynamicsEnabled, enabled);
+    }
     Orvenna::Core::EqualiserBandDynamicsMode dynamicsMode() const override
     {
         return Orvenna::Core::EqualiserBandDynamicsMode(read("dynamicsMode", &Values::dynamicsMode));
@@ -101,9 +104,15 @@ public:
     float dynamicsRatio() const override { return read("dynamicsRatio", &Values::dynamicsRatio); }
     void setDynamicsRatio(float ratio) override { write("dynamicsRatio", &Values::dynamicsRatio, ratio); }
     float dynamicsAttack() const override { return read("dynamicsAttack", &Values::dynamicsAttack); }
-    void setDynamicsAttack(float attack) override { write("dynamicsAttack", &Values::dynamicsAttack, attack); }
+    void setDynamicsAttack(float attack) override
+    {
+        write("dynamicsAttack", &Values::dynamicsAttack, attack);
+    }
     float dynamicsRelease() const override { return read("dynamicsRelease", &Values::dynamicsRelease); }
-    void setDynamicsRelease(float release) override { write("dynamicsRelease", &Values::dynamicsRelease, release); }
+    void setDynamicsRelease(float release) override
+    {
+        write("dynamicsRelease", &Values::dynamicsRelease, release);
+    }
 };
 
 struct PanValues
@@ -136,7 +145,8 @@ struct ChannelBusSendValues
     bool panLinked = false;
 };
 
-class ChannelBusSendRecord : public OrvennaCore::IChannelBusSendData, public StoredValues<ChannelBusSendValues>
+class ChannelBusSendRecord : public OrvennaCore::IChannelBusSendData,
+                             public StoredValues<ChannelBusSendValues>
 {
 public:
     using Values = ChannelBusSendValues;
@@ -145,8 +155,14 @@ public:
     float gainInAuxMode() const override { return read("gainInAuxMode", &Values::gainInAuxMode); }
     void setGainInAuxMode(float gain) override { write("gainInAuxMode", &Values::gainInAuxMode, gain); }
     bool enabledInAuxMode() const override { return read("enabledInAuxMode", &Values::enabledInAuxMode); }
-    void setEnabledInAuxMode(bool enabled) override { write("enabledInAuxMode", &Values::enabledInAuxMode, enabled); }
-    bool enabledInGroupMode() const override { return read("enabledInGroupMode", &Values::enabledInGroupMode); }
+    void setEnabledInAuxMode(bool enabled) override
+    {
+        write("enabledInAuxMode", &Values::enabledInAuxMode, enabled);
+    }
+    bool enabledInGroupMode() const override
+    {
+        return read("enabledInGroupMode", &Values::enabledInGroupMode);
+    }
     void setEnabledInGroupMode(bool enabled) override
     {
         write("enabledInGroupMode", &Values::enabledInGroupMode, enabled);
@@ -170,7 +186,8 @@ struct DynamicsValues
     bool sideChainEnabled = false;
 };
 
-class MultiBandDynamicsRecord : public OrvennaCore::IMultiBandDynamicsData, public StoredValues<DynamicsValues>
+class MultiBandDynamicsRecord : public OrvennaCore::IMultiBandDynamicsData,
+                                public StoredValues<DynamicsValues>
 {
 public:
     using Values = DynamicsValues;
@@ -182,7 +199,10 @@ public:
     {
         return OrvennaCore::MultiBandDynamicsMode(read("mode", &Values::mode));
     }
-    void setMode(OrvennaCore::MultiBandDynamicsMode mode) override { write("mode", &Values::mode, int(mode)); }
+    void setMode(OrvennaCore::MultiBandDynamicsMode mode) override
+    {
+        write("mode", &Values::mode, int(mode));
+    }
 };
 
 class KeyedDynamicsRecord : public OrvennaCore::IKeyedDynamicsData, public StoredValues<DynamicsValues>
@@ -199,7 +219,10 @@ public:
     }
     void setMode(OrvennaCore::KeyedDynamicsMode mode) override { write("mode", &Values::mode, int(mode)); }
     bool sideChainEnabled() const override { return read("sideChainEnabled", &Values::sideChainEnabled); }
-    void setSideChainEnabled(bool enabled) override { write("sideChainEnabled", &Values::sideChainEnabled, enabled); }
+    void setSideChainEnabled(bool enabled) override
+    {
+        write("sideChainEnabled", &Values::sideChainEnabled, enabled);
+    }
 };
 
 struct AutomixerValues
@@ -233,7 +256,8 @@ struct GraphicEqualiserValues
     quint64 gangId = 0;
 };
 
-class GraphicEqualiserRecord : public OrvennaCore::IGraphicEqualiserData, public StoredValues<GraphicEqualiserValues>
+class GraphicEqualiserRecord : public OrvennaCore::IGraphicEqualiserData,
+                               public StoredValues<GraphicEqualiserValues>
 {
 public:
     using Values = GraphicEqualiserValues;
@@ -287,7 +311,10 @@ public:
     {
         return Orvenna::Core::ChannelMode(read("stereoMode", &Values::stereoMode));
     }
-    void setStereoMode(Orvenna::Core::ChannelMode mode) override { write("stereoMode", &Values::stereoMode, int(mode)); }
+    void setStereoMode(Orvenna::Core::ChannelMode mode) override
+    {
+        write("stereoMode", &Values::stereoMode, int(mode));
+    }
     float gain() const override { return read("gain", &Values::gain); }
     void setGain(float gain) override { write("gain", &Values::gain, gain); }
     bool mute() const override { return read("mute", &Values::mute); }
@@ -300,7 +327,10 @@ public:
     {
         write("eqDynamicsOrder", &Values::eqDynamicsOrder, int(order));
     }
-    OrvennaCore::SoloMode soloMode() const override { return OrvennaCore::SoloMode(read("soloMode", &Values::soloMode)); }
+    OrvennaCore::SoloMode soloMode() const override
+    {
+        return OrvennaCore::SoloMode(read("soloMode", &Values::soloMode));
+    }
     void setSoloMode(OrvennaCore::SoloMode mode) override { write("soloMode", &Values::soloMode, int(mode)); }
     bool preFaderListenEnabled() const override
     {
@@ -312,22 +342,26 @@ public:
     }
 };
 
-using EqualiserRepository = InMemoryRepository<OrvennaCore::IEqualiser, OrvennaCore::IEqualiserData, EqualiserRecord>;
+using EqualiserRepository =
+    InMemoryRepository<OrvennaCore::IEqualiser, OrvennaCore::IEqualiserData, EqualiserRecord>;
 using EqualiserBandRepository =
     InMemoryRepository<OrvennaCore::IEqualiserBand, Orvenna::Core::IEqualiserBandData, EqualiserBandRecord>;
 using PanRepository = InMemoryRepository<Orvenna::Core::IPanner, OrvennaCore::IPanData, PanRecord>;
 using ChannelBusSendRepository =
     InMemoryRepository<OrvennaCore::IChannelBusSend, OrvennaCore::IChannelBusSendData, ChannelBusSendRecord>;
 using MultiBandDynamicsRepository =
-    InMemoryRepository<OrvennaCore::IMultiBandDynamics, OrvennaCore::IMultiBandDynamicsData, MultiBandDynamicsRecord>;
+    InMemoryRepository<OrvennaCore::IMultiBandDynamics, OrvennaCore::IMultiBandDynamicsData,
+                       MultiBandDynamicsRecord>;
 using KeyedDynamicsRepository =
     InMemoryRepository<OrvennaCore::IKeyedDynamics, OrvennaCore::IKeyedDynamicsData, KeyedDynamicsRecord>;
-using AutomixerRepository = InMemoryRepository<Orvenna::Core::IAutomixer, Orvenna::Core::IAutomixerData, AutomixerRecord>;
+using AutomixerRepository =
+    InMemoryRepository<Orvenna::Core::IAutomixer, Orvenna::Core::IAutomixerData, AutomixerRecord>;
 using GraphicEqualiserRepository =
-    InMemoryRepository<OrvennaCore::IGraphicEqualiser, OrvennaCore::IGraphicEqualiserData, GraphicEqualiserRecord>;
-using GraphicEqualiserBandRepository = InMemoryRepository<Orvenna::Core::IGraphicEqualiserBand,
-                                                          OrvennaCore::IGraphicEqualiserBandData,
-                                                          GraphicEqualiserBandRecord>;
+    InMemoryRepository<OrvennaCore::IGraphicEqualiser, OrvennaCore::IGraphicEqualiserData,
+                       GraphicEqualiserRecord>;
+using GraphicEqualiserBandRepository =
+    InMemoryRepository<Orvenna::Core::IGraphicEqualiserBand, OrvennaCore::IGraphicEqualiserBandData,
+                       GraphicEqualiserBandRecord>;
 using SoloChannelRepository =
     InMemoryRepository<OrvennaCore::ISoloChannel, OrvennaCore::ISoloChannelData, SoloChannelRecord>;
 

@@ -47,7 +47,8 @@ protected:
     // The per-object record (type-wide false) or the type-wide record of an object kind.
     void setObjectScope(int objectKind, quint64 identifier, bool enabled, bool typeWide = false)
     {
-        objectScopes->record(typeWide ? 1 : 0, objectKind, typeWide ? 0 : identifier)->setScopeEnabled(enabled);
+        objectScopes->record(typeWide ? 1 : 0, objectKind, typeWide ? 0 : identifier)
+            ->setScopeEnabled(enabled);
     }
 
     // Runs the recall on a pool thread and waits for its end.
@@ -65,7 +66,8 @@ protected:
     QObject owner;
     OrvennaCore::IConsole *console = nullptr;
     OrvennaCore::ISession *session = nullptr;
-    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes = std::make_shared<InMemoryChannelScopeRepository>();
+    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes =
+        std::make_shared<InMemoryChannelScopeRepository>();
     std::shared_ptr<InMemoryScopeRepository> objectScopes = std::make_shared<InMemoryScopeRepository>();
     std::shared_ptr<OrvennaCore::ScopeManager> scopeManager =
         std::make_shared<OrvennaCore::ScopeManager>(channelScopes, objectScopes);

@@ -50,7 +50,8 @@ protected:
         std::make_shared<RecordingDataLoader<IDynamicsProcessor>>(QStringLiteral("processor"), log);
     std::shared_ptr<RecordingDataLoader<IPassband>> passbands =
         std::make_shared<RecordingDataLoader<IPassband>>(QStringLiteral("passband"), log);
-    std::shared_ptr<MultiBandDynamicsRepository> multiBandRecords = std::make_shared<MultiBandDynamicsRepository>();
+    std::shared_ptr<MultiBandDynamicsRepository> multiBandRecords =
+        std::make_shared<MultiBandDynamicsRepository>();
     std::shared_ptr<KeyedDynamicsRepository> keyedRecords = std::make_shared<KeyedDynamicsRepository>();
     MultiBandDynamicsDataLoader multiBandLoader{multiBandRecords, processors, passbands, scopeManager};
     KeyedDynamicsDataLoader keyedLoader{keyedRecords, processors, passbands, scopeManager};
@@ -210,7 +211,8 @@ TEST_F(AutomixerLoaderTest, RecallOrderIsSwitchesThenFloors)
     for (const char *field : stored->accesses())
         if (std::find(reads.begin(), reads.end(), field) == reads.end())
             reads.emplace_back(field);
-    EXPECT_THAT(reads, ::testing::ElementsAre("mixerAEnabled", "mixerBEnabled", "mixerAFloor", "mixerBFloor"));
+    EXPECT_THAT(reads,
+                ::testing::ElementsAre("mixerAEnabled", "mixerBEnabled", "mixerAFloor", "mixerBFloor"));
 }
 
 } // namespace

@@ -23,8 +23,10 @@ using OrvennaCore::IEqualiserBand;
 constexpr quint64 Bound = 1;
 constexpr quint64 Recalled = 2;
 
-const EqualiserBandValues LiveBand{QStringLiteral("Low"), 3.0f, 120, 2.0f, 0, false, 0, -20.0f, 2.0f, 0.01f, 0.5f};
-const EqualiserBandValues StoredBand{QStringLiteral("Air"), -4.5f, 8000, 0.7f, 0, false, 1, -40.0f, 4.0f, 0.005f, 1.0f};
+const EqualiserBandValues LiveBand{
+    QStringLiteral("Low"), 3.0f, 120, 2.0f, 0, false, 0, -20.0f, 2.0f, 0.01f, 0.5f};
+const EqualiserBandValues StoredBand{
+    QStringLiteral("Air"), -4.5f, 8000, 0.7f, 0, false, 1, -40.0f, 4.0f, 0.005f, 1.0f};
 
 void setBand(IEqualiserBand *band, const EqualiserBandValues &values)
 {

@@ -67,10 +67,11 @@ protected:
     std::shared_ptr<OrvennaCore::GangManager> gangManager =
         std::make_shared<OrvennaCore::GangManager>(gangRecords, &assembly.state);
     std::shared_ptr<GraphicEqualiserRepository> records = std::make_shared<GraphicEqualiserRepository>();
-    std::shared_ptr<GraphicEqualiserBandRepository> bandRecords = std::make_shared<GraphicEqualiserBandRepository>();
-    GraphicEqualiserDataLoader loader{records,
-                                      std::make_shared<GraphicEqualiserBandDataLoader>(bandRecords, scopeManager),
-                                      gangManager, scopeManager};
+    std::shared_ptr<GraphicEqualiserBandRepository> bandRecords =
+        std::make_shared<GraphicEqualiserBandRepository>();
+    GraphicEqualiserDataLoader loader{
+        records, std::make_shared<GraphicEqualiserBandDataLoader>(bandRecords, scopeManager), gangManager,
+        scopeManager};
     std::vector<IGraphicEqualiser *> equalisers;
 };
 
@@ -103,7 +104,8 @@ struct ScopeCase
     bool secondRecalled;
 };
 
-class GraphicEqualiserScopeTest : public GraphicEqualiserLoaderTest, public ::testing::WithParamInterface<ScopeCase>
+class GraphicEqualiserScopeTest : public GraphicEqualiserLoaderTest,
+                                  public ::testing::WithParamInterface<ScopeCase>
 {
 };
 

@@ -36,7 +36,8 @@ void setPan(IPanner *pan, const PanValues &values)
 
 bool panShows(const IPanner *pan, const PanValues &values)
 {
-    return pan->balanceProperty.value() == values.balance && pan->lcrBlendProperty.value() == values.lcrBlend &&
+    return pan->balanceProperty.value() == values.balance &&
+           pan->lcrBlendProperty.value() == values.lcrBlend &&
            pan->lrmSendGainProperty.value() == values.lrmSendGain;
 }
 
@@ -48,15 +49,18 @@ bool panRecordHolds(const PanValues &record, const PanValues &values)
 
 bool sendShows(const IChannelBusSend *send, const ChannelBusSendValues &values)
 {
-    return send->gainInAuxMode() == values.gainInAuxMode && send->enabledInAuxMode() == values.enabledInAuxMode &&
+    return send->gainInAuxMode() == values.gainInAuxMode &&
+           send->enabledInAuxMode() == values.enabledInAuxMode &&
            send->enabledInGroupMode() == values.enabledInGroupMode &&
            int(send->positionProperty.value()) == values.sendPosition;
 }
 
 bool sendRecordHolds(const ChannelBusSendValues &record, const ChannelBusSendValues &values)
 {
-    return record.gainInAuxMode == values.gainInAuxMode && record.enabledInAuxMode == values.enabledInAuxMode &&
-           record.enabledInGroupMode == values.enabledInGroupMode && record.sendPosition == values.sendPosition;
+    return record.gainInAuxMode == values.gainInAuxMode &&
+           record.enabledInAuxMode == values.enabledInAuxMode &&
+           record.enabledInGroupMode == values.enabledInGroupMode &&
+           record.sendPosition == values.sendPosition;
 }
 
 class PanAndBusSendLoaderTest : public ConsoleLoaderFixture
@@ -145,14 +149,16 @@ TEST_P(PanAndBusSendScopeTest, EachBlockFollowsItsOwnFlag)
     EXPECT_TRUE(sendRecords->record(send, Recalled)->values().panLinked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, PanAndBusSendScopeTest,
-    ::testing::Values(
-        ScopeCase{"ChannelPanOffAuxSendsOn", false, true, true, OrvennaCore::AuxBusMode, false, true, true},
-        ScopeCase{"AuxSendsOff", true, false, true, OrvennaCore::AuxBusMode, true, false, false},
-        ScopeCase{"GroupBusFollowsGroupFlagOff", true, true, false, OrvennaCore::GroupBusMode, true, false, true},
-        ScopeCase{"GroupBusFollowsGroupFlagOn", true, false, true, OrvennaCore::GroupBusMode, true, true, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, PanAndBusSendScopeTest,
+                         ::testing::Values(ScopeCase{"ChannelPanOffAuxSendsOn", false, true, true,
+                                                     OrvennaCore::AuxBusMode, false, true, true},
+                                           ScopeCase{"AuxSendsOff", true, false, true,
+                                                     OrvennaCore::AuxBusMode, true, false, false},
+                                           ScopeCase{"GroupBusFollowsGroupFlagOff", true, true, false,
+                                                     OrvennaCore::GroupBusMode, true, false, true},
+                                           ScopeCase{"GroupBusFollowsGroupFlagOn", true, false, true,
+                                                     OrvennaCore::GroupBusMode, true, true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PanAndBusSendLoaderTest, BusModeAtEachRecallDecidesTheSendFlag)
 {

@@ -2,14 +2,14 @@
 #include "ConsoleLoaderFixture.h"
 #include "RecallTestDoubles.h"
 
+#include "model/IDynamicsProcessor.h"
 #include "model/IEqualiser.h"
+#include "model/IEqualiserBand.h"
 #include "model/IInput.h"
 #include "model/IInsert.h"
 #include "model/IKeyedDynamics.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IOutput.h"
-#include "model/IDynamicsProcessor.h"
-#include "model/IEqualiserBand.h"
 #include "model/IPanner.h"
 #include "model/IPassband.h"
 #include "recall/EqualiserBandDataLoader.h"
@@ -33,8 +33,7 @@ constexpr quint64 Snapshot = 1;
 class SoloChannelLoaderTest : public ConsoleLoaderFixture
 {
 protected:
-    template <typename Entity>
-    std::shared_ptr<RecordingDataLoader<Entity>> recording(const char *name)
+    template <typename Entity> std::shared_ptr<RecordingDataLoader<Entity>> recording(const char *name)
     {
         return std::make_shared<RecordingDataLoader<Entity>>(QString::fromLatin1(name), log);
     }
@@ -55,8 +54,13 @@ protected:
 
 TEST_F(SoloChannelLoaderTest, SessionRecordIsTakenWithTheChannelsOwnRules)
 {
-    const SoloChannelValues stored{QStringLiteral("Cue Wedges Left Side Long"), Orvenna::Core::Stereo, -12.0f, true,
-                                   Orvenna::Core::DynamicsFirst, OrvennaCore::MultiSolo, true};
+    const SoloChannelValues stored{QStringLiteral("Cue Wedges Left Side Long"),
+                                   Orvenna::Core::Stereo,
+                                   -12.0f,
+                                   true,
+                                   Orvenna::Core::DynamicsFirst,
+                                   OrvennaCore::MultiSolo,
+                                   true};
     ASSERT_EQ(stored.name.size(), 25);
     records->store(solo, 0, stored);
 
@@ -87,11 +91,13 @@ TEST_F(SoloChannelLoaderTest, WithoutSessionRecordOneIsMadeFromTheLiveValues)
 
 TEST_F(SoloChannelLoaderTest, SnapshotsAndMultiEditNeverTouchTheChannel)
 {
-    records->store(solo, 0, {QStringLiteral("Cue Wedges"), Orvenna::Core::Mono, -3.0f, false,
-                             Orvenna::Core::EqualiserFirst, OrvennaCore::SingleSolo, false});
+    records->store(solo, 0,
+                   {QStringLiteral("Cue Wedges"), Orvenna::Core::Mono, -3.0f, false,
+                    Orvenna::Core::EqualiserFirst, OrvennaCore::SingleSolo, false});
     loader.load(solo, {SessionWide, false, true});
-    records->store(solo, Snapshot, {QStringLiteral("Other"), Orvenna::Core::Stereo, 5.0f, true,
-                                    Orvenna::Core::DynamicsFirst, OrvennaCore::MultiSolo, true});
+    records->store(solo, Snapshot,
+                   {QStringLiteral("Other"), Orvenna::Core::Stereo, 5.0f, true, Orvenna::Core::DynamicsFirst,
+                    OrvennaCore::MultiSolo, true});
 
     onPool([this] { loader.load(solo, {Snapshot, false, true}); });
     loader.beginMultiEdit();
@@ -146,10 +152,11 @@ TEST_F(SoloChannelLoaderTest, BlocksAreBoundToTheirSessionRecordsOnly)
         recording<OrvennaCore::IInput>("input"),
         recording<OrvennaCore::IOutput>("output"),
         std::make_shared<Orvenna::Core::EqualiserDataLoader>(
-            equalisers, std::make_shared<Orvenna::Core::EqualiserBandDataLoader>(bands, scopeManager), passbands,
-            scopeManager),
+            equalisers, std::make_shared<Orvenna::Core::EqualiserBandDataLoader>(bands, scopeManager),
+            passbands, scopeManager),
         std::make_shared<Orvenna::Core::PanDataLoader>(pans, scopeManager),
-        std::make_shared<Orvenna::Core::MultiBandDynamicsDataLoader>(multiBand, processors, passbands, scopeManager),
+        std::make_shared<Orvenna::Core::MultiBandDynamicsDataLoader>(multiBand, processors, passbands,
+                                                                     scopeManager),
         std::make_shared<Orvenna::Core::KeyedDynamicsDataLoader>(keyed, processors, passbands, scopeManager),
         recording<OrvennaCore::IInsert>("insert"),
         scopeManager};
