@@ -1,4 +1,4 @@
-#include "ScopeTestDoubles.h"
+#include "ConsoleLoaderFixture.h"
 
 #include "assembly/ScopeManager.h"
 #include "database/repositories/SqlAutomixerDataRepository.h"
@@ -7,12 +7,7 @@
 #include "recall/AutomixerDataLoader.h"
 #include "tests/database/repositories/RepositoryTestSupport.h"
 
-#include <QRunnable>
-#include <QThreadPool>
-
 #include <gtest/gtest.h>
-
-#include <future>
 
 namespace {
 
@@ -51,12 +46,7 @@ TEST_F(AutomixerRecallFileTest, EditsAndRecallsReachTheFileRows)
     loader.load(&automixer, {1, false, false});
     automixer.mixerBFloorProperty.set(-50.0f, false, 0);
 
-    std::promise<void> recalled;
-    QThreadPool::globalInstance()->start(QRunnable::create([&] {
-        loader.load(&automixer, {2, false, true});
-        recalled.set_value();
-    }));
-    recalled.get_future().wait();
+    RecallTesting::runOnPool([&] { loader.load(&automixer, {2, false, true}); });
     drain();
 
     EXPECT_TRUE(automixer.mixerAEnabledProperty.value());

@@ -12,16 +12,21 @@
 #include "model/IBusChannel.h"
 #include "model/IChannelLoadScopeData.h"
 
-#include <QRunnable>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <future>
 #include <memory>
 
 namespace RecallTesting {
+
+// Runs a recall on a pool thread, as a snapshot load does, and waits for its end.
+inline void runOnPool(const std::function<void()> &recall)
+{
+    QThreadPool::globalInstance()->start(recall);
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 class ConsoleLoaderFixture : public ::testing::Test
 {
@@ -49,17 +54,6 @@ protected:
     {
         objectScopes->record(typeWide ? 1 : 0, objectKind, typeWide ? 0 : identifier)
             ->setScopeEnabled(enabled);
-    }
-
-    // Runs the recall on a pool thread and waits for its end.
-    static void onPool(const std::function<void()> &recall)
-    {
-        std::promise<void> done;
-        QThreadPool::globalInstance()->start(QRunnable::create([&] {
-            recall();
-            done.set_value();
-        }));
-        done.get_future().wait();
     }
 
     TestSupport::ConsoleAssembly assembly;

@@ -83,7 +83,7 @@ TEST_P(DynamicsScopeTest, EachBlockFollowsItsFlagAndItsParts)
     keyedRecords->store(keyed, Recalled, StoredKeyed);
     log->clear();
 
-    onPool([&] {
+    runOnPool([&] {
         multiBandLoader.load(multiBand, {Recalled, false, true});
         keyedLoader.load(keyed, {Recalled, false, true});
     });
@@ -179,7 +179,7 @@ TEST_P(AutomixerScopeTest, ScopeRecordsDecideTheFourValues)
     const AutomixerValues stored{false, true, -90.0f, -45.0f};
     records->store(automixer, Recalled, stored);
 
-    onPool([&] { loader.load(automixer, {Recalled, false, true}); });
+    runOnPool([&] { loader.load(automixer, {Recalled, false, true}); });
 
     const AutomixerValues &expected = c.recalled ? stored : live;
     EXPECT_EQ(automixer->isSafeEnabled(), c.safe);

@@ -87,7 +87,7 @@ protected:
         equaliserRecords->store(equaliser, Recalled, {false});
         for (IEqualiserBand *band : equaliser->bands())
             bandRecords->store(band, Recalled, StoredBand);
-        onPool([this] { loader.load(equaliser, {Recalled, false, true}); });
+        runOnPool([this] { loader.load(equaliser, {Recalled, false, true}); });
     }
 
     std::shared_ptr<std::vector<LoadCall>> log = std::make_shared<std::vector<LoadCall>>();

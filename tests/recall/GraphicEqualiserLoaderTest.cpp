@@ -56,7 +56,7 @@ protected:
     }
     void recall()
     {
-        onPool([this] {
+        runOnPool([this] {
             for (IGraphicEqualiser *equaliser : equalisers)
                 loader.load(equaliser, {Recalled, false, true});
         });

@@ -94,7 +94,7 @@ protected:
         panRecords->store(channel->panner(), Recalled, StoredPan);
         panRecords->store(send->panner(), Recalled, StoredPan);
         sendRecords->store(send, Recalled, StoredSend);
-        onPool([this] {
+        runOnPool([this] {
             panLoader->load(channel->panner(), {Recalled, false, true});
             sendLoader.load(send, {Recalled, false, true});
         });

@@ -99,7 +99,7 @@ TEST_F(SoloChannelLoaderTest, SnapshotsAndMultiEditNeverTouchTheChannel)
                    {QStringLiteral("Other"), Orvenna::Core::Stereo, 5.0f, true, Orvenna::Core::DynamicsFirst,
                     OrvennaCore::MultiSolo, true});
 
-    onPool([this] { loader.load(solo, {Snapshot, false, true}); });
+    runOnPool([this] { loader.load(solo, {Snapshot, false, true}); });
     loader.beginMultiEdit();
     loader.addToMultiEdit(Snapshot);
     solo->faderGainProperty.set(-8.0f, false, 0);
@@ -163,7 +163,7 @@ TEST_F(SoloChannelLoaderTest, BlocksAreBoundToTheirSessionRecordsOnly)
 
     withBlocks.load(solo, {SessionWide, false, true});
     pans->store(solo->panner(), Snapshot, {0.9f, 0.9f, 0.0f});
-    onPool([&] { withBlocks.load(solo, {Snapshot, false, true}); });
+    runOnPool([&] { withBlocks.load(solo, {Snapshot, false, true}); });
     solo->panner()->balanceProperty.set(-0.5f, false, 0);
     solo->equaliser()->bands().at(0)->gainProperty.set(5.0f, false, 0);
 
