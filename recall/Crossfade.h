@@ -9,12 +9,10 @@
 
 namespace Orvenna::Core {
 
-template <typename T, typename Limits, int N>
-class Crossfade;
+template <typename T, typename Limits, int N> class Crossfade;
 
 // A linear fade in dB of a gain Property, floored at -60 dB, ending on the exact target.
-template <typename Limits>
-class Crossfade<float, Limits, 1> : public ICrossfade
+template <typename Limits> class Crossfade<float, Limits, 1> : public ICrossfade
 {
 public:
     using GainProperty = Common::CustomSetGetProperty<float, Limits, 1, 1>;

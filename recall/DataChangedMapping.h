@@ -17,8 +17,7 @@ public:
     DataChangedMapping(Entity *entity, Getter getter, RecordSetter recordSetter,
                        std::shared_ptr<MappingData<Data>> data)
         : m_entity(entity), m_getter(getter), m_recordSetter(recordSetter), m_data(std::move(data))
-    {
-    }
+    {}
 
     void dataChanged() override
     {

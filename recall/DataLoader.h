@@ -23,8 +23,7 @@
 namespace Orvenna::Core {
 
 // The three objects a loader builds from its field table.
-template <typename Entity, typename Data>
-struct DataLoaderParts
+template <typename Entity, typename Data> struct DataLoaderParts
 {
     std::unique_ptr<IValueCopier<Entity, Data>> valueCopier;
     std::unique_ptr<IDataValueCopier<Entity, Data>> dataValueCopier;
@@ -53,9 +52,9 @@ public:
 
     DataLoader(std::shared_ptr<Repository> repository, DataLoaderParts<Entity, Data> parts)
         : m_repository(std::move(repository)), m_valueCopier(std::move(parts.valueCopier)),
-          m_dataValueCopier(std::move(parts.dataValueCopier)), m_mappingFactory(std::move(parts.mappingFactory))
-    {
-    }
+          m_dataValueCopier(std::move(parts.dataValueCopier)),
+          m_mappingFactory(std::move(parts.mappingFactory))
+    {}
 
     void load(Entity *entity, const DataLoadContext &context) override
     {

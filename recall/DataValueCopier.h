@@ -24,19 +24,20 @@ public:
                     std::tuple<Entry...> entries)
         : m_scopeManager(std::move(scopeManager)), m_crossfadeManager(std::move(crossfadeManager)),
           m_predicate(predicate), m_entries(std::move(entries))
-    {
-    }
+    {}
 
     void copyScoped(const GuardedRecord<Data> &record, Entity *entity, quint64 snapshotId) override
     {
-        RecallContext<ScopeManager> context{m_scopeManager.get(), m_crossfadeManager.get(), snapshotId, false, false};
+        RecallContext<ScopeManager> context{m_scopeManager.get(), m_crossfadeManager.get(), snapshotId, false,
+                                            false};
         context.topLevelInScope = std::invoke(m_predicate, *m_scopeManager, entity, snapshotId);
         recall(record, entity, context, std::index_sequence_for<Entry...>());
     }
 
     void copyAll(const GuardedRecord<Data> &record, Entity *entity) override
     {
-        const RecallContext<ScopeManager> context{m_scopeManager.get(), m_crossfadeManager.get(), 0, true, true};
+        const RecallContext<ScopeManager> context{m_scopeManager.get(), m_crossfadeManager.get(), 0, true,
+                                                  true};
         recall(record, entity, context, std::index_sequence_for<Entry...>());
     }
 

@@ -10,15 +10,13 @@ namespace Orvenna::Core {
 
 // Holds the targets and the signal-driven field mappings of one entity; the Property
 // mappings belong to their Properties.
-template <typename Data>
-class EntityToDataStorageMapping : public IEntityToDataStorageMapping<Data>
+template <typename Data> class EntityToDataStorageMapping : public IEntityToDataStorageMapping<Data>
 {
 public:
     EntityToDataStorageMapping(std::shared_ptr<MappingData<Data>> data,
                                std::vector<std::shared_ptr<IDataChangedMapping<Data>>> fieldMappings)
         : m_data(std::move(data)), m_fieldMappings(std::move(fieldMappings))
-    {
-    }
+    {}
 
     bool hasCurrentTarget() const override { return m_data->hasCurrentTarget(); }
     std::weak_ptr<Data> currentTarget() const override { return m_data->currentTarget(); }

@@ -16,7 +16,8 @@ template <typename Entity, typename Data, typename... Entry>
 class EntityToDataStorageMappingFactory : public IEntityToDataStorageMappingFactory<Entity, Data>
 {
 public:
-    explicit EntityToDataStorageMappingFactory(std::tuple<Entry...> entries) : m_entries(std::move(entries)) {}
+    explicit EntityToDataStorageMappingFactory(std::tuple<Entry...> entries) : m_entries(std::move(entries))
+    {}
 
     std::unique_ptr<IEntityToDataStorageMapping<Data>> create(Entity *entity) override
     {

@@ -3,8 +3,7 @@
 namespace Orvenna::Core {
 
 // Writes one field of an entity into its binding's targets.
-template <typename Data>
-class IDataChangedMapping
+template <typename Data> class IDataChangedMapping
 {
 public:
     virtual ~IDataChangedMapping() = default;

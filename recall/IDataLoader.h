@@ -7,8 +7,7 @@
 namespace Orvenna::Core {
 
 // Binds entities of one type to their stored records and recalls snapshots into them.
-template <typename Entity>
-class IDataLoader
+template <typename Entity> class IDataLoader
 {
 public:
     virtual ~IDataLoader() = default;

@@ -7,8 +7,7 @@
 namespace Orvenna::Core {
 
 // Recalls a record into its entity.
-template <typename Entity, typename Data>
-class IDataValueCopier
+template <typename Entity, typename Data> class IDataValueCopier
 {
 public:
     virtual ~IDataValueCopier() = default;

@@ -7,8 +7,7 @@
 namespace Orvenna::Core {
 
 // The binding of one entity to its records.
-template <typename Data>
-class IEntityToDataStorageMapping
+template <typename Data> class IEntityToDataStorageMapping
 {
 public:
     virtual ~IEntityToDataStorageMapping() = default;

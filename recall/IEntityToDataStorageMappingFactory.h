@@ -7,8 +7,7 @@
 namespace Orvenna::Core {
 
 // Makes the binding of an entity, its field mappings already attached.
-template <typename Entity, typename Data>
-class IEntityToDataStorageMappingFactory
+template <typename Entity, typename Data> class IEntityToDataStorageMappingFactory
 {
 public:
     virtual ~IEntityToDataStorageMappingFactory() = default;

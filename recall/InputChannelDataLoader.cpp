@@ -30,9 +30,9 @@ auto inputChannelFields()
         LoaderPropertyMapping{&IScopeManager::isChannelAutomixInScope, &IInputChannel::automixModeProperty,
                               &IInputChannelData::setAutomixerMode, &IInputChannelData::automixerMode,
                               "automixerMode"},
-        LoaderPropertyMapping{&IScopeManager::isEqDynamicsOrderInScope, &IAudioChannel::eqDynamicsOrderProperty,
-                              &IInputChannelData::setEqDynamicsOrder, &IInputChannelData::eqDynamicsOrder,
-                              "eqDynamicsOrder"},
+        LoaderPropertyMapping{&IScopeManager::isEqDynamicsOrderInScope,
+                              &IAudioChannel::eqDynamicsOrderProperty, &IInputChannelData::setEqDynamicsOrder,
+                              &IInputChannelData::eqDynamicsOrder, "eqDynamicsOrder"},
         LoaderPropertyMapping{&IScopeManager::isInputChannelInScope, &IChannel::crossfadeTimeProperty,
                               &IInputChannelData::setFaderCrossfade, &IInputChannelData::faderCrossfade,
                               "faderCrossfade"},
@@ -47,13 +47,14 @@ auto inputChannelFields()
                                     &IGangableChannel::setGangId, &IGangableChannel::gangId,
                                     &IInputChannelData::setGangId, &IInputChannelData::gangId, "gangId"},
         ScopedLoaderFunctionMapping{&IScopeManager::isChannelMuteInScope, &IChannel::mutedChanged,
-                                    &IChannel::setMuted, &ICopyableChannel::muted, &IInputChannelData::setMute,
-                                    &IInputChannelData::mute, "mute"},
+                                    &IChannel::setMuted, &ICopyableChannel::muted,
+                                    &IInputChannelData::setMute, &IInputChannelData::mute, "mute"},
         ScopedLoaderFunctionMapping{&IScopeManager::isChannelNameInScope, &IChannel::nameChanged,
                                     &IChannel::setName, &ICopyableChannel::name, &IInputChannelData::setName,
                                     &IInputChannelData::name, "name"},
         LoaderPropertyMapping{&IScopeManager::isChannelStereoInScope, &IChannel::stereoModeProperty,
-                              &IInputChannelData::setStereoMode, &IInputChannelData::stereoMode, "stereoMode"});
+                              &IInputChannelData::setStereoMode, &IInputChannelData::stereoMode,
+                              "stereoMode"});
 }
 
 } // namespace
@@ -68,20 +69,19 @@ InputChannelDataLoader::InputChannelDataLoader(
     std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
     std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
     std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
-    std::shared_ptr<OrvennaCore::IGangManager> gangManager, std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+    std::shared_ptr<OrvennaCore::IGangManager> gangManager,
+    std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
     std::shared_ptr<ICrossfadeManager> crossfadeManager)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<IInputChannel, IInputChannelData>(
-                     std::move(scopeManager), std::move(crossfadeManager), &IScopeManager::isInputChannelInScope,
-                     inputChannelFields())),
+    : DataLoader(std::move(repository), makeDataLoaderParts<IInputChannel, IInputChannelData>(
+                                            std::move(scopeManager), std::move(crossfadeManager),
+                                            &IScopeManager::isInputChannelInScope, inputChannelFields())),
       m_inputLoader(std::move(inputLoader)), m_valvixLoader(std::move(valvixLoader)),
       m_outputLoader(std::move(outputLoader)), m_equaliserLoader(std::move(equaliserLoader)),
       m_pannerLoader(std::move(pannerLoader)), m_busSendLoader(std::move(busSendLoader)),
       m_multiBandDynamicsLoader(std::move(multiBandDynamicsLoader)),
       m_keyedDynamicsLoader(std::move(keyedDynamicsLoader)), m_insertLoader(std::move(insertLoader)),
       m_gangManager(std::move(gangManager))
-{
-}
+{}
 
 void InputChannelDataLoader::entityLoaded(OrvennaCore::IInputChannel *channel, bool,
                                           const DataLoadContext &context)

@@ -32,19 +32,19 @@ class InputChannelDataLoader : public DataLoader<OrvennaCore::IInputChannel, Orv
 public:
     using Repository = OrvennaCore::IRepository<OrvennaCore::IInputChannel, OrvennaCore::IInputChannelData>;
 
-    InputChannelDataLoader(std::shared_ptr<Repository> repository,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> valvixLoader,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
-                           std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> busSendLoader,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
-                           std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
-                           std::shared_ptr<OrvennaCore::IGangManager> gangManager,
-                           std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
-                           std::shared_ptr<ICrossfadeManager> crossfadeManager);
+    InputChannelDataLoader(
+        std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> valvixLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
+        std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> busSendLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
+        std::shared_ptr<OrvennaCore::IGangManager> gangManager,
+        std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+        std::shared_ptr<ICrossfadeManager> crossfadeManager);
 
     void entityLoaded(OrvennaCore::IInputChannel *channel, bool sessionRecordAttached,
                       const DataLoadContext &context) override;

@@ -24,8 +24,7 @@ namespace Orvenna::Core {
 
 namespace Detail {
 
-template <typename Entity, typename Data>
-using FieldMappings = std::vector<std::shared_ptr<IDataChangedMapping<Data>>>;
+template <typename Data> using FieldMappings = std::vector<std::shared_ptr<IDataChangedMapping<Data>>>;
 
 template <typename Entity, typename Member>
 using PropertyValue = std::decay_t<decltype((std::declval<Entity &>().*std::declval<Member>()).value())>;
@@ -48,7 +47,7 @@ bool readRecallable(const GuardedRecord<Data> &record, Entity *entity, RecordSet
     const auto stored = record.access([&](Data &data) { return std::invoke(recordGetter, data); });
     if (recallableValue(stored, value))
         return true;
-    if constexpr (std::is_arithmetic_v<decltype(stored)>)
+    if constexpr (std::is_arithmetic_v<decltype(stored)> || std::is_enum_v<decltype(stored)>)
         warnNotRecallable(entity, field, static_cast<long long>(stored));
     storeLive(record, recordSetter, live());
     return false;
@@ -56,11 +55,12 @@ bool readRecallable(const GuardedRecord<Data> &record, Entity *entity, RecordSet
 
 template <typename Entity, typename Data, typename Signal, typename Getter, typename RecordSetter>
 void bindFunction(Entity *entity, Signal signal, Getter getter, RecordSetter recordSetter,
-                  const std::shared_ptr<MappingData<Data>> &data, FieldMappings<Entity, Data> &mappings)
+                  const std::shared_ptr<MappingData<Data>> &data, FieldMappings<Data> &mappings)
 {
-    auto mapping =
-        std::make_shared<DataChangedMapping<Entity, Data, Getter, RecordSetter>>(entity, getter, recordSetter, data);
-    QObject::connect(entity, signal, entity, [mapping] { mapping->dataChanged(); }, Qt::DirectConnection);
+    auto mapping = std::make_shared<DataChangedMapping<Entity, Data, Getter, RecordSetter>>(
+        entity, getter, recordSetter, data);
+    QObject::connect(
+        entity, signal, entity, [mapping] { mapping->dataChanged(); }, Qt::DirectConnection);
     mappings.push_back(std::move(mapping));
 }
 
@@ -69,13 +69,14 @@ void bindProperty(Entity *entity, Member property, RecordSetter recordSetter,
                   const std::shared_ptr<MappingData<Data>> &data)
 {
     using T = PropertyValue<Entity, Member>;
-    (entity->*property).addObserver(new PropertyChangedMapping<Entity, Data, RecordSetter, T>(entity, recordSetter, data));
+    (entity->*property)
+        .addObserver(new PropertyChangedMapping<Entity, Data, RecordSetter, T>(entity, recordSetter, data));
 }
 
 template <typename Entity, typename Data, typename Setter, typename Getter, typename RecordSetter,
           typename RecordGetter>
-void recallFunction(bool inScope, const GuardedRecord<Data> &record, Entity *entity, Setter setter, Getter getter,
-                    RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
+void recallFunction(bool inScope, const GuardedRecord<Data> &record, Entity *entity, Setter setter,
+                    Getter getter, RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
 {
     const auto live = [&] { return std::invoke(getter, *entity); };
     if (!inScope) {
@@ -88,8 +89,8 @@ void recallFunction(bool inScope, const GuardedRecord<Data> &record, Entity *ent
 }
 
 template <typename Entity, typename Data, typename Member, typename RecordSetter, typename RecordGetter>
-void recallProperty(bool inScope, bool force, const GuardedRecord<Data> &record, Entity *entity, Member property,
-                    RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
+void recallProperty(bool inScope, bool force, const GuardedRecord<Data> &record, Entity *entity,
+                    Member property, RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
 {
     auto &held = entity->*property;
     const auto live = [&] { return held.value(); };
@@ -114,6 +115,30 @@ bool asked(const RecallContext<ScopeManager> &context, Predicate predicate, Enti
 template <typename Signal, typename Setter, typename Getter, typename RecordSetter, typename RecordGetter>
 struct LoaderFunctionMapping
 {
+    LoaderFunctionMapping(Signal changeSignal, Setter setter, Getter getter, RecordSetter recordSetter,
+                          RecordGetter recordGetter, const char *field)
+        : changeSignal(changeSignal), setter(setter), getter(getter), recordSetter(recordSetter),
+          recordGetter(recordGetter), field(field)
+    {}
+
+    template <typename Entity, typename Data>
+    void bind(Entity *entity, const std::shared_ptr<MappingData<Data>> &data,
+              Detail::FieldMappings<Data> &mappings) const
+    {
+        Detail::bindFunction(entity, changeSignal, getter, recordSetter, data, mappings);
+    }
+    template <typename Entity, typename Data> void fill(Entity *entity, Data &record) const
+    {
+        std::invoke(recordSetter, record,
+                    convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
+    }
+    template <typename Entity, typename Data, typename ScopeManager>
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
+    {
+        recallWhen(context.all || context.topLevelInScope, record, entity);
+    }
+
     Signal changeSignal;
     Setter setter;
     Getter getter;
@@ -121,149 +146,111 @@ struct LoaderFunctionMapping
     RecordGetter recordGetter;
     const char *field;
 
+protected:
     template <typename Entity, typename Data>
-    void bind(Entity *entity, const std::shared_ptr<MappingData<Data>> &data,
-              Detail::FieldMappings<Entity, Data> &mappings) const
+    void recallWhen(bool inScope, const GuardedRecord<Data> &record, Entity *entity) const
     {
-        Detail::bindFunction(entity, changeSignal, getter, recordSetter, data, mappings);
-    }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
-    {
-        std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
-    }
-    template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
-    {
-        Detail::recallFunction(context.all || context.topLevelInScope, record, entity, setter, getter,
-                               recordSetter, recordGetter, field);
+        Detail::recallFunction(inScope, record, entity, setter, getter, recordSetter, recordGetter, field);
     }
 };
-
-template <typename Signal, typename Setter, typename Getter, typename RecordSetter, typename RecordGetter>
-LoaderFunctionMapping(Signal, Setter, Getter, RecordSetter, RecordGetter, const char *)
-    -> LoaderFunctionMapping<Signal, Setter, Getter, RecordSetter, RecordGetter>;
 
 // A getter/setter field with its own recall-scope predicate.
 template <typename Predicate, typename Signal, typename Setter, typename Getter, typename RecordSetter,
           typename RecordGetter>
-struct ScopedLoaderFunctionMapping
+struct ScopedLoaderFunctionMapping : LoaderFunctionMapping<Signal, Setter, Getter, RecordSetter, RecordGetter>
 {
-    Predicate predicate;
-    Signal changeSignal;
-    Setter setter;
-    Getter getter;
-    RecordSetter recordSetter;
-    RecordGetter recordGetter;
-    const char *field;
+    ScopedLoaderFunctionMapping(Predicate predicate, Signal changeSignal, Setter setter, Getter getter,
+                                RecordSetter recordSetter, RecordGetter recordGetter, const char *field)
+        : LoaderFunctionMapping<Signal, Setter, Getter, RecordSetter, RecordGetter>(
+              changeSignal, setter, getter, recordSetter, recordGetter, field),
+          predicate(predicate)
+    {}
 
-    template <typename Entity, typename Data>
-    void bind(Entity *entity, const std::shared_ptr<MappingData<Data>> &data,
-              Detail::FieldMappings<Entity, Data> &mappings) const
-    {
-        Detail::bindFunction(entity, changeSignal, getter, recordSetter, data, mappings);
-    }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
-    {
-        std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>(std::invoke(getter, *entity)));
-    }
     template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
     {
-        Detail::recallFunction(Detail::asked(context, predicate, entity), record, entity, setter, getter,
-                               recordSetter, recordGetter, field);
+        this->recallWhen(Detail::asked(context, predicate, entity), record, entity);
     }
-};
 
-template <typename Predicate, typename Signal, typename Setter, typename Getter, typename RecordSetter,
-          typename RecordGetter>
-ScopedLoaderFunctionMapping(Predicate, Signal, Setter, Getter, RecordSetter, RecordGetter, const char *)
-    -> ScopedLoaderFunctionMapping<Predicate, Signal, Setter, Getter, RecordSetter, RecordGetter>;
+    Predicate predicate;
+};
 
 // A field held in a Property, recalled by setting it with origin 5.
 template <typename Predicate, typename Member, typename RecordSetter, typename RecordGetter>
 struct LoaderPropertyMapping
 {
+    LoaderPropertyMapping(Predicate predicate, Member property, RecordSetter recordSetter,
+                          RecordGetter recordGetter, const char *field)
+        : predicate(predicate), property(property), recordSetter(recordSetter), recordGetter(recordGetter),
+          field(field)
+    {}
+
+    template <typename Entity, typename Data>
+    void bind(Entity *entity, const std::shared_ptr<MappingData<Data>> &data,
+              Detail::FieldMappings<Data> &) const
+    {
+        Detail::bindProperty(entity, property, recordSetter, data);
+    }
+    template <typename Entity, typename Data> void fill(Entity *entity, Data &record) const
+    {
+        std::invoke(recordSetter, record,
+                    convertValue<SetterValue<RecordSetter>>((entity->*property).value()));
+    }
+    template <typename Entity, typename Data, typename ScopeManager>
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
+    {
+        Detail::recallProperty(Detail::asked(context, predicate, entity), context.all, record, entity,
+                               property, recordSetter, recordGetter, field);
+    }
+
     Predicate predicate;
     Member property;
     RecordSetter recordSetter;
     RecordGetter recordGetter;
     const char *field;
-
-    template <typename Entity, typename Data>
-    void bind(Entity *entity, const std::shared_ptr<MappingData<Data>> &data,
-              Detail::FieldMappings<Entity, Data> &) const
-    {
-        Detail::bindProperty(entity, property, recordSetter, data);
-    }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
-    {
-        std::invoke(recordSetter, record, convertValue<SetterValue<RecordSetter>>((entity->*property).value()));
-    }
-    template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
-    {
-        Detail::recallProperty(Detail::asked(context, predicate, entity), context.all, record, entity, property,
-                               recordSetter, recordGetter, field);
-    }
 };
-
-template <typename Predicate, typename Member, typename RecordSetter, typename RecordGetter>
-LoaderPropertyMapping(Predicate, Member, RecordSetter, RecordGetter, const char *)
-    -> LoaderPropertyMapping<Predicate, Member, RecordSetter, RecordGetter>;
 
 // The channel gain: a snapshot recall fades to the stored gain over the stored fade time;
 // a recall of every field sets it at once.
 template <typename Predicate, typename Member, typename RecordSetter, typename RecordGetter,
           typename FadeTimeGetter>
-struct LoaderCrossfadePropertyMapping
+struct LoaderCrossfadePropertyMapping : LoaderPropertyMapping<Predicate, Member, RecordSetter, RecordGetter>
 {
-    Predicate predicate;
-    Member property;
-    RecordSetter recordSetter;
-    RecordGetter recordGetter;
-    FadeTimeGetter fadeTimeGetter;
-    const char *field;
+    LoaderCrossfadePropertyMapping(Predicate predicate, Member property, RecordSetter recordSetter,
+                                   RecordGetter recordGetter, FadeTimeGetter fadeTimeGetter,
+                                   const char *field)
+        : LoaderPropertyMapping<Predicate, Member, RecordSetter, RecordGetter>(
+              predicate, property, recordSetter, recordGetter, field),
+          fadeTimeGetter(fadeTimeGetter)
+    {}
 
-    template <typename Entity, typename Data>
-    void bind(Entity *entity, const std::shared_ptr<MappingData<Data>> &data,
-              Detail::FieldMappings<Entity, Data> &) const
-    {
-        Detail::bindProperty(entity, property, recordSetter, data);
-    }
-    template <typename Entity, typename Data>
-    void fill(Entity *entity, Data &record) const
-    {
-        std::invoke(recordSetter, record, (entity->*property).value());
-    }
     template <typename Entity, typename Data, typename ScopeManager>
-    void recall(const GuardedRecord<Data> &record, Entity *entity, const RecallContext<ScopeManager> &context) const
+    void recall(const GuardedRecord<Data> &record, Entity *entity,
+                const RecallContext<ScopeManager> &context) const
     {
-        auto &gain = entity->*property;
+        auto &gain = entity->*(this->property);
         if (context.all) {
-            const float stored = record.access([&](Data &data) { return std::invoke(recordGetter, data); });
+            const float stored =
+                record.access([this](Data &data) { return std::invoke(this->recordGetter, data); });
             gain.set(stored, true, Common::LoadedOrigin);
             return;
         }
-        if (!Detail::asked(context, predicate, entity)) {
-            Detail::storeLive(record, recordSetter, gain.value());
+        if (!Detail::asked(context, this->predicate, entity)) {
+            Detail::storeLive(record, this->recordSetter, gain.value());
             return;
         }
         float stored = 0.0f;
         qint64 fadeTime = 0;
         record.access([&](Data &data) {
-            stored = std::invoke(recordGetter, data);
+            stored = std::invoke(this->recordGetter, data);
             fadeTime = std::invoke(fadeTimeGetter, data);
         });
         ScopedCrossfadePropertyValueCopyStep::startCrossfade(gain, stored, fadeTime, context);
     }
-};
 
-template <typename Predicate, typename Member, typename RecordSetter, typename RecordGetter,
-          typename FadeTimeGetter>
-LoaderCrossfadePropertyMapping(Predicate, Member, RecordSetter, RecordGetter, FadeTimeGetter, const char *)
-    -> LoaderCrossfadePropertyMapping<Predicate, Member, RecordSetter, RecordGetter, FadeTimeGetter>;
+    FadeTimeGetter fadeTimeGetter;
+};
 
 } // namespace Orvenna::Core

@@ -10,13 +10,11 @@ namespace Orvenna::Core {
 // The records one entity's binding writes to: the session record (current target) and the
 // snapshot records (extra targets). Every read and write of these records' fields runs
 // under the mutex; the repository's cache owns the records, so dead references are skipped.
-template <typename Data>
-class MappingData
+template <typename Data> class MappingData
 {
 public:
     // Writes the current target and, for data scope 3, every extra target.
-    template <typename Write>
-    void apply(const Write &write, int dataScope)
+    template <typename Write> void apply(const Write &write, int dataScope)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (const auto record = m_currentTarget.lock())
@@ -30,8 +28,7 @@ public:
     }
 
     // Runs an access to a record of this binding's entity under the binding's lock.
-    template <typename Access>
-    auto access(Data &record, const Access &function)
+    template <typename Access> auto access(Data &record, const Access &function)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return function(record);
@@ -89,14 +86,12 @@ private:
 };
 
 // A record of one binding, reached only under that binding's lock.
-template <typename Data>
-class GuardedRecord
+template <typename Data> class GuardedRecord
 {
 public:
     GuardedRecord(Data &record, MappingData<Data> &binding) : m_record(record), m_binding(binding) {}
 
-    template <typename Access>
-    auto access(const Access &function) const
+    template <typename Access> auto access(const Access &function) const
     {
         return m_binding.access(m_record, function);
     }

@@ -19,8 +19,7 @@ class PropertyChangedMapping : public Common::IValueChangeObserver<T>
 public:
     PropertyChangedMapping(Entity *entity, RecordSetter recordSetter, std::shared_ptr<MappingData<Data>> data)
         : m_entity(entity), m_recordSetter(recordSetter), m_data(std::move(data))
-    {
-    }
+    {}
 
     void valueChanged(const T &value, const T &, Common::ValueChangeOrigin origin) override
     {

@@ -8,8 +8,7 @@ class ICrossfadeManager;
 
 // What one recall of a record into its entity runs with; the scope manager answers the
 // entries' predicates.
-template <typename ScopeManager>
-struct RecallContext
+template <typename ScopeManager> struct RecallContext
 {
     ScopeManager *scopeManager = nullptr;
     // Null for loaders without crossfaded rows.

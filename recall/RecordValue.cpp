@@ -7,8 +7,9 @@ namespace Orvenna::Core {
 
 void warnNotRecallable(const QObject *entity, const char *field, long long stored)
 {
-    const QString name = entity->objectName().isEmpty() ? QString::fromLatin1(entity->metaObject()->className())
-                                                        : entity->objectName();
+    const QString name = entity->objectName().isEmpty()
+                             ? QString::fromLatin1(entity->metaObject()->className())
+                             : entity->objectName();
     qWarning().noquote() << "Stored value" << stored << "of" << field << "of" << name
                          << "is out of range; keeping the live value";
 }

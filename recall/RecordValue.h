@@ -11,32 +11,27 @@ class QObject;
 namespace Orvenna::Core {
 
 // The stored values an enumeration accepts; a stored number outside them is not recalled.
-template <typename T>
-struct EnumerationRange;
+template <typename T> struct EnumerationRange;
 
-template <>
-struct EnumerationRange<AutomixerMode>
+template <> struct EnumerationRange<AutomixerMode>
 {
     static constexpr int minimum = MixerOff;
     static constexpr int maximum = MixerB;
 };
 
-template <>
-struct EnumerationRange<EqDynamicsOrder>
+template <> struct EnumerationRange<EqDynamicsOrder>
 {
     static constexpr int minimum = EqualiserFirst;
     static constexpr int maximum = DynamicsFirst;
 };
 
-template <>
-struct EnumerationRange<ChannelMode>
+template <> struct EnumerationRange<ChannelMode>
 {
     static constexpr int minimum = Mono;
     static constexpr int maximum = LRM;
 };
 
-template <>
-struct EnumerationRange<OrvennaCore::SoloBusType>
+template <> struct EnumerationRange<OrvennaCore::SoloBusType>
 {
     static constexpr int minimum = OrvennaCore::FirstSoloBus;
     static constexpr int maximum = OrvennaCore::BothSoloBuses;
@@ -44,8 +39,7 @@ struct EnumerationRange<OrvennaCore::SoloBusType>
 
 namespace Detail {
 
-template <typename T>
-struct IsDuration : std::false_type
+template <typename T> struct IsDuration : std::false_type
 {
 };
 
@@ -54,8 +48,7 @@ struct IsDuration<std::chrono::duration<Rep, Period>> : std::true_type
 {
 };
 
-template <typename T, typename = void>
-struct HasEnumerationRange : std::false_type
+template <typename T, typename = void> struct HasEnumerationRange : std::false_type
 {
 };
 
@@ -64,11 +57,9 @@ struct HasEnumerationRange<T, std::void_t<decltype(EnumerationRange<T>::minimum)
 {
 };
 
-template <typename T>
-struct MemberArgument;
+template <typename T> struct MemberArgument;
 
-template <typename Class, typename Argument>
-struct MemberArgument<void (Class::*)(Argument)>
+template <typename Class, typename Argument> struct MemberArgument<void (Class::*)(Argument)>
 {
     using type = std::decay_t<Argument>;
 };
@@ -76,12 +67,10 @@ struct MemberArgument<void (Class::*)(Argument)>
 } // namespace Detail
 
 // The value type a record or entity setter takes.
-template <typename Setter>
-using SetterValue = typename Detail::MemberArgument<Setter>::type;
+template <typename Setter> using SetterValue = typename Detail::MemberArgument<Setter>::type;
 
 // Between an entity's value type and the stored column's type.
-template <typename To, typename From>
-To convertValue(const From &value)
+template <typename To, typename From> To convertValue(const From &value)
 {
     if constexpr (std::is_same_v<To, From>)
         return value;
@@ -94,8 +83,7 @@ To convertValue(const From &value)
 }
 
 // A stored value as the entity's type; false for an enumeration value outside its range.
-template <typename To, typename From>
-bool recallableValue(const From &stored, To &value)
+template <typename To, typename From> bool recallableValue(const From &stored, To &value)
 {
     if constexpr (Detail::HasEnumerationRange<To>::value) {
         const auto number = static_cast<long long>(stored);

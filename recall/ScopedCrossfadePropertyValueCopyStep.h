@@ -24,13 +24,16 @@ public:
                                qint64 fadeTime, const RecallContext<ScopeManager> &context)
     {
         const float target = Common::clampToLimits<float, GainLimits>(gain);
-        const auto duration = Common::clampToLimits<std::chrono::milliseconds, Orvenna::Core::Limits::Channel::Crossfade>(
-            std::chrono::milliseconds(fadeTime));
-        if (duration.count() == 0 || !context.crossfadeManager || !context.scopeManager->isCrossfadeInScope()) {
+        const auto duration =
+            Common::clampToLimits<std::chrono::milliseconds, Orvenna::Core::Limits::Channel::Crossfade>(
+                std::chrono::milliseconds(fadeTime));
+        if (duration.count() == 0 || !context.crossfadeManager ||
+            !context.scopeManager->isCrossfadeInScope()) {
             property.set(target, false, Common::LoadedOrigin);
             return;
         }
-        context.crossfadeManager->add(std::make_unique<Crossfade<float, GainLimits, 1>>(&property, target, duration));
+        context.crossfadeManager->add(
+            std::make_unique<Crossfade<float, GainLimits, 1>>(&property, target, duration));
     }
 };
 

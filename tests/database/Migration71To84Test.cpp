@@ -1,4 +1,5 @@
 #include "DatabaseTestSupport.h"
+#include "SchemaComparison.h"
 #include "SessionFileFixture.h"
 
 #include "database/DatabaseMigrator.h"
@@ -25,8 +26,6 @@
 
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +37,8 @@ using namespace Orvenna::Database::Migrations;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using DatabaseTest::Lines;
+using DatabaseTest::rowsOf;
 using StepFactory = std::unique_ptr<IMigration> (*)();
 
 template <typename Step> std::unique_ptr<IMigration> makeStep()
@@ -88,23 +88,6 @@ private:
     IMigrationDatabase& m_database;
     bool m_inMigration = false;
 };
-
-// The rows of a query, each as its values joined by blanks (NULL as "NULL").
-Lines rowsOf(SqLiteConnection& connection, const std::string& sql)
-{
-    Lines lines;
-    auto statement = connection.prepare(sql);
-    const int columns = sqlite3_column_count(statement.statementHandle());
-    while (auto row = statement.executeStep()) {
-        std::string line;
-        for (int i = 0; i < columns; ++i) {
-            const bool null = sqlite3_column_type(statement.statementHandle(), i) == SQLITE_NULL;
-            line += (i ? " " : "") + (null ? std::string("NULL") : row.getString(i));
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class MigrationStepsTest : public ::testing::Test
 {
@@ -701,56 +684,8 @@ protected:
 
 TEST_F(SteppedAgainstNewFileTest, DiffersInFourPointsOnly)
 {
-    const std::string tables = "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name";
-    ASSERT_EQ(rowsOf(*m_stepped, tables), rowsOf(*m_new, tables));
     ASSERT_EQ(rowsOf(*m_stepped, "PRAGMA user_version"), Lines{"84"});
-
-    Lines differing;
-    for (const std::string& table : rowsOf(*m_new, tables)) {
-        const std::pair<const char*, std::string> shapes[] = {
-            {"columns",
-             "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table + "')"},
-            {"indexes",
-             "SELECT list.name, list.\"unique\", info.seqno, info.name FROM pragma_index_list('" + table +
-                 "') AS list JOIN pragma_index_info(list.name) AS info ORDER BY list.name, info.seqno"},
-            {"references",
-             "SELECT \"table\", \"from\", \"to\", on_update, on_delete FROM pragma_foreign_key_list('" +
-                 table + "') ORDER BY \"from\""},
-        };
-        for (const auto& shape : shapes)
-            if (rowsOf(*m_stepped, shape.second) != rowsOf(*m_new, shape.second))
-                differing.push_back(table + " " + shape.first);
-    }
-    EXPECT_EQ(differing, (Lines{"ChannelBusSend indexes", "ChannelLoadScope columns", "Effect indexes",
-                                "Session columns"}));
-
-    // ChannelLoadScope: the same columns, snapshotId and scopeType swapped.
-    const std::string loadScopeColumns =
-        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('ChannelLoadScope') ORDER BY ";
-    EXPECT_EQ(rowsOf(*m_stepped, loadScopeColumns + "name"), rowsOf(*m_new, loadScopeColumns + "name"));
-    const std::string firstColumns = "SELECT name FROM pragma_table_info('ChannelLoadScope') WHERE cid < 3";
-    EXPECT_EQ(rowsOf(*m_stepped, firstColumns), (Lines{"id", "scopeType", "snapshotId"}));
-    EXPECT_EQ(rowsOf(*m_new, firstColumns), (Lines{"id", "snapshotId", "scopeType"}));
-
-    // Session: soloSelectsChannel is the one column of another declared type.
-    const std::string sessionColumns = "SELECT cid, name, type, \"notnull\", dflt_value FROM "
-                                       "pragma_table_info('Session') WHERE name <> 'soloSelectsChannel'";
-    EXPECT_EQ(rowsOf(*m_stepped, sessionColumns), rowsOf(*m_new, sessionColumns));
-    const std::string soloSelects =
-        "SELECT type FROM pragma_table_info('Session') WHERE name = 'soloSelectsChannel'";
-    EXPECT_EQ(rowsOf(*m_stepped, soloSelects), Lines{"BOOLEAN"});
-    EXPECT_EQ(rowsOf(*m_new, soloSelects), Lines{"INTEGER"});
-
-    // The stepped file has cbs1 beside the new file's indexes of ChannelBusSend, and Effect has no index.
-    const std::string sendIndexes =
-        "SELECT name FROM pragma_index_list('ChannelBusSend') WHERE name <> 'cbs1' ORDER BY name";
-    EXPECT_EQ(rowsOf(*m_stepped, sendIndexes), rowsOf(*m_new, sendIndexes));
-    EXPECT_EQ(rowsOf(*m_stepped, "SELECT name FROM pragma_index_info('cbs1')"),
-              (Lines{"snapshotId", "channelNumber", "channelType"}));
-    EXPECT_EQ(rowsOf(*m_new, "SELECT count(*) FROM pragma_index_list('ChannelBusSend') WHERE name = 'cbs1'"),
-              Lines{"0"});
-    EXPECT_EQ(rowsOf(*m_stepped, "SELECT name FROM pragma_index_list('Effect')"), Lines{});
-    EXPECT_EQ(rowsOf(*m_new, "SELECT name FROM pragma_index_list('Effect')"), Lines{"effect1"});
+    DatabaseTest::expectOnlyTheSteppedDifferences(*m_stepped, *m_new);
     EXPECT_EQ(rowsOf(*m_stepped, "PRAGMA foreign_key_check"), Lines{});
 }
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-using Orvenna::Core::DataLoader;
 using Orvenna::Core::DataLoadContext;
+using Orvenna::Core::DataLoader;
 using Orvenna::Core::LoaderFunctionMapping;
 using Orvenna::Core::LoaderPropertyMapping;
 using Orvenna::Core::makeDataLoaderParts;
@@ -36,17 +36,17 @@ class TestLoader : public DataLoader<TestEntity, TestEntityData>
 {
 public:
     TestLoader(std::shared_ptr<TestRepository> repository, std::shared_ptr<TestScopes> scopes)
-        : DataLoader(std::move(repository),
-                     makeDataLoaderParts<TestEntity, TestEntityData>(
-                         std::move(scopes), nullptr, &TestScopes::entityInScope,
-                         std::make_tuple(LoaderPropertyMapping{&TestScopes::levelInScope, &TestEntity::levelProperty,
-                                                               &TestEntityData::setLevel, &TestEntityData::level,
-                                                               "level"},
-                                         LoaderFunctionMapping{&TestEntity::labelChanged, &TestEntity::setLabel,
-                                                               &TestEntity::label, &TestEntityData::setLabel,
-                                                               &TestEntityData::label, "label"})))
-    {
-    }
+        : DataLoader(
+              std::move(repository),
+              makeDataLoaderParts<TestEntity, TestEntityData>(
+                  std::move(scopes), nullptr, &TestScopes::entityInScope,
+                  std::make_tuple(LoaderPropertyMapping{&TestScopes::levelInScope, &TestEntity::levelProperty,
+                                                        &TestEntityData::setLevel, &TestEntityData::level,
+                                                        "level"},
+                                  LoaderFunctionMapping{&TestEntity::labelChanged, &TestEntity::setLabel,
+                                                        &TestEntity::label, &TestEntityData::setLabel,
+                                                        &TestEntityData::label, "label"})))
+    {}
 
     void entityLoaded(TestEntity *, bool sessionRecordAttached, const DataLoadContext &) override
     {
@@ -200,7 +200,8 @@ TEST_F(DataLoaderTest, GetterSetterRowsGoThroughTheEntityOrKeepTheLiveValue)
         EXPECT_EQ(entity.label(), c.entityLabel);
         EXPECT_EQ(entity.labelSets.load() - setsBefore, c.inScope ? 1 : 0);
         EXPECT_EQ(repository->record(&entity, S)->values().label, c.recordLabel);
-        EXPECT_EQ(repository->record(&entity, 0)->values().label, c.sessionLabel) << "written back by the signal";
+        EXPECT_EQ(repository->record(&entity, 0)->values().label, c.sessionLabel)
+            << "written back by the signal";
         scopes->entityAnswer = true;
     }
 }
@@ -237,7 +238,9 @@ TEST_F(DataLoaderTest, PropertyThatRefusesLoadsKeepsItselfAndTheRecord)
 
     EXPECT_FLOAT_EQ(entity.levelProperty.value(), 1.0f);
     const auto writes = repository->record(&entity, S)->writes();
-    EXPECT_EQ(std::count_if(writes.begin(), writes.end(), [](const char *f) { return std::string(f) == "level"; }), 0);
+    EXPECT_EQ(
+        std::count_if(writes.begin(), writes.end(), [](const char *f) { return std::string(f) == "level"; }),
+        0);
     EXPECT_FLOAT_EQ(repository->record(&entity, S)->values().level, 2.0f);
 }
 

@@ -47,7 +47,8 @@ public:
         return record;
     }
 
-    std::shared_ptr<Data> sessionData(Entity *entity, Orvenna::Core::IValueCopier<Entity, Data> &copier) override
+    std::shared_ptr<Data> sessionData(Entity *entity,
+                                      Orvenna::Core::IValueCopier<Entity, Data> &copier) override
     {
         if (auto record = find(entity, 0, true))
             return record;
@@ -112,8 +113,7 @@ private:
 
 // Live and saved values of a stand-in record, with every access logged by field name. The
 // repository reverts records outside any binding's lock, so the values keep a lock of their own.
-template <typename Values>
-class StoredValues
+template <typename Values> class StoredValues
 {
 public:
     StoredValues() = default;
@@ -153,15 +153,13 @@ public:
     }
 
 protected:
-    template <typename T>
-    T read(const char *field, T Values::*member) const
+    template <typename T> T read(const char *field, T Values::*member) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_accesses.push_back(field);
         return m_live.*member;
     }
-    template <typename T, typename V>
-    void write(const char *field, T Values::*member, const V &value)
+    template <typename T, typename V> void write(const char *field, T Values::*member, const V &value)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_accesses.push_back(field);

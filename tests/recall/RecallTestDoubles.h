@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -123,7 +124,8 @@ struct InputChannelValues
     float automixerWeight = 0.0f;
 };
 
-class InMemoryInputChannelData : public OrvennaCore::IInputChannelData, public StoredValues<InputChannelValues>
+class InMemoryInputChannelData : public OrvennaCore::IInputChannelData,
+                                 public StoredValues<InputChannelValues>
 {
 public:
     using Values = InputChannelValues;
@@ -159,7 +161,10 @@ public:
     int automixerMode() const override { return read("automixerMode", &Values::automixerMode); }
     void setAutomixerMode(int mode) override { write("automixerMode", &Values::automixerMode, mode); }
     float automixerWeight() const override { return read("automixerWeight", &Values::automixerWeight); }
-    void setAutomixerWeight(float weight) override { write("automixerWeight", &Values::automixerWeight, weight); }
+    void setAutomixerWeight(float weight) override
+    {
+        write("automixerWeight", &Values::automixerWeight, weight);
+    }
 };
 
 // A block loader that only records what it is asked to load, into a log shared by all of them.
@@ -170,24 +175,26 @@ struct LoadCall
     quint64 snapshotId;
 };
 
-template <typename Entity>
-class RecordingDataLoader : public Orvenna::Core::IDataLoader<Entity>
+template <typename Entity> class RecordingDataLoader : public Orvenna::Core::IDataLoader<Entity>
 {
 public:
     RecordingDataLoader(QString name, std::shared_ptr<std::vector<LoadCall>> log)
         : m_name(std::move(name)), m_log(std::move(log))
-    {
-    }
+    {}
 
     void load(Entity *entity, const Orvenna::Core::DataLoadContext &context) override
     {
         m_log->push_back({m_name, entity, context.snapshotId});
+        if (onLoad)
+            onLoad(entity);
     }
     void beginMultiEdit() override {}
     void addToMultiEdit(quint64) override {}
     void removeFromMultiEdit(quint64) override {}
     void endMultiEdit(quint64, bool) override {}
     void entityLoaded(Entity *, bool, const Orvenna::Core::DataLoadContext &) override {}
+
+    std::function<void(Entity *)> onLoad;
 
 private:
     QString m_name;
