@@ -16,7 +16,8 @@ class ISocketRegistry
 public:
     virtual ~ISocketRegistry() = default;
     // Empty for id 0 and for an id no sender socket carries.
-    virtual std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64 socketInfoId) const = 0;
+    virtual std::weak_ptr<OrvennaCore::ISenderSocket>
+    senderSocketBySocketInfoId(quint64 socketInfoId) const = 0;
 };
 
 } // namespace Orvenna::Core

@@ -1,31 +1,25 @@
 #include "EffectDataLoader.h"
 
 #include "EffectFields.h"
+#include "LoaderMappings.h"
 #include "RecordValue.h"
+
+#include "assembly/IScopeManager.h"
 
 namespace Orvenna::Core {
 
-template <>
-struct EnumerationRange<OrvennaCore::EffectType>
+// The stored type and delay unit a recall accepts.
+template <> struct EnumerationRange<OrvennaCore::EffectType>
 {
     static constexpr int minimum = OrvennaCore::NoEffect;
     static constexpr int maximum = OrvennaCore::TenTapDelay;
 };
 
-template <>
-struct EnumerationRange<OrvennaCore::DelayUnit>
+template <> struct EnumerationRange<OrvennaCore::DelayUnit>
 {
     static constexpr int minimum = OrvennaCore::Unit_Ms;
     static constexpr int maximum = OrvennaCore::Unit_Samples;
 };
-
-} // namespace Orvenna::Core
-
-#include "LoaderMappings.h"
-
-#include "assembly/IScopeManager.h"
-
-namespace Orvenna::Core {
 
 namespace {
 
@@ -38,8 +32,8 @@ using OrvennaCore::IScopeManager;
 // values in place of the ones it stored.
 struct EffectTypeMapping
 {
-    LoaderPropertyMapping<bool (IScopeManager::*)(IEffect *, quint64),
-                          decltype(&IEffect::typeProperty), void (IEffectData::*)(OrvennaCore::EffectType),
+    LoaderPropertyMapping<bool (IScopeManager::*)(IEffect *, quint64), decltype(&IEffect::typeProperty),
+                          void (IEffectData::*)(OrvennaCore::EffectType),
                           OrvennaCore::EffectType (IEffectData::*)() const>
         type;
 
@@ -48,13 +42,10 @@ struct EffectTypeMapping
     {
         type.bind(effect, data, mappings);
     }
-    template <typename Data>
-    void fill(IEffect *effect, Data &record) const
-    {
-        type.fill(effect, record);
-    }
+    template <typename Data> void fill(IEffect *effect, Data &record) const { type.fill(effect, record); }
     template <typename Data, typename ScopeManager>
-    bool recall(const GuardedRecord<Data> &record, IEffect *effect, const RecallContext<ScopeManager> &context) const
+    bool recall(const GuardedRecord<Data> &record, IEffect *effect,
+                const RecallContext<ScopeManager> &context) const
     {
         type.recall(record, effect, context);
         const auto stored = record.access([](Data &data) { return data.effectType(); });
@@ -78,7 +69,8 @@ auto effectFields()
         LoaderFunctionMapping{&IEffect::widthChanged, &F::setWidth, &F::width, &IEffectData::setWidth,
                               &IEffectData::width, "width"},
         LoaderFunctionMapping{&IEffect::modulationShapeChanged, &F::setModulationShape, &F::modulationShape,
-                              &IEffectData::setModulationShape, &IEffectData::modulationShape, "modulationShape"},
+                              &IEffectData::setModulationShape, &IEffectData::modulationShape,
+                              "modulationShape"},
         LoaderFunctionMapping{&IEffect::leftModulationDepthChanged, &F::setLeftModulationDepth,
                               &F::leftModulationDepth, &IEffectData::setLeftModulationDepth,
                               &IEffectData::leftModulationDepth, "leftModulationDepth"},
@@ -90,17 +82,18 @@ auto effectFields()
         LoaderFunctionMapping{&IEffect::leftDelayChanged, &F::setLeftDelay, &F::leftDelay,
                               &IEffectData::setLeftDelay, &IEffectData::leftDelay, "leftDelay"},
         LoaderFunctionMapping{&IEffect::crossFrequencyChanged, &F::setCrossFrequency, &F::crossFrequency,
-                              &IEffectData::setCrossFrequency, &IEffectData::crossFrequency, "crossFrequency"},
+                              &IEffectData::setCrossFrequency, &IEffectData::crossFrequency,
+                              "crossFrequency"},
         LoaderFunctionMapping{&IEffect::highDriveChanged, &F::setHighDrive, &F::highDrive,
                               &IEffectData::setHighDrive, &IEffectData::highDrive, "highDrive"},
         LoaderFunctionMapping{&IEffect::highBoostChanged, &F::setHighBoost, &F::highBoost,
                               &IEffectData::setHighBoost, &IEffectData::highBoost, "highBoost"},
-        LoaderFunctionMapping{&IEffect::midDriveChanged, &F::setMidDrive, &F::midDrive, &IEffectData::setMidDrive,
-                              &IEffectData::midDrive, "midDrive"},
+        LoaderFunctionMapping{&IEffect::midDriveChanged, &F::setMidDrive, &F::midDrive,
+                              &IEffectData::setMidDrive, &IEffectData::midDrive, "midDrive"},
         LoaderFunctionMapping{&IEffect::midFrequencyChanged, &F::setMidFrequency, &F::midFrequency,
                               &IEffectData::setMidFrequency, &IEffectData::midFrequency, "midFrequency"},
-        LoaderFunctionMapping{&IEffect::lowDriveChanged, &F::setLowDrive, &F::lowDrive, &IEffectData::setLowDrive,
-                              &IEffectData::lowDrive, "lowDrive"},
+        LoaderFunctionMapping{&IEffect::lowDriveChanged, &F::setLowDrive, &F::lowDrive,
+                              &IEffectData::setLowDrive, &IEffectData::lowDrive, "lowDrive"},
         LoaderFunctionMapping{&IEffect::lowFrequencyChanged, &F::setLowFrequency, &F::lowFrequency,
                               &IEffectData::setLowFrequency, &IEffectData::lowFrequency, "lowFrequency"},
         // Never in scope: a snapshot takes the live switch and never sets it.
@@ -110,33 +103,35 @@ auto effectFields()
                                     &IEffectData::globalTapTempoEnabled, "globalTapTempoEnabled"},
         LoaderFunctionMapping{&IEffect::unitChanged, &F::setUnit, &F::unit, &IEffectData::setUnit,
                               &IEffectData::unit, "unit"},
-        LoaderFunctionMapping{&IEffect::feedbackChanged, &F::setFeedback, &F::feedback, &IEffectData::setFeedback,
-                              &IEffectData::feedback, "feedback"},
+        LoaderFunctionMapping{&IEffect::feedbackChanged, &F::setFeedback, &F::feedback,
+                              &IEffectData::setFeedback, &IEffectData::feedback, "feedback"},
         LoaderFunctionMapping{&IEffect::delayChanged, &F::setDelay, &F::delay, &IEffectData::setDelay,
                               &IEffectData::delay, "delay"},
         LoaderFunctionMapping{&IEffect::dampingChanged, &F::setDamping, &F::damping, &IEffectData::setDamping,
                               &IEffectData::damping, "damping"},
-        LoaderFunctionMapping{&IEffect::preDelayChanged, &F::setPreDelay, &F::preDelay, &IEffectData::setPreDelay,
-                              &IEffectData::preDelay, "preDelay"},
+        LoaderFunctionMapping{&IEffect::preDelayChanged, &F::setPreDelay, &F::preDelay,
+                              &IEffectData::setPreDelay, &IEffectData::preDelay, "preDelay"},
         LoaderFunctionMapping{&IEffect::decayChanged, &F::setDecay, &F::decay, &IEffectData::setDecay,
                               &IEffectData::decay, "decay"},
         LoaderFunctionMapping{&IEffect::dryWetMixChanged, &F::setDryWetMix, &F::dryWetMix,
                               &IEffectData::setDryWetMix, &IEffectData::dryWetMix, "dryWetMix"},
-        LoaderFunctionMapping{&IEffect::earlyReflectionsChanged, &F::setEarlyReflections, &F::earlyReflections,
-                              &IEffectData::setEarlyReflections, &IEffectData::earlyReflections,
-                              "earlyReflections"},
+        LoaderFunctionMapping{&IEffect::earlyReflectionsChanged, &F::setEarlyReflections,
+                              &F::earlyReflections, &IEffectData::setEarlyReflections,
+                              &IEffectData::earlyReflections, "earlyReflections"},
         LoaderFunctionMapping{&IEffect::modulationDepthChanged, &F::setModulationDepth, &F::modulationDepth,
-                              &IEffectData::setModulationDepth, &IEffectData::modulationDepth, "modulationDepth"},
+                              &IEffectData::setModulationDepth, &IEffectData::modulationDepth,
+                              "modulationDepth"},
         LoaderFunctionMapping{&IEffect::modulationRateChanged, &F::setModulationRate, &F::modulationRate,
-                              &IEffectData::setModulationRate, &IEffectData::modulationRate, "modulationRate"},
-        LoaderFunctionMapping{&IEffect::lowPassFrequencyChanged, &F::setLowPassFrequency, &F::lowPassFrequency,
-                              &IEffectData::setLowPassFrequency, &IEffectData::lowPassFrequency,
-                              "lowPassFrequency"},
-        LoaderFunctionMapping{&IEffect::highPassFrequencyChanged, &F::setHighPassFrequency, &F::highPassFrequency,
-                              &IEffectData::setHighPassFrequency, &IEffectData::highPassFrequency,
-                              "highPassFrequency"},
-        EffectTypeMapping{{&IScopeManager::isEffectInScope, &IEffect::typeProperty, &IEffectData::setEffectType,
-                           &IEffectData::effectType, "effectType"}});
+                              &IEffectData::setModulationRate, &IEffectData::modulationRate,
+                              "modulationRate"},
+        LoaderFunctionMapping{&IEffect::lowPassFrequencyChanged, &F::setLowPassFrequency,
+                              &F::lowPassFrequency, &IEffectData::setLowPassFrequency,
+                              &IEffectData::lowPassFrequency, "lowPassFrequency"},
+        LoaderFunctionMapping{&IEffect::highPassFrequencyChanged, &F::setHighPassFrequency,
+                              &F::highPassFrequency, &IEffectData::setHighPassFrequency,
+                              &IEffectData::highPassFrequency, "highPassFrequency"},
+        EffectTypeMapping{{&IScopeManager::isEffectInScope, &IEffect::typeProperty,
+                           &IEffectData::setEffectType, &IEffectData::effectType, "effectType"}});
 }
 
 } // namespace
@@ -146,7 +141,6 @@ EffectDataLoader::EffectDataLoader(std::shared_ptr<Repository> repository,
     : DataLoader(std::move(repository),
                  makeDataLoaderParts<IEffect, IEffectData>(std::move(scopeManager), nullptr,
                                                            &IScopeManager::isEffectInScope, effectFields()))
-{
-}
+{}
 
 } // namespace Orvenna::Core

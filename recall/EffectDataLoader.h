@@ -20,7 +20,8 @@ class EffectDataLoader : public DataLoader<OrvennaCore::IEffect, OrvennaCore::IE
 public:
     using Repository = OrvennaCore::IRepository<OrvennaCore::IEffect, OrvennaCore::IEffectData>;
 
-    EffectDataLoader(std::shared_ptr<Repository> repository, std::shared_ptr<OrvennaCore::IScopeManager> scopeManager);
+    EffectDataLoader(std::shared_ptr<Repository> repository,
+                     std::shared_ptr<OrvennaCore::IScopeManager> scopeManager);
 };
 
 } // namespace Orvenna::Core

@@ -186,56 +186,194 @@ void setFeedback(IEffect &effect, float value)
     effect.phaser()->setFeedback(value);
 }
 
-float decay(const IEffect &effect) { return effect.reverb()->decay(); }
-void setDecay(IEffect &effect, float value) { effect.reverb()->setDecay(value); }
-float preDelay(const IEffect &effect) { return effect.reverb()->preDelay(); }
-void setPreDelay(IEffect &effect, float value) { effect.reverb()->setPreDelay(value); }
-float earlyReflections(const IEffect &effect) { return effect.reverb()->earlyReflections(); }
-void setEarlyReflections(IEffect &effect, float value) { effect.reverb()->setEarlyReflections(value); }
-float damping(const IEffect &effect) { return effect.reverb()->damping(); }
-void setDamping(IEffect &effect, float value) { effect.reverb()->setDamping(value); }
+float decay(const IEffect &effect)
+{
+    return effect.reverb()->decay();
+}
+void setDecay(IEffect &effect, float value)
+{
+    effect.reverb()->setDecay(value);
+}
+float preDelay(const IEffect &effect)
+{
+    return effect.reverb()->preDelay();
+}
+void setPreDelay(IEffect &effect, float value)
+{
+    effect.reverb()->setPreDelay(value);
+}
+float earlyReflections(const IEffect &effect)
+{
+    return effect.reverb()->earlyReflections();
+}
+void setEarlyReflections(IEffect &effect, float value)
+{
+    effect.reverb()->setEarlyReflections(value);
+}
+float damping(const IEffect &effect)
+{
+    return effect.reverb()->damping();
+}
+void setDamping(IEffect &effect, float value)
+{
+    effect.reverb()->setDamping(value);
+}
 
-OrvennaCore::DelayUnit unit(const IEffect &effect) { return effect.delay()->unit(); }
-void setUnit(IEffect &effect, OrvennaCore::DelayUnit value) { effect.delay()->setUnit(value); }
-bool globalTapTempoEnabled(const IEffect &effect) { return effect.delay()->globalTapTempoEnabled(); }
-void setGlobalTapTempoEnabled(IEffect &effect, bool value) { effect.delay()->setGlobalTapTempoEnabled(value); }
+OrvennaCore::DelayUnit unit(const IEffect &effect)
+{
+    return effect.delay()->unit();
+}
+void setUnit(IEffect &effect, OrvennaCore::DelayUnit value)
+{
+    effect.delay()->setUnit(value);
+}
+bool globalTapTempoEnabled(const IEffect &effect)
+{
+    return effect.delay()->globalTapTempoEnabled();
+}
+void setGlobalTapTempoEnabled(IEffect &effect, bool value)
+{
+    effect.delay()->setGlobalTapTempoEnabled(value);
+}
 
-float lowFrequency(const IEffect &effect) { return effect.enhancer()->lowFrequency(); }
-void setLowFrequency(IEffect &effect, float value) { effect.enhancer()->setLowFrequency(value); }
-float lowDrive(const IEffect &effect) { return effect.enhancer()->lowDrive(); }
-void setLowDrive(IEffect &effect, float value) { effect.enhancer()->setLowDrive(value); }
-float midFrequency(const IEffect &effect) { return effect.enhancer()->midFrequency(); }
-void setMidFrequency(IEffect &effect, float value) { effect.enhancer()->setMidFrequency(value); }
-float midDrive(const IEffect &effect) { return effect.enhancer()->midDrive(); }
-void setMidDrive(IEffect &effect, float value) { effect.enhancer()->setMidDrive(value); }
-float highBoost(const IEffect &effect) { return effect.enhancer()->highBoost(); }
-void setHighBoost(IEffect &effect, float value) { effect.enhancer()->setHighBoost(value); }
-float highDrive(const IEffect &effect) { return effect.enhancer()->highDrive(); }
-void setHighDrive(IEffect &effect, float value) { effect.enhancer()->setHighDrive(value); }
-float crossFrequency(const IEffect &effect) { return effect.enhancer()->crossFrequency(); }
-void setCrossFrequency(IEffect &effect, float value) { effect.enhancer()->setCrossFrequency(value); }
+float lowFrequency(const IEffect &effect)
+{
+    return effect.enhancer()->lowFrequency();
+}
+void setLowFrequency(IEffect &effect, float value)
+{
+    effect.enhancer()->setLowFrequency(value);
+}
+float lowDrive(const IEffect &effect)
+{
+    return effect.enhancer()->lowDrive();
+}
+void setLowDrive(IEffect &effect, float value)
+{
+    effect.enhancer()->setLowDrive(value);
+}
+float midFrequency(const IEffect &effect)
+{
+    return effect.enhancer()->midFrequency();
+}
+void setMidFrequency(IEffect &effect, float value)
+{
+    effect.enhancer()->setMidFrequency(value);
+}
+float midDrive(const IEffect &effect)
+{
+    return effect.enhancer()->midDrive();
+}
+void setMidDrive(IEffect &effect, float value)
+{
+    effect.enhancer()->setMidDrive(value);
+}
+float highBoost(const IEffect &effect)
+{
+    return effect.enhancer()->highBoost();
+}
+void setHighBoost(IEffect &effect, float value)
+{
+    effect.enhancer()->setHighBoost(value);
+}
+float highDrive(const IEffect &effect)
+{
+    return effect.enhancer()->highDrive();
+}
+void setHighDrive(IEffect &effect, float value)
+{
+    effect.enhancer()->setHighDrive(value);
+}
+float crossFrequency(const IEffect &effect)
+{
+    return effect.enhancer()->crossFrequency();
+}
+void setCrossFrequency(IEffect &effect, float value)
+{
+    effect.enhancer()->setCrossFrequency(value);
+}
 
-float leftDelay(const IEffect &effect) { return effect.chorus()->leftDelay(); }
-void setLeftDelay(IEffect &effect, float value) { effect.chorus()->setLeftDelay(value); }
-float rightDelay(const IEffect &effect) { return effect.chorus()->rightDelay(); }
-void setRightDelay(IEffect &effect, float value) { effect.chorus()->setRightDelay(value); }
-float leftModulationRate(const IEffect &effect) { return effect.chorus()->modulationRate(); }
-void setLeftModulationRate(IEffect &effect, float value) { effect.chorus()->setModulationRate(value); }
-float leftModulationDepth(const IEffect &effect) { return effect.chorus()->modulationDepth(); }
-void setLeftModulationDepth(IEffect &effect, float value) { effect.chorus()->setModulationDepth(value); }
-float modulationShape(const IEffect &effect) { return effect.chorus()->modulationShape(); }
-void setModulationShape(IEffect &effect, float value) { effect.chorus()->setModulationShape(value); }
-float width(const IEffect &effect) { return effect.chorus()->width(); }
-void setWidth(IEffect &effect, float value) { effect.chorus()->setWidth(value); }
+float leftDelay(const IEffect &effect)
+{
+    return effect.chorus()->leftDelay();
+}
+void setLeftDelay(IEffect &effect, float value)
+{
+    effect.chorus()->setLeftDelay(value);
+}
+float rightDelay(const IEffect &effect)
+{
+    return effect.chorus()->rightDelay();
+}
+void setRightDelay(IEffect &effect, float value)
+{
+    effect.chorus()->setRightDelay(value);
+}
+float leftModulationRate(const IEffect &effect)
+{
+    return effect.chorus()->modulationRate();
+}
+void setLeftModulationRate(IEffect &effect, float value)
+{
+    effect.chorus()->setModulationRate(value);
+}
+float leftModulationDepth(const IEffect &effect)
+{
+    return effect.chorus()->modulationDepth();
+}
+void setLeftModulationDepth(IEffect &effect, float value)
+{
+    effect.chorus()->setModulationDepth(value);
+}
+float modulationShape(const IEffect &effect)
+{
+    return effect.chorus()->modulationShape();
+}
+void setModulationShape(IEffect &effect, float value)
+{
+    effect.chorus()->setModulationShape(value);
+}
+float width(const IEffect &effect)
+{
+    return effect.chorus()->width();
+}
+void setWidth(IEffect &effect, float value)
+{
+    effect.chorus()->setWidth(value);
+}
 
-float offset(const IEffect &effect) { return effect.phaser()->offset(); }
-void setOffset(IEffect &effect, float value) { effect.phaser()->setOffset(value); }
+float offset(const IEffect &effect)
+{
+    return effect.phaser()->offset();
+}
+void setOffset(IEffect &effect, float value)
+{
+    effect.phaser()->setOffset(value);
+}
 
-int echoes(const IEffect &effect) { return effect.tenTapDelay()->echoes(); }
-void setEchoes(IEffect &effect, int value) { effect.tenTapDelay()->setEchoes(value); }
-float ramp(const IEffect &effect) { return effect.tenTapDelay()->ramp(); }
-void setRamp(IEffect &effect, float value) { effect.tenTapDelay()->setRamp(value); }
-float spread(const IEffect &effect) { return effect.tenTapDelay()->spread(); }
-void setSpread(IEffect &effect, float value) { effect.tenTapDelay()->setSpread(value); }
+int echoes(const IEffect &effect)
+{
+    return effect.tenTapDelay()->echoes();
+}
+void setEchoes(IEffect &effect, int value)
+{
+    effect.tenTapDelay()->setEchoes(value);
+}
+float ramp(const IEffect &effect)
+{
+    return effect.tenTapDelay()->ramp();
+}
+void setRamp(IEffect &effect, float value)
+{
+    effect.tenTapDelay()->setRamp(value);
+}
+float spread(const IEffect &effect)
+{
+    return effect.tenTapDelay()->spread();
+}
+void setSpread(IEffect &effect, float value)
+{
+    effect.tenTapDelay()->setSpread(value);
+}
 
 } // namespace Orvenna::Core::EffectFields

@@ -22,13 +22,13 @@ auto inputFields()
         LoaderPropertyMapping{&IScopeManager::isInputTrimInScope, &IInput::polarityProperty,
                               &IInputData::setPolarity, &IInputData::polarity, "polarity"},
         // Never in scope: only the first load's copy of the session record sets it.
-        LoaderPropertyMapping{&IScopeManager::isInputGainTrackingInScope, &IInput::gainTrackingEnabledProperty,
-                              &IInputData::setGainTrackingEnabled, &IInputData::gainTrackingEnabled,
-                              "gainTrackingEnabled"},
+        LoaderPropertyMapping{&IScopeManager::isInputGainTrackingInScope,
+                              &IInput::gainTrackingEnabledProperty, &IInputData::setGainTrackingEnabled,
+                              &IInputData::gainTrackingEnabled, "gainTrackingEnabled"},
         LoaderPropertyMapping{&IScopeManager::isInputDelayInScope, &IInput::delayEnabledProperty,
                               &IInputData::setDelayEnabled, &IInputData::delayEnabled, "delayEnabled"},
-        LoaderPropertyMapping{&IScopeManager::isInputDelayInScope, &IInput::delayProperty, &IInputData::setDelay,
-                              &IInputData::delay, "delay"},
+        LoaderPropertyMapping{&IScopeManager::isInputDelayInScope, &IInput::delayProperty,
+                              &IInputData::setDelay, &IInputData::delay, "delay"},
         LoaderPropertyMapping{&IScopeManager::isInputBalanceAndWidthInScope, &IInput::widthProperty,
                               &IInputData::setWidth, &IInputData::width, "width"},
         LoaderPropertyMapping{&IScopeManager::isInputBalanceAndWidthInScope, &IInput::balanceProperty,
@@ -43,7 +43,6 @@ InputDataLoader::InputDataLoader(std::shared_ptr<Repository> repository,
     : DataLoader(std::move(repository),
                  makeDataLoaderParts<IInput, IInputData>(std::move(scopeManager), nullptr,
                                                          &IScopeManager::isInputInScope, inputFields()))
-{
-}
+{}
 
 } // namespace Orvenna::Core

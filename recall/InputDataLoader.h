@@ -23,7 +23,8 @@ public:
     using Repository = OrvennaCore::IRepository<OrvennaCore::IInput, OrvennaCore::IInputData>;
 
     // The block recalls nothing by fade: the crossfade manager is not used.
-    InputDataLoader(std::shared_ptr<Repository> repository, std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+    InputDataLoader(std::shared_ptr<Repository> repository,
+                    std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
                     std::shared_ptr<ICrossfadeManager> crossfadeManager);
 };
 

@@ -27,10 +27,9 @@ auto matrixBusSendFields()
 
 MatrixBusSendDataLoader::MatrixBusSendDataLoader(std::shared_ptr<Repository> repository,
                                                  std::shared_ptr<OrvennaCore::IScopeManager> scopeManager)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<IMatrixBusSend, IMatrixBusSendData>(
-                     std::move(scopeManager), nullptr, &IScopeManager::isMatrixBusSendInScope, matrixBusSendFields()))
-{
-}
+    : DataLoader(std::move(repository), makeDataLoaderParts<IMatrixBusSend, IMatrixBusSendData>(
+                                            std::move(scopeManager), nullptr,
+                                            &IScopeManager::isMatrixBusSendInScope, matrixBusSendFields()))
+{}
 
 } // namespace Orvenna::Core

@@ -14,7 +14,8 @@ class IScopeManager;
 namespace Orvenna::Core {
 
 // Binds the send of a matrix input to a matrix bus to its "MatrixBusSend" records.
-class MatrixBusSendDataLoader : public DataLoader<OrvennaCore::IMatrixBusSend, OrvennaCore::IMatrixBusSendData>
+class MatrixBusSendDataLoader
+    : public DataLoader<OrvennaCore::IMatrixBusSend, OrvennaCore::IMatrixBusSendData>
 {
 public:
     using Repository = OrvennaCore::IRepository<OrvennaCore::IMatrixBusSend, OrvennaCore::IMatrixBusSendData>;

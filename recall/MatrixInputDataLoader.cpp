@@ -4,10 +4,10 @@
 
 namespace Orvenna::Core {
 
-MatrixInputDataLoader::MatrixInputDataLoader(std::shared_ptr<IDataLoader<OrvennaCore::IMatrixBusSend>> busSendLoader)
+MatrixInputDataLoader::MatrixInputDataLoader(
+    std::shared_ptr<IDataLoader<OrvennaCore::IMatrixBusSend>> busSendLoader)
     : m_busSendLoader(std::move(busSendLoader))
-{
-}
+{}
 
 void MatrixInputDataLoader::load(OrvennaCore::IMatrixInput *matrixInput, const DataLoadContext &context)
 {

@@ -16,10 +16,10 @@ using OrvennaCore::IScopeManager;
 
 auto receiverSocketFields()
 {
-    return std::make_tuple(LoaderFunctionMapping{&IReceiverSocket::routedSocketIdChanged,
-                                                 &IReceiverSocket::setRoutedSocketId, &IReceiverSocket::routedSocketId,
-                                                 &IReceiverSocketData::setRoutedSocketId,
-                                                 &IReceiverSocketData::routedSocketId, "routedSocketId"});
+    return std::make_tuple(
+        LoaderFunctionMapping{&IReceiverSocket::routedSocketIdChanged, &IReceiverSocket::setRoutedSocketId,
+                              &IReceiverSocket::routedSocketId, &IReceiverSocketData::setRoutedSocketId,
+                              &IReceiverSocketData::routedSocketId, "routedSocketId"});
 }
 
 } // namespace
@@ -28,13 +28,11 @@ ReceiverSocketDataLoader::ReceiverSocketDataLoader(std::shared_ptr<Repository> r
                                                    std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
                                                    std::shared_ptr<ICrossfadeManager>,
                                                    std::shared_ptr<ISocketRegistry> socketRegistry)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<IReceiverSocket, IReceiverSocketData>(
-                     std::move(scopeManager), nullptr, &IScopeManager::isReceiverSocketInScope,
-                     receiverSocketFields())),
+    : DataLoader(std::move(repository), makeDataLoaderParts<IReceiverSocket, IReceiverSocketData>(
+                                            std::move(scopeManager), nullptr,
+                                            &IScopeManager::isReceiverSocketInScope, receiverSocketFields())),
       m_socketRegistry(std::move(socketRegistry))
-{
-}
+{}
 
 void ReceiverSocketDataLoader::entityLoaded(IReceiverSocket *socket, bool sessionRecordAttached,
                                             const DataLoadContext &context)

@@ -18,10 +18,12 @@ class ISocketRegistry;
 
 // Binds every receiver socket to its "ReceiverSocket" records, the id of the sender it is
 // routed to, and after each load routes the receiver by that id.
-class ReceiverSocketDataLoader : public DataLoader<OrvennaCore::IReceiverSocket, OrvennaCore::IReceiverSocketData>
+class ReceiverSocketDataLoader
+    : public DataLoader<OrvennaCore::IReceiverSocket, OrvennaCore::IReceiverSocketData>
 {
 public:
-    using Repository = OrvennaCore::IRepository<OrvennaCore::IReceiverSocket, OrvennaCore::IReceiverSocketData>;
+    using Repository =
+        OrvennaCore::IRepository<OrvennaCore::IReceiverSocket, OrvennaCore::IReceiverSocketData>;
 
     // Routes change at once: the crossfade manager is not used.
     ReceiverSocketDataLoader(std::shared_ptr<Repository> repository,

@@ -16,8 +16,9 @@ using OrvennaCore::ISenderSocketData;
 auto senderSocketFields()
 {
     return std::make_tuple(
-        LoaderFunctionMapping{&ISenderSocket::socketSwitchedToMicChanged, &ISenderSocket::setSocketSwitchedToMic,
-                              &ISenderSocket::socketSwitchedToMic, &ISenderSocketData::setSocketSwitchedToMic,
+        LoaderFunctionMapping{&ISenderSocket::socketSwitchedToMicChanged,
+                              &ISenderSocket::setSocketSwitchedToMic, &ISenderSocket::socketSwitchedToMic,
+                              &ISenderSocketData::setSocketSwitchedToMic,
                               &ISenderSocketData::socketSwitchedToMic, "socketSwitchedToMic"},
         LoaderFunctionMapping{&ISenderSocket::padEnabledChanged, &ISenderSocket::setPadEnabled,
                               &ISenderSocket::padEnabled, &ISenderSocketData::setPadEnabled,
@@ -42,10 +43,9 @@ auto senderSocketFields()
 SenderSocketDataLoader::SenderSocketDataLoader(std::shared_ptr<Repository> repository,
                                                std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
                                                std::shared_ptr<ICrossfadeManager>)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<ISenderSocket, ISenderSocketData>(
-                     std::move(scopeManager), nullptr, &IScopeManager::isSenderSocketInScope, senderSocketFields()))
-{
-}
+    : DataLoader(std::move(repository), makeDataLoaderParts<ISenderSocket, ISenderSocketData>(
+                                            std::move(scopeManager), nullptr,
+                                            &IScopeManager::isSenderSocketInScope, senderSocketFields()))
+{}
 
 } // namespace Orvenna::Core

@@ -10,8 +10,8 @@
 #include "model/Effect.h"
 #include "model/IChorusFx.h"
 #include "model/IDelayFx.h"
-#include "model/IEnhancerFx.h"
 #include "model/IEffectData.h"
+#include "model/IEnhancerFx.h"
 #include "model/IFlangerFx.h"
 #include "model/IPhaserFx.h"
 #include "model/IReverbFx.h"
@@ -53,9 +53,15 @@ struct EffectValues
     float ramp = 0, spread = 0;
 };
 
-#define EFFECT_COLUMN(Type, name, setter)                                                                         \
-    Type name() const override { return read(#name, &Values::name); }                                            \
-    void setter(Type value) override { write(#name, &Values::name, value); }
+#define EFFECT_COLUMN(Type, name, setter)                                                                    \
+    Type name() const override                                                                               \
+    {                                                                                                        \
+        return read(#name, &Values::name);                                                                   \
+    }                                                                                                        \
+    void setter(Type value) override                                                                         \
+    {                                                                                                        \
+        write(#name, &Values::name, value);                                                                  \
+    }
 
 class EffectRecord : public OrvennaCore::IEffectData, public RecallTesting::StoredValues<EffectValues>
 {
@@ -104,8 +110,9 @@ using EffectRepository = RecallTesting::InMemoryRepository<IEffect, OrvennaCore:
 // The dry/wet mix of every kind that has one, reverb first.
 std::vector<float> dryWetMixes(const IEffect &effect)
 {
-    return {effect.reverb()->dryWetMix(),        effect.delay()->dryWetMix(),  effect.chorus()->dryWetMix(),
-            effect.stereoThicken()->dryWetMix(), effect.phaser()->dryWetMix(), effect.tenTapDelay()->dryWetMix(),
+    return {effect.reverb()->dryWetMix(), effect.delay()->dryWetMix(),
+            effect.chorus()->dryWetMix(), effect.stereoThicken()->dryWetMix(),
+            effect.phaser()->dryWetMix(), effect.tenTapDelay()->dryWetMix(),
             effect.flanger()->dryWetMix()};
 }
 
@@ -192,7 +199,8 @@ TEST_F(EffectDataLoaderTest, OutOfScopeEffectKeepsItsValuesAndTheSnapshotTakesTh
     };
     for (const Case c : {Case{"recall-safe", true, false}, Case{"effects excluded", false, true}}) {
         SCOPED_TRACE(c.name);
-        objectScopes->record(0, OrvennaCore::ScopeManager::EffectObjectKind, Number)->setScopeEnabled(c.ownRow);
+        objectScopes->record(0, OrvennaCore::ScopeManager::EffectObjectKind, Number)
+            ->setScopeEnabled(c.ownRow);
         objectScopes->record(1, OrvennaCore::ScopeManager::EffectObjectKind, 0)->setScopeEnabled(c.typeWide);
         repository = std::make_shared<EffectRepository>();
         EffectDataLoader scoped(repository, scopeManager);
@@ -254,7 +262,8 @@ TEST_F(EffectDataLoaderTest, StoredEnumerationsOutsideTheirValuesAreNotApplied)
         int type;
         int unit;
     };
-    for (const Case c : {Case{"type 45", 45, 1}, Case{"type -1", -1, 1}, Case{"unit 7", OrvennaCore::StereoDelay, 7}}) {
+    for (const Case c :
+         {Case{"type 45", 45, 1}, Case{"type -1", -1, 1}, Case{"unit 7", OrvennaCore::StereoDelay, 7}}) {
         SCOPED_TRACE(c.name);
         repository = std::make_shared<EffectRepository>();
         EffectDataLoader scoped(repository, scopeManager);
@@ -277,8 +286,9 @@ TEST_F(EffectDataLoaderTest, StoredEnumerationsOutsideTheirValuesAreNotApplied)
         EXPECT_EQ(record->values().unit, typeBad ? OrvennaCore::Unit_BPM : OrvennaCore::Unit_Metres);
         bool warned = false;
         for (const auto &line : log.lines())
-            warned = warned || (line.type == QtWarningMsg &&
-                                line.text.contains(typeBad ? QLatin1String("effectType") : QLatin1String("unit")));
+            warned =
+                warned || (line.type == QtWarningMsg &&
+                           line.text.contains(typeBad ? QLatin1String("effectType") : QLatin1String("unit")));
         EXPECT_TRUE(warned);
     }
 }

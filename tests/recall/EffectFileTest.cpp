@@ -39,16 +39,17 @@ protected:
     OrvennaCore::Effect effect{3, nullptr, nullptr, &state};
     std::shared_ptr<OrvennaDatabase::SqlEffectRepository> repository =
         std::make_shared<OrvennaDatabase::SqlEffectRepository>(&database);
-    Orvenna::Core::EffectDataLoader loader{
-        repository, std::make_shared<OrvennaCore::ScopeManager>(std::make_shared<InMemoryChannelScopeRepository>(),
-                                                                std::make_shared<InMemoryScopeRepository>())};
+    Orvenna::Core::EffectDataLoader loader{repository, std::make_shared<OrvennaCore::ScopeManager>(
+                                                           std::make_shared<InMemoryChannelScopeRepository>(),
+                                                           std::make_shared<InMemoryScopeRepository>())};
 };
 
 TEST_F(EffectFileTest, StoredTypeAndParametersComeBackAndUnknownUnitsStayOut)
 {
     exec("INSERT INTO Effect (id, snapshotId, effectNumber, effectType, effectType_saved, unit, unit_saved) "
          "VALUES (1, 0, 3, 21, 21, 2, 2)");
-    exec("INSERT INTO Effect (id, snapshotId, effectNumber, effectType, effectType_saved, offset, offset_saved, "
+    exec("INSERT INTO Effect (id, snapshotId, effectNumber, effectType, effectType_saved, offset, "
+         "offset_saved, "
          "unit, unit_saved) VALUES (2, 1, 3, 29, 29, 0.4, 0.4, 7, 7)");
 
     loader.load(&effect, {2, true, false});

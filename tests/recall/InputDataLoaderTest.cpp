@@ -39,8 +39,14 @@ public:
     using Values = InputValues;
     using StoredValues::StoredValues;
 
-    bool gainTrackingEnabled() const override { return read("gainTrackingEnabled", &Values::gainTrackingEnabled); }
-    void setGainTrackingEnabled(bool on) override { write("gainTrackingEnabled", &Values::gainTrackingEnabled, on); }
+    bool gainTrackingEnabled() const override
+    {
+        return read("gainTrackingEnabled", &Values::gainTrackingEnabled);
+    }
+    void setGainTrackingEnabled(bool on) override
+    {
+        write("gainTrackingEnabled", &Values::gainTrackingEnabled, on);
+    }
     float trim() const override { return read("trim", &Values::trim); }
     void setTrim(float trim) override { write("trim", &Values::trim, trim); }
     float delay() const override { return read("delay", &Values::delay); }
@@ -63,9 +69,10 @@ const InputValues stored{false, -3.5f, 0.25f, true, -0.25f, 0.5f, OrvennaCore::P
 class InputDataLoaderTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes = std::make_shared<InMemoryChannelScopeRepository>();
-    std::shared_ptr<OrvennaCore::ScopeManager> scopeManager =
-        std::make_shared<OrvennaCore::ScopeManager>(channelScopes, std::make_shared<InMemoryScopeRepository>());
+    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes =
+        std::make_shared<InMemoryChannelScopeRepository>();
+    std::shared_ptr<OrvennaCore::ScopeManager> scopeManager = std::make_shared<OrvennaCore::ScopeManager>(
+        channelScopes, std::make_shared<InMemoryScopeRepository>());
     std::shared_ptr<InputRepository> repository = std::make_shared<InputRepository>();
     InputDataLoader loader{repository, scopeManager, nullptr};
     OrvennaCore::ConsoleState state{nullptr};
@@ -82,8 +89,12 @@ protected:
     }
     static InputValues liveValues(const IInput &input)
     {
-        return {input.gainTrackingEnabledProperty.value(), input.trimProperty.value(), input.delayProperty.value(),
-                input.delayEnabledProperty.value(),         input.balanceProperty.value(), input.widthProperty.value(),
+        return {input.gainTrackingEnabledProperty.value(),
+                input.trimProperty.value(),
+                input.delayProperty.value(),
+                input.delayEnabledProperty.value(),
+                input.balanceProperty.value(),
+                input.widthProperty.value(),
                 input.polarityProperty.value()};
     }
     // Binds the block with the live values in its session record, then recalls snapshot S.
@@ -166,8 +177,8 @@ TEST_F(InputDataLoaderTest, RecallRunsFromBalanceToTrim)
         if (std::find(firstTouched.begin(), firstTouched.end(), field) == firstTouched.end())
             firstTouched.emplace_back(field);
     }
-    const std::vector<std::string> expected{"balance",      "width",               "delay", "delayEnabled",
-                                            "gainTrackingEnabled", "polarity", "trim"};
+    const std::vector<std::string> expected{
+        "balance", "width", "delay", "delayEnabled", "gainTrackingEnabled", "polarity", "trim"};
     EXPECT_EQ(firstTouched, expected);
 }
 
@@ -178,7 +189,8 @@ TEST_F(InputDataLoaderTest, ChangesReachTheSessionAndLoadedRecordsByDataScope)
         OrvennaCore::ChannelType channelType;
         bool snapshotRecordTakesChange;
     };
-    for (const Case c : {Case{OrvennaCore::InputChannelType, true}, Case{OrvennaCore::SoloChannelType, false}}) {
+    for (const Case c :
+         {Case{OrvennaCore::InputChannelType, true}, Case{OrvennaCore::SoloChannelType, false}}) {
         SCOPED_TRACE(c.channelType);
         OrvennaCore::Input input(&state, "/channel/2/input", 2, 2, c.channelType, nullptr);
         repository->store(&input, 0, live);

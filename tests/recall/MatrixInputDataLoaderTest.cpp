@@ -43,7 +43,8 @@ public:
     void setGain(float gain) override { write("gain", &Values::gain, gain); }
 };
 
-using SendRepository = RecallTesting::InMemoryRepository<IMatrixBusSend, OrvennaCore::IMatrixBusSendData, SendRecord>;
+using SendRepository =
+    RecallTesting::InMemoryRepository<IMatrixBusSend, OrvennaCore::IMatrixBusSendData, SendRecord>;
 
 class MatrixInputDataLoaderTest : public ::testing::Test
 {
@@ -56,7 +57,8 @@ protected:
         QVector<IMatrixBusSend *> list;
         for (const auto &send : sends)
             list.append(send.get());
-        matrixInput = std::make_unique<OrvennaCore::MatrixInput>(&state, InputNumber, InputNumber + 1, list, nullptr);
+        matrixInput =
+            std::make_unique<OrvennaCore::MatrixInput>(&state, InputNumber, InputNumber + 1, list, nullptr);
     }
 
     OrvennaCore::ConsoleState state{nullptr};
@@ -74,7 +76,8 @@ protected:
 TEST_F(MatrixInputDataLoaderTest, LoadsEachSendInListOrderWithTheCallersContext)
 {
     auto log = std::make_shared<std::vector<RecallTesting::LoadCall>>();
-    MatrixInputDataLoader recording(std::make_shared<RecallTesting::RecordingDataLoader<IMatrixBusSend>>("send", log));
+    MatrixInputDataLoader recording(
+        std::make_shared<RecallTesting::RecordingDataLoader<IMatrixBusSend>>("send", log));
     recording.load(matrixInput.get(), {S, true, false});
 
     ASSERT_EQ(log->size(), 3u);
@@ -102,7 +105,8 @@ TEST_F(MatrixInputDataLoaderTest, SendsRecallByTheirMatrixInputsScope)
         SCOPED_TRACE(c.name);
         objectScopes->record(0, OrvennaCore::ScopeManager::MatrixInputObjectKind, InputNumber)
             ->setScopeEnabled(c.inputSafe);
-        objectScopes->record(1, OrvennaCore::ScopeManager::MatrixInputObjectKind, 0)->setScopeEnabled(c.typeExcluded);
+        objectScopes->record(1, OrvennaCore::ScopeManager::MatrixInputObjectKind, 0)
+            ->setScopeEnabled(c.typeExcluded);
         repository = std::make_shared<SendRepository>();
         MatrixInputDataLoader scoped(std::make_shared<MatrixBusSendDataLoader>(repository, scopeManager));
         std::vector<std::shared_ptr<SendRecord>> records;

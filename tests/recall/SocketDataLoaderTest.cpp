@@ -48,13 +48,22 @@ public:
     float gain() const override { return read("gain", &Values::gain); }
     void setGain(float gain) override { write("gain", &Values::gain, gain); }
     bool sampleRateConvert() const override { return read("sampleRateConvert", &Values::sampleRateConvert); }
-    void setSampleRateConvert(bool on) override { write("sampleRateConvert", &Values::sampleRateConvert, on); }
+    void setSampleRateConvert(bool on) override
+    {
+        write("sampleRateConvert", &Values::sampleRateConvert, on);
+    }
     int frequency() const override { return read("frequency", &Values::frequency); }
     void setFrequency(int frequency) override { write("frequency", &Values::frequency, frequency); }
     bool padEnabled() const override { return read("padEnabled", &Values::padEnabled); }
     void setPadEnabled(bool on) override { write("padEnabled", &Values::padEnabled, on); }
-    bool socketSwitchedToMic() const override { return read("socketSwitchedToMic", &Values::socketSwitchedToMic); }
-    void setSocketSwitchedToMic(bool on) override { write("socketSwitchedToMic", &Values::socketSwitchedToMic, on); }
+    bool socketSwitchedToMic() const override
+    {
+        return read("socketSwitchedToMic", &Values::socketSwitchedToMic);
+    }
+    void setSocketSwitchedToMic(bool on) override
+    {
+        write("socketSwitchedToMic", &Values::socketSwitchedToMic, on);
+    }
 };
 
 struct ReceiverValues
@@ -62,7 +71,8 @@ struct ReceiverValues
     quint64 routedSocketId = 0;
 };
 
-class ReceiverRecord : public OrvennaCore::IReceiverSocketData, public RecallTesting::StoredValues<ReceiverValues>
+class ReceiverRecord : public OrvennaCore::IReceiverSocketData,
+                       public RecallTesting::StoredValues<ReceiverValues>
 {
 public:
     using Values = ReceiverValues;
@@ -73,7 +83,8 @@ public:
     void setRoutedSocketId(quint64 id) override { write("routedSocketId", &Values::routedSocketId, id); }
 };
 
-using SenderRepository = RecallTesting::InMemoryRepository<ISenderSocket, OrvennaCore::ISenderSocketData, SenderRecord>;
+using SenderRepository =
+    RecallTesting::InMemoryRepository<ISenderSocket, OrvennaCore::ISenderSocketData, SenderRecord>;
 using ReceiverRepository =
     RecallTesting::InMemoryRepository<IReceiverSocket, OrvennaCore::IReceiverSocketData, ReceiverRecord>;
 
@@ -132,7 +143,8 @@ TEST_F(SocketDataLoaderTest, SenderOutOfScopeKeepsItsSettingsAndTheSnapshotTakes
         const auto socket = sender(20 + quint64(c.ownRow));
         objectScopes->record(0, OrvennaCore::ScopeManager::SenderSocketObjectKind, socket->socketInfoId())
             ->setScopeEnabled(c.ownRow);
-        objectScopes->record(1, OrvennaCore::ScopeManager::SenderSocketObjectKind, 0)->setScopeEnabled(c.typeWide);
+        objectScopes->record(1, OrvennaCore::ScopeManager::SenderSocketObjectKind, 0)
+            ->setScopeEnabled(c.typeWide);
         socket->setTrim(-6.0f);
         senderLoader.load(socket.get(), {1, false, false});
         const auto record = senders->store(socket.get(), S, storedSender);
