@@ -26,19 +26,19 @@ namespace {
 class CountingNotifier : public IDataChangedNotifier
 {
 public:
-    explicit CountingNotifier(int& count) : m_count(count) {}
+    explicit CountingNotifier(int &count) : m_count(count) {}
     void notify() override { ++m_count; }
 
 private:
-    int& m_count;
+    int &m_count;
 };
 
 // One setter call on a fresh passband record, with or without saved-follows mode.
 struct SetterCase
 {
-    const char* name;
+    const char *name;
     bool savedFollows;
-    std::function<void(SqlPassbandData&)> set;
+    std::function<void(SqlPassbandData &)> set;
     int notifications;
     float live;
     float saved;
@@ -51,12 +51,12 @@ class RecordSetterTest : public ::testing::TestWithParam<SetterCase>
 
 TEST_P(RecordSetterTest, NotifiesOnlyEffectiveChanges)
 {
-    const SetterCase& expected = GetParam();
+    const SetterCase &expected = GetParam();
     SqlPassbandData record(7, 1, 3, OrvennaCore::InputChannelType, OrvennaCore::PassbandType(0));
     int notifications = 0;
     record.setNotifier(std::make_unique<CountingNotifier>(notifications));
     if (expected.savedFollows) {
-        for (ISqlProperty* property : record.properties())
+        for (ISqlProperty *property : record.properties())
             property->setSavedFollowsValue();
     }
     DatabaseTest::LogCapture log;
@@ -66,39 +66,41 @@ TEST_P(RecordSetterTest, NotifiesOnlyEffectiveChanges)
     EXPECT_EQ(notifications, expected.notifications);
     EXPECT_EQ(record.highPassFrequency(), expected.live);
     bool modified = false;
-    for (ISqlProperty* property : record.properties())
+    for (ISqlProperty *property : record.properties())
         modified = modified || property->isModified();
     EXPECT_EQ(modified, expected.modified);
     // The saved value shows through a revert.
-    for (ISqlProperty* property : record.properties())
+    for (ISqlProperty *property : record.properties())
         property->revert();
     EXPECT_EQ(record.highPassFrequency(), expected.saved);
 }
 
 const SetterCase setterCases[] = {
-    {"EqualValueIsSilent", false, [](SqlPassbandData& r) { r.setHighPassFrequency(0.0f); }, 0, 0.0f, 0.0f, false},
-    {"ChangeNotifiesOnce", false, [](SqlPassbandData& r) { r.setHighPassFrequency(80.0f); }, 1, 80.0f, 0.0f, true},
+    {"EqualValueIsSilent", false, [](SqlPassbandData &r) { r.setHighPassFrequency(0.0f); }, 0, 0.0f, 0.0f,
+     false},
+    {"ChangeNotifiesOnce", false, [](SqlPassbandData &r) { r.setHighPassFrequency(80.0f); }, 1, 80.0f, 0.0f,
+     true},
     {"RepeatedValueNotifiesOnce", false,
-     [](SqlPassbandData& r) {
+     [](SqlPassbandData &r) {
          r.setHighPassFrequency(80.0f);
          r.setHighPassFrequency(80.0f);
      },
      1, 80.0f, 0.0f, true},
-    {"SavedFollowsWritesBoth", true, [](SqlPassbandData& r) { r.setHighPassFrequency(120.0f); }, 1, 120.0f, 120.0f,
-     false},
+    {"SavedFollowsWritesBoth", true, [](SqlPassbandData &r) { r.setHighPassFrequency(120.0f); }, 1, 120.0f,
+     120.0f, false},
     {"NaNIsRefused", false,
-     [](SqlPassbandData& r) {
+     [](SqlPassbandData &r) {
          r.setHighPassFrequency(50.0f);
          r.setHighPassFrequency(std::numeric_limits<float>::quiet_NaN());
      },
      1, 50.0f, 0.0f, true},
     {"NaNIsRefusedInSavedFollowsMode", true,
-     [](SqlPassbandData& r) { r.setHighPassFrequency(std::numeric_limits<float>::quiet_NaN()); }, 0, 0.0f, 0.0f,
-     false},
+     [](SqlPassbandData &r) { r.setHighPassFrequency(std::numeric_limits<float>::quiet_NaN()); }, 0, 0.0f,
+     0.0f, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passband, RecordSetterTest, ::testing::ValuesIn(setterCases),
-                         [](const ::testing::TestParamInfo<SetterCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SetterCase> &info) { return info.param.name; });
 
 TEST(RecordSetterTest, NaNLogsOneWarning)
 {
@@ -143,10 +145,11 @@ TEST(RecordTest, StartValuesAndFixedKeys)
     EXPECT_EQ(sender.trim(), 0.0f);
     EXPECT_FALSE(sender.phantomPower());
     EXPECT_EQ(sender.properties().size(), 7u);
-    for (const ISqlProperty* property : sender.properties())
+    for (const ISqlProperty *property : sender.properties())
         EXPECT_FALSE(property->isModified());
 
-    const SqlDynamicsProcessorData processor(4, 5, 17, OrvennaCore::BusChannelType, OrvennaCore::DynamicsType(1), 3);
+    const SqlDynamicsProcessorData processor(4, 5, 17, OrvennaCore::BusChannelType,
+                                             OrvennaCore::DynamicsType(1), 3);
     EXPECT_EQ(processor.id(), 4u);
     EXPECT_EQ(processor.snapshotId(), 5u);
     EXPECT_EQ(processor.channelNumber(), 17);
@@ -170,7 +173,7 @@ TEST(RecordTest, ReceiverRouteToItsValueIsSilent)
 // Keys of a live filter block against records of the passband comparer.
 struct KeyCase
 {
-    const char* name;
+    const char *name;
     OrvennaCore::PassbandType type;
     quint16 channelNumber;
     OrvennaCore::ChannelType channelType;
@@ -183,7 +186,7 @@ class PassbandComparerTest : public ::testing::TestWithParam<KeyCase>
 
 TEST_P(PassbandComparerTest, MatchesAndHashesByEveryKey)
 {
-    const KeyCase& key = GetParam();
+    const KeyCase &key = GetParam();
     const auto definition = SqlPassbandRepository::columnMapping();
     const OrvennaCore::Passband entity(OrvennaCore::PassbandType(1), 3, OrvennaCore::InputChannelType,
                                        QStringLiteral("/ch/3/pb"), 20.0f, 20000.0f, nullptr);
@@ -205,7 +208,7 @@ const KeyCase keyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, PassbandComparerTest, ::testing::ValuesIn(keyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<KeyCase> &info) { return info.param.name; });
 
 TEST(DataItemWrapperTest, RecordsWithEqualKeysAreKeptApartByIdAndFoundByEntity)
 {
