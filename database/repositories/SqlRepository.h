@@ -248,21 +248,29 @@ private:
             m_loaded.insert(snapshotId);
     }
 
+    // A load answered after the file was opened anew is read again once.
     LoadState ensureLoaded(quint64 snapshotId)
     {
         if (isLoaded(snapshotId))
             return LoadState::Loaded;
         const QString context = QStringLiteral("in load all data for snapshot %1").arg(snapshotId);
-        try {
-            load(snapshotId).get();
-        } catch (const SessionFileNotOpenException &error) {
-            reportDatabaseError(context, QString::fromUtf8(error.what()));
-            return LoadState::NotOpen;
-        } catch (const std::exception &error) {
-            reportDatabaseError(context, QString::fromUtf8(error.what()));
-            return LoadState::Failed;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const quint64 generation = m_generation.load();
+            try {
+                load(snapshotId).get();
+            } catch (const SessionFileNotOpenException &error) {
+                reportDatabaseError(context, QString::fromUtf8(error.what()));
+                return LoadState::NotOpen;
+            } catch (const std::exception &error) {
+                reportDatabaseError(context, QString::fromUtf8(error.what()));
+                return LoadState::Failed;
+            }
+            if (isLoaded(snapshotId))
+                return LoadState::Loaded;
+            if (generation == m_generation.load())
+                break;
         }
-        return isLoaded(snapshotId) ? LoadState::Loaded : LoadState::Failed;
+        return LoadState::Failed;
     }
 
     bool isLoaded(quint64 snapshotId) const
@@ -280,8 +288,9 @@ private:
         return record;
     }
 
-    // A snapshot that could not be read is not written to: its row may exist already.
-    // Without an open file the record is made all the same and its INSERT is dropped.
+    // A snapshot that could not be read is not written to: its row may exist already, and
+    // an entity whose row the read brought is given that record. Without an open file the
+    // record is made all the same and its INSERT is dropped.
     std::shared_ptr<SqlData> createRecord(I &entity, quint64 snapshotId,
                                           Orvenna::Core::IValueCopier<I, IData> &copier)
     {
@@ -293,6 +302,8 @@ private:
                        << "as snapshot" << snapshotId << "could not be read";
             return {};
         }
+        if (std::shared_ptr<SqlData> existing = cachedRecord(entity, snapshotId))
+            return existing;
         const quint64 id = m_identityProvider->nextId();
         if (id == 0 && state == LoadState::Loaded) {
             qWarning() << "Unable to create a record of" << QString::fromStdString(m_definition.tableName)

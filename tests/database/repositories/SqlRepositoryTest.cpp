@@ -240,6 +240,21 @@ TEST_F(SqlRepositoryTest, ABlockCreatedBeforeItsChannelIsLostWithTheWorkersWarni
     EXPECT_TRUE(log.has(QtWarningMsg, {"Unable to execute query. The exception was:"}));
 }
 
+TEST_F(SqlRepositoryTest, CreateGivesAnEntityWithAStoredRowThatRecordAndNoSecondRow)
+{
+    database.clear();
+    PassbandCopier copier;
+    const auto record = passbands.create(channel3.get(), 1, copier);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(std::dynamic_pointer_cast<SqlPassbandData>(record)->id(), 41u);
+    EXPECT_TRUE(copier.forces.empty());
+    drain();
+    EXPECT_TRUE(database.writes().empty());
+    EXPECT_EQ(
+        intOf("SELECT COUNT(*) FROM Passband WHERE snapshotId = 1 AND channelNumber = 3 AND channelType = 0"),
+        1);
+}
+
 TEST_F(SqlRepositoryTest, NullEntitiesAreRefusedWithoutTakingAnId)
 {
     PassbandCopier copier;
