@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unordered_set>
 
@@ -44,6 +45,11 @@ struct SetterCase
     float saved;
     bool modified;
 };
+
+void PrintTo(const SetterCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class RecordSetterTest : public ::testing::TestWithParam<SetterCase>
 {
@@ -179,6 +185,11 @@ struct KeyCase
     OrvennaCore::ChannelType channelType;
     bool matches;
 };
+
+void PrintTo(const KeyCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class PassbandComparerTest : public ::testing::TestWithParam<KeyCase>
 {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ struct StatementCase
     std::size_t insertParameters;
     std::size_t updateParameters;
 };
+
+void PrintTo(const StatementCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class StatementTextTest : public ::testing::TestWithParam<StatementCase>
 {
