@@ -41,37 +41,38 @@ public:
         wait();
     }
 
-    void onDatabaseThread(const std::function<void(sqlite3*)>& job)
+    void onDatabaseThread(const std::function<void(sqlite3 *)> &job)
     {
         queueJob([this, job] { job(liveConnection()->handle().get()); }).get();
     }
 
-    // Each job runs in a pass of its own, after the batch of the pass before.
+    // Each job runs at the start of a pass of its own, after the batch of the pass before.
     void drain(int writes)
     {
-        for (int pass = 0; pass < writes / Batch + 2; ++pass)
-            onDatabaseThread([](sqlite3*) {});
+        for (int pass = 0; pass < (writes + Batch - 1) / Batch + 1; ++pass)
+            onDatabaseThread([](sqlite3 *) {});
     }
 
     long long totalChanges()
     {
         long long changes = 0;
-        onDatabaseThread([&changes](sqlite3* handle) { changes = sqlite3_total_changes(handle); });
+        onDatabaseThread([&changes](sqlite3 *handle) { changes = sqlite3_total_changes(handle); });
         return changes;
     }
 };
 
-class NoCopy : public Orvenna::Core::IValueCopier<OrvennaCore::IDynamicsProcessor, OrvennaCore::IDynamicsProcessorData>
+class NoCopy
+    : public Orvenna::Core::IValueCopier<OrvennaCore::IDynamicsProcessor, OrvennaCore::IDynamicsProcessorData>
 {
 public:
-    void copy(OrvennaCore::IDynamicsProcessor*, const std::shared_ptr<OrvennaCore::IDynamicsProcessorData>& record,
-              bool) override
+    void copy(OrvennaCore::IDynamicsProcessor *,
+              const std::shared_ptr<OrvennaCore::IDynamicsProcessorData> &record, bool) override
     {
         record->setGain(1.0f);
     }
 };
 
-void exec(sqlite3* handle, const std::string& sql)
+void exec(sqlite3 *handle, const std::string &sql)
 {
     sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
 }
@@ -86,7 +87,7 @@ struct Session
         worker = std::make_unique<BenchWorker>();
         repository = std::make_unique<SqlDynamicsProcessorDataRepository>(worker.get());
         worker->openSession(false).get();
-        worker->onDatabaseThread([](sqlite3* handle) {
+        worker->onDatabaseThread([](sqlite3 *handle) {
             exec(handle, "BEGIN");
             exec(handle, "INSERT INTO Snapshot (id, number, name) VALUES (1, 1, 'one')");
             for (int channel = 1; channel <= Channels; ++channel)
@@ -95,10 +96,10 @@ struct Session
             for (int channel = 1; channel <= Channels && id <= Records; ++channel) {
                 for (int processor = 0; processor < PerChannel && id <= Records; ++processor, ++id) {
                     exec(handle, "INSERT INTO DynamicProcessor (id, snapshotId, channelNumber, channelType, "
-                                 "dynamicsType, processorNumber, gain, gain_saved) VALUES ("
-                                     + std::to_string(id) + ", 1, " + std::to_string(channel) + ", 0, "
-                                     + std::to_string(processor / 4) + ", " + std::to_string(processor % 4)
-                                     + ", 0, 0)");
+                                 "dynamicsType, processorNumber, gain, gain_saved) VALUES (" +
+                                     std::to_string(id) + ", 1, " + std::to_string(channel) + ", 0, " +
+                                     std::to_string(processor / 4) + ", " + std::to_string(processor % 4) +
+                                     ", 0, 0)");
                 }
             }
             exec(handle, "COMMIT");
@@ -108,11 +109,11 @@ struct Session
                 if (static_cast<int>(processors.size()) == Records)
                     break;
                 processors.push_back(std::make_unique<OrvennaCore::DynamicsProcessor>(
-                    nullptr, 0, channel, OrvennaCore::InputChannelType, OrvennaCore::DynamicsType(processor / 4),
-                    processor % 4, QStringLiteral("/dp"), nullptr));
+                    nullptr, 0, channel, OrvennaCore::InputChannelType,
+                    OrvennaCore::DynamicsType(processor / 4), processor % 4, QStringLiteral("/dp"), nullptr));
             }
         }
-        for (const auto& processor : processors)
+        for (const auto &processor : processors)
             records.push_back(repository->find(processor.get(), 1, true));
     }
 
@@ -122,26 +123,27 @@ struct Session
         worker->stop();
         worker->wait();
     }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
 
-    static void addChannel(sqlite3* handle, int snapshot, int channel)
+    static void addChannel(sqlite3 *handle, int snapshot, int channel)
     {
-        exec(handle, "INSERT INTO Channel (snapshotId, channelNumber, type) VALUES (" + std::to_string(snapshot) + ", "
-                         + std::to_string(channel) + ", 0)");
+        exec(handle, "INSERT INTO Channel (snapshotId, channelNumber, type) VALUES (" +
+                         std::to_string(snapshot) + ", " + std::to_string(channel) + ", 0)");
     }
 
     // Raw UPDATEs of gain and its twin, one per change, in transactions of 500.
     void rawUpdates(int count, float value)
     {
-        worker->onDatabaseThread([count, value](sqlite3* handle) {
-            sqlite3_stmt* update = nullptr;
-            sqlite3_prepare_v2(handle,
-                               "UPDATE DynamicProcessor SET hold = ?1, hold_saved = ?2, release = ?3, release_saved = "
-                               "?4, attack = ?5, attack_saved = ?6, ratio = ?7, ratio_saved = ?8, knee = ?9, "
-                               "knee_saved = ?10, threashold = ?11, threashold_saved = ?12, range = ?13, range_saved "
-                               "= ?14, gain = ?15, gain_saved = ?16 WHERE id = ?17",
-                               -1, &update, nullptr);
+        worker->onDatabaseThread([count, value](sqlite3 *handle) {
+            sqlite3_stmt *update = nullptr;
+            sqlite3_prepare_v2(
+                handle,
+                "UPDATE DynamicProcessor SET hold = ?1, hold_saved = ?2, release = ?3, release_saved = "
+                "?4, attack = ?5, attack_saved = ?6, ratio = ?7, ratio_saved = ?8, knee = ?9, "
+                "knee_saved = ?10, threashold = ?11, threashold_saved = ?12, range = ?13, range_saved "
+                "= ?14, gain = ?15, gain_saved = ?16 WHERE id = ?17",
+                -1, &update, nullptr);
             for (int n = 0; n < count; ++n) {
                 if (n % Batch == 0)
                     exec(handle, "BEGIN");
@@ -164,7 +166,7 @@ struct Session
     std::vector<std::shared_ptr<OrvennaCore::IDynamicsProcessorData>> records;
 };
 
-void Burst_Baseline(benchmark::State& state)
+void Burst_Baseline(benchmark::State &state)
 {
     Session session;
     float value = 1.0f;
@@ -175,7 +177,7 @@ void Burst_Baseline(benchmark::State& state)
     state.counters["updates"] = BurstChanges;
 }
 
-void Burst_Repository(benchmark::State& state)
+void Burst_Repository(benchmark::State &state)
 {
     Session session;
     float value = 1.0f;
@@ -191,7 +193,7 @@ void Burst_Repository(benchmark::State& state)
     state.counters["updates"] = static_cast<double>(updates);
 }
 
-void Save_Baseline(benchmark::State& state)
+void Save_Baseline(benchmark::State &state)
 {
     Session session;
     float value = 1.0f;
@@ -201,13 +203,13 @@ void Save_Baseline(benchmark::State& state)
     }
 }
 
-void Save_Repository(benchmark::State& state)
+void Save_Repository(benchmark::State &state)
 {
     Session session;
     float value = 1.0f;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& record : session.records)
+        for (const auto &record : session.records)
             record->setGain(value);
         session.worker->drain(Records);
         value += 1.0f;
@@ -217,27 +219,29 @@ void Save_Repository(benchmark::State& state)
     }
 }
 
-void Create_Baseline(benchmark::State& state)
+void Create_Baseline(benchmark::State &state)
 {
     Session session;
     int snapshot = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        session.worker->onDatabaseThread([snapshot](sqlite3* handle) {
-            exec(handle, "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
+        session.worker->onDatabaseThread([snapshot](sqlite3 *handle) {
+            exec(handle,
+                 "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
             for (int channel = 1; channel <= Channels; ++channel)
                 Session::addChannel(handle, snapshot, channel);
         });
         state.ResumeTiming();
-        session.worker->onDatabaseThread([snapshot](sqlite3* handle) {
-            sqlite3_stmt* insert = nullptr;
-            sqlite3_prepare_v2(handle,
-                               "INSERT INTO DynamicProcessor (id, processorNumber, dynamicsType, channelType, "
-                               "channelNumber, snapshotId, hold, hold_saved, release, release_saved, attack, "
-                               "attack_saved, ratio, ratio_saved, knee, knee_saved, threashold, threashold_saved, "
-                               "range, range_saved, gain, gain_saved) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
-                               "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22)",
-                               -1, &insert, nullptr);
+        session.worker->onDatabaseThread([snapshot](sqlite3 *handle) {
+            sqlite3_stmt *insert = nullptr;
+            sqlite3_prepare_v2(
+                handle,
+                "INSERT INTO DynamicProcessor (id, processorNumber, dynamicsType, channelType, "
+                "channelNumber, snapshotId, hold, hold_saved, release, release_saved, attack, "
+                "attack_saved, ratio, ratio_saved, knee, knee_saved, threashold, threashold_saved, "
+                "range, range_saved, gain, gain_saved) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
+                "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22)",
+                -1, &insert, nullptr);
             exec(handle, "BEGIN");
             for (int n = 0; n < Records; ++n) {
                 sqlite3_reset(insert);
@@ -258,20 +262,21 @@ void Create_Baseline(benchmark::State& state)
     }
 }
 
-void Create_Repository(benchmark::State& state)
+void Create_Repository(benchmark::State &state)
 {
     Session session;
     NoCopy copier;
     quint64 snapshot = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        session.worker->onDatabaseThread([snapshot](sqlite3* handle) {
-            exec(handle, "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
+        session.worker->onDatabaseThread([snapshot](sqlite3 *handle) {
+            exec(handle,
+                 "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
             for (int channel = 1; channel <= Channels; ++channel)
                 Session::addChannel(handle, static_cast<int>(snapshot), channel);
         });
         state.ResumeTiming();
-        for (const auto& processor : session.processors)
+        for (const auto &processor : session.processors)
             session.repository->create(processor.get(), snapshot, copier);
         session.worker->drain(Records);
         ++snapshot;
@@ -287,7 +292,7 @@ BENCHMARK(Save_Repository)->Name("SaveSnapshot/Repository")->Unit(benchmark::kMi
 BENCHMARK(Create_Baseline)->Name("CreateSnapshot/Baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(Create_Repository)->Name("CreateSnapshot/Repository")->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication application(argc, argv);

@@ -97,8 +97,11 @@ TEST_F(SqlRepositoryTest, FindReadsTheSnapshotOnceAndKeepsViewsOfOneChannelApart
 
     EXPECT_FALSE(passbands.find(channel3.get(), 2, true));
     EXPECT_FALSE(passbands.find(channel3.get(), 2, true));
+    passbands.preload().get();
+    passbands.load(1).get();
     EXPECT_EQ(database.loads(), (std::vector<std::string>{"SELECT * FROM Passband WHERE snapshotId = 1 ",
-                                                          "SELECT * FROM Passband WHERE snapshotId = 2 "}));
+                                                          "SELECT * FROM Passband WHERE snapshotId = 2 ",
+                                                          "SELECT * FROM Passband WHERE snapshotId = 0 "}));
 }
 
 TEST_F(SqlRepositoryTest, ChangesMergeIntoOneUpdateAndSaveAndRevertFollowTheSnapshot)
