@@ -3,14 +3,10 @@
 // until the database thread has written everything, against raw prepared statements run
 // on the same connection in transactions of 500.
 
-#include "database/SqLiteConnection.h"
-#include "database/SqlWorker.h"
+#include "WorkerBenchSupport.h"
+
 #include "database/repositories/SqlDynamicsProcessorDataRepository.h"
 #include "model/DynamicsProcessor.h"
-
-#include <QCoreApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -31,35 +27,20 @@ constexpr int Records = 500;
 constexpr int Batch = 500;
 constexpr int BurstChanges = 20000;
 
-class BenchWorker : public SqlWorker
+// Each job runs at the start of a pass of its own, after the batch of the pass before.
+void drain(WorkerBench::BenchWorker &worker, int writes)
 {
-public:
-    BenchWorker() : SqlWorker(false) { start(); }
-    ~BenchWorker() override
-    {
-        stop();
-        wait();
-    }
+    for (int pass = 0; pass < (writes + Batch - 1) / Batch + 1; ++pass)
+        worker.onDatabaseThread([] {}).get();
+}
 
-    void onDatabaseThread(const std::function<void(sqlite3 *)> &job)
-    {
-        queueJob([this, job] { job(liveConnection()->handle().get()); }).get();
-    }
-
-    // Each job runs at the start of a pass of its own, after the batch of the pass before.
-    void drain(int writes)
-    {
-        for (int pass = 0; pass < (writes + Batch - 1) / Batch + 1; ++pass)
-            onDatabaseThread([](sqlite3 *) {});
-    }
-
-    long long totalChanges()
-    {
-        long long changes = 0;
-        onDatabaseThread([&changes](sqlite3 *handle) { changes = sqlite3_total_changes(handle); });
-        return changes;
-    }
-};
+long long totalChanges(WorkerBench::BenchWorker &worker)
+{
+    long long changes = 0;
+    worker.onDatabaseThread([&] { changes = sqlite3_total_changes(worker.connection().handle().get()); })
+        .get();
+    return changes;
+}
 
 class NoCopy
     : public Orvenna::Core::IValueCopier<OrvennaCore::IDynamicsProcessor, OrvennaCore::IDynamicsProcessorData>
@@ -82,12 +63,9 @@ struct Session
 {
     Session()
     {
-        qputenv("HOME", QFile::encodeName(directory.path()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(directory.filePath(QStringLiteral("share"))));
-        worker = std::make_unique<BenchWorker>();
-        repository = std::make_unique<SqlDynamicsProcessorDataRepository>(worker.get());
-        worker->openSession(false).get();
-        worker->onDatabaseThread([](sqlite3 *handle) {
+        worker.start();
+        worker.openSession(false).get();
+        onConnection([](sqlite3 *handle) {
             exec(handle, "BEGIN");
             exec(handle, "INSERT INTO Snapshot (id, number, name) VALUES (1, 1, 'one')");
             for (int channel = 1; channel <= Channels; ++channel)
@@ -114,17 +92,22 @@ struct Session
             }
         }
         for (const auto &processor : processors)
-            records.push_back(repository->find(processor.get(), 1, true));
+            records.push_back(repository.find(processor.get(), 1, true));
     }
 
     // The worker tells the repository of its last close, so it stops first.
     ~Session()
     {
-        worker->stop();
-        worker->wait();
+        worker.stop();
+        worker.wait();
     }
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
+
+    void onConnection(const std::function<void(sqlite3 *)> &job)
+    {
+        worker.onDatabaseThread([this, job] { job(worker.connection().handle().get()); }).get();
+    }
 
     static void addChannel(sqlite3 *handle, int snapshot, int channel)
     {
@@ -135,7 +118,7 @@ struct Session
     // Raw UPDATEs of gain and its twin, one per change, in transactions of 500.
     void rawUpdates(int count, float value)
     {
-        worker->onDatabaseThread([count, value](sqlite3 *handle) {
+        onConnection([count, value](sqlite3 *handle) {
             sqlite3_stmt *update = nullptr;
             sqlite3_prepare_v2(
                 handle,
@@ -159,9 +142,9 @@ struct Session
         });
     }
 
-    QTemporaryDir directory;
-    std::unique_ptr<BenchWorker> worker;
-    std::unique_ptr<SqlDynamicsProcessorDataRepository> repository;
+    WorkerBench::SessionFolder folder;
+    WorkerBench::BenchWorker worker;
+    SqlDynamicsProcessorDataRepository repository{&worker};
     std::vector<std::unique_ptr<OrvennaCore::DynamicsProcessor>> processors;
     std::vector<std::shared_ptr<OrvennaCore::IDynamicsProcessorData>> records;
 };
@@ -183,11 +166,11 @@ void Burst_Repository(benchmark::State &state)
     float value = 1.0f;
     long long updates = 0;
     for (auto _ : state) {
-        const long long before = session.worker->totalChanges();
+        const long long before = totalChanges(session.worker);
         for (int n = 0; n < BurstChanges; ++n)
             session.records[static_cast<std::size_t>(n % Records)]->setGain(value + static_cast<float>(n));
-        session.worker->drain(BurstChanges);
-        updates = session.worker->totalChanges() - before;
+        drain(session.worker, BurstChanges);
+        updates = totalChanges(session.worker) - before;
         value += BurstChanges;
     }
     state.counters["updates"] = static_cast<double>(updates);
@@ -211,11 +194,11 @@ void Save_Repository(benchmark::State &state)
         state.PauseTiming();
         for (const auto &record : session.records)
             record->setGain(value);
-        session.worker->drain(Records);
+        drain(session.worker, Records);
         value += 1.0f;
         state.ResumeTiming();
-        session.repository->snapshotSaved(1);
-        session.worker->drain(Records);
+        session.repository.snapshotSaved(1);
+        drain(session.worker, Records);
     }
 }
 
@@ -225,14 +208,14 @@ void Create_Baseline(benchmark::State &state)
     int snapshot = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        session.worker->onDatabaseThread([snapshot](sqlite3 *handle) {
+        session.onConnection([snapshot](sqlite3 *handle) {
             exec(handle,
                  "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
             for (int channel = 1; channel <= Channels; ++channel)
                 Session::addChannel(handle, snapshot, channel);
         });
         state.ResumeTiming();
-        session.worker->onDatabaseThread([snapshot](sqlite3 *handle) {
+        session.onConnection([snapshot](sqlite3 *handle) {
             sqlite3_stmt *insert = nullptr;
             sqlite3_prepare_v2(
                 handle,
@@ -269,7 +252,7 @@ void Create_Repository(benchmark::State &state)
     quint64 snapshot = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        session.worker->onDatabaseThread([snapshot](sqlite3 *handle) {
+        session.onConnection([snapshot](sqlite3 *handle) {
             exec(handle,
                  "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
             for (int channel = 1; channel <= Channels; ++channel)
@@ -277,8 +260,8 @@ void Create_Repository(benchmark::State &state)
         });
         state.ResumeTiming();
         for (const auto &processor : session.processors)
-            session.repository->create(processor.get(), snapshot, copier);
-        session.worker->drain(Records);
+            session.repository.create(processor.get(), snapshot, copier);
+        drain(session.worker, Records);
         ++snapshot;
     }
 }
@@ -294,10 +277,5 @@ BENCHMARK(Create_Repository)->Name("CreateSnapshot/Repository")->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WorkerBench::runBenchmarks(argc, argv);
 }

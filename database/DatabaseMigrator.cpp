@@ -189,11 +189,12 @@ MigrationResult DatabaseMigrator::migrate(IMigrationDatabase& database) const
                 return MigrationResult::failure(start, newest, stepResult.error);
             }
 
+            // From here a failure names the version the step was to reach.
+            current = chosen->version();
             database.setVersion(chosen->version());
             // A refused commit leaves the guard armed: it rolls the step back.
             database.endMigration(false);
             guard.disarm();
-            current = chosen->version();
         } catch (const std::exception& exception) {
             return MigrationResult::failure(start, newest,
                                             "Unable to migrate session to version " + std::to_string(current)

@@ -8,6 +8,16 @@
 namespace Orvenna {
 namespace Database {
 
+namespace {
+
+// The value as stored, without QVariant's conversion machinery; the type has been checked.
+template <typename T> const T& storedAs(const QVariant& value)
+{
+    return *static_cast<const T*>(value.constData());
+}
+
+} // namespace
+
 SqLiteBindings::SqLiteBindings(std::uint64_t key, std::size_t parameterCount)
     : m_key(key)
 {
@@ -98,27 +108,31 @@ void SqLiteBindings::applyTo(SqLiteStatement& statement) const
         const int index = statement.parameterIndex(position, name);
         switch (value.userType()) {
         case QMetaType::Bool:
+            statement.bind(index, storedAs<bool>(value) ? 1 : 0);
+            break;
         case QMetaType::Int:
-            statement.bind(index, value.toInt());
+            statement.bind(index, storedAs<int>(value));
             break;
         case QMetaType::LongLong:
-            statement.bind(index, static_cast<long long>(value.toLongLong()));
+            statement.bind(index, static_cast<long long>(storedAs<qlonglong>(value)));
             break;
         case QMetaType::UInt:
-            statement.bind(index, static_cast<long long>(value.toUInt()));
+            statement.bind(index, static_cast<long long>(storedAs<uint>(value)));
             break;
         case QMetaType::ULongLong:
-            statement.bind(index, static_cast<long long>(value.toULongLong()));
+            statement.bind(index, static_cast<long long>(storedAs<qulonglong>(value)));
             break;
         case QMetaType::Double:
+            statement.bind(index, static_cast<float>(storedAs<double>(value)));
+            break;
         case QMetaType::Float:
-            statement.bind(index, value.toFloat());
+            statement.bind(index, storedAs<float>(value));
             break;
         case QMetaType::QString:
-            statement.bind(index, value.toString());
+            statement.bind(index, storedAs<QString>(value));
             break;
         case QMetaType::QByteArray:
-            statement.bind(index, value.toByteArray());
+            statement.bind(index, storedAs<QByteArray>(value));
             break;
         default:
             throw SqLiteException("Unable to bind value " + name + " -type-> "

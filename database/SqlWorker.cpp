@@ -58,6 +58,7 @@ bool isAutosaveFile(const QString &path)
 SqlWorker::SqlWorker(bool cleanStart, QObject *parent)
     : QThread(parent), m_migrator(std::make_shared<DatabaseMigrator>())
 {
+    setObjectName(QStringLiteral("DatabaseThread"));
     const QString directory = sessionDirectory();
     if (!QDir(directory).exists() && !QDir().mkpath(directory))
         qCritical() << "Unable to create session path: " << directory;
@@ -197,7 +198,8 @@ void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
 
 void SqlWorker::takeQueuedWrites()
 {
-    std::vector<QueuedWrite> taken;
+    // The two buffers trade places, so the queue keeps its capacity from one take to the next.
+    std::vector<QueuedWrite> &taken = m_takenWrites;
     {
         std::lock_guard<std::mutex> lock(m_writeMutex);
         taken.swap(m_queuedWrites);
@@ -211,17 +213,20 @@ void SqlWorker::takeQueuedWrites()
         }
         write.type = query->second.type;
         if (write.type == QueryType::Update) {
-            const PendingKey pendingKey{write.queryId, write.key};
-            const auto pending = m_pendingUpdates.find(pendingKey);
-            if (pending != m_pendingUpdates.end()) {
+            const std::uint64_t position = m_pendingFront + m_pendingWrites.size();
+            const auto [pending, added] =
+                m_pendingUpdates.try_emplace(PendingKey{write.queryId, write.key}, position);
+            // An entry before the front of the queue is one that has been written already.
+            if (!added && pending->second >= m_pendingFront) {
                 // The first pending update of this row keeps its place and takes the new values.
                 m_pendingWrites[pending->second - m_pendingFront].bindings = std::move(write.bindings);
                 continue;
             }
-            m_pendingUpdates.emplace(pendingKey, m_pendingFront + m_pendingWrites.size());
+            pending->second = position;
         }
         m_pendingWrites.push_back(std::move(write));
     }
+    taken.clear();
 }
 
 void SqlWorker::writePending(QueuedWrite &write)
@@ -261,8 +266,6 @@ void SqlWorker::writePendingBatch()
         QueuedWrite &write = m_pendingWrites.front();
         if (began)
             writePending(write);
-        if (write.type == QueryType::Update)
-            m_pendingUpdates.erase(PendingKey{write.queryId, write.key});
         m_pendingWrites.pop_front();
         ++m_pendingFront;
     }
@@ -293,6 +296,7 @@ void SqlWorker::dropWrites()
 {
     std::lock_guard<std::mutex> lock(m_writeMutex);
     m_queuedWrites.clear();
+    m_takenWrites.clear();
     m_pendingWrites.clear();
     m_pendingUpdates.clear();
     m_pendingFront = 0;

@@ -133,10 +133,12 @@ private:
                                               static_cast<std::uint64_t>(pending.queryId));
         }
     };
+    std::vector<QueuedWrite> m_takenWrites;
     std::deque<QueuedWrite> m_pendingWrites;
     // Sequence number of the front entry of m_pendingWrites.
     std::uint64_t m_pendingFront = 0;
-    // Where the one pending update of each statement and key stands, by sequence number.
+    // Where the last queued update of each statement and key stands, by sequence number; the
+    // pending one when that number is not before the front. Emptied with the queue.
     std::unordered_map<PendingKey, std::uint64_t, PendingKeyHash> m_pendingUpdates;
 };
 

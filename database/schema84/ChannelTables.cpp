@@ -1,11 +1,11 @@
 #include "ChannelTables.h"
 
-#include "database/ColumnDefinition.h"
-#include "database/CreateIndexStatement.h"
-#include "database/CreateTableStatement.h"
-#include "database/IndexColumn.h"
+#include "database/IndexDefinition.h"
+#include "database/TableDefinition.h"
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace Orvenna {
 namespace Database {
@@ -13,128 +13,72 @@ namespace Schema84 {
 
 namespace {
 
-constexpr const char* channelReference =
+constexpr const char *channelReference =
     "FOREIGN KEY(snapshotId, channelNumber, channelType) "
     "REFERENCES Channel(snapshotId, channelNumber, type) ON DELETE CASCADE";
 
-ColumnDefinition idColumn()
+ColumnSpec keyColumn(const char *name)
 {
-    ColumnDefinition column;
-    column.name = "id";
-    column.type = ColumnType::Integer;
-    column.primaryKey = true;
-    column.notNull = true;
-    return column;
+    return ColumnSpec{name, ColumnType::Integer};
 }
 
-ColumnDefinition keyColumn(const char* name)
+ColumnSpec valueColumn(const char *name, ColumnType type, const char *defaultValue = nullptr)
 {
-    ColumnDefinition column;
-    column.name = name;
-    column.type = ColumnType::Integer;
-    return column;
+    return ColumnSpec{name, type, true, defaultValue};
 }
 
-ColumnDefinition valueColumn(const char* name, ColumnType type, const char* defaultValue = nullptr)
+// The columns of a block table after id: the channel key, any further keys, then the values.
+std::vector<ColumnSpec> blockColumns(std::initializer_list<const char *> extraKeys,
+                                     std::initializer_list<ColumnSpec> values)
 {
-    ColumnDefinition column;
-    column.name = name;
-    column.type = type;
-    column.savedTwin = true;
-    column.defaultValue = defaultValue;
-    return column;
-}
-
-// The columns of a block table: id, the channel key, any further keys, then the values.
-std::vector<ColumnDefinition> blockColumns(std::initializer_list<const char*> extraKeys,
-                                           std::initializer_list<ColumnDefinition> values)
-{
-    std::vector<ColumnDefinition> columns;
-    columns.push_back(idColumn());
-    columns.push_back(keyColumn("snapshotId"));
-    columns.push_back(keyColumn("channelNumber"));
-    columns.push_back(keyColumn("channelType"));
-    for (const char* key : extraKeys)
+    std::vector<ColumnSpec> columns = {keyColumn("snapshotId"), keyColumn("channelNumber"),
+                                       keyColumn("channelType")};
+    for (const char *key : extraKeys)
         columns.push_back(keyColumn(key));
     columns.insert(columns.end(), values);
     return columns;
 }
 
-// Links the columns into a chain and renders the statement.
-std::string tableSql(const char* table, std::vector<ColumnDefinition>& columns,
-                     const char* tableConstraint)
+std::string blockTableSql(const char *table, const std::vector<ColumnSpec> &columns)
 {
-    for (std::size_t i = 1; i < columns.size(); ++i)
-        columns[i].previous = &columns[i - 1];
-    CreateTableStatement statement;
-    statement.table = table;
-    statement.lastColumn = columns.empty() ? nullptr : &columns.back();
-    statement.tableConstraint = tableConstraint;
-    return statement.toSql();
-}
-
-std::string blockTableSql(const char* table, std::vector<ColumnDefinition> columns)
-{
-    return tableSql(table, columns, channelReference);
+    return TableDefinition(table, columns, channelReference).createStatement().toSql();
 }
 
 std::string channelSql()
 {
     using T = ColumnType;
-    std::vector<ColumnDefinition> columns;
-    columns.push_back(idColumn());
-    ColumnDefinition snapshot = keyColumn("snapshotId");
-    snapshot.referencedTable = "Snapshot";
-    snapshot.referencedColumns = "id";
-    snapshot.cascadeOnDelete = true;
-    columns.push_back(snapshot);
-    columns.push_back(keyColumn("channelNumber"));
-    columns.push_back(keyColumn("type"));
-    columns.push_back(valueColumn("name", T::Text));
-    columns.push_back(valueColumn("stereo", T::Boolean));
-    columns.push_back(valueColumn("busMode", T::Integer));
-    columns.push_back(valueColumn("gain", T::Real));
-    columns.push_back(valueColumn("mute", T::Boolean));
-    columns.push_back(valueColumn("controlGroupMemberIds", T::Text));
-    columns.push_back(valueColumn("soloTargetBus", T::Integer));
-    columns.push_back(valueColumn("soloMode", T::Integer));
-    columns.push_back(valueColumn("preFaderListenEnabled", T::Boolean));
-    columns.push_back(valueColumn("controlGroupControlMode", T::Integer, "0"));
-    columns.push_back(valueColumn("gangId", T::Integer, "0"));
-    columns.push_back(valueColumn("eqDynamicsOrder", T::Integer, "0"));
-    ColumnDefinition crossfade = valueColumn("faderCrossfade", T::Integer, "0");
-    crossfade.savedTwin = false;
-    columns.push_back(crossfade);
-    return tableSql("Channel", columns, nullptr);
+    return TableDefinition("Channel", {{"snapshotId", T::Integer, false, nullptr, "Snapshot"},
+                                       keyColumn("channelNumber"),
+                                       keyColumn("type"),
+                                       valueColumn("name", T::Text),
+                                       valueColumn("stereo", T::Boolean),
+                                       valueColumn("busMode", T::Integer),
+                                       valueColumn("gain", T::Real),
+                                       valueColumn("mute", T::Boolean),
+                                       valueColumn("controlGroupMemberIds", T::Text),
+                                       valueColumn("soloTargetBus", T::Integer),
+                                       valueColumn("soloMode", T::Integer),
+                                       valueColumn("preFaderListenEnabled", T::Boolean),
+                                       valueColumn("controlGroupControlMode", T::Integer, "0"),
+                                       valueColumn("gangId", T::Integer, "0"),
+                                       valueColumn("eqDynamicsOrder", T::Integer, "0"),
+                                       {"faderCrossfade", T::Integer, false, "0"}})
+        .createStatement()
+        .toSql();
 }
 
-std::string indexSql(const char* index, const char* table, bool unique,
-                     std::initializer_list<const char*> names)
+std::string indexSql(const char *index, const char *table, bool unique,
+                     std::initializer_list<const char *> columns)
 {
-    std::vector<IndexColumn> earlier;
-    std::vector<const char*> all(names);
-    earlier.reserve(all.size());
-    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        IndexColumn column;
-        column.name = all[i];
-        column.previous = earlier.empty() ? nullptr : &earlier.back();
-        earlier.push_back(column);
-    }
-    CreateIndexStatement statement;
-    statement.index = index;
-    statement.table = table;
-    statement.unique = unique;
-    statement.lastColumn = all.empty() ? nullptr : all.back();
-    statement.previousColumns = earlier.empty() ? nullptr : &earlier.back();
-    return statement.toSql();
+    return IndexDefinition(index, table, columns, unique).createStatement().toSql();
 }
 
-std::string channelKeyIndexSql(const char* index, const char* table)
+std::string channelKeyIndexSql(const char *index, const char *table)
 {
     return indexSql(index, table, false, {"snapshotId", "channelNumber", "channelType"});
 }
 
-std::string snapshotIndexSql(const char* index, const char* table)
+std::string snapshotIndexSql(const char *index, const char *table)
 {
     return indexSql(index, table, false, {"snapshotId"});
 }
@@ -146,64 +90,52 @@ std::vector<MigrationStep> channelCreateTableSteps()
     using T = ColumnType;
     std::vector<std::string> texts = {
         channelSql(),
-        blockTableSql("Pan", {idColumn(), keyColumn("snapshotId"), keyColumn("parentId"),
-                              keyColumn("channelNumber"), keyColumn("channelType"),
-                              keyColumn("panType"), valueColumn("balance", T::Real)}),
+        blockTableSql("Pan",
+                      {keyColumn("snapshotId"), keyColumn("parentId"), keyColumn("channelNumber"),
+                       keyColumn("channelType"), keyColumn("panType"), valueColumn("balance", T::Real)}),
         blockTableSql("Equaliser", blockColumns({}, {valueColumn("enabled", T::Boolean)})),
         blockTableSql("EqualiserBand",
                       blockColumns({"bandNumber"},
                                    {valueColumn("name", T::Text), valueColumn("gain", T::Real),
-                                    valueColumn("frequency", T::Integer),
-                                    valueColumn("qvalue", T::Real),
+                                    valueColumn("frequency", T::Integer), valueColumn("qvalue", T::Real),
                                     valueColumn("bandType", T::Integer)})),
-        blockTableSql("Passband",
-                      blockColumns({"passbandType"},
-                                   {valueColumn("highPassEnabled", T::Boolean),
-                                    valueColumn("highPassFrequency", T::Real),
-                                    valueColumn("lowPassEnabled", T::Boolean),
-                                    valueColumn("lowPassFrequency", T::Real)})),
-        blockTableSql("Input",
-                      blockColumns({}, {valueColumn("trim", T::Real),
-                                        valueColumn("gainTrackingEnabled", T::Boolean),
-                                        valueColumn("delay", T::Real),
-                                        valueColumn("delayEnabled", T::Boolean),
-                                        valueColumn("balance", T::Real),
-                                        valueColumn("width", T::Real),
-                                        valueColumn("polarity", T::Integer)})),
+        blockTableSql("Passband", blockColumns({"passbandType"}, {valueColumn("highPassEnabled", T::Boolean),
+                                                                  valueColumn("highPassFrequency", T::Real),
+                                                                  valueColumn("lowPassEnabled", T::Boolean),
+                                                                  valueColumn("lowPassFrequency", T::Real)})),
+        blockTableSql(
+            "Input",
+            blockColumns({}, {valueColumn("trim", T::Real), valueColumn("gainTrackingEnabled", T::Boolean),
+                              valueColumn("delay", T::Real), valueColumn("delayEnabled", T::Boolean),
+                              valueColumn("balance", T::Real), valueColumn("width", T::Real),
+                              valueColumn("polarity", T::Integer)})),
         blockTableSql("Valvix",
-                      blockColumns({}, {valueColumn("bias", T::Integer),
-                                        valueColumn("drive", T::Real),
+                      blockColumns({}, {valueColumn("bias", T::Integer), valueColumn("drive", T::Real),
                                         valueColumn("enabled", T::Boolean)})),
         blockTableSql("Output", blockColumns({}, {valueColumn("trim", T::Real)})),
         blockTableSql("Dynamics",
                       blockColumns({"dynamicsType"},
-                                   {valueColumn("enabled", T::Boolean),
-                                    valueColumn("mode", T::Integer),
+                                   {valueColumn("enabled", T::Boolean), valueColumn("mode", T::Integer),
                                     valueColumn("sideChainEnabled", T::Boolean)})),
         blockTableSql("DynamicProcessor",
                       blockColumns({"dynamicsType", "processorNumber"},
                                    {valueColumn("gain", T::Real), valueColumn("range", T::Real),
-                                    valueColumn("threashold", T::Real),
-                                    valueColumn("knee", T::Integer),
+                                    valueColumn("threashold", T::Real), valueColumn("knee", T::Integer),
                                     valueColumn("ratio", T::Real), valueColumn("attack", T::Real),
-                                    valueColumn("release", T::Real),
-                                    valueColumn("hold", T::Real)})),
-        blockTableSql("InsertData",
-                      blockColumns({"insertType"},
-                                   {valueColumn("enabled", T::Boolean),
-                                    valueColumn("sendTrim", T::Real),
-                                    valueColumn("returnTrim", T::Real)})),
+                                    valueColumn("release", T::Real), valueColumn("hold", T::Real)})),
+        blockTableSql("InsertData", blockColumns({"insertType"}, {valueColumn("enabled", T::Boolean),
+                                                                  valueColumn("sendTrim", T::Real),
+                                                                  valueColumn("returnTrim", T::Real)})),
         blockTableSql("ChannelBusSend",
-                      blockColumns({"busId"},
-                                   {valueColumn("gainInAuxMode", T::Real),
-                                    valueColumn("sendPosition", T::Integer),
-                                    valueColumn("enabledInAuxMode", T::Boolean),
-                                    valueColumn("enabledInGroupMode", T::Boolean),
-                                    valueColumn("panLinked", T::Boolean)})),
+                      blockColumns({"busId"}, {valueColumn("gainInAuxMode", T::Real),
+                                               valueColumn("sendPosition", T::Integer),
+                                               valueColumn("enabledInAuxMode", T::Boolean),
+                                               valueColumn("enabledInGroupMode", T::Boolean),
+                                               valueColumn("panLinked", T::Boolean)})),
     };
     std::vector<MigrationStep> steps;
     steps.reserve(texts.size());
-    for (std::string& text : texts)
+    for (std::string &text : texts)
         steps.push_back(MigrationStep{std::move(text), {}});
     return steps;
 }
@@ -230,7 +162,7 @@ std::vector<MigrationStep> channelCreateIndexSteps()
     };
     std::vector<MigrationStep> steps;
     steps.reserve(texts.size());
-    for (std::string& text : texts)
+    for (std::string &text : texts)
         steps.push_back(MigrationStep{std::move(text), {}});
     return steps;
 }
@@ -238,7 +170,7 @@ std::vector<MigrationStep> channelCreateIndexSteps()
 std::vector<MigrationStep> channelTableSteps()
 {
     std::vector<MigrationStep> steps = channelCreateTableSteps();
-    for (MigrationStep& step : channelCreateIndexSteps())
+    for (MigrationStep &step : channelCreateIndexSteps())
         steps.push_back(std::move(step));
     return steps;
 }

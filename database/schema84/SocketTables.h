@@ -2,6 +2,7 @@
 
 #include "database/MigrationStep.h"
 
+#include <string>
 #include <vector>
 
 namespace Orvenna {
@@ -11,6 +12,9 @@ namespace Schema84 {
 // CREATE TABLE of SenderSocket, ReceiverSocket, MatrixBusSend, GraphicEqualiser,
 // GraphicEqualiserBand and Effect, then their indexes, in creation order.
 std::vector<MigrationStep> socketTableSteps();
+
+// CREATE TABLE of Effect; the step that drops the listen flags rebuilds the table with it.
+std::string effectTableSql();
 
 } // namespace Schema84
 } // namespace Database

@@ -193,6 +193,16 @@ public:
     {}
 
     quint64 id() const override { return record->id(); }
+    quint16 number() const override { return record->number(); }
+    QString name() const override { return record->name(); }
+    bool isLoading() const override { return creating; }
+    void markUnsaved() override {}
+    void save() override {}
+    void beginLoad(bool) override {}
+    void endLoad() override {}
+    void cancelLoad() override {}
+    QObject *contextObject() override { return nullptr; }
+    std::weak_ptr<OrvennaCore::ISnapshotData> data() const override { return record; }
     void beginCreation() override
     {
         creating = fresh = true;
@@ -241,6 +251,15 @@ class FakeSnapshotDataList : public OrvennaCore::ISnapshotDataList
 {
 public:
     std::vector<std::shared_ptr<OrvennaCore::ISnapshotData>> entries;
+
+    int count() const override { return int(entries.size()); }
+    void add(std::unique_ptr<OrvennaCore::ISnapshotContext>) override {}
+    void remove(int) override {}
+    void makeRoom(int) override {}
+    void notifyNumberingChanged() override {}
+    OrvennaCore::ISnapshotContext *find(int) const override { return nullptr; }
+    int nextFreeNumber() const override { return 1; }
+    void snapshotChanged(quint64) override {}
 
     void clear() override
     {

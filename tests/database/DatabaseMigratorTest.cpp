@@ -420,7 +420,7 @@ TEST_F(DatabaseMigratorTest, ARefusedCommitRollsBackRestoresThePragmasAndFails)
     const MigrationResult result = registry.migrator->migrate(database);
 
     EXPECT_FALSE(result.succeeded);
-    EXPECT_EQ(result.error, "Unable to migrate session to version 4 exception was: database is locked");
+    EXPECT_EQ(result.error, "Unable to migrate session to version 5 exception was: database is locked");
     EXPECT_NE(sqlite3_get_autocommit(connection.handle().get()), 0) << "the transaction was left open";
     EXPECT_EQ(queryInt(connection, "PRAGMA foreign_keys"), 1);
     EXPECT_EQ(queryInt(connection, "PRAGMA recursive_triggers"), 1);

@@ -57,6 +57,16 @@ inline std::vector<std::string> contentOf(Orvenna::Database::SqLiteConnection& c
     return content;
 }
 
+// The first column of every result row as text, joined by ",".
+inline std::string valuesOf(const Orvenna::Database::SqLiteConnection& connection, const std::string& sql)
+{
+    std::string values;
+    auto statement = connection.prepare(sql);
+    for (auto row = statement.executeStep(); row; row = statement.executeStep())
+        values += (values.empty() ? "" : ",") + row.getString(0);
+    return values;
+}
+
 inline QByteArray bytesOf(const QString& path)
 {
     QFile file(path);

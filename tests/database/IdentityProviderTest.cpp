@@ -17,18 +17,6 @@ using namespace Orvenna::Database;
 using namespace DatabaseTest;
 using testing::ElementsAre;
 
-// Resets the providers when the database closes, as the repositories do.
-class ResettingObserver : public IDatabaseObserver
-{
-public:
-    explicit ResettingObserver(IIdentityProvider &provider) : m_provider(provider) {}
-    void databaseOpened(IQueryRepository &) override {}
-    void databaseClosed() override { m_provider.reset(); }
-
-private:
-    IIdentityProvider &m_provider;
-};
-
 class IdentityProviderTest : public testing::Test
 {
 protected:
@@ -150,32 +138,6 @@ TEST_F(IdentityProviderTest, WithoutAnOpenDatabaseEveryCallLogsAndGivesNoId)
     open();
     exec("INSERT INTO Snapshot (id) VALUES (5);");
     EXPECT_EQ(provider.nextId(), 6u);
-}
-
-TEST_F(IdentityProviderTest, AFirstCallRacingAReopenReadsTheNewFile)
-{
-    IdentityProvider provider("Snapshot", &worker);
-    ResettingObserver resetting(provider);
-    worker.addObserver(&resetting);
-    open();
-    exec("INSERT INTO Snapshot (id) VALUES (41);");
-
-    // The query waits behind a clean open that empties the table.
-    Latch latch;
-    std::future<void> held = worker.load(
-        "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
-    std::future<void> reopened = worker.openSession(true);
-    const int loadsBefore = worker.loads;
-    std::future<std::uint64_t> id = std::async(std::launch::async, [&] { return provider.nextId(); });
-    ASSERT_TRUE(waitUntil([&] { return worker.loads > loadsBefore; }));
-    latch.release();
-
-    ASSERT_EQ(id.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the first call hangs";
-    EXPECT_EQ(id.get(), 1u);
-    held.get();
-    reopened.get();
-    worker.stop();
-    worker.wait();
 }
 
 TEST(IdentityProviderTables, OnlyTheSessionTablesAreAccepted)

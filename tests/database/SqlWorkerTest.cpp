@@ -1,6 +1,7 @@
-#include "WorkerTestSupport.h"
+#include "WorkerFixture.h"
 
 #include "database/DatabaseMigrator.h"
+#include "database/SessionFileException.h"
 #include "database/SessionFileNotOpenException.h"
 #include "database/SqLiteException.h"
 #include "database/UnableToCreateCleanSessionException.h"
@@ -8,13 +9,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointF>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,124 +29,7 @@ using namespace DatabaseTest;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-enum Statement
-{
-    UpdateItem,
-    InsertItem,
-    InsertEvent,
-    DeleteItem,
-    InsertChild,
-    InsertMarker
-};
-
-std::vector<RecordingObserver::Statement> testStatements()
-{
-    return {
-        {QueryType::Update, "UPDATE Item SET value = :value WHERE id = :id"},
-        {QueryType::Insert, "INSERT INTO Item (id, value) VALUES (:id, :value)"},
-        {QueryType::Insert, "INSERT INTO Event (itemId, value) VALUES (:id, :value)"},
-        {QueryType::Delete, "DELETE FROM Item WHERE id = :id"},
-        {QueryType::Insert, "INSERT INTO Child (id, parentId) VALUES (:id, :value)"},
-        {QueryType::Insert, "INSERT INTO Marker (id, value) VALUES (:id, :value)"},
-    };
-}
-
-constexpr const char *testTables =
-    "CREATE TABLE IF NOT EXISTS Item (id INTEGER PRIMARY KEY, value INTEGER);"
-    "CREATE TABLE IF NOT EXISTS Event (itemId INTEGER, value INTEGER);"
-    "CREATE TABLE IF NOT EXISTS Parent (id INTEGER PRIMARY KEY);"
-    "CREATE TABLE IF NOT EXISTS Child (id INTEGER PRIMARY KEY,"
-    " parentId INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED);"
-    "CREATE TABLE IF NOT EXISTS Marker (id INTEGER PRIMARY KEY, value INTEGER);"
-    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300)"
-    " INSERT OR IGNORE INTO Item SELECT i, 0 FROM n;";
-
-struct Write
-{
-    Statement statement;
-    std::uint64_t key;
-    QVariant value;
-};
-
-SqLiteBindings bindingsOf(const Write &write)
-{
-    SqLiteBindings bindings(write.key, 2);
-    bindings.bind(":id", static_cast<unsigned long long>(write.key));
-    bindings.bindVariant(":value", write.value);
-    return bindings;
-}
-
-class SqlWorkerTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        worker.addObserver(&observer);
-        worker.start();
-    }
-
-    void open() { worker.openSession(false).get(); }
-
-    void queue(const Write &write) { worker.execute(observer.id(write.statement), bindingsOf(write)); }
-
-    // Queues a marker behind everything queued so far and waits until it is in the file.
-    void drain()
-    {
-        const std::uint64_t marker = ++markers;
-        queue({InsertMarker, marker, 0});
-        ASSERT_TRUE(waitUntil([&] {
-            return queryInts(worker, "SELECT count(*) FROM Marker WHERE id = " + std::to_string(marker)) ==
-                   std::vector<std::int64_t>{1};
-        }));
-    }
-
-    std::int64_t valueOf(int id)
-    {
-        const auto values = queryInts(worker, "SELECT value FROM Item WHERE id = " + std::to_string(id));
-        return values.empty() ? -1 : values.front();
-    }
-
-    // Starts a job that holds the database thread until the latch is released.
-    std::future<void> hold(Latch &latch)
-    {
-        return worker.load(
-            "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
-    }
-
-    void traceOn()
-    {
-        worker
-            .onDatabaseThread(
-                [this](SqLiteConnection *connection) { trace.install(connection->handle().get()); })
-            .get();
-    }
-    void traceOff()
-    {
-        worker
-            .onDatabaseThread(
-                [](SqLiteConnection *connection) { StatementTrace::uninstall(connection->handle().get()); })
-            .get();
-    }
-    // The traced writes of the test tables, transaction brackets included.
-    std::vector<std::string> tracedWrites() const
-    {
-        std::vector<std::string> writes;
-        for (const std::string &statement : trace.statements()) {
-            if (statement.find("Marker") != std::string::npos || statement.rfind("SELECT", 0) == 0 ||
-                statement.rfind("PRAGMA", 0) == 0)
-                continue;
-            writes.push_back(statement);
-        }
-        return writes;
-    }
-
-    TemporarySessionDirectory directory;
-    LogCapture log;
-    StatementTrace trace;
-    RecordingObserver observer{testStatements(), [this] { worker.connection()->exec(testTables); }};
-    TestWorker worker{false};
-    std::uint64_t markers = 0;
-};
+using SqlWorkerTest = WorkerFixture;
 
 struct WriteQueueCase
 {
@@ -153,6 +40,11 @@ struct WriteQueueCase
     std::vector<std::string> warning;
     std::vector<std::string> debug;
 };
+
+void PrintTo(const WriteQueueCase &example, std::ostream *out)
+{
+    *out << example.name;
+}
 
 class WriteQueueTest : public SqlWorkerTest, public testing::WithParamInterface<WriteQueueCase>
 {
@@ -402,6 +294,22 @@ TEST_F(SqlWorkerTest, StopRunsTheCurrentJobDropsTheRestAndWritesEverythingAccept
     EXPECT_THROW(late.get(), std::future_error);
 }
 
+TEST_F(SqlWorkerTest, ReopeningAnOpenSessionWritesWhatWasPendingFirst)
+{
+    open();
+    Latch latch;
+    std::future<void> held = hold(latch);
+    for (int id = 1; id <= 600; ++id)
+        queue({UpdateItem, static_cast<std::uint64_t>(id), 7});
+    std::future<void> reopened = worker.openSession(false);
+    latch.release();
+    held.get();
+    reopened.get();
+
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE value = 7"), ElementsAre(600));
+    EXPECT_THAT(observer.events(), ElementsAre("opened", "closed", "opened"));
+}
+
 class SqlWorkerOpenTest : public testing::Test
 {
 protected:
@@ -423,6 +331,7 @@ TEST_F(SqlWorkerOpenTest, CleanStartRemovesTheAutosaveAndOpenBuildsTheNewestSche
     TestWorker worker(true);
     EXPECT_TRUE(
         log.has(QtDebugMsg, {"Application started by requesting deleting the old file. File removed..."}));
+    EXPECT_EQ(worker.objectName(), "DatabaseThread");
     worker.addObserver(&observer);
     worker.start();
     worker.openSession(false).get();
@@ -507,6 +416,34 @@ TEST_F(SqlWorkerOpenTest, AnAutosaveThatCannotBeOpenedFailsEveryOpenJob)
         log.has(QtCriticalMsg, {"Unable to remove the auto save file. Unable to create new session!"}));
     EXPECT_TRUE(worker.onDatabaseThread([](SqLiteConnection *connection) { EXPECT_EQ(connection, nullptr); })
                     .wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+}
+
+TEST_F(SqlWorkerOpenTest, AnObserverFailingToRegisterEndsTheOpenAndLeavesItClosed)
+{
+    RecordingObserver broken({{QueryType::Insert, "INSERT INTO NoSuchTable (id) VALUES (:id)"}});
+    TestWorker worker(false);
+    worker.addObserver(&broken);
+    worker.start();
+
+    EXPECT_THAT(failureOf<SessionFileException>(worker.openSession(false)),
+                testing::HasSubstr("no such table: NoSuchTable"));
+    EXPECT_THROW(worker
+                     .load(
+                         "SELECT 1", [](const SqLiteRow &) {}, [] {})
+                     .get(),
+                 SessionFileNotOpenException);
+    worker.stop();
+    worker.wait();
+}
+
+TEST_F(SqlWorkerOpenTest, ASaveWithoutAnOpenSessionIsRefused)
+{
+    TestWorker worker(false);
+    worker.start();
+    EXPECT_EQ(failureOf<SessionFileException>(
+                  worker.saveSession(QUrl::fromLocalFile(directory.filePath("never.session")))),
+              "Unable to save session. The session is not open!");
+    EXPECT_FALSE(QFileInfo::exists(directory.filePath("never.session")));
 }
 
 } // namespace

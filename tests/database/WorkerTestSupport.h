@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/IDatabaseObserver.h"
+#include "database/IIdentityProvider.h"
 #include "database/IQueryRepository.h"
 #include "database/SqLiteConnection.h"
 #include "database/SqLiteRow.h"
@@ -262,6 +263,18 @@ private:
     std::vector<std::string> m_events;
 };
 
+// Resets a provider when the database closes, as the repositories do.
+class ResettingObserver : public Orvenna::Database::IDatabaseObserver
+{
+public:
+    explicit ResettingObserver(Orvenna::Database::IIdentityProvider &provider) : m_provider(provider) {}
+    void databaseOpened(Orvenna::Database::IQueryRepository &) override {}
+    void databaseClosed() override { m_provider.reset(); }
+
+private:
+    Orvenna::Database::IIdentityProvider &m_provider;
+};
+
 // Every statement the connection runs (with its bound values), and every commit.
 class StatementTrace
 {
@@ -308,15 +321,24 @@ public:
         m_released = true;
         m_condition.notify_all();
     }
+    // Called by the job: blocks the database thread.
     void wait()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_entered = true;
+        m_condition.notify_all();
         m_condition.wait(lock, [this] { return m_released; });
+    }
+    void waitUntilEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_condition.wait(lock, [this] { return m_entered; });
     }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_condition;
+    bool m_entered = false;
     bool m_released = false;
 };
 
@@ -344,6 +366,19 @@ inline std::vector<std::int64_t> queryInts(Orvenna::Database::ISessionDatabase &
             [] {})
         .get();
     return values;
+}
+
+// The text of the exception the future holds, "no exception" when it holds none.
+template <typename Exception> std::string failureOf(std::future<void> future)
+{
+    try {
+        future.get();
+    } catch (const Exception &exception) {
+        return exception.what();
+    } catch (const std::exception &exception) {
+        return std::string("other exception: ") + exception.what();
+    }
+    return "no exception";
 }
 
 } // namespace DatabaseTest

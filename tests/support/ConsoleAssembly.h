@@ -25,6 +25,7 @@
 #include "model/ConsoleState.h"
 #include "model/IPortScanner.h"
 #include "model/ISamplerateSource.h"
+#include "model/ISnapshotContext.h"
 #include "model/ISnapshotDataList.h"
 
 namespace TestSupport {
@@ -33,7 +34,15 @@ class EmptySnapshotDataList : public OrvennaCore::ISnapshotDataList
 {
 public:
     using OrvennaCore::ISnapshotDataList::ISnapshotDataList;
+    int count() const override { return 0; }
+    void add(std::unique_ptr<OrvennaCore::ISnapshotContext>) override {}
+    void remove(int) override {}
     void clear() override {}
+    void makeRoom(int) override {}
+    void notifyNumberingChanged() override {}
+    OrvennaCore::ISnapshotContext *find(int) const override { return nullptr; }
+    int nextFreeNumber() const override { return 1; }
+    void snapshotChanged(quint64) override {}
 };
 
 class FixedSamplerateSource : public Orvenna::Core::ISamplerateSource

@@ -1,10 +1,28 @@
+#include "RepositoryTestSupport.h"
+
+#include "database/IdentityProvider.h"
+#include "database/repositories/SqlAutomixerDataRepository.h"
+#include "database/repositories/SqlBusChannelRepository.h"
+#include "database/repositories/SqlChannelBusSendRepository.h"
+#include "database/repositories/SqlControlGroupChannelRepository.h"
 #include "database/repositories/SqlDynamicsProcessorDataRepository.h"
+#include "database/repositories/SqlEffectRepository.h"
+#include "database/repositories/SqlEqualiserBandRepository.h"
+#include "database/repositories/SqlEqualiserRepository.h"
+#include "database/repositories/SqlGraphicEqualiserBandRepository.h"
+#include "database/repositories/SqlGraphicEqualiserRepository.h"
+#include "database/repositories/SqlInputChannelRepository.h"
+#include "database/repositories/SqlInputRepository.h"
 #include "database/repositories/SqlInsertRepository.h"
+#include "database/repositories/SqlKeyedDynamicsRepository.h"
 #include "database/repositories/SqlMatrixBusSendRepository.h"
+#include "database/repositories/SqlMultiBandDynamicsRepository.h"
 #include "database/repositories/SqlOutputRepository.h"
+#include "database/repositories/SqlPanRepository.h"
 #include "database/repositories/SqlPassbandRepository.h"
 #include "database/repositories/SqlReceiverSocketRepository.h"
 #include "database/repositories/SqlSenderSocketRepository.h"
+#include "database/repositories/SqlSoloChannelRepository.h"
 #include "database/repositories/SqlValvixRepository.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +85,46 @@ std::vector<std::string> parametersIn(const std::string &sql)
     return result;
 }
 
+// Each column followed by its twin C_saved.
+std::vector<std::string> withTwins(const std::vector<std::string> &columns)
+{
+    std::vector<std::string> result;
+    for (const std::string &column : columns) {
+        result.push_back(column);
+        result.push_back(column + "_saved");
+    }
+    return result;
+}
+
+std::string joined(const std::vector<std::string> &columns, const std::string &format)
+{
+    std::string result;
+    for (const std::string &column : columns) {
+        if (!result.empty())
+            result += ", ";
+        std::string item = format;
+        for (std::size_t at = item.find('C'); at != std::string::npos;
+             at = item.find('C', at + column.size()))
+            item.replace(at, 1, column);
+        result += item;
+    }
+    return result;
+}
+
+// The texts of a table whose INSERT names the keys, then the values, in the given order and every value
+// by the parameter of the same name.
+std::string insertOf(const std::string& table, std::vector<std::string> columns,
+                     const std::vector<std::string>& values = {})
+{
+    columns.insert(columns.end(), values.begin(), values.end());
+    return "INSERT INTO " + table + " (" + joined(columns, "C") + ") VALUES (" + joined(columns, ":C") + ")";
+}
+
+std::string updateOf(const std::string &table, const std::vector<std::string> &values)
+{
+    return "UPDATE " + table + " SET " + joined(values, "C = :C") + " WHERE id = :id";
+}
+
 struct StatementCase
 {
     const char *name;
@@ -107,6 +165,99 @@ TEST_P(StatementTextTest, TextsAndParametersAreTheTableContract)
     EXPECT_EQ(std::set<std::string>(texts.boundInsert.begin(), texts.boundInsert.end()).size(),
               texts.boundInsert.size());
 }
+
+// Value columns of the channel and block tables, in the order their statements name them.
+const std::vector<std::string> channelValues = std::vector<std::string>{"automixerWeight",
+                                                                        "automixerWeight_saved",
+                                                                        "automixerMode",
+                                                                        "automixerMode_saved",
+                                                                        "eqDynamicsOrder",
+                                                                        "eqDynamicsOrder_saved",
+                                                                        "soloTargetBus",
+                                                                        "soloTargetBus_saved",
+                                                                        "controlGroupMemberIds",
+                                                                        "controlGroupMemberIds_saved",
+                                                                        "gangId",
+                                                                        "gangId_saved",
+                                                                        "mute",
+                                                                        "mute_saved",
+                                                                        "faderCrossfade",
+                                                                        "gain",
+                                                                        "gain_saved",
+                                                                        "stereoMode",
+                                                                        "stereoMode_saved",
+                                                                        "name",
+                                                                        "name_saved"};
+const std::vector<std::string> busValues = std::vector<std::string>{"eqDynamicsOrder",
+                                                                    "eqDynamicsOrder_saved",
+                                                                    "soloTargetBus",
+                                                                    "soloTargetBus_saved",
+                                                                    "busMode",
+                                                                    "busMode_saved",
+                                                                    "gangId",
+                                                                    "gangId_saved",
+                                                                    "mute",
+                                                                    "mute_saved",
+                                                                    "faderCrossfade",
+                                                                    "gain",
+                                                                    "gain_saved",
+                                                                    "stereoMode",
+                                                                    "stereoMode_saved",
+                                                                    "name",
+                                                                    "name_saved"};
+const std::vector<std::string> groupValues = std::vector<std::string>{"controlGroupControlMode",
+                                                                      "controlGroupControlMode_saved",
+                                                                      "controlGroupMemberIds",
+                                                                      "controlGroupMemberIds_saved",
+                                                                      "mute",
+                                                                      "mute_saved",
+                                                                      "faderCrossfade",
+                                                                      "gain",
+                                                                      "gain_saved",
+                                                                      "stereoMode",
+                                                                      "stereoMode_saved",
+                                                                      "name",
+                                                                      "name_saved"};
+const std::vector<std::string> soloValues =
+    withTwins({"eqDynamicsOrder", "preFaderListenEnabled", "soloMode", "mute", "gain", "stereoMode", "name"});
+const std::vector<std::string> inputValues =
+    withTwins({"polarity", "width", "balance", "delayEnabled", "delay", "trim", "gainTrackingEnabled"});
+const std::vector<std::string> bandValues =
+    withTwins({"dynamicsRelease", "dynamicsAttack", "dynamicsRatio", "dynamicsThreshold", "dynamicsMode",
+               "dynamicsEnabled", "bandType", "qvalue", "frequency", "gain", "name"});
+const std::vector<std::string> sendValues =
+    withTwins({"panLinked", "sendPosition", "enabledInGroupMode", "enabledInAuxMode", "gainInAuxMode"});
+const std::vector<std::string> effectValues = withTwins({"offset",
+                                                         "spread",
+                                                         "ramp",
+                                                         "echoes",
+                                                         "width",
+                                                         "modulationShape",
+                                                         "leftModulationDepth",
+                                                         "leftModulationRate",
+                                                         "rightDelay",
+                                                         "leftDelay",
+                                                         "crossFrequency",
+                                                         "highDrive",
+                                                         "highBoost",
+                                                         "midDrive",
+                                                         "midFrequency",
+                                                         "lowDrive",
+                                                         "lowFrequency",
+                                                         "globalTapTempoEnabled",
+                                                         "unit",
+                                                         "feedback",
+                                                         "delay",
+                                                         "damping",
+                                                         "earlyReflections",
+                                                         "modulationDepth",
+                                                         "modulationRate",
+                                                         "lowPassFrequency",
+                                                         "highPassFrequency",
+                                                         "preDelay",
+                                                         "decay",
+                                                         "dryWetMix",
+                                                         "effectType"});
 
 const StatementCase statementCases[] = {
     {"ReceiverSocket", [] { return textsOf<SqlReceiverSocketRepository>(SqlReceiverSocketData(1, 2, 3)); },
@@ -215,9 +366,143 @@ const StatementCase statementCases[] = {
      "UPDATE MatrixBusSend SET gain = :gain, gain_saved = :gain_saved, enabled = :enabled, enabled_saved = "
      ":enabled_saved WHERE id = :id",
      8, 5},
+    {"Equaliser",
+     [] { return textsOf<SqlEqualiserRepository>(SqlEqualiserData(1, 2, 3, OrvennaCore::InputChannelType)); },
+     "INSERT INTO Equaliser (id, channelType, channelNumber, snapshotId, enabled, enabled_saved) VALUES "
+     "(:id, "
+     ":channelType, :channelNumber, :snapshotId, :enabled, :enabled_saved)",
+     "UPDATE Equaliser SET enabled = :enabled, enabled_saved = :enabled_saved WHERE id = :id", 6, 3},
+    {"InputChannel",
+     [] {
+         return textsOf<SqlInputChannelRepository>(
+             SqlInputChannelData(1, 2, 3, OrvennaCore::InputChannelType));
+     },
+     insertOf("Channel", {"id", "type", "channelNumber", "snapshotId"}, channelValues),
+     updateOf("Channel", channelValues), 25, 22},
+    {"BusChannel",
+     [] {
+         return textsOf<SqlBusChannelRepository>(SqlBusChannelData(1, 2, 3, OrvennaCore::MasterChannelType));
+     },
+     insertOf("Channel", {"id", "type", "channelNumber", "snapshotId"}, busValues),
+     updateOf("Channel", busValues), 21, 18},
+    {"ControlGroupChannel",
+     [] {
+         return textsOf<SqlControlGroupChannelRepository>(
+             SqlControlGroupChannelData(1, 2, 3, OrvennaCore::ControlGroupChannelType));
+     },
+     insertOf("Channel", {"id", "type", "channelNumber", "snapshotId"}, groupValues),
+     updateOf("Channel", groupValues), 17, 14},
+    {"SoloChannel",
+     [] {
+         return textsOf<SqlSoloChannelRepository>(SqlSoloChannelData(1, 2, 3, OrvennaCore::SoloChannelType));
+     },
+     insertOf("Channel", {"id", "type", "channelNumber", "snapshotId"}, soloValues),
+     updateOf("Channel", soloValues), 18, 15},
+    {"Input",
+     [] { return textsOf<SqlInputRepository>(SqlInputData(1, 2, 3, OrvennaCore::InputChannelType)); },
+     insertOf("Input", {"id", "channelType", "channelNumber", "snapshotId"}, inputValues),
+     updateOf("Input", inputValues), 18, 15},
+    {"EqualiserBand",
+     [] {
+         return textsOf<SqlEqualiserBandRepository>(
+             SqlEqualiserBandData(1, 2, 3, OrvennaCore::BusChannelType, 4));
+     },
+     insertOf("EqualiserBand", {"id", "bandNumber", "channelType", "channelNumber", "snapshotId"},
+              bandValues),
+     updateOf("EqualiserBand", bandValues), 27, 23},
+    {"MultiBandDynamics",
+     [] {
+         return textsOf<SqlMultiBandDynamicsRepository>(SqlMultiBandDynamicsData(
+             1, 2, 3, OrvennaCore::InputChannelType, OrvennaCore::MultiBandDynamicsType));
+     },
+     insertOf("Dynamics", {"id", "dynamicsType", "channelType", "channelNumber", "snapshotId"},
+              withTwins({"mode", "enabled"})),
+     updateOf("Dynamics", withTwins({"mode", "enabled"})), 9, 5},
+    {"KeyedDynamics",
+     [] {
+         return textsOf<SqlKeyedDynamicsRepository>(
+             SqlKeyedDynamicsData(1, 2, 3, OrvennaCore::InputChannelType, OrvennaCore::KeyedDynamicsType));
+     },
+     insertOf("Dynamics", {"id", "dynamicsType", "channelType", "channelNumber", "snapshotId"},
+              withTwins({"sideChainEnabled", "mode", "enabled"})),
+     updateOf("Dynamics", withTwins({"sideChainEnabled", "mode", "enabled"})), 11, 7},
+    {"Pan",
+     [] { return textsOf<SqlPanRepository>(SqlPanData(1, 2, 3, OrvennaCore::InputChannelType, 4, 1)); },
+     insertOf("Pan", {"id", "panType", "parentId", "channelType", "channelNumber", "snapshotId"},
+              withTwins({"lrmSendGain", "lcrBlend", "balance"})),
+     updateOf("Pan", withTwins({"lrmSendGain", "lcrBlend", "balance"})), 12, 7},
+    {"ChannelBusSend",
+     [] {
+         return textsOf<SqlChannelBusSendRepository>(
+             SqlChannelBusSendData(1, 2, 3, OrvennaCore::InputChannelType, 4));
+     },
+     insertOf("ChannelBusSend", {"id", "busId", "channelType", "channelNumber", "snapshotId"}, sendValues),
+     updateOf("ChannelBusSend", sendValues), 15, 11},
+    {"Effect", [] { return textsOf<SqlEffectRepository>(SqlEffectData(1, 2, 3)); },
+     insertOf("Effect", {"id", "effectNumber", "snapshotId"}, effectValues), updateOf("Effect", effectValues),
+     65, 63},
+    {"GraphicEqualiser",
+     [] { return textsOf<SqlGraphicEqualiserRepository>(SqlGraphicEqualiserData(1, 2, 3)); },
+     insertOf("GraphicEqualiser", {"id", "equaliserNumber", "snapshotId"},
+              withTwins({"gangId", "enabled", "outputTrim"})),
+     updateOf("GraphicEqualiser", withTwins({"gangId", "enabled", "outputTrim"})), 9, 7},
+    {"GraphicEqualiserBand",
+     [] { return textsOf<SqlGraphicEqualiserBandRepository>(SqlGraphicEqualiserBandData(1, 2, 3, 4)); },
+     "INSERT INTO GraphicEqualiserBand (id, bandNumber, equaliserNumber, snapshotId, gain, gain_saved) "
+     "VALUES (:id, "
+     ":bandNumber, :equaliserNumber, :snapshotId, :gain, :gain_saved)",
+     "UPDATE GraphicEqualiserBand SET gain = :gain, gain_saved = :gain_saved WHERE id = :id", 6, 3},
+    {"Automixer",
+     [] {
+         return textsOf<Orvenna::Database::SqlAutomixerDataRepository>(
+             Orvenna::Database::SqlAutomixerData(1, 2));
+     },
+     insertOf("Automixer", {"id", "snapshotId"},
+              withTwins({"mixerBFloor", "mixerBEnabled", "mixerAFloor", "mixerAEnabled"})),
+     updateOf("Automixer", withTwins({"mixerBFloor", "mixerBEnabled", "mixerAFloor", "mixerAEnabled"})), 10,
+     9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, StatementTextTest, ::testing::ValuesIn(statementCases),
                          [](const ::testing::TestParamInfo<StatementCase> &info) { return info.param.name; });
+
+// The snapshot query of each view: its table, the snapshot id and its filter.
+// The worker tells its observers of its last close, so the repositories outlive it.
+class LoadStatementTest : public RepositoryTest::WorkerFixture
+{
+protected:
+    std::shared_ptr<Orvenna::Database::IdentityProvider> channels =
+        std::make_shared<Orvenna::Database::IdentityProvider>("Channel", &database);
+    std::shared_ptr<Orvenna::Database::IdentityProvider> dynamics =
+        std::make_shared<Orvenna::Database::IdentityProvider>("Dynamics", &database);
+    SqlInputChannelRepository inputs{&database, channels};
+    SqlBusChannelRepository buses{&database, channels};
+    SqlControlGroupChannelRepository groups{&database, channels};
+    SqlSoloChannelRepository solos{&database, channels};
+    SqlMultiBandDynamicsRepository multiBand{&database, dynamics};
+    SqlKeyedDynamicsRepository keyed{&database, dynamics};
+    SqlValvixRepository valvixes{&database};
+    SqlGraphicEqualiserBandRepository bands{&database};
+};
+
+TEST_F(LoadStatementTest, EachViewReadsItsRowsOfTheSnapshot)
+{
+    // No file is open: each load is handed over and fails, which is all this looks at.
+    for (Orvenna::Database::IDatabaseObserver *repository :
+         std::initializer_list<Orvenna::Database::IDatabaseObserver *>{&inputs, &buses, &groups, &solos,
+                                                                       &multiBand, &keyed, &valvixes, &bands})
+        dynamic_cast<OrvennaCore::ISnapshotAwareRepository &>(*repository).load(2);
+
+    EXPECT_EQ(database.loads(), (std::vector<std::string>{
+                                    "SELECT * FROM Channel WHERE snapshotId = 2 AND type = 0",
+                                    "SELECT * FROM Channel WHERE snapshotId = 2 AND type IN (1, 3, 4)",
+                                    "SELECT * FROM Channel WHERE snapshotId = 2 AND type = 2",
+                                    "SELECT * FROM Channel WHERE snapshotId = 2 AND type = 5",
+                                    "SELECT * FROM Dynamics WHERE snapshotId = 2 AND dynamicsType = 0",
+                                    "SELECT * FROM Dynamics WHERE snapshotId = 2 AND dynamicsType = 1",
+                                    "SELECT * FROM Valvix WHERE snapshotId = 2 ",
+                                    "SELECT * FROM GraphicEqualiserBand WHERE snapshotId = 2 ",
+                                }));
+}
 
 } // namespace

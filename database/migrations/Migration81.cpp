@@ -1,0 +1,19 @@
+#include "Migration81.h"
+
+#include "database/TableDefinition.h"
+
+namespace Orvenna {
+namespace Database {
+namespace Migrations {
+
+void Migration81::apply()
+{
+    alterTable(
+        TableDefinition::addedColumns("Channel", {{"eqDynamicsOrder", ColumnType::Integer, false, "0"},
+                                                  {"eqDynamicsOrder_saved", ColumnType::Integer, false, "0"}})
+            .addColumnsStatement());
+}
+
+} // namespace Migrations
+} // namespace Database
+} // namespace Orvenna

@@ -1,0 +1,14 @@
+#include "Migration95.h"
+
+namespace Orvenna {
+namespace Database {
+namespace Migrations {
+
+void Migration95::apply()
+{
+    executeStep(MigrationStep{"CREATE TABLE PluginData (pluginId INTEGER UNIQUE, data BLOB);", {}});
+}
+
+} // namespace Migrations
+} // namespace Database
+} // namespace Orvenna

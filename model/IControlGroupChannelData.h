@@ -1,0 +1,26 @@
+#pragma once
+
+#include "IChannelData.h"
+
+#include "ICopyableControlGroupChannel.h"
+
+#include <chrono>
+#include <string>
+
+namespace OrvennaCore {
+
+// The stored values of one control-group channel in one snapshot.
+class IControlGroupChannelData : public IChannelData
+{
+public:
+    virtual ~IControlGroupChannelData() = default;
+
+    virtual std::string controlGroupMemberIds() const = 0;
+    virtual void setControlGroupMemberIds(const std::string &controlGroupMemberIds) = 0;
+    virtual OrvennaCore::ControlGroupControlMode controlGroupControlMode() const = 0;
+    virtual void setControlGroupControlMode(OrvennaCore::ControlGroupControlMode controlGroupControlMode) = 0;
+    virtual std::chrono::milliseconds faderCrossfade() const = 0;
+    virtual void setFaderCrossfade(std::chrono::milliseconds faderCrossfade) = 0;
+};
+
+} // namespace OrvennaCore

@@ -1,0 +1,13 @@
+#include "recall/DefaultSnapshotDataProvider.h"
+
+#include "model/ISnapshotData.h"
+
+namespace OrvennaCore {
+
+void DefaultSnapshotDataProvider::provide(ISnapshotData &record)
+{
+    record.setName(QStringLiteral("Snapshot %1").arg(record.number()));
+    record.setNote(QString());
+}
+
+} // namespace OrvennaCore

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DataLoader.h"
+
+#include "model/IInputChannel.h"
+#include "model/IInputChannelData.h"
+
+#include <memory>
+
+namespace OrvennaCore {
+class IChannelBusSend;
+class IEqualiser;
+class IGangManager;
+class IInput;
+class IInsert;
+class IKeyedDynamics;
+class IMultiBandDynamics;
+class IOutput;
+class IScopeManager;
+class IValvix;
+} // namespace OrvennaCore
+
+namespace Orvenna::Core {
+
+class ICrossfadeManager;
+class IPanner;
+
+// Binds the input channels to their "Channel" records, fades recalled fader gains, and after
+// each load rejoins the channel's gang and loads its blocks and bus sends.
+class InputChannelDataLoader : public DataLoader<OrvennaCore::IInputChannel, OrvennaCore::IInputChannelData>
+{
+public:
+    using Repository = OrvennaCore::IRepository<OrvennaCore::IInputChannel, OrvennaCore::IInputChannelData>;
+
+    InputChannelDataLoader(
+        std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> valvixLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
+        std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> busSendLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
+        std::shared_ptr<OrvennaCore::IGangManager> gangManager,
+        std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+        std::shared_ptr<ICrossfadeManager> crossfadeManager);
+
+    void entityLoaded(OrvennaCore::IInputChannel *channel, bool sessionRecordAttached,
+                      const DataLoadContext &context) override;
+
+private:
+    std::shared_ptr<IDataLoader<OrvennaCore::IInput>> m_inputLoader;
+    std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> m_valvixLoader;
+    std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> m_outputLoader;
+    std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> m_equaliserLoader;
+    std::shared_ptr<IDataLoader<IPanner>> m_pannerLoader;
+    std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> m_busSendLoader;
+    std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> m_multiBandDynamicsLoader;
+    std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> m_keyedDynamicsLoader;
+    std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> m_insertLoader;
+    std::shared_ptr<OrvennaCore::IGangManager> m_gangManager;
+};
+
+} // namespace Orvenna::Core

@@ -1,0 +1,17 @@
+#include "RecordValue.h"
+
+#include <QDebug>
+#include <QObject>
+
+namespace Orvenna::Core {
+
+void warnNotRecallable(const QObject *entity, const char *field, long long stored)
+{
+    const QString name = entity->objectName().isEmpty()
+                             ? QString::fromLatin1(entity->metaObject()->className())
+                             : entity->objectName();
+    qWarning().noquote() << "Stored value" << stored << "of" << field << "of" << name
+                         << "is out of range; keeping the live value";
+}
+
+} // namespace Orvenna::Core

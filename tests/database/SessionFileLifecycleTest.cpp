@@ -1,0 +1,425 @@
+#include "DatabaseTestSupport.h"
+#include "SessionFileFixture.h"
+#include "WorkerFixture.h"
+
+#include "database/DatabaseMigrator.h"
+#include "database/IdentityProvider.h"
+#include "database/SessionFileException.h"
+#include "database/SessionFileNotOpenException.h"
+#include "database/SqLiteException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace Orvenna::Database;
+using namespace DatabaseTest;
+using testing::ElementsAre;
+
+std::uint16_t newestVersion()
+{
+    return DatabaseMigrator().newestVersion();
+}
+
+// The oldest version that can be migrated.
+constexpr std::uint16_t oldestVersion = 62;
+
+QStringList entriesOf(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class SessionFileLifecycleTest : public WorkerFixture
+{
+protected:
+    // A session file at the version with one Snapshot row of this id.
+    QString sessionFile(const QString &name, std::uint16_t version, int snapshotId)
+    {
+        const QString path = directory.filePath(name);
+        SqLiteConnection file(path.toStdString());
+        buildSessionFile(file, version);
+        file.exec("INSERT INTO Snapshot (id) VALUES (" + std::to_string(snapshotId) + ")");
+        return path;
+    }
+
+    QString plainFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = directory.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // A database holding one table at the given user_version.
+    QString versionedFile(const QString &name, int version)
+    {
+        const QString path = directory.filePath(name);
+        SqLiteConnection file(path.toStdString());
+        file.exec("CREATE TABLE Anything (id INTEGER PRIMARY KEY)");
+        file.setUserVersion(version);
+        return path;
+    }
+
+    std::vector<std::int64_t> snapshotIds() { return queryInts(worker, "SELECT id FROM Snapshot ORDER BY id"); }
+
+    bool isOpenAndWritable()
+    {
+        queue({UpdateItem, 3, 333});
+        drain();
+        return valueOf(3) == 333;
+    }
+};
+
+TEST_F(SessionFileLifecycleTest, ValidityTestRefusesWhatCannotBeLoadedWithoutTouchingTheFile)
+{
+    open();
+    const QString autosave = SqlWorker::autosaveFilePath();
+    QFile::link(autosave, directory.filePath("link.session"));
+    QDir().mkpath(directory.filePath("folder.session"));
+
+    struct Case
+    {
+        const char *name;
+        std::function<QUrl()> url;
+        bool invalid;
+    };
+    const std::vector<Case> cases = {
+        {"no url", [] { return QUrl(); }, true},
+        {"not a local file", [] { return QUrl("http://example.com/show.session"); }, true},
+        {"the autosave", [&] { return QUrl::fromLocalFile(autosave); }, true},
+        {"a symlink to the autosave", [&] { return QUrl::fromLocalFile(directory.filePath("link.session")); },
+         true},
+        {"another spelling of the autosave",
+         [&] {
+             return QUrl::fromLocalFile(SqlWorker::sessionDirectory() + "/../" +
+                                        QFileInfo(SqlWorker::sessionDirectory()).fileName() +
+                                        "/.autosave.session");
+         },
+         true},
+        {"a missing file", [&] { return QUrl::fromLocalFile(directory.filePath("missing.session")); }, true},
+        {"a folder", [&] { return QUrl::fromLocalFile(directory.filePath("folder.session")); }, true},
+        {"the newest version",
+         [&] { return QUrl::fromLocalFile(sessionFile("newest.session", newestVersion(), 1)); }, false},
+        {"the oldest buildable version",
+         [&] { return QUrl::fromLocalFile(sessionFile("old.session", oldestVersion, 1)); }, false},
+        {"a version above the newest",
+         [&] { return QUrl::fromLocalFile(versionedFile("newer.session", newestVersion() + 1)); }, true},
+        {"version 40", [&] { return QUrl::fromLocalFile(versionedFile("forty.session", 40)); }, true},
+        {"version 0 holding a table", [&] { return QUrl::fromLocalFile(versionedFile("zero.session", 0)); },
+         true},
+        {"a version above 65535",
+         [&] { return QUrl::fromLocalFile(versionedFile("huge.session", 65536 + 84)); }, true},
+        {"a file with a view",
+         [&] {
+             const QString path = sessionFile("view.session", newestVersion(), 1);
+             SqLiteConnection(path.toStdString()).exec("CREATE VIEW Everything AS SELECT * FROM Gang");
+             return QUrl::fromLocalFile(path);
+         },
+         true},
+    };
+    for (const Case &example : cases) {
+        const QUrl url = example.url();
+        const QString path = url.toLocalFile();
+        const QByteArray before = bytesOf(path);
+        const QStringList entries = entriesOf(directory.filePath(""));
+        EXPECT_EQ(worker.isInvalidSessionFile(url), example.invalid) << example.name;
+        EXPECT_EQ(bytesOf(path), before) << example.name;
+        EXPECT_EQ(entriesOf(directory.filePath("")), entries) << example.name << ": a file appeared";
+    }
+
+    const QString text = plainFile("notes.txt", "These are not the rows you are looking for.\n");
+    EXPECT_THROW(worker.isInvalidSessionFile(QUrl::fromLocalFile(text)), SqLiteException);
+    EXPECT_FALSE(QFileInfo::exists(text + "-journal"));
+}
+
+TEST_F(SessionFileLifecycleTest, LoadingAnOlderFileMigratesTheCopyAndLeavesTheFileAsItWas)
+{
+    open();
+    const QString chosen = sessionFile("old.session", oldestVersion, 77);
+    const QByteArray before = bytesOf(chosen);
+
+    worker.loadSessionFile(chosen.toStdString()).get();
+
+    EXPECT_THAT(queryInts(worker, "PRAGMA user_version"), ElementsAre(newestVersion()));
+    EXPECT_THAT(snapshotIds(), ElementsAre(77));
+    EXPECT_EQ(bytesOf(chosen), before);
+    EXPECT_THAT(observer.events(), ElementsAre("opened", "closed", "opened"));
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+TEST_F(SessionFileLifecycleTest, WritesPendingWhenALoadStartsDoNotReachTheLoadedContent)
+{
+    open();
+    const QString chosen = sessionFile("chosen.session", newestVersion(), 5);
+    Latch latch;
+    std::future<void> held = hold(latch);
+    for (int id = 1; id <= 1200; ++id)
+        queue({UpdateItem, static_cast<std::uint64_t>(id), 50});
+    std::future<void> loaded = worker.loadSessionFile(chosen.toStdString());
+    latch.release();
+    held.get();
+    loaded.get();
+
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE value <> 0"), ElementsAre(0));
+    EXPECT_THAT(snapshotIds(), ElementsAre(5));
+}
+
+TEST_F(SessionFileLifecycleTest, ASaveHoldsEveryEditHandedOverBeforeIt)
+{
+    open();
+    for (int id = 1; id <= 1200; ++id)
+        queue({UpdateItem, static_cast<std::uint64_t>(id), id});
+    const QString target = directory.filePath("saved.session");
+    worker.saveSession(QUrl::fromLocalFile(target)).get();
+
+    SqLiteConnection saved(target.toStdString());
+    EXPECT_EQ(saved.userVersion(), newestVersion());
+    EXPECT_EQ(saved.prepare("SELECT count(*) FROM Item WHERE value = id").executeStep().getInt(0), 1200);
+    EXPECT_THAT(entriesOf(directory.filePath("")), testing::Contains("saved.session"));
+    EXPECT_EQ(entriesOf(directory.filePath("")).filter(".session.").size(), 0) << "a temporary file is left";
+}
+
+TEST_F(SessionFileLifecycleTest, EditsHandedOverDuringSavesAllReachTheAutosave)
+{
+    open();
+    std::atomic<bool> writing{true};
+    std::thread editor([&] {
+        for (int id = 1; id <= 1000; ++id) {
+            queue({UpdateItem, static_cast<std::uint64_t>(id), id});
+            if (id % 50 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        writing = false;
+    });
+    int saves = 0;
+    while (writing) {
+        worker.saveSession(QUrl::fromLocalFile(directory.filePath("during.session"))).get();
+        ++saves;
+    }
+    editor.join();
+    drain();
+
+    EXPECT_GT(saves, 0);
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE id <= 1000 AND value = id"),
+                ElementsAre(1000));
+}
+
+TEST_F(SessionFileLifecycleTest, ASaveOntoTheAutosaveUnderAnySpellingCopiesNothing)
+{
+    open();
+    queue({UpdateItem, 4, 44});
+    drain();
+    const QString autosave = SqlWorker::autosaveFilePath();
+    QFile::link(autosave, directory.filePath("link.session"));
+    const QStringList spellings = {
+        autosave,
+        directory.filePath("link.session"),
+        SqlWorker::sessionDirectory() + "/./.autosave.session",
+    };
+    for (const QString &spelling : spellings) {
+        const QStringList entries = entriesOf(SqlWorker::sessionDirectory());
+        EXPECT_EQ(failureOf<SessionFileException>(worker.saveSession(QUrl::fromLocalFile(spelling))),
+                  "no exception")
+            << spelling.toStdString();
+        EXPECT_EQ(entriesOf(SqlWorker::sessionDirectory()), entries) << spelling.toStdString();
+        EXPECT_TRUE(QFileInfo(directory.filePath("link.session")).isSymLink());
+    }
+    EXPECT_EQ(valueOf(4), 44);
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+TEST_F(SessionFileLifecycleTest, ASaveTargetThatIsNotAReplaceableFileIsRefusedAndKept)
+{
+    open();
+    const QString folder = directory.filePath("folder.session");
+    QDir().mkpath(folder + "/inside");
+    EXPECT_EQ(failureOf<SessionFileException>(worker.saveSession(QUrl::fromLocalFile(folder))),
+              "Unable to save session. Can't delete existing file.");
+    EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+TEST_F(SessionFileLifecycleTest, ASaveWithoutALocalTargetIsRefusedAtOnce)
+{
+    open();
+    for (const QUrl &target : {QUrl(), QUrl("http://example.com/show.session"), QUrl("file:")}) {
+        std::future<void> refused = worker.saveSession(target);
+        ASSERT_EQ(refused.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+            << target.toString().toStdString();
+        EXPECT_EQ(failureOf<SessionFileException>(std::move(refused)),
+                  "Unable to save session. The target is not a local file.");
+    }
+}
+
+TEST_F(SessionFileLifecycleTest, AFailedSaveCopyKeepsTheOldTargetAndLeavesNoTemporaryFile)
+{
+    open();
+    const QString target = sessionFile("target.session", newestVersion(), 9);
+    const QByteArray before = bytesOf(target);
+    const QStringList entries = entriesOf(directory.filePath(""));
+
+    worker.failCopies = true;
+    const std::string failure = failureOf<SqLiteException>(worker.saveSession(QUrl::fromLocalFile(target)));
+    worker.failCopies = false;
+
+    EXPECT_EQ(failure, "Unable to save the session.");
+    EXPECT_EQ(bytesOf(target), before);
+    EXPECT_EQ(entriesOf(directory.filePath("")), entries);
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+TEST_F(SessionFileLifecycleTest, AFailedLoadCopyKeepsTheAutosaveOpenWithItsRows)
+{
+    open();
+    queue({UpdateItem, 6, 66});
+    drain();
+    const QString chosen = sessionFile("chosen.session", newestVersion(), 12);
+
+    worker.failCopies = true;
+    const std::string failure = failureOf<SqLiteException>(worker.loadSessionFile(chosen.toStdString()));
+    worker.failCopies = false;
+
+    EXPECT_EQ(failure, "Unable to save the session.");
+    EXPECT_TRUE(log.has(QtCriticalMsg, {"Unable to load session file from ", chosen.toStdString(),
+                                        " Exception was: ", "Unable to save the session."}));
+    EXPECT_EQ(valueOf(6), 66);
+    EXPECT_TRUE(snapshotIds().empty());
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+TEST_F(SessionFileLifecycleTest, LoadingAFileThatIsNoDatabaseFailsAndLeavesTheSessionClosed)
+{
+    open();
+    queue({UpdateItem, 6, 66});
+    drain();
+    const QByteArray autosave = bytesOf(SqlWorker::autosaveFilePath());
+    const QString text = plainFile("notes.session", "plain text, no rows\n");
+
+    EXPECT_THAT(failureOf<SqLiteException>(worker.loadSessionFile(text.toStdString())),
+                testing::HasSubstr("file is not a database"));
+    EXPECT_EQ(bytesOf(SqlWorker::autosaveFilePath()), autosave);
+    EXPECT_THROW(worker
+                     .load(
+                         "SELECT 1", [](const SqLiteRow &) {}, [] {})
+                     .get(),
+                 SessionFileNotOpenException);
+}
+
+TEST_F(SessionFileLifecycleTest, LoadingAFileWithoutMigrationPathFailsAndReopensTheAutosave)
+{
+    open();
+    queue({UpdateItem, 6, 66});
+    drain();
+    const QString forty = versionedFile("forty.session", 40);
+
+    EXPECT_EQ(failureOf<SessionFileException>(worker.loadSessionFile(forty.toStdString())),
+              "Unable to load session file. The file is not a valid session.");
+    EXPECT_EQ(valueOf(6), 66);
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+// A provider of Snapshot ids that the closes reset, as a repository's would be.
+class SessionReloadRaceTest : public SessionFileLifecycleTest
+{
+protected:
+    void SetUp() override
+    {
+        SessionFileLifecycleTest::SetUp();
+        worker.addObserver(&resetting);
+        open();
+        chosen = sessionFile("chosen.session", newestVersion(), 30);
+    }
+    // The observer goes before the worker would tell it of the last close.
+    void TearDown() override
+    {
+        worker.stop();
+        worker.wait();
+    }
+
+    IdentityProvider provider{"Snapshot", &worker};
+    ResettingObserver resetting{provider};
+    QString chosen;
+};
+
+TEST_F(SessionReloadRaceTest, AFirstIdAskedBehindAReopenComesFromTheNewFile)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<std::future<void>()> reopen;
+        std::uint64_t id;
+    };
+    const std::vector<Case> cases = {
+        {"a clean open", [&] { return worker.openSession(true); }, 1},
+        {"a load", [&] { return worker.loadSessionFile(chosen.toStdString()); }, 31},
+    };
+    for (const Case &example : cases) {
+        provider.reset();
+        Latch latch;
+        std::future<void> held = hold(latch);
+        std::future<void> reopened = example.reopen();
+        const int loadsBefore = worker.loads;
+        std::future<std::uint64_t> id = std::async(std::launch::async, [&] { return provider.nextId(); });
+        ASSERT_TRUE(waitUntil([&] { return worker.loads > loadsBefore; })) << example.name;
+        latch.release();
+
+        ASSERT_EQ(id.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << example.name << ": the first call hangs";
+        EXPECT_EQ(id.get(), example.id) << example.name;
+        held.get();
+        reopened.get();
+    }
+}
+
+TEST_F(SessionReloadRaceTest, ClientsKeepWorkingWhileTheSessionIsReopenedAndReloaded)
+{
+    std::atomic<bool> cycling{true};
+    std::vector<std::future<int>> clients;
+    for (int client = 0; client < 4; ++client) {
+        clients.push_back(std::async(std::launch::async, [&, client] {
+            int answered = 0;
+            while (cycling) {
+                if (provider.nextId() != 0)
+                    ++answered;
+                queue({UpdateItem, static_cast<std::uint64_t>(client + 1), client});
+                try {
+                    queryInts(worker, "SELECT count(*) FROM Item");
+                    ++answered;
+                } catch (const std::exception &) {
+                    // Refused while closed, or dropped: both are answers.
+                    ++answered;
+                }
+            }
+            return answered;
+        }));
+    }
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        worker.openSession(true).get();
+        worker.loadSessionFile(chosen.toStdString()).get();
+    }
+    cycling = false;
+    for (auto &client : clients) {
+        ASSERT_EQ(client.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "a client hangs";
+        EXPECT_GT(client.get(), 0);
+    }
+
+    EXPECT_THAT(snapshotIds(), ElementsAre(30));
+    EXPECT_GT(provider.nextId(), 30u);
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#pragma once
+
+// Entities, records and collaborators of the recall tests.
+
+#include "InMemoryRepository.h"
+
+#include "assembly/ICrossfadeManager.h"
+#include "model/CoreObject.h"
+#include "model/ICrossfade.h"
+#include "model/IInputChannelData.h"
+#include "model/Property.h"
+#include "recall/IDataLoader.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace RecallTesting {
+
+struct LevelLimits
+{
+    static constexpr float minimum = -100.0f;
+    static constexpr float maximum = 10.0f;
+};
+
+// The least bound entity: one Property field and one getter/setter field.
+class TestEntity : public OrvennaCore::CoreObject
+{
+    Q_OBJECT
+public:
+    using LevelProperty = Orvenna::Common::Property<float, LevelLimits, 0>;
+
+    explicit TestEntity(int dataScope) : CoreObject(nullptr, dataScope) {}
+
+    QString label() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_label;
+    }
+    void setLabel(const QString &label)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (label == m_label)
+                return;
+            m_label = label;
+        }
+        ++labelSets;
+        emit labelChanged(label);
+    }
+
+    void setDefaults() override
+    {
+        levelProperty.set(-20.0f, false, Orvenna::Common::DefaultsOrigin);
+        setLabel(QStringLiteral("Default"));
+    }
+
+    LevelProperty levelProperty;
+    std::atomic<int> labelSets{0};
+
+signals:
+    void labelChanged(const QString &label);
+
+private:
+    mutable std::mutex m_mutex;
+    QString m_label;
+};
+
+struct TestValues
+{
+    float level = 0.0f;
+    QString label;
+};
+
+class TestEntityData : public StoredValues<TestValues>
+{
+public:
+    using Values = TestValues;
+    using StoredValues::StoredValues;
+
+    float level() const { return read("level", &TestValues::level); }
+    void setLevel(float level) { write("level", &TestValues::level, level); }
+    QString label() const { return read("label", &TestValues::label); }
+    void setLabel(const QString &label) { write("label", &TestValues::label, label); }
+};
+
+using TestRepository = InMemoryRepository<TestEntity, TestEntityData, TestEntityData>;
+
+// Recall scopes of the test entity, with every question counted.
+class TestScopes
+{
+public:
+    bool entityInScope(const TestEntity *, quint64) { return ask(entityAnswer); }
+    bool levelInScope(const TestEntity *, quint64) { return ask(levelAnswer); }
+
+    bool entityAnswer = true;
+    bool levelAnswer = true;
+    std::atomic<int> questions{0};
+
+private:
+    bool ask(bool answer)
+    {
+        ++questions;
+        return answer;
+    }
+};
+
+struct InputChannelValues
+{
+    QString name;
+    int stereoMode = 0;
+    float gain = 0.0f;
+    bool mute = false;
+    QString controlGroupMemberIds;
+    int soloTargetBus = 1;
+    quint64 gangId = 0;
+    int eqDynamicsOrder = 0;
+    qint64 faderCrossfade = 0;
+    int automixerMode = 0;
+    float automixerWeight = 0.0f;
+};
+
+class InMemoryInputChannelData : public OrvennaCore::IInputChannelData,
+                                 public StoredValues<InputChannelValues>
+{
+public:
+    using Values = InputChannelValues;
+    using StoredValues::StoredValues;
+
+    QString name() const override { return read("name", &Values::name); }
+    void setName(const QString &name) override { write("name", &Values::name, name); }
+    int stereoMode() const override { return read("stereoMode", &Values::stereoMode); }
+    void setStereoMode(int mode) override { write("stereoMode", &Values::stereoMode, mode); }
+    float gain() const override { return read("gain", &Values::gain); }
+    void setGain(float gain) override { write("gain", &Values::gain, gain); }
+    bool mute() const override { return read("mute", &Values::mute); }
+    void setMute(bool mute) override { write("mute", &Values::mute, mute); }
+    QString controlGroupMemberIds() const override
+    {
+        return read("controlGroupMemberIds", &Values::controlGroupMemberIds);
+    }
+    void setControlGroupMemberIds(const QString &ids) override
+    {
+        write("controlGroupMemberIds", &Values::controlGroupMemberIds, ids);
+    }
+    int soloTargetBus() const override { return read("soloTargetBus", &Values::soloTargetBus); }
+    void setSoloTargetBus(int bus) override { write("soloTargetBus", &Values::soloTargetBus, bus); }
+    quint64 gangId() const override { return read("gangId", &Values::gangId); }
+    void setGangId(quint64 id) override { write("gangId", &Values::gangId, id); }
+    int eqDynamicsOrder() const override { return read("eqDynamicsOrder", &Values::eqDynamicsOrder); }
+    void setEqDynamicsOrder(int order) override { write("eqDynamicsOrder", &Values::eqDynamicsOrder, order); }
+    qint64 faderCrossfade() const override { return read("faderCrossfade", &Values::faderCrossfade); }
+    void setFaderCrossfade(qint64 milliseconds) override
+    {
+        write("faderCrossfade", &Values::faderCrossfade, milliseconds);
+    }
+    int automixerMode() const override { return read("automixerMode", &Values::automixerMode); }
+    void setAutomixerMode(int mode) override { write("automixerMode", &Values::automixerMode, mode); }
+    float automixerWeight() const override { return read("automixerWeight", &Values::automixerWeight); }
+    void setAutomixerWeight(float weight) override
+    {
+        write("automixerWeight", &Values::automixerWeight, weight);
+    }
+};
+
+// A block loader that only records what it is asked to load, into a log shared by all of them.
+struct LoadCall
+{
+    QString loader;
+    const void *entity;
+    quint64 snapshotId;
+};
+
+template <typename Entity> class RecordingDataLoader : public Orvenna::Core::IDataLoader<Entity>
+{
+public:
+    RecordingDataLoader(QString name, std::shared_ptr<std::vector<LoadCall>> log)
+        : m_name(std::move(name)), m_log(std::move(log))
+    {}
+
+    void load(Entity *entity, const Orvenna::Core::DataLoadContext &context) override
+    {
+        m_log->push_back({m_name, entity, context.snapshotId});
+        if (onLoad)
+            onLoad(entity);
+    }
+    void beginMultiEdit() override {}
+    void addToMultiEdit(quint64) override {}
+    void removeFromMultiEdit(quint64) override {}
+    void endMultiEdit(quint64, bool) override {}
+    void entityLoaded(Entity *, bool, const Orvenna::Core::DataLoadContext &) override {}
+
+    std::function<void(Entity *)> onLoad;
+
+private:
+    QString m_name;
+    std::shared_ptr<std::vector<LoadCall>> m_log;
+};
+
+// Keeps the fades a recall hands over so that a test can advance them by chosen times.
+class CollectingCrossfadeManager : public Orvenna::Core::ICrossfadeManager
+{
+public:
+    void reset() override { fades.clear(); }
+    void stop() override {}
+    void add(std::unique_ptr<Orvenna::Core::ICrossfade> crossfade) override
+    {
+        if (crossfade)
+            fades.push_back(std::move(crossfade));
+    }
+    void start() override {}
+    void stopWhenIdle() override {}
+
+    std::vector<std::unique_ptr<Orvenna::Core::ICrossfade>> fades;
+};
+
+} // namespace RecallTesting
