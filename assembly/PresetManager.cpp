@@ -56,7 +56,7 @@ bool isShortText(const QJsonValue &value)
 
 struct FileEntry
 {
-    PresetDetails details;
+    PresetHeader details;
     QJsonObject data;
 };
 
@@ -75,7 +75,7 @@ std::optional<FileEntry> readEntry(const QJsonValue &value)
     entry.details.subType = static_cast<quint16>(integerOf(object.value(SubTypeKey)));
     entry.details.creationScope = static_cast<quint32>(integerOf(object.value(CreationScopeKey)));
     entry.details.name = object.value(NameKey).toString();
-    entry.details.group = object.value(GroupKey).toString();
+    entry.details.presetGroup = object.value(GroupKey).toString();
     entry.details.notes = object.value(NotesKey).toString();
     entry.data = object.value(DataKey).toObject();
     return entry;
@@ -136,7 +136,7 @@ void PresetManager::reload()
     m_presets.clear();
     if (!m_repository)
         return;
-    for (const auto &[rowId, details] : m_repository->all())
+    for (const auto &[rowId, details] : m_repository->presets())
         appendPreset(rowId, details);
 }
 
@@ -148,16 +148,19 @@ PresetManager::AddResult PresetManager::addPreset(quint32 type, quint16 subType,
         return RefusedAtLimit;
     if (!m_repository)
         return NotStored;
-    const PresetDetails details{type, subType, creationScope, name, group, notes};
-    const qint64 rowId = m_repository->store(details, QJsonDocument(data).toJson(QJsonDocument::Compact));
+    const PresetHeader details{type, subType, creationScope, name, group, notes};
+    const qint64 rowId = m_repository->insertPreset(details, QJsonDocument(data).toJson(QJsonDocument::Compact));
+    // No row was queued (no session open): a preset without a row would never be found again.
+    if (rowId == 0)
+        return NotStored;
     appendPreset(rowId, details);
     return Added;
 }
 
-void PresetManager::appendPreset(qint64 rowId, const PresetDetails &details)
+void PresetManager::appendPreset(qint64 rowId, const PresetHeader &details)
 {
     m_presets.push_back(std::make_unique<Preset>(rowId, presetCount(), details.type, details.subType,
-                                                 details.creationScope, details.name, details.group,
+                                                 details.creationScope, details.name, details.presetGroup,
                                                  details.notes, m_repository, m_session, m_socketRegistry));
     if (m_listener)
         m_listener->presetAdded(m_presets.back().get());
@@ -212,7 +215,7 @@ void PresetManager::takeOut(Preset *preset)
     std::unique_ptr<Preset> owned = std::move(*it);
     m_presets.erase(it);
     if (m_repository)
-        m_repository->remove(owned->rowId());
+        m_repository->removePreset(owned->rowId());
     if (m_listener)
         m_listener->presetRemoved(owned.get());
 }
@@ -252,9 +255,9 @@ void PresetManager::changePresetDetails(Preset *preset, const QString &name, con
 {
     if (!m_repository)
         return;
-    const PresetDetails details{preset->type(), preset->subType(), creationScope, name,
+    const PresetHeader details{preset->type(), preset->subType(), creationScope, name,
                                 group,          preset->notes()};
-    if (!m_repository->change(preset->rowId(), details))
+    if (!m_repository->updatePreset(preset->rowId(), details))
         return;
     if (m_listener)
         m_listener->presetRemoved(preset);
@@ -302,7 +305,7 @@ bool PresetManager::savePresets(IFileProgressNotifier *notifier, const QString &
         const Preset *preset = find(given);
         if (!preset || !m_repository)
             continue;
-        const QJsonDocument data = QJsonDocument::fromJson(m_repository->data(preset->rowId()));
+        const QJsonDocument data = QJsonDocument::fromJson(m_repository->presetData(preset->rowId()));
         if (!data.isObject())
             continue;
         entries.append(QJsonObject{
@@ -359,8 +362,8 @@ bool PresetManager::loadPresets(IFileProgressNotifier *notifier, const QString &
     reporter.setTotal(total);
     for (int i = 0; i < total; ++i) {
         if (const std::optional<FileEntry> entry = readEntry(entries->at(i))) {
-            const PresetDetails &details = entry->details;
-            if (addPreset(details.type, details.subType, details.creationScope, details.name, details.group,
+            const PresetHeader &details = entry->details;
+            if (addPreset(details.type, details.subType, details.creationScope, details.name, details.presetGroup,
                           details.notes, entry->data) == RefusedAtLimit) {
                 emit NotificationCenter::instance()->notifyMaxPresetCountReachedBulk(
                     maxPresetCount(), static_cast<quint16>(std::min(total - i, 0xFFFF)));

@@ -73,7 +73,7 @@ private:
 
     AddResult addPreset(quint32 type, quint16 subType, quint32 creationScope, const QString &name,
                         const QString &group, const QString &notes, const QJsonObject &data);
-    void appendPreset(qint64 rowId, const PresetDetails &details);
+    void appendPreset(qint64 rowId, const PresetHeader &details);
     void changePresetDetails(Preset *preset, const QString &name, const QString &group,
                              quint32 creationScope);
     // Empty data for a channel kind without a serializer.

@@ -9,21 +9,21 @@
 namespace Orvenna::Core {
 
 // One row of the session's preset table, without its id and data.
-struct PresetDetails
+struct PresetHeader
 {
     quint32 type = 0;
     quint16 subType = 0;
     quint32 creationScope = 0;
     QString name;
-    QString group;
+    QString presetGroup;
     QString notes;
 
-    bool operator==(const PresetDetails &other) const
+    bool operator==(const PresetHeader &other) const
     {
         return type == other.type && subType == other.subType && creationScope == other.creationScope &&
-               name == other.name && group == other.group && notes == other.notes;
+               name == other.name && presetGroup == other.presetGroup && notes == other.notes;
     }
-    bool operator!=(const PresetDetails &other) const { return !(*this == other); }
+    bool operator!=(const PresetHeader &other) const { return !(*this == other); }
 };
 
 // The session's table Preset. Writes are queued and not awaited.
@@ -31,15 +31,15 @@ class IPresetRepository
 {
 public:
     virtual ~IPresetRepository() = default;
-    // Stores a new row with its data (JSON text); answers the new row id.
-    virtual qint64 store(const PresetDetails &details, const QByteArray &data) = 0;
-    virtual void remove(qint64 id) = 0;
+    // Queues a new row with its data (JSON text); answers the new row id, 0 when nothing was queued.
+    virtual qint64 insertPreset(const PresetHeader &details, const QByteArray &data) = 0;
+    virtual void removePreset(qint64 id) = 0;
     // Every row, ascending by id.
-    virtual std::map<qint64, PresetDetails> all() const = 0;
+    virtual std::map<qint64, PresetHeader> presets() const = 0;
     // The row's JSON text; empty for an unknown id.
-    virtual QByteArray data(qint64 id) const = 0;
-    // True when the row was changed; the type is never changed.
-    virtual bool change(qint64 id, const PresetDetails &details) = 0;
+    virtual QByteArray presetData(qint64 id) const = 0;
+    // True when the change was queued; the type is never changed.
+    virtual bool updatePreset(qint64 id, const PresetHeader &details) = 0;
 };
 
 } // namespace Orvenna::Core

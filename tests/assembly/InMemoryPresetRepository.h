@@ -19,11 +19,13 @@ public:
         QVariantMap bindings;
     };
 
-    std::map<qint64, Orvenna::Core::PresetDetails> rows;
+    std::map<qint64, Orvenna::Core::PresetHeader> rows;
     std::map<qint64, QByteArray> dataById;
     std::vector<Statement> statements;
     std::set<qint64> refusedChanges;
     qint64 nextId = 1;
+    // Answers "nothing queued" as a repository without an open session does.
+    bool refuseInserts = false;
 
     // Rows as an earlier session left them; nothing logged.
     void seed(int count, const QString &group = QStringLiteral("Seeded"))
@@ -35,8 +37,10 @@ public:
         }
     }
 
-    qint64 store(const Orvenna::Core::PresetDetails &details, const QByteArray &data) override
+    qint64 insertPreset(const Orvenna::Core::PresetHeader &details, const QByteArray &data) override
     {
+        if (refuseInserts)
+            return 0;
         const qint64 id = nextId++;
         rows[id] = details;
         dataById[id] = data;
@@ -48,13 +52,13 @@ public:
                                {QStringLiteral(":subType"), details.subType},
                                {QStringLiteral(":creationScope"), details.creationScope},
                                {QStringLiteral(":name"), details.name},
-                               {QStringLiteral(":presetGroup"), details.group},
+                               {QStringLiteral(":presetGroup"), details.presetGroup},
                                {QStringLiteral(":notes"), details.notes},
                                {QStringLiteral(":data"), QString::fromUtf8(data)}}});
         return id;
     }
 
-    void remove(qint64 id) override
+    void removePreset(qint64 id) override
     {
         if (rows.erase(id) == 0)
             return;
@@ -63,15 +67,15 @@ public:
             {QStringLiteral("DELETE FROM Preset WHERE id = :id"), {{QStringLiteral(":id"), id}}});
     }
 
-    std::map<qint64, Orvenna::Core::PresetDetails> all() const override { return rows; }
+    std::map<qint64, Orvenna::Core::PresetHeader> presets() const override { return rows; }
 
-    QByteArray data(qint64 id) const override
+    QByteArray presetData(qint64 id) const override
     {
         const auto it = dataById.find(id);
         return it == dataById.end() ? QByteArray() : it->second;
     }
 
-    bool change(qint64 id, const Orvenna::Core::PresetDetails &details) override
+    bool updatePreset(qint64 id, const Orvenna::Core::PresetHeader &details) override
     {
         const auto it = rows.find(id);
         if (it == rows.end() || refusedChanges.count(id) != 0)
@@ -87,7 +91,7 @@ public:
               {QStringLiteral(":subType"), details.subType},
               {QStringLiteral(":creationScope"), details.creationScope},
               {QStringLiteral(":name"), details.name},
-              {QStringLiteral(":presetGroup"), details.group},
+              {QStringLiteral(":presetGroup"), details.presetGroup},
               {QStringLiteral(":notes"), details.notes}}});
         return true;
     }

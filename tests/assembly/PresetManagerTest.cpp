@@ -281,9 +281,9 @@ TEST_F(PresetManagerTest, CreateStoresTheChannelKindAndBusModeAsSubType)
         EXPECT_EQ(preset->type(), 0u);
         EXPECT_EQ(preset->creationScope(), quint32(EqualiserScope));
         const qint64 id = PresetManager::rowIdOf(preset);
-        const PresetDetails stored{0, expected.subType, EqualiserScope, expected.kind, "Mine", "note"};
+        const PresetHeader stored{0, expected.subType, EqualiserScope, expected.kind, "Mine", "note"};
         EXPECT_EQ(repository->rows.at(id), stored);
-        EXPECT_EQ(QJsonDocument::fromJson(repository->data(id)).object().value("kind").toString(),
+        EXPECT_EQ(QJsonDocument::fromJson(repository->presetData(id)).object().value("kind").toString(),
                   QString(expected.dataKind));
     }
     EXPECT_THAT(listener.events, ElementsAre("added Mine/input", "added Mine/aux", "added Mine/group",
@@ -319,6 +319,15 @@ TEST_F(PresetManagerTest, ChannelsWithoutASerializerLogAndStoreNothing)
         EXPECT_TRUE(logged("Unable to create preset. The channel type is not supported."));
     }
     EXPECT_THAT(repository->statements, IsEmpty());
+    EXPECT_THAT(listener.events, IsEmpty());
+    EXPECT_EQ(manager.presetCount(), 0);
+}
+
+TEST_F(PresetManagerTest, APresetWhoseRowWasNotQueuedIsNotListed)
+{
+    repository->refuseInserts = true;
+    FakeInputChannel input;
+    manager.create("P", "G", "", ChannelScope, &input);
     EXPECT_THAT(listener.events, IsEmpty());
     EXPECT_EQ(manager.presetCount(), 0);
 }
@@ -607,7 +616,7 @@ TEST_F(PresetManagerTest, ImportAddsEachEntryAndReportsProgress)
                                              "progress 75", "finished"));
     EXPECT_THAT(names(), ElementsAre("P0", "A", "B", "C", "D"));
     EXPECT_EQ(listener.events.size(), 4);
-    const PresetDetails expected{0, 0x0101, 1, "A", "Imported", "from file"};
+    const PresetHeader expected{0, 0x0101, 1, "A", "Imported", "from file"};
     EXPECT_EQ(repository->rows.at(PresetManager::rowIdOf(manager.presets().at(1))), expected);
     ASSERT_EQ(repository->statements.size(), 4u);
     EXPECT_EQ(repository->statements.front().bindings.value(":data").toString(), "{\"eq\":true}");
@@ -736,7 +745,7 @@ TEST_F(PresetManagerTest, AnExportedFileImportsAsTheSamePresets)
         const qint64 from = PresetManager::rowIdOf(manager.presets().at(i));
         const qint64 to = PresetManager::rowIdOf(other.presets().at(i));
         EXPECT_EQ(otherRepository->rows.at(to), repository->rows.at(from));
-        EXPECT_EQ(otherRepository->data(to), repository->data(from));
+        EXPECT_EQ(otherRepository->presetData(to), repository->presetData(from));
     }
 }
 
@@ -752,13 +761,13 @@ TEST_F(PresetManagerTest, AGoldenFileStillDecodes)
 
     EXPECT_TRUE(manager.loadPresets(&notifier, QUrl::fromLocalFile(golden).toString()));
     ASSERT_EQ(manager.presetCount(), 2);
-    const PresetDetails vocal{0, 0x0101, 0, "Lead vocal", "Vocals", "warm"};
-    const PresetDetails kick{0, 0x0000, 1, "Kick", "Drums", ""};
+    const PresetHeader vocal{0, 0x0101, 0, "Lead vocal", "Vocals", "warm"};
+    const PresetHeader kick{0, 0x0000, 1, "Kick", "Drums", ""};
     EXPECT_EQ(repository->rows.at(PresetManager::rowIdOf(manager.presets().at(0))), vocal);
     EXPECT_EQ(repository->rows.at(PresetManager::rowIdOf(manager.presets().at(1))), kick);
-    EXPECT_EQ(repository->data(PresetManager::rowIdOf(manager.presets().at(0))),
+    EXPECT_EQ(repository->presetData(PresetManager::rowIdOf(manager.presets().at(0))),
               "{\"faderGain\":-5.5,\"kind\":\"bus\"}");
-    EXPECT_EQ(repository->data(PresetManager::rowIdOf(manager.presets().at(1))),
+    EXPECT_EQ(repository->presetData(PresetManager::rowIdOf(manager.presets().at(1))),
               "{\"eq\":{\"band1\":{\"gain\":3}}}");
 }
 

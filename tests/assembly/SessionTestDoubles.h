@@ -170,6 +170,21 @@ public:
                           .arg(record->name(), record->note());
         return record;
     }
+
+    std::weak_ptr<OrvennaCore::ISnapshotData> findByNumber(quint16 number) override
+    {
+        for (const auto &record : records)
+            if (record->number() == number)
+                return record;
+        return {};
+    }
+    void remove(quint64) override {}
+    void ensureSessionSnapshot() override {}
+    void ensureSessionContextSnapshot() override {}
+    std::vector<std::weak_ptr<OrvennaCore::ISnapshotData>> snapshots() override
+    {
+        return {records.begin(), records.end()};
+    }
 };
 
 // Names a new snapshot after its number, as the default provider does.

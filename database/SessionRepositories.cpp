@@ -1,0 +1,49 @@
+#include "SessionRepositories.h"
+
+#include "ISessionDatabase.h"
+#include "IdentityProvider.h"
+#include "SqlBankRepository.h"
+#include "SqlChannelScopeRepository.h"
+#include "SqlGangRepository.h"
+#include "SqlMacroRepository.h"
+#include "SqlPluginDataRepository.h"
+#include "SqlPresetRepository.h"
+#include "SqlScopeRepository.h"
+#include "SqlSessionRepository.h"
+#include "SqlSnapshotRepository.h"
+#include "SqlSocketInfoRepository.h"
+#include "SqlUiChannelRepository.h"
+
+namespace Orvenna {
+namespace Database {
+
+using namespace OrvennaDatabase;
+
+SessionRepositories
+buildSessionRepositories(ISessionDatabase &database,
+                         const std::vector<ISocketDeleteListener *> &socketDeleteListeners)
+{
+    const auto providers = [&database](const char *table) {
+        return std::make_unique<IdentityProvider>(table, &database);
+    };
+    SessionRepositories repositories;
+    repositories.session = std::make_shared<SqlSessionRepository>(database);
+    repositories.snapshots = std::make_shared<SqlSnapshotRepository>(database, providers("Snapshot"));
+    repositories.channelScopes =
+        std::make_shared<SqlChannelScopeRepository>(database, providers("ChannelLoadScope"));
+    repositories.scopes = std::make_shared<SqlScopeRepository>(database, providers("Scope"));
+    repositories.socketInfos = std::make_shared<SqlSocketInfoRepository>(database, providers("SocketInfo"));
+    for (ISocketDeleteListener *listener : socketDeleteListeners)
+        repositories.socketInfos->addSocketDeleteListener(listener);
+    repositories.gangs = std::make_shared<SqlGangRepository>(database, providers("Gang"));
+    repositories.presets = std::make_shared<SqlPresetRepository>(database, providers("Preset"));
+    database.addObserver(repositories.presets.get());
+    repositories.pluginData = std::make_shared<SqlPluginDataRepository>(database);
+    repositories.macros = std::make_shared<SqlMacroRepository>(database, providers("Macro"));
+    repositories.uiChannels = std::make_shared<SqlUiChannelRepository>(database, providers("UiChannels"));
+    repositories.banks = std::make_shared<SqlBankRepository>(database, providers("UiBanks"));
+    return repositories;
+}
+
+} // namespace Database
+} // namespace Orvenna
