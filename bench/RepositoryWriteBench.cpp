@@ -109,6 +109,17 @@ struct Session
         worker.onDatabaseThread([this, job] { job(worker.connection().handle().get()); }).get();
     }
 
+    // An empty snapshot with the parent rows of its processors.
+    void addSnapshot(int snapshot)
+    {
+        onConnection([snapshot](sqlite3 *handle) {
+            exec(handle,
+                 "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
+            for (int channel = 1; channel <= Channels; ++channel)
+                addChannel(handle, snapshot, channel);
+        });
+    }
+
     static void addChannel(sqlite3 *handle, int snapshot, int channel)
     {
         exec(handle, "INSERT INTO Channel (snapshotId, channelNumber, type) VALUES (" +
@@ -208,12 +219,7 @@ void Create_Baseline(benchmark::State &state)
     int snapshot = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        session.onConnection([snapshot](sqlite3 *handle) {
-            exec(handle,
-                 "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
-            for (int channel = 1; channel <= Channels; ++channel)
-                Session::addChannel(handle, snapshot, channel);
-        });
+        session.addSnapshot(snapshot);
         state.ResumeTiming();
         session.onConnection([snapshot](sqlite3 *handle) {
             sqlite3_stmt *insert = nullptr;
@@ -252,12 +258,7 @@ void Create_Repository(benchmark::State &state)
     quint64 snapshot = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        session.onConnection([snapshot](sqlite3 *handle) {
-            exec(handle,
-                 "INSERT INTO Snapshot (id, number, name) VALUES (" + std::to_string(snapshot) + ", 0, '')");
-            for (int channel = 1; channel <= Channels; ++channel)
-                Session::addChannel(handle, static_cast<int>(snapshot), channel);
-        });
+        session.addSnapshot(static_cast<int>(snapshot));
         state.ResumeTiming();
         for (const auto &processor : session.processors)
             session.repository.create(processor.get(), snapshot, copier);
