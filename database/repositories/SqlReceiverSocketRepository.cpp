@@ -1,7 +1,6 @@
 #include "SqlReceiverSocketRepository.h"
 
 #include "InputSocketTypes.h"
-
 #include "SqlRepositoryBuilder.h"
 
 namespace OrvennaDatabase {

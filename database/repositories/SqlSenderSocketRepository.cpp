@@ -1,7 +1,6 @@
 #include "SqlSenderSocketRepository.h"
 
 #include "InputSocketTypes.h"
-
 #include "SqlRepositoryBuilder.h"
 
 namespace OrvennaDatabase {
