@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataValueCopier.h"
+#include "EntityDefaults.h"
 #include "EntityToDataStorageMappingFactory.h"
 #include "IDataLoader.h"
 #include "IDataValueCopier.h"
@@ -68,7 +69,7 @@ public:
             record = m_repository->find(entity, context.snapshotId, context.keepValues || firstLoad);
             if (!record) {
                 if (context.applyDefaults)
-                    entity->setDefaults();
+                    EntityDefaults<Entity>::apply(*entity);
                 record = m_repository->create(entity, context.snapshotId, *m_valueCopier);
             }
             mapping->clearExtraTargets();

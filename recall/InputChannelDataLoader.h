@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelBlockLoaders.h"
 #include "DataLoader.h"
 
 #include "model/IInputChannel.h"
@@ -50,16 +51,7 @@ public:
                       const DataLoadContext &context) override;
 
 private:
-    std::shared_ptr<IDataLoader<OrvennaCore::IInput>> m_inputLoader;
-    std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> m_valvixLoader;
-    std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> m_outputLoader;
-    std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> m_equaliserLoader;
-    std::shared_ptr<IDataLoader<IPanner>> m_pannerLoader;
-    std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> m_busSendLoader;
-    std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> m_multiBandDynamicsLoader;
-    std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> m_keyedDynamicsLoader;
-    std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> m_insertLoader;
-    std::shared_ptr<OrvennaCore::IGangManager> m_gangManager;
+    ChannelBlockLoaders m_blocks;
 };
 
 } // namespace Orvenna::Core

@@ -47,7 +47,7 @@ bool readRecallable(const GuardedRecord<Data> &record, Entity *entity, RecordSet
     const auto stored = record.access([&](Data &data) { return std::invoke(recordGetter, data); });
     if (recallableValue(stored, value))
         return true;
-    if constexpr (std::is_arithmetic_v<decltype(stored)>)
+    if constexpr (std::is_arithmetic_v<decltype(stored)> || std::is_enum_v<decltype(stored)>)
         warnNotRecallable(entity, field, static_cast<long long>(stored));
     storeLive(record, recordSetter, live());
     return false;
@@ -245,7 +245,7 @@ struct LoaderCrossfadePropertyMapping : LoaderPropertyMapping<Predicate, Member,
         qint64 fadeTime = 0;
         record.access([&](Data &data) {
             stored = std::invoke(this->recordGetter, data);
-            fadeTime = std::invoke(fadeTimeGetter, data);
+            fadeTime = convertValue<qint64>(std::invoke(fadeTimeGetter, data));
         });
         ScopedCrossfadePropertyValueCopyStep::startCrossfade(gain, stored, fadeTime, context);
     }

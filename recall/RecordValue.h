@@ -1,9 +1,13 @@
 #pragma once
 
 #include "model/AutomixerTypes.h"
+#include "model/ICopyableControlGroupChannel.h"
 #include "model/ModelTypes.h"
 
+#include <QByteArray>
+
 #include <chrono>
+#include <string>
 #include <type_traits>
 
 class QObject;
@@ -35,6 +39,27 @@ template <> struct EnumerationRange<OrvennaCore::SoloBusType>
 {
     static constexpr int minimum = OrvennaCore::FirstSoloBus;
     static constexpr int maximum = OrvennaCore::BothSoloBuses;
+};
+
+template <>
+struct EnumerationRange<OrvennaCore::BusMode>
+{
+    static constexpr int minimum = OrvennaCore::AuxBusMode;
+    static constexpr int maximum = OrvennaCore::MatrixBusMode;
+};
+
+template <>
+struct EnumerationRange<OrvennaCore::ChannelBusSendPosition>
+{
+    static constexpr int minimum = OrvennaCore::PostFade;
+    static constexpr int maximum = OrvennaCore::PreMute;
+};
+
+template <>
+struct EnumerationRange<OrvennaCore::ControlGroupControlMode>
+{
+    static constexpr int minimum = OrvennaCore::ControlGroup;
+    static constexpr int maximum = OrvennaCore::MuteGroup;
 };
 
 namespace Detail {
@@ -78,6 +103,11 @@ template <typename To, typename From> To convertValue(const From &value)
         return To(static_cast<typename To::rep>(value));
     else if constexpr (Detail::IsDuration<From>::value)
         return static_cast<To>(value.count());
+    // Byte strings keep their zero bytes both ways.
+    else if constexpr (std::is_same_v<To, std::string> && std::is_same_v<From, QByteArray>)
+        return value.toStdString();
+    else if constexpr (std::is_same_v<To, QByteArray> && std::is_same_v<From, std::string>)
+        return QByteArray(value.data(), int(value.size()));
     else
         return static_cast<To>(value);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqlDataItem.h"
+#include "SqlChannelData.h"
 
 #include "model/IBusChannelData.h"
 #include "model/ModelTypes.h"
@@ -12,21 +12,12 @@ namespace OrvennaDatabase {
 class SqlBusChannelRepository;
 
 // The stored values of one aux, group, master or matrix channel. Row of table Channel.
-class SqlBusChannelData : public Orvenna::Database::SqlDataItem<OrvennaCore::IBusChannelData>
+class SqlBusChannelData : public SqlChannelData<OrvennaCore::IBusChannelData>
 {
 public:
     SqlBusChannelData(quint64 id, quint64 snapshotId, quint16 channelNumber,
                       OrvennaCore::ChannelType channelType);
 
-    quint16 channelNumber() const { return m_channelNumber; }
-    OrvennaCore::ChannelType channelType() const { return m_channelType; }
-
-    QString name() const override { return value(m_name); }
-    void setName(const QString &name) override { setValue(m_name, name); }
-    Orvenna::Core::ChannelMode stereoMode() const override { return value(m_stereoMode); }
-    void setStereoMode(Orvenna::Core::ChannelMode stereoMode) override { setValue(m_stereoMode, stereoMode); }
-    float gain() const override { return value(m_gain); }
-    void setGain(float gain) override { setValue(m_gain, gain); }
     bool mute() const override { return value(m_mute); }
     void setMute(bool mute) override { setValue(m_mute, mute); }
     QString controlGroupMemberIds() const override { return value(m_controlGroupMemberIds); }
@@ -60,11 +51,6 @@ public:
 private:
     friend class SqlBusChannelRepository;
 
-    const quint16 m_channelNumber;
-    const OrvennaCore::ChannelType m_channelType;
-    Orvenna::Database::MappedSqlProperty<QString> m_name;
-    Orvenna::Database::MappedSqlProperty<Orvenna::Core::ChannelMode> m_stereoMode;
-    Orvenna::Database::MappedSqlProperty<float> m_gain;
     Orvenna::Database::MappedSqlValue<quint64> m_faderCrossfade;
     Orvenna::Database::MappedSqlProperty<bool> m_mute;
     Orvenna::Database::MappedSqlProperty<quint64> m_gangId;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqlDataItem.h"
+#include "SqlChannelData.h"
 
 #include "model/ISoloChannelData.h"
 #include "model/ModelTypes.h"
@@ -10,21 +10,12 @@ namespace OrvennaDatabase {
 class SqlSoloChannelRepository;
 
 // The stored values of one solo channel. Row of table Channel.
-class SqlSoloChannelData : public Orvenna::Database::SqlDataItem<OrvennaCore::ISoloChannelData>
+class SqlSoloChannelData : public SqlChannelData<OrvennaCore::ISoloChannelData>
 {
 public:
     SqlSoloChannelData(quint64 id, quint64 snapshotId, quint16 channelNumber,
                        OrvennaCore::ChannelType channelType);
 
-    quint16 channelNumber() const { return m_channelNumber; }
-    OrvennaCore::ChannelType channelType() const { return m_channelType; }
-
-    QString name() const override { return value(m_name); }
-    void setName(const QString &name) override { setValue(m_name, name); }
-    Orvenna::Core::ChannelMode stereoMode() const override { return value(m_stereoMode); }
-    void setStereoMode(Orvenna::Core::ChannelMode stereoMode) override { setValue(m_stereoMode, stereoMode); }
-    float gain() const override { return value(m_gain); }
-    void setGain(float gain) override { setValue(m_gain, gain); }
     bool mute() const override { return value(m_mute); }
     void setMute(bool mute) override { setValue(m_mute, mute); }
     Orvenna::Core::EqDynamicsOrder eqDynamicsOrder() const override { return value(m_eqDynamicsOrder); }
@@ -43,11 +34,6 @@ public:
 private:
     friend class SqlSoloChannelRepository;
 
-    const quint16 m_channelNumber;
-    const OrvennaCore::ChannelType m_channelType;
-    Orvenna::Database::MappedSqlProperty<QString> m_name;
-    Orvenna::Database::MappedSqlProperty<Orvenna::Core::ChannelMode> m_stereoMode;
-    Orvenna::Database::MappedSqlProperty<float> m_gain;
     Orvenna::Database::MappedSqlProperty<bool> m_mute;
     Orvenna::Database::MappedSqlProperty<bool> m_preFaderListenEnabled;
     Orvenna::Database::MappedSqlProperty<OrvennaCore::SoloMode> m_soloMode;

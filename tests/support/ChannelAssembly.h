@@ -113,9 +113,9 @@ struct ChannelAssembly
                   };
                   return new GlobalScope(scope(a), scope(b), scope(c), scope(d), scope(e), owner);
               })),
-          scopeManager(
-              std::make_shared<OrvennaCore::ScopeManager>(std::make_shared<InMemoryChannelScopeRepository>(),
-                                                          std::make_shared<InMemoryScopeRepository>())),
+          channelScopeRecords(std::make_shared<InMemoryChannelScopeRepository>()),
+          objectScopeRecords(std::make_shared<InMemoryScopeRepository>()),
+          scopeManager(std::make_shared<OrvennaCore::ScopeManager>(channelScopeRecords, objectScopeRecords)),
           gangControllers(std::make_shared<OrvennaCore::GangControllerFactory>()),
           channelFactory(&inputs, &valvixes, &outputs, &inserts, &equalisers, &dynamics, panners, &receivers,
                          sendsFactory, scopeFactory, &soloController, scopeManager, gangControllers, meters,
@@ -148,6 +148,9 @@ struct ChannelAssembly
     std::shared_ptr<OrvennaCore::ChannelBusSendsAndMembersFactory> sendsFactory;
     std::vector<QPointer<OrvennaCore::IChannelLoadScope>> scopes;
     std::shared_ptr<OrvennaCore::ScopeFactory> scopeFactory;
+    // The stored scope records the scope manager reads.
+    std::shared_ptr<InMemoryChannelScopeRepository> channelScopeRecords;
+    std::shared_ptr<InMemoryScopeRepository> objectScopeRecords;
     std::shared_ptr<OrvennaCore::ScopeManager> scopeManager;
     RecordingSoloController soloController;
     std::shared_ptr<OrvennaCore::GangControllerFactory> gangControllers;

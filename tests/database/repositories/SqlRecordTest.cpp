@@ -1,11 +1,15 @@
 #include "../WorkerTestSupport.h"
 
 #include "database/repositories/DataItemWrapper.h"
+#include "database/repositories/SqlBusChannelData.h"
+#include "database/repositories/SqlControlGroupChannelData.h"
 #include "database/repositories/SqlDynamicsProcessorData.h"
+#include "database/repositories/SqlInputChannelData.h"
 #include "database/repositories/SqlPassbandData.h"
 #include "database/repositories/SqlPassbandRepository.h"
 #include "database/repositories/SqlReceiverSocketData.h"
 #include "database/repositories/SqlSenderSocketData.h"
+#include "database/repositories/SqlSoloChannelData.h"
 #include "database/repositories/SqlValvixData.h"
 #include "model/Passband.h"
 
@@ -241,5 +245,99 @@ TEST(DataItemWrapperTest, RecordsWithEqualKeysAreKeptApartByIdAndFoundByEntity)
     ASSERT_NE(found, set.end());
     EXPECT_TRUE(found->record() == first || found->record() == second);
 }
+
+// Each setter, in the record's member order, on a fresh record: the position of the one
+// property it modified (-1 for the twinless crossfade), then the length of the list.
+template <typename Record>
+std::vector<int> modifiedPositions(OrvennaCore::ChannelType type,
+                                   const std::vector<std::function<void(Record &)>> &setters)
+{
+    std::vector<int> positions;
+    for (const auto &set : setters) {
+        Record record(1, 2, 3, type);
+        set(record);
+        int position = -1;
+        for (std::size_t i = 0; i < record.properties().size(); ++i)
+            if (record.properties()[i]->isModified())
+                position = position == -1 ? int(i) : -2;
+        positions.push_back(position);
+    }
+    positions.push_back(int(Record(1, 2, 3, type).properties().size()));
+    return positions;
+}
+
+struct ChannelRecordCase
+{
+    const char *name;
+    std::function<std::vector<int>()> positions;
+    std::vector<int> expected;
+};
+
+const ChannelRecordCase channelRecordCases[] = {
+    {"Input",
+     [] {
+         return modifiedPositions<SqlInputChannelData>(
+             OrvennaCore::InputChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(1); },
+              [](auto &r) { r.setGain(1.0f); }, [](auto &r) { r.setFaderCrossfade(5); },
+              [](auto &r) { r.setMute(true); }, [](auto &r) { r.setGangId(7); },
+              [](auto &r) { r.setControlGroupMemberIds("3"); }, [](auto &r) { r.setSoloTargetBus(2); },
+              [](auto &r) { r.setEqDynamicsOrder(1); }, [](auto &r) { r.setAutomixerMode(1); },
+              [](auto &r) { r.setAutomixerWeight(0.5f); }});
+     },
+     {0, 1, 2, -1, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"Bus",
+     [] {
+         return modifiedPositions<SqlBusChannelData>(
+             OrvennaCore::BusChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(Orvenna::Core::Stereo); },
+              [](auto &r) { r.setGain(1.0f); },
+              [](auto &r) { r.setFaderCrossfade(std::chrono::milliseconds(5)); },
+              [](auto &r) { r.setMute(true); }, [](auto &r) { r.setGangId(7); },
+              [](auto &r) { r.setControlGroupMemberIds("3"); },
+              [](auto &r) { r.setBusMode(OrvennaCore::GroupBusMode); },
+              [](auto &r) { r.setSoloTargetBus(OrvennaCore::SecondSoloBus); },
+              [](auto &r) { r.setEqDynamicsOrder(Orvenna::Core::DynamicsFirst); }});
+     },
+     {0, 1, 2, -1, 4, 5, 6, 7, 8, 9, 10}},
+    {"ControlGroup",
+     [] {
+         return modifiedPositions<SqlControlGroupChannelData>(
+             OrvennaCore::ControlGroupChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(Orvenna::Core::Stereo); },
+              [](auto &r) { r.setGain(1.0f); },
+              [](auto &r) { r.setFaderCrossfade(std::chrono::milliseconds(5)); },
+              [](auto &r) { r.setMute(true); },
+              [](auto &r) { r.setControlGroupMemberIds(std::string("\0\1", 2)); },
+              [](auto &r) { r.setControlGroupControlMode(OrvennaCore::ControlGroupControlMode(1)); }});
+     },
+     {0, 1, 2, -1, 4, 5, 6, 7}},
+    {"Solo",
+     [] {
+         return modifiedPositions<SqlSoloChannelData>(
+             OrvennaCore::SoloChannelType,
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(Orvenna::Core::Stereo); },
+              [](auto &r) { r.setGain(1.0f); }, [](auto &r) { r.setMute(true); },
+              [](auto &r) { r.setPreFaderListenEnabled(false); },
+              [](auto &r) { r.setSoloMode(OrvennaCore::SingleSolo); },
+              [](auto &r) { r.setEqDynamicsOrder(Orvenna::Core::DynamicsFirst); }});
+     },
+     {0, 1, 2, 3, 4, 5, 6, 7}},
+};
+
+class ChannelRecordTest : public ::testing::TestWithParam<ChannelRecordCase>
+{
+};
+
+// The shared channel values lead every channel record's property list, in member order.
+TEST_P(ChannelRecordTest, PropertiesAreListedInMemberOrder)
+{
+    EXPECT_EQ(GetParam().positions(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelRecordTest, ::testing::ValuesIn(channelRecordCases),
+                         [](const ::testing::TestParamInfo<ChannelRecordCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ChannelBlockLoaders.h"
+#include "DataLoader.h"
+
+#include "model/IBusChannel.h"
+#include "model/IBusChannelData.h"
+
+#include <memory>
+
+namespace OrvennaCore {
+class IScopeManager;
+} // namespace OrvennaCore
+
+namespace Orvenna::Core {
+
+class ICrossfadeManager;
+
+// Binds the aux, group, master and matrix channels to their "Channel" records, fades recalled
+// fader gains, and after each load rejoins the channel's gang and loads its blocks and sends.
+class BusChannelDataLoader : public DataLoader<OrvennaCore::IBusChannel, OrvennaCore::IBusChannelData>
+{
+public:
+    using Repository = OrvennaCore::IRepository<OrvennaCore::IBusChannel, OrvennaCore::IBusChannelData>;
+
+    BusChannelDataLoader(
+        std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> valvixLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
+        std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> busSendLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
+        std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
+        std::shared_ptr<OrvennaCore::IGangManager> gangManager,
+        std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+        std::shared_ptr<ICrossfadeManager> crossfadeManager);
+
+    void entityLoaded(OrvennaCore::IBusChannel *channel, bool sessionRecordAttached,
+                      const DataLoadContext &context) override;
+
+private:
+    ChannelBlockLoaders m_blocks;
+};
+
+} // namespace Orvenna::Core
