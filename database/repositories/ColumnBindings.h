@@ -13,12 +13,11 @@ namespace Orvenna {
 namespace Database {
 
 // Column "id": the INSERT value and the UPDATE's WHERE clause.
-template<typename SqlData>
-struct IdFunctionBinding
+template <typename SqlData> struct IdFunctionBinding
 {
     static constexpr std::size_t parameterCount = 1;
 
-    void bind(SqLiteBindings& bindings, const SqlData& record) const
+    void bind(SqLiteBindings &bindings, const SqlData &record) const
     {
         SqlValue<quint64>::bind(bindings, names.parameter, record.id());
     }
@@ -28,16 +27,15 @@ struct IdFunctionBinding
 
 // A column read from the record alone: "snapshotId", or a key that only the filter of a
 // shared table decides. Inserted, never compared with an entity.
-template<typename SqlData, typename T>
-struct FunctionBinding
+template <typename SqlData, typename T> struct FunctionBinding
 {
     using Accessor = T (SqlData::*)() const;
     static constexpr std::size_t parameterCount = 1;
     static constexpr bool identifiesEntity = false;
 
-    FunctionBinding(const std::string& column, Accessor accessor) : names(column), record(accessor) {}
+    FunctionBinding(const std::string &column, Accessor accessor) : names(column), record(accessor) {}
 
-    void bind(SqLiteBindings& bindings, const SqlData& data) const
+    void bind(SqLiteBindings &bindings, const SqlData &data) const
     {
         SqlValue<T>::bind(bindings, names.parameter, (data.*record)());
     }
@@ -48,22 +46,22 @@ struct FunctionBinding
 
 // A key column that identifies the entity: read from the record and from the entity.
 // The entity's accessor may answer a wider type; it is narrowed to the column's type.
-template<typename SqlData, typename Entity, typename T, typename EntityT = T>
-struct KeyFunctionBinding
+template <typename SqlData, typename Entity, typename T, typename EntityT = T> struct KeyFunctionBinding
 {
     using RecordAccessor = T (SqlData::*)() const;
     using EntityAccessor = EntityT (Entity::*)() const;
     static constexpr std::size_t parameterCount = 1;
     static constexpr bool identifiesEntity = true;
 
-    KeyFunctionBinding(const std::string& column, RecordAccessor recordAccessor, EntityAccessor entityAccessor)
+    KeyFunctionBinding(const std::string &column, RecordAccessor recordAccessor,
+                       EntityAccessor entityAccessor)
         : names(column), record(recordAccessor), entity(entityAccessor)
     {}
 
-    T recordValue(const SqlData& data) const { return (data.*record)(); }
-    T entityValue(const Entity& live) const { return static_cast<T>((live.*entity)()); }
+    T recordValue(const SqlData &data) const { return (data.*record)(); }
+    T entityValue(const Entity &live) const { return static_cast<T>((live.*entity)()); }
 
-    void bind(SqLiteBindings& bindings, const SqlData& data) const
+    void bind(SqLiteBindings &bindings, const SqlData &data) const
     {
         SqlValue<T>::bind(bindings, names.parameter, recordValue(data));
     }
@@ -73,40 +71,38 @@ struct KeyFunctionBinding
     EntityAccessor entity;
 };
 
-template<typename SqlData, typename T>
-FunctionBinding<SqlData, T> recordKey(const std::string& column, T (SqlData::*accessor)() const)
+template <typename SqlData, typename T>
+FunctionBinding<SqlData, T> recordKey(const std::string &column, T (SqlData::*accessor)() const)
 {
     return FunctionBinding<SqlData, T>(column, accessor);
 }
 
-template<typename SqlData, typename Entity, typename T, typename EntityT>
-KeyFunctionBinding<SqlData, Entity, T, EntityT> key(const std::string& column, T (SqlData::*record)() const,
+template <typename SqlData, typename Entity, typename T, typename EntityT>
+KeyFunctionBinding<SqlData, Entity, T, EntityT> key(const std::string &column, T (SqlData::*record)() const,
                                                     EntityT (Entity::*entity)() const)
 {
     return KeyFunctionBinding<SqlData, Entity, T, EntityT>(column, record, entity);
 }
 
 // One column the record factory reads and passes to the record's constructor.
-template<typename T>
-struct ConstructorArgument
+template <typename T> struct ConstructorArgument
 {
     explicit ConstructorArgument(std::string column) : name(std::move(column)) {}
 
-    T read(const SqLiteRow& row) const { return SqlValue<T>::read(row, name); }
+    T read(const SqLiteRow &row) const { return SqlValue<T>::read(row, name); }
 
     std::string name;
 };
 
 // Binds a value column C and its twin C_saved from a MappedSqlProperty member.
-template<typename SqlData, typename T>
-struct PropertyBinding
+template <typename SqlData, typename T> struct PropertyBinding
 {
     using Member = MappedSqlProperty<T> SqlData::*;
     static constexpr std::size_t parameterCount = 2;
 
-    void bind(SqLiteBindings& bindings, const SqlData& data) const
+    void bind(SqLiteBindings &bindings, const SqlData &data) const
     {
-        const MappedSqlProperty<T>& property = data.*member;
+        const MappedSqlProperty<T> &property = data.*member;
         SqlValue<T>::bind(bindings, names.parameter, property.value());
         SqlValue<T>::bind(bindings, names.savedParameter, property.savedValue());
     }
@@ -116,16 +112,16 @@ struct PropertyBinding
 };
 
 // Reads a value column C and its twin C_saved into a MappedSqlProperty member.
-template<typename SqlData, typename T>
-struct PropertyMapping
+template <typename SqlData, typename T> struct PropertyMapping
 {
     using Member = MappedSqlProperty<T> SqlData::*;
     using Binding = PropertyBinding<SqlData, T>;
     static constexpr bool hasSavedTwin = true;
 
-    PropertyMapping(const std::string& column, Member propertyMember) : names(column), member(propertyMember) {}
+    PropertyMapping(const std::string &column, Member propertyMember) : names(column), member(propertyMember)
+    {}
 
-    void map(const SqLiteRow& row, SqlData& data) const
+    void map(const SqLiteRow &row, SqlData &data) const
     {
         (data.*member).load(SqlValue<T>::read(row, names.name), SqlValue<T>::read(row, names.savedName));
     }
@@ -137,13 +133,12 @@ struct PropertyMapping
 };
 
 // Binds a value column without saved twin from a MappedSqlValue member.
-template<typename SqlData, typename T>
-struct ValueBinding
+template <typename SqlData, typename T> struct ValueBinding
 {
     using Member = MappedSqlValue<T> SqlData::*;
     static constexpr std::size_t parameterCount = 1;
 
-    void bind(SqLiteBindings& bindings, const SqlData& data) const
+    void bind(SqLiteBindings &bindings, const SqlData &data) const
     {
         SqlValue<T>::bind(bindings, names.parameter, (data.*member).value());
     }
@@ -153,16 +148,18 @@ struct ValueBinding
 };
 
 // Reads a value column without saved twin into a MappedSqlValue member.
-template<typename SqlData, typename T>
-struct ValueMapping
+template <typename SqlData, typename T> struct ValueMapping
 {
     using Member = MappedSqlValue<T> SqlData::*;
     using Binding = ValueBinding<SqlData, T>;
     static constexpr bool hasSavedTwin = false;
 
-    ValueMapping(const std::string& column, Member valueMember) : names(column), member(valueMember) {}
+    ValueMapping(const std::string &column, Member valueMember) : names(column), member(valueMember) {}
 
-    void map(const SqLiteRow& row, SqlData& data) const { (data.*member).load(SqlValue<T>::read(row, names.name)); }
+    void map(const SqLiteRow &row, SqlData &data) const
+    {
+        (data.*member).load(SqlValue<T>::read(row, names.name));
+    }
 
     Binding binding() const { return Binding{names, member}; }
 
@@ -170,14 +167,14 @@ struct ValueMapping
     Member member;
 };
 
-template<typename SqlData, typename T>
-PropertyMapping<SqlData, T> property(const std::string& column, MappedSqlProperty<T> SqlData::*member)
+template <typename SqlData, typename T>
+PropertyMapping<SqlData, T> property(const std::string &column, MappedSqlProperty<T> SqlData::*member)
 {
     return PropertyMapping<SqlData, T>(column, member);
 }
 
-template<typename SqlData, typename T>
-ValueMapping<SqlData, T> value(const std::string& column, MappedSqlValue<T> SqlData::*member)
+template <typename SqlData, typename T>
+ValueMapping<SqlData, T> value(const std::string &column, MappedSqlValue<T> SqlData::*member)
 {
     return ValueMapping<SqlData, T>(column, member);
 }

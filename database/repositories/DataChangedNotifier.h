@@ -9,11 +9,10 @@ namespace Orvenna {
 namespace Database {
 
 // Hands a changed record to its repository while the record is alive.
-template<typename SqlData>
-class DataChangedNotifier : public IDataChangedNotifier
+template <typename SqlData> class DataChangedNotifier : public IDataChangedNotifier
 {
 public:
-    DataChangedNotifier(IDataChangeListener<SqlData>* listener, std::weak_ptr<SqlData> record)
+    DataChangedNotifier(IDataChangeListener<SqlData> *listener, std::weak_ptr<SqlData> record)
         : m_listener(listener), m_record(std::move(record))
     {}
 
@@ -24,7 +23,7 @@ public:
     }
 
 private:
-    IDataChangeListener<SqlData>* m_listener;
+    IDataChangeListener<SqlData> *m_listener;
     std::weak_ptr<SqlData> m_record;
 };
 

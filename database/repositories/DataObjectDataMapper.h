@@ -8,16 +8,16 @@
 namespace Orvenna {
 namespace Database {
 
-template<typename SqlData, typename... Mappings>
+template <typename SqlData, typename... Mappings>
 class DataObjectDataMapper : public IDataObjectDataMapper<SqlData>
 {
 public:
     explicit DataObjectDataMapper(std::tuple<Mappings...> mappings) : m_mappings(std::move(mappings)) {}
 
-    void map(const SqLiteRow& row, SqlData& record) const override
+    void map(const SqLiteRow &row, SqlData &record) const override
     {
         const auto guard = record.lockValues();
-        std::apply([&](const Mappings&... mappings) { (mappings.map(row, record), ...); }, m_mappings);
+        std::apply([&](const Mappings &...mappings) { (mappings.map(row, record), ...); }, m_mappings);
     }
 
 private:

@@ -10,18 +10,18 @@ namespace Orvenna {
 namespace Database {
 
 // Reads id, snapshotId and the constructor's key columns and makes the record.
-template<typename SqlData, typename... Keys>
-class DataObjectFactory : public IDataObjectFactory<SqlData>
+template <typename SqlData, typename... Keys> class DataObjectFactory : public IDataObjectFactory<SqlData>
 {
 public:
     explicit DataObjectFactory(ConstructorArgument<Keys>... keys) : m_keys(std::move(keys)...) {}
 
-    std::shared_ptr<SqlData> create(const SqLiteRow& row) const override
+    std::shared_ptr<SqlData> create(const SqLiteRow &row) const override
     {
         return std::apply(
-            [&row](const ConstructorArgument<Keys>&... keys) {
+            [&row](const ConstructorArgument<Keys> &...keys) {
                 return std::make_shared<SqlData>(SqlValue<quint64>::read(row, "id"),
-                                                 SqlValue<quint64>::read(row, "snapshotId"), keys.read(row)...);
+                                                 SqlValue<quint64>::read(row, "snapshotId"),
+                                                 keys.read(row)...);
             },
             m_keys);
     }

@@ -17,7 +17,7 @@ public:
     // 0 for the session records.
     virtual quint64 snapshotId() const = 0;
     // Appends to the property list; null is ignored.
-    virtual void addProperty(ISqlProperty* property) = 0;
+    virtual void addProperty(ISqlProperty *property) = 0;
 };
 
 } // namespace Database

@@ -8,17 +8,16 @@ namespace Orvenna {
 namespace Database {
 
 // A value column C and its twin C_saved. Floats compare by IEEE equality.
-template<typename T>
-class MappedSqlProperty : public ISqlProperty
+template <typename T> class MappedSqlProperty : public ISqlProperty
 {
 public:
     explicit MappedSqlProperty(T initial = T()) : m_value(initial), m_saved(std::move(initial)) {}
 
-    const T& value() const { return m_value; }
-    const T& savedValue() const { return m_saved; }
+    const T &value() const { return m_value; }
+    const T &savedValue() const { return m_saved; }
 
     // The setter rule of a record column; true when the live value changed.
-    bool assign(const T& value)
+    bool assign(const T &value)
     {
         if (m_savedFollowsValue)
             m_saved = value;

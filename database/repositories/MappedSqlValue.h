@@ -8,15 +8,14 @@ namespace Orvenna {
 namespace Database {
 
 // A value column without saved twin: never reverted, saved or reported as modified.
-template<typename T>
-class MappedSqlValue : public ISqlProperty
+template <typename T> class MappedSqlValue : public ISqlProperty
 {
 public:
     explicit MappedSqlValue(T initial = T()) : m_value(std::move(initial)) {}
 
-    const T& value() const { return m_value; }
+    const T &value() const { return m_value; }
 
-    bool assign(const T& value)
+    bool assign(const T &value)
     {
         if (value == m_value)
             return false;

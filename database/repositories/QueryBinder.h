@@ -7,16 +7,15 @@
 namespace Orvenna {
 namespace Database {
 
-template<typename SqlData, typename... Bindings>
-class QueryBinder : public IQueryBinder<SqlData>
+template <typename SqlData, typename... Bindings> class QueryBinder : public IQueryBinder<SqlData>
 {
 public:
     explicit QueryBinder(std::tuple<Bindings...> bindings) : m_bindings(std::move(bindings)) {}
 
-    SqLiteBindings bind(const SqlData& record) const override
+    SqLiteBindings bind(const SqlData &record) const override
     {
         SqLiteBindings bindings(record.id(), parameterCount());
-        std::apply([&](const Bindings&... each) { (each.bind(bindings, record), ...); }, m_bindings);
+        std::apply([&](const Bindings &...each) { (each.bind(bindings, record), ...); }, m_bindings);
         return bindings;
     }
 

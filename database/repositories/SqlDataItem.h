@@ -21,25 +21,24 @@ namespace Database {
 // Base of every snapshot-scoped record. One small lock guards all values of the record:
 // getters and setters take it, the repository holds it around saves, reverts and binds.
 // It is never held while the notifier runs.
-template<typename IData>
-class SqlDataItem : public IData, public ISqlDataItem
+template <typename IData> class SqlDataItem : public IData, public ISqlDataItem
 {
 public:
     SqlDataItem(quint64 id, quint64 snapshotId)
         : m_id(id), m_snapshotId(snapshotId), m_notifier(std::make_unique<NullDataChangedNotifier>())
     {}
-    SqlDataItem(const SqlDataItem&) = delete;
-    SqlDataItem& operator=(const SqlDataItem&) = delete;
+    SqlDataItem(const SqlDataItem &) = delete;
+    SqlDataItem &operator=(const SqlDataItem &) = delete;
 
     quint64 id() const override { return m_id; }
     quint64 snapshotId() const override { return m_snapshotId; }
-    void addProperty(ISqlProperty* property) override
+    void addProperty(ISqlProperty *property) override
     {
         if (property)
             m_properties.push_back(property);
     }
 
-    const std::vector<ISqlProperty*>& properties() const { return m_properties; }
+    const std::vector<ISqlProperty *> &properties() const { return m_properties; }
     std::unique_lock<std::mutex> lockValues() const { return std::unique_lock<std::mutex>(m_valueLock); }
 
     // The old notifier is destroyed.
@@ -56,15 +55,13 @@ public:
     void setCacheGeneration(quint64 generation) { m_cacheGeneration.store(generation); }
 
 protected:
-    template<typename T>
-    T value(const MappedSqlProperty<T>& property) const
+    template <typename T> T value(const MappedSqlProperty<T> &property) const
     {
         std::lock_guard<std::mutex> guard(m_valueLock);
         return property.value();
     }
 
-    template<typename T>
-    T value(const MappedSqlValue<T>& property) const
+    template <typename T> T value(const MappedSqlValue<T> &property) const
     {
         std::lock_guard<std::mutex> guard(m_valueLock);
         return property.value();
@@ -72,8 +69,7 @@ protected:
 
     // Stores the value and notifies once when the live value changed. A NaN would be
     // stored by SQLite as NULL and keep the record dirty, so it is refused.
-    template<typename Property, typename T>
-    void setValue(Property& property, const T& value)
+    template <typename Property, typename T> void setValue(Property &property, const T &value)
     {
         if constexpr (std::is_floating_point_v<T>) {
             if (std::isnan(value)) {
@@ -93,7 +89,7 @@ protected:
 private:
     const quint64 m_id;
     const quint64 m_snapshotId;
-    std::vector<ISqlProperty*> m_properties;
+    std::vector<ISqlProperty *> m_properties;
     std::unique_ptr<IDataChangedNotifier> m_notifier;
     mutable std::mutex m_valueLock;
     std::atomic<quint64> m_cacheGeneration{0};

@@ -13,7 +13,9 @@ class SqlDynamicsProcessorDataRepository;
 class SqlDynamicsProcessorData : public Orvenna::Database::SqlDataItem<OrvennaCore::IDynamicsProcessorData>
 {
 public:
-    SqlDynamicsProcessorData(quint64 id, quint64 snapshotId, quint16 channelNumber, OrvennaCore::ChannelType channelType, OrvennaCore::DynamicsType dynamicsType, quint16 processorNumber);
+    SqlDynamicsProcessorData(quint64 id, quint64 snapshotId, quint16 channelNumber,
+                             OrvennaCore::ChannelType channelType, OrvennaCore::DynamicsType dynamicsType,
+                             quint16 processorNumber);
 
     quint16 channelNumber() const { return m_channelNumber; }
     OrvennaCore::ChannelType channelType() const { return m_channelType; }

@@ -13,7 +13,8 @@ class SqlInsertRepository;
 class SqlInsertData : public Orvenna::Database::SqlDataItem<OrvennaCore::IInsertData>
 {
 public:
-    SqlInsertData(quint64 id, quint64 snapshotId, quint16 channelNumber, OrvennaCore::ChannelType channelType, OrvennaCore::InsertType insertType);
+    SqlInsertData(quint64 id, quint64 snapshotId, quint16 channelNumber, OrvennaCore::ChannelType channelType,
+                  OrvennaCore::InsertType insertType);
 
     quint16 channelNumber() const { return m_channelNumber; }
     OrvennaCore::ChannelType channelType() const { return m_channelType; }

@@ -2,19 +2,16 @@
 
 #include "SqlRepositoryBuilder.h"
 
-#include "database/IdentityProvider.h"
-
 namespace OrvennaDatabase {
 
 using namespace Orvenna::Database;
 
-SqlInsertRepository::SqlInsertRepository(ISessionDatabase* database)
-    : SqlRepository(database, std::string(),
-                    std::make_shared<IdentityProvider>(columnMapping().tableName, database), columnMapping())
+SqlInsertRepository::SqlInsertRepository(ISessionDatabase *database)
+    : SqlRepository(database, columnMapping())
 {}
 
 std::shared_ptr<OrvennaCore::IInsertData> SqlInsertRepository::makeData(quint64 id, quint64 snapshotId,
-                                                                OrvennaCore::IInsert* entity)
+                                                                        OrvennaCore::IInsert *entity)
 {
     return std::make_shared<SqlInsertData>(id, snapshotId, entity->channelNumber(), entity->channelType(),
                                            static_cast<OrvennaCore::InsertType>(entity->insertType()));
@@ -23,13 +20,14 @@ std::shared_ptr<OrvennaCore::IInsertData> SqlInsertRepository::makeData(quint64 
 SqlInsertRepository::Definition SqlInsertRepository::columnMapping()
 {
     return SqlRepositoryBuilder("InsertData")
-        .withKeys<SqlInsertData, OrvennaCore::IInsert>(IdFunctionBinding<SqlInsertData>(), snapshotIdBinding<SqlInsertData>(),
-                                  constructedFrom<SqlInsertData>(ConstructorArgument<quint16>("channelNumber"),
-                                             ConstructorArgument<OrvennaCore::ChannelType>("channelType"),
-                                             ConstructorArgument<OrvennaCore::InsertType>("insertType")),
-                                  key("insertType", &SqlInsertData::insertType, &OrvennaCore::IInsert::insertType),
-                                  key("channelType", &SqlInsertData::channelType, &OrvennaCore::IInsert::channelType),
-                                  key("channelNumber", &SqlInsertData::channelNumber, &OrvennaCore::IInsert::channelNumber))
+        .withKeys<SqlInsertData, OrvennaCore::IInsert>(
+            IdFunctionBinding<SqlInsertData>(), snapshotIdBinding<SqlInsertData>(),
+            constructedFrom<SqlInsertData>(ConstructorArgument<quint16>("channelNumber"),
+                                           ConstructorArgument<OrvennaCore::ChannelType>("channelType"),
+                                           ConstructorArgument<OrvennaCore::InsertType>("insertType")),
+            key("insertType", &SqlInsertData::insertType, &OrvennaCore::IInsert::insertType),
+            key("channelType", &SqlInsertData::channelType, &OrvennaCore::IInsert::channelType),
+            key("channelNumber", &SqlInsertData::channelNumber, &OrvennaCore::IInsert::channelNumber))
         .withProperties(property("returnTrim", &SqlInsertData::m_returnTrim),
                         property("sendTrim", &SqlInsertData::m_sendTrim),
                         property("enabled", &SqlInsertData::m_enabled))

@@ -12,7 +12,8 @@ class SqlOutputRepository;
 class SqlOutputData : public Orvenna::Database::SqlDataItem<OrvennaCore::IOutputData>
 {
 public:
-    SqlOutputData(quint64 id, quint64 snapshotId, quint16 channelNumber, OrvennaCore::ChannelType channelType);
+    SqlOutputData(quint64 id, quint64 snapshotId, quint16 channelNumber,
+                  OrvennaCore::ChannelType channelType);
 
     quint16 channelNumber() const { return m_channelNumber; }
     OrvennaCore::ChannelType channelType() const { return m_channelType; }
@@ -20,7 +21,10 @@ public:
     float trim() const override { return value(m_trim); }
     void setTrim(float trim) override { setValue(m_trim, trim); }
     OrvennaCore::ChannelBusSendPosition position() const override { return value(m_position); }
-    void setPosition(OrvennaCore::ChannelBusSendPosition position) override { setValue(m_position, position); }
+    void setPosition(OrvennaCore::ChannelBusSendPosition position) override
+    {
+        setValue(m_position, position);
+    }
 
 private:
     friend class SqlOutputRepository;

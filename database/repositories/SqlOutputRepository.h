@@ -8,13 +8,14 @@
 namespace OrvennaDatabase {
 
 // Stores the output block of every channel, per snapshot, in table Output.
-class SqlOutputRepository : public Orvenna::Database::SqlRepository<OrvennaCore::IOutput, OrvennaCore::IOutputData, SqlOutputData>
+class SqlOutputRepository
+    : public Orvenna::Database::SqlRepository<OrvennaCore::IOutput, OrvennaCore::IOutputData, SqlOutputData>
 {
 public:
-    explicit SqlOutputRepository(Orvenna::Database::ISessionDatabase* database);
+    explicit SqlOutputRepository(Orvenna::Database::ISessionDatabase *database);
 
     std::shared_ptr<OrvennaCore::IOutputData> makeData(quint64 id, quint64 snapshotId,
-                                                   OrvennaCore::IOutput* entity) override;
+                                                       OrvennaCore::IOutput *entity) override;
 
     static Definition columnMapping();
 };

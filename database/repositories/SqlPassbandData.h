@@ -13,7 +13,8 @@ class SqlPassbandRepository;
 class SqlPassbandData : public Orvenna::Database::SqlDataItem<OrvennaCore::IPassbandData>
 {
 public:
-    SqlPassbandData(quint64 id, quint64 snapshotId, quint16 channelNumber, OrvennaCore::ChannelType channelType, OrvennaCore::PassbandType passbandType);
+    SqlPassbandData(quint64 id, quint64 snapshotId, quint16 channelNumber,
+                    OrvennaCore::ChannelType channelType, OrvennaCore::PassbandType passbandType);
 
     OrvennaCore::PassbandType passbandType() const { return m_passbandType; }
     quint16 channelNumber() const { return m_channelNumber; }
@@ -22,11 +23,17 @@ public:
     bool highPassEnabled() const override { return value(m_highPassEnabled); }
     void setHighPassEnabled(bool highPassEnabled) override { setValue(m_highPassEnabled, highPassEnabled); }
     float highPassFrequency() const override { return value(m_highPassFrequency); }
-    void setHighPassFrequency(float highPassFrequency) override { setValue(m_highPassFrequency, highPassFrequency); }
+    void setHighPassFrequency(float highPassFrequency) override
+    {
+        setValue(m_highPassFrequency, highPassFrequency);
+    }
     bool lowPassEnabled() const override { return value(m_lowPassEnabled); }
     void setLowPassEnabled(bool lowPassEnabled) override { setValue(m_lowPassEnabled, lowPassEnabled); }
     float lowPassFrequency() const override { return value(m_lowPassFrequency); }
-    void setLowPassFrequency(float lowPassFrequency) override { setValue(m_lowPassFrequency, lowPassFrequency); }
+    void setLowPassFrequency(float lowPassFrequency) override
+    {
+        setValue(m_lowPassFrequency, lowPassFrequency);
+    }
 
 private:
     friend class SqlPassbandRepository;

@@ -8,13 +8,15 @@
 namespace OrvennaDatabase {
 
 // Stores every filter block of every channel, per snapshot, in table Passband.
-class SqlPassbandRepository : public Orvenna::Database::SqlRepository<OrvennaCore::IPassband, OrvennaCore::IPassbandData, SqlPassbandData>
+class SqlPassbandRepository
+    : public Orvenna::Database::SqlRepository<OrvennaCore::IPassband, OrvennaCore::IPassbandData,
+                                              SqlPassbandData>
 {
 public:
-    explicit SqlPassbandRepository(Orvenna::Database::ISessionDatabase* database);
+    explicit SqlPassbandRepository(Orvenna::Database::ISessionDatabase *database);
 
     std::shared_ptr<OrvennaCore::IPassbandData> makeData(quint64 id, quint64 snapshotId,
-                                                   OrvennaCore::IPassband* entity) override;
+                                                         OrvennaCore::IPassband *entity) override;
 
     static Definition columnMapping();
 };

@@ -3,9 +3,7 @@
 namespace OrvennaDatabase {
 
 SqlReceiverSocketData::SqlReceiverSocketData(quint64 id, quint64 snapshotId, quint64 socketId)
-    : SqlDataItem(id, snapshotId),
-      m_socketId(socketId),
-      m_routedSocketId(0)
+    : SqlDataItem(id, snapshotId), m_socketId(socketId), m_routedSocketId(0)
 {
     addProperty(&m_routedSocketId);
 }

@@ -1,22 +1,18 @@
 #include "SqlReceiverSocketRepository.h"
 
 #include "InputSocketTypes.h"
-
 #include "SqlRepositoryBuilder.h"
-
-#include "database/IdentityProvider.h"
 
 namespace OrvennaDatabase {
 
 using namespace Orvenna::Database;
 
-SqlReceiverSocketRepository::SqlReceiverSocketRepository(ISessionDatabase* database)
-    : SqlRepository(database, std::string(),
-                    std::make_shared<IdentityProvider>(columnMapping().tableName, database), columnMapping())
+SqlReceiverSocketRepository::SqlReceiverSocketRepository(ISessionDatabase *database)
+    : SqlRepository(database, columnMapping())
 {}
 
-std::shared_ptr<OrvennaCore::IReceiverSocketData> SqlReceiverSocketRepository::makeData(quint64 id, quint64 snapshotId,
-                                                                OrvennaCore::IReceiverSocket* entity)
+std::shared_ptr<OrvennaCore::IReceiverSocketData>
+SqlReceiverSocketRepository::makeData(quint64 id, quint64 snapshotId, OrvennaCore::IReceiverSocket *entity)
 {
     return std::make_shared<SqlReceiverSocketData>(id, snapshotId, entity->socketInfoId());
 }
@@ -24,9 +20,10 @@ std::shared_ptr<OrvennaCore::IReceiverSocketData> SqlReceiverSocketRepository::m
 SqlReceiverSocketRepository::Definition SqlReceiverSocketRepository::columnMapping()
 {
     return SqlRepositoryBuilder("ReceiverSocket")
-        .withKeys<SqlReceiverSocketData, OrvennaCore::IReceiverSocket>(IdFunctionBinding<SqlReceiverSocketData>(), snapshotIdBinding<SqlReceiverSocketData>(),
-                                  constructedFrom<SqlReceiverSocketData>(ConstructorArgument<quint64>("socketId")),
-                                  key("socketId", &SqlReceiverSocketData::socketId, &OrvennaCore::IReceiverSocket::socketInfoId))
+        .withKeys<SqlReceiverSocketData, OrvennaCore::IReceiverSocket>(
+            IdFunctionBinding<SqlReceiverSocketData>(), snapshotIdBinding<SqlReceiverSocketData>(),
+            constructedFrom<SqlReceiverSocketData>(ConstructorArgument<quint64>("socketId")),
+            key("socketId", &SqlReceiverSocketData::socketId, &OrvennaCore::IReceiverSocket::socketInfoId))
         .withProperties(property("routedSocketId", &SqlReceiverSocketData::m_routedSocketId))
         .build();
 }
@@ -34,18 +31,19 @@ SqlReceiverSocketRepository::Definition SqlReceiverSocketRepository::columnMappi
 void SqlReceiverSocketRepository::socketInfoDeleted(quint64 id, int socketType)
 {
     if (!isInputSocketType(socketType)) {
-        dropCachedRecordsWhere([id](const SqlReceiverSocketData& record) { return record.socketId() == id; });
+        dropCachedRecordsWhere([id](const SqlReceiverSocketData &record) { return record.socketId() == id; });
         return;
     }
-    const auto routed = cachedRecordsWhere([id](const SqlReceiverSocketData& record) { return record.routesTo(id); });
-    for (const std::shared_ptr<SqlReceiverSocketData>& record : routed)
+    const auto routed =
+        cachedRecordsWhere([id](const SqlReceiverSocketData &record) { return record.routesTo(id); });
+    for (const std::shared_ptr<SqlReceiverSocketData> &record : routed)
         record->dropRoute(id);
     clearStoredRoutes(id);
 }
 
 void SqlReceiverSocketRepository::clearStoredRoutes(quint64 socketId)
 {
-    const auto queue = [this, socketId](QueryId queryId, const std::string& parameter) {
+    const auto queue = [this, socketId](QueryId queryId, const std::string &parameter) {
         if (queryId == noQueryId)
             return;
         SqLiteBindings bindings(socketId, 1);
@@ -56,14 +54,15 @@ void SqlReceiverSocketRepository::clearStoredRoutes(quint64 socketId)
     queue(m_clearSavedRouteQueryId.load(), ":routedSocketId_saved");
 }
 
-void SqlReceiverSocketRepository::databaseOpened(IQueryRepository& queries)
+void SqlReceiverSocketRepository::databaseOpened(IQueryRepository &queries)
 {
     SqlRepository::databaseOpened(queries);
     m_clearRouteQueryId.store(registerStatement(
-        queries, QueryType::Update, "UPDATE ReceiverSocket SET routedSocketId = 0 WHERE routedSocketId = :routedSocketId"));
-    m_clearSavedRouteQueryId.store(
-        registerStatement(queries, QueryType::Update,
-                          "UPDATE ReceiverSocket SET routedSocketId_saved = 0 WHERE routedSocketId_saved = :routedSocketId_saved"));
+        queries, QueryType::Update,
+        "UPDATE ReceiverSocket SET routedSocketId = 0 WHERE routedSocketId = :routedSocketId"));
+    m_clearSavedRouteQueryId.store(registerStatement(queries, QueryType::Update,
+                                                     "UPDATE ReceiverSocket SET routedSocketId_saved = 0 "
+                                                     "WHERE routedSocketId_saved = :routedSocketId_saved"));
 }
 
 void SqlReceiverSocketRepository::databaseClosed()

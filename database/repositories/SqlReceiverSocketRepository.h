@@ -17,10 +17,10 @@ class SqlReceiverSocketRepository
       public ISocketDeleteListener
 {
 public:
-    explicit SqlReceiverSocketRepository(Orvenna::Database::ISessionDatabase* database);
+    explicit SqlReceiverSocketRepository(Orvenna::Database::ISessionDatabase *database);
 
     std::shared_ptr<OrvennaCore::IReceiverSocketData> makeData(quint64 id, quint64 snapshotId,
-                                                   OrvennaCore::IReceiverSocket* entity) override;
+                                                               OrvennaCore::IReceiverSocket *entity) override;
 
     static Definition columnMapping();
 
@@ -28,7 +28,7 @@ public:
     // snapshot, saved values included; a deleted receiver socket leaves the cache.
     void socketInfoDeleted(quint64 id, int socketType) override;
 
-    void databaseOpened(Orvenna::Database::IQueryRepository& queries) override;
+    void databaseOpened(Orvenna::Database::IQueryRepository &queries) override;
     void databaseClosed() override;
 
 private:

@@ -10,6 +10,7 @@
 #include "database/IIdentityProvider.h"
 #include "database/IQueryRepository.h"
 #include "database/ISessionDatabase.h"
+#include "database/IdentityProvider.h"
 #include "database/SessionFileNotOpenException.h"
 #include "model/IRepository.h"
 #include "model/ISnapshotChangeListerner.h"
@@ -38,7 +39,7 @@ namespace Database {
 // notifying or calling the copier. Each record guards its values with its own lock.
 // Every open and close of a session file starts a new generation; records cached under an
 // earlier one no longer write.
-template<typename I, typename IData, typename SqlData>
+template <typename I, typename IData, typename SqlData>
 class SqlRepository : public OrvennaCore::IRepository<I, IData>,
                       public IDataChangeListener<SqlData>,
                       public IDatabaseObserver
@@ -46,13 +47,20 @@ class SqlRepository : public OrvennaCore::IRepository<I, IData>,
 public:
     using Definition = SqlRepositoryDefinition<SqlData, I>;
 
-    SqlRepository(ISessionDatabase* database, std::string filter,
-                  std::shared_ptr<IIdentityProvider> identityProvider, Definition definition)
+    SqlRepository(ISessionDatabase *database, std::string filter,
+                  std::shared_ptr<IIdentityProvider> identityProvider, Definition &&definition)
         : m_database(database), m_definition(std::move(definition)),
           m_identityProvider(std::move(identityProvider)), m_filter(std::move(filter))
     {
         m_database->addObserver(this);
     }
+
+    // The whole table, with an identity provider of its own.
+    SqlRepository(ISessionDatabase *database, Definition &&definition)
+        : SqlRepository(database, std::string(),
+                        std::make_shared<IdentityProvider>(definition.tableName, database),
+                        std::move(definition))
+    {}
 
     std::future<void> load(quint64 snapshotId) override
     {
@@ -66,7 +74,7 @@ public:
         const quint64 generation = m_generation.load();
         return m_database->load(
             loadStatement(snapshotId),
-            [this, snapshotId, generation](const SqLiteRow& row) { rowLoaded(snapshotId, generation, row); },
+            [this, snapshotId, generation](const SqLiteRow &row) { rowLoaded(snapshotId, generation, row); },
             [this, snapshotId, generation]() { loadFinished(snapshotId, generation); });
     }
 
@@ -74,7 +82,7 @@ public:
 
     void snapshotSaved(quint64 snapshotId) override
     {
-        for (const std::shared_ptr<SqlData>& record : cachedRecords(snapshotId))
+        for (const std::shared_ptr<SqlData> &record : cachedRecords(snapshotId))
             saveRecord(record);
     }
 
@@ -85,24 +93,27 @@ public:
     }
 
     void setAutoSave(bool enabled) override { m_autoSave.store(enabled); }
-    void setSession(OrvennaCore::ISnapshotChangeListerner* listener) override { m_changeListener.store(listener); }
+    void setSession(OrvennaCore::ISnapshotChangeListerner *listener) override
+    {
+        m_changeListener.store(listener);
+    }
 
-    std::shared_ptr<IData> find(I* entity, quint64 snapshotId, bool keepValues) override
+    std::shared_ptr<IData> find(I *entity, quint64 snapshotId, bool keepValues) override
     {
         if (!entity || calledOnDatabaseThread("find"))
             return {};
         return findRecord(*entity, snapshotId, keepValues);
     }
 
-    std::shared_ptr<IData> create(I* entity, quint64 snapshotId,
-                                  Orvenna::Core::IValueCopier<I, IData>& copier) override
+    std::shared_ptr<IData> create(I *entity, quint64 snapshotId,
+                                  Orvenna::Core::IValueCopier<I, IData> &copier) override
     {
         if (!entity || calledOnDatabaseThread("create"))
             return {};
         return createRecord(*entity, snapshotId, copier);
     }
 
-    std::shared_ptr<IData> sessionData(I* entity, Orvenna::Core::IValueCopier<I, IData>& copier) override
+    std::shared_ptr<IData> sessionData(I *entity, Orvenna::Core::IValueCopier<I, IData> &copier) override
     {
         if (!entity || calledOnDatabaseThread("sessionData"))
             return {};
@@ -111,17 +122,17 @@ public:
             record = createRecord(*entity, 0, copier);
         if (record) {
             const auto guard = record->lockValues();
-            for (ISqlProperty* property : record->properties())
+            for (ISqlProperty *property : record->properties())
                 property->setSavedFollowsValue();
         }
         return record;
     }
 
-    void dataChanged(const std::shared_ptr<SqlData>& record) override
+    void dataChanged(const std::shared_ptr<SqlData> &record) override
     {
         if (!isCurrent(*record))
             return;
-        OrvennaCore::ISnapshotChangeListerner* listener = m_changeListener.load();
+        OrvennaCore::ISnapshotChangeListerner *listener = m_changeListener.load();
         if (m_autoSave.load()) {
             saveRecord(record);
         } else if (listener && isModified(*record)) {
@@ -130,7 +141,7 @@ public:
         queue(m_updateQueryId.load(), *m_definition.updateBinder, record);
     }
 
-    void databaseOpened(IQueryRepository& queries) override
+    void databaseOpened(IQueryRepository &queries) override
     {
         m_databaseThread.store(QThread::currentThread());
         const QueryId insertId = registerStatement(queries, QueryType::Insert, m_definition.insertStatement);
@@ -149,32 +160,32 @@ public:
         startGeneration();
     }
 
-    const Definition& definition() const { return m_definition; }
+    const Definition &definition() const { return m_definition; }
 
 protected:
-    ISessionDatabase* database() const { return m_database; }
+    ISessionDatabase *database() const { return m_database; }
 
     // Registers a statement of the open file; a text the file cannot prepare is reported
     // and leaves the statement unregistered.
-    QueryId registerStatement(IQueryRepository& queries, QueryType type, const std::string& sql)
+    QueryId registerStatement(IQueryRepository &queries, QueryType type, const std::string &sql)
     {
         try {
             return queries.registerQuery(type, sql);
-        } catch (const std::exception& error) {
-            reportDatabaseError(QStringLiteral("in register the statement %1").arg(QString::fromStdString(sql)),
-                                QString::fromUtf8(error.what()));
+        } catch (const std::exception &error) {
+            reportDatabaseError(
+                QStringLiteral("in register the statement %1").arg(QString::fromStdString(sql)),
+                QString::fromUtf8(error.what()));
             return noQueryId;
         }
     }
 
     // The cached records of every snapshot that satisfy the test, taken under the write lock.
-    template<typename Test>
-    std::vector<std::shared_ptr<SqlData>> cachedRecordsWhere(const Test& test)
+    template <typename Test> std::vector<std::shared_ptr<SqlData>> cachedRecordsWhere(const Test &test)
     {
         std::vector<std::shared_ptr<SqlData>> found;
         QWriteLocker locker(&m_lock);
-        for (const auto& snapshot : m_cache) {
-            for (const Wrapper& element : snapshot.second) {
+        for (const auto &snapshot : m_cache) {
+            for (const Wrapper &element : snapshot.second) {
                 if (test(*element.record()))
                     found.push_back(element.record());
             }
@@ -183,11 +194,10 @@ protected:
     }
 
     // Drops the cached records of every snapshot that satisfy the test; no row is deleted.
-    template<typename Test>
-    void dropCachedRecordsWhere(const Test& test)
+    template <typename Test> void dropCachedRecordsWhere(const Test &test)
     {
         QWriteLocker locker(&m_lock);
-        for (auto& snapshot : m_cache) {
+        for (auto &snapshot : m_cache) {
             for (auto element = snapshot.second.begin(); element != snapshot.second.end();) {
                 if (test(*element->record()))
                     element = snapshot.second.erase(element);
@@ -197,7 +207,7 @@ protected:
         }
     }
 
-    void reportDatabaseError(const QString& context, const QString& error) const
+    void reportDatabaseError(const QString &context, const QString &error) const
     {
         qWarning() << "DB ERROR" << context << " >>> Database reported error: " << error;
     }
@@ -206,14 +216,20 @@ private:
     using Wrapper = DataItemWrapper<SqlData, I>;
     using RecordSet = std::unordered_set<Wrapper>;
 
-    enum class LoadState { Loaded, NotOpen, Failed };
+    enum class LoadState
+    {
+        Loaded,
+        NotOpen,
+        Failed
+    };
 
     std::string loadStatement(quint64 snapshotId) const
     {
-        return m_definition.selectStatement + " WHERE snapshotId = " + std::to_string(snapshotId) + " " + m_filter;
+        return m_definition.selectStatement + " WHERE snapshotId = " + std::to_string(snapshotId) + " " +
+               m_filter;
     }
 
-    void rowLoaded(quint64 snapshotId, quint64 generation, const SqLiteRow& row)
+    void rowLoaded(quint64 snapshotId, quint64 generation, const SqLiteRow &row)
     {
         std::shared_ptr<SqlData> record = m_definition.factory->create(row);
         m_definition.mapper->map(row, *record);
@@ -232,21 +248,29 @@ private:
             m_loaded.insert(snapshotId);
     }
 
+    // A load answered after the file was opened anew is read again once.
     LoadState ensureLoaded(quint64 snapshotId)
     {
         if (isLoaded(snapshotId))
             return LoadState::Loaded;
         const QString context = QStringLiteral("in load all data for snapshot %1").arg(snapshotId);
-        try {
-            load(snapshotId).get();
-        } catch (const SessionFileNotOpenException& error) {
-            reportDatabaseError(context, QString::fromUtf8(error.what()));
-            return LoadState::NotOpen;
-        } catch (const std::exception& error) {
-            reportDatabaseError(context, QString::fromUtf8(error.what()));
-            return LoadState::Failed;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const quint64 generation = m_generation.load();
+            try {
+                load(snapshotId).get();
+            } catch (const SessionFileNotOpenException &error) {
+                reportDatabaseError(context, QString::fromUtf8(error.what()));
+                return LoadState::NotOpen;
+            } catch (const std::exception &error) {
+                reportDatabaseError(context, QString::fromUtf8(error.what()));
+                return LoadState::Failed;
+            }
+            if (isLoaded(snapshotId))
+                return LoadState::Loaded;
+            if (generation == m_generation.load())
+                break;
         }
-        return isLoaded(snapshotId) ? LoadState::Loaded : LoadState::Failed;
+        return LoadState::Failed;
     }
 
     bool isLoaded(quint64 snapshotId) const
@@ -255,7 +279,7 @@ private:
         return m_loaded.count(snapshotId) != 0;
     }
 
-    std::shared_ptr<SqlData> findRecord(const I& entity, quint64 snapshotId, bool keepValues)
+    std::shared_ptr<SqlData> findRecord(const I &entity, quint64 snapshotId, bool keepValues)
     {
         ensureLoaded(snapshotId);
         std::shared_ptr<SqlData> record = cachedRecord(entity, snapshotId);
@@ -264,9 +288,11 @@ private:
         return record;
     }
 
-    // A snapshot that could not be read is not written to: its row may exist already.
-    // Without an open file the record is made all the same and its INSERT is dropped.
-    std::shared_ptr<SqlData> createRecord(I& entity, quint64 snapshotId, Orvenna::Core::IValueCopier<I, IData>& copier)
+    // A snapshot that could not be read is not written to: its row may exist already, and
+    // an entity whose row the read brought is given that record. Without an open file the
+    // record is made all the same and its INSERT is dropped.
+    std::shared_ptr<SqlData> createRecord(I &entity, quint64 snapshotId,
+                                          Orvenna::Core::IValueCopier<I, IData> &copier)
     {
         LoadState state = ensureLoaded(snapshotId);
         if (state == LoadState::Failed)
@@ -276,19 +302,22 @@ private:
                        << "as snapshot" << snapshotId << "could not be read";
             return {};
         }
+        if (std::shared_ptr<SqlData> existing = cachedRecord(entity, snapshotId))
+            return existing;
         const quint64 id = m_identityProvider->nextId();
         if (id == 0 && state == LoadState::Loaded) {
             qWarning() << "Unable to create a record of" << QString::fromStdString(m_definition.tableName)
                        << "as no new id could be read";
             return {};
         }
-        std::shared_ptr<SqlData> record = std::dynamic_pointer_cast<SqlData>(this->makeData(id, snapshotId, &entity));
+        std::shared_ptr<SqlData> record =
+            std::dynamic_pointer_cast<SqlData>(this->makeData(id, snapshotId, &entity));
         if (!record)
             return {};
         copier.copy(&entity, std::shared_ptr<IData>(record), snapshotId == 0);
         {
             const auto guard = record->lockValues();
-            for (ISqlProperty* property : record->properties())
+            for (ISqlProperty *property : record->properties())
                 property->save();
         }
         wire(record);
@@ -299,7 +328,7 @@ private:
     }
 
     // True when the record was cached; insertId is then the INSERT of the file it belongs to.
-    bool addToCache(quint64 snapshotId, const std::shared_ptr<SqlData>& record, QueryId& insertId)
+    bool addToCache(quint64 snapshotId, const std::shared_ptr<SqlData> &record, QueryId &insertId)
     {
         QWriteLocker locker(&m_lock);
         auto snapshot = m_cache.find(snapshotId);
@@ -318,7 +347,7 @@ private:
         return true;
     }
 
-    std::shared_ptr<SqlData> cachedRecord(const I& entity, quint64 snapshotId) const
+    std::shared_ptr<SqlData> cachedRecord(const I &entity, quint64 snapshotId) const
     {
         QReadLocker locker(&m_lock);
         const auto snapshot = m_cache.find(snapshotId);
@@ -335,56 +364,56 @@ private:
         const auto snapshot = m_cache.find(snapshotId);
         if (snapshot != m_cache.end()) {
             records.reserve(snapshot->second.size());
-            for (const Wrapper& element : snapshot->second)
+            for (const Wrapper &element : snapshot->second)
                 records.push_back(element.record());
         }
         return records;
     }
 
-    void wire(const std::shared_ptr<SqlData>& record)
+    void wire(const std::shared_ptr<SqlData> &record)
     {
         record->setNotifier(std::make_unique<DataChangedNotifier<SqlData>>(this, record));
     }
 
-    void revertRecord(const std::shared_ptr<SqlData>& record)
+    void revertRecord(const std::shared_ptr<SqlData> &record)
     {
         bool changed = false;
         {
             const auto guard = record->lockValues();
-            for (ISqlProperty* property : record->properties())
+            for (ISqlProperty *property : record->properties())
                 changed = property->revert() || changed;
         }
         if (changed)
             record->notifyChanged();
     }
 
-    void saveRecord(const std::shared_ptr<SqlData>& record)
+    void saveRecord(const std::shared_ptr<SqlData> &record)
     {
         bool changed = false;
         {
             const auto guard = record->lockValues();
-            for (ISqlProperty* property : record->properties())
+            for (ISqlProperty *property : record->properties())
                 changed = property->save() || changed;
         }
         if (changed)
             record->notifyChanged();
     }
 
-    static bool isModified(const SqlData& record)
+    static bool isModified(const SqlData &record)
     {
         const auto guard = record.lockValues();
-        for (const ISqlProperty* property : record.properties()) {
+        for (const ISqlProperty *property : record.properties()) {
             if (property->isModified())
                 return true;
         }
         return false;
     }
 
-    bool isCurrent(const SqlData& record) const { return record.cacheGeneration() == m_generation.load(); }
+    bool isCurrent(const SqlData &record) const { return record.cacheGeneration() == m_generation.load(); }
 
     // The statement id is read before the generation is checked: an id published by a
     // later open comes with a later generation, so a stale record never reaches it.
-    void queue(QueryId queryId, const IQueryBinder<SqlData>& binder, const std::shared_ptr<SqlData>& record)
+    void queue(QueryId queryId, const IQueryBinder<SqlData> &binder, const std::shared_ptr<SqlData> &record)
     {
         if (queryId == noQueryId || !isCurrent(*record))
             return;
@@ -408,19 +437,19 @@ private:
     }
 
     // Waiting for a load on the database thread would never end.
-    bool calledOnDatabaseThread(const char* operation) const
+    bool calledOnDatabaseThread(const char *operation) const
     {
         if (QThread::currentThread() != m_databaseThread.load())
             return false;
-        qCritical() << "Unable to" << operation << "a record of" << QString::fromStdString(m_definition.tableName)
-                    << "on the database thread";
+        qCritical() << "Unable to" << operation << "a record of"
+                    << QString::fromStdString(m_definition.tableName) << "on the database thread";
         return true;
     }
 
-    ISessionDatabase* const m_database;
+    ISessionDatabase *const m_database;
     const Definition m_definition;
     const std::shared_ptr<IIdentityProvider> m_identityProvider;
-    std::atomic<OrvennaCore::ISnapshotChangeListerner*> m_changeListener{nullptr};
+    std::atomic<OrvennaCore::ISnapshotChangeListerner *> m_changeListener{nullptr};
     std::unordered_map<quint64, RecordSet> m_cache;
     std::unordered_set<quint64> m_loaded;
     std::atomic<QueryId> m_insertQueryId{noQueryId};
@@ -429,7 +458,7 @@ private:
     const std::string m_filter;
     mutable QReadWriteLock m_lock;
     std::atomic<quint64> m_generation{1};
-    std::atomic<QThread*> m_databaseThread{nullptr};
+    std::atomic<QThread *> m_databaseThread{nullptr};
 };
 
 } // namespace Database

@@ -5,7 +5,7 @@ namespace Database {
 
 namespace {
 
-void appendListItem(std::string& list, const std::string& item)
+void appendListItem(std::string &list, const std::string &item)
 {
     if (!list.empty())
         list += ", ";
@@ -16,23 +16,23 @@ void appendListItem(std::string& list, const std::string& item)
 
 SqlRepositoryBuilder::SqlRepositoryBuilder(std::string tableName) : m_tableName(std::move(tableName)) {}
 
-void SqlRepositoryBuilder::addInsertColumn(const std::string& column, const std::string& parameter)
+void SqlRepositoryBuilder::addInsertColumn(const std::string &column, const std::string &parameter)
 {
     appendListItem(m_insertColumns, column);
     appendListItem(m_insertParameters, parameter);
 }
 
-void SqlRepositoryBuilder::addKeyColumn(const SqlColumnNames& key)
+void SqlRepositoryBuilder::addKeyColumn(const SqlColumnNames &key)
 {
     addInsertColumn(key.name, key.parameter);
 }
 
-void SqlRepositoryBuilder::addUpdateColumn(const std::string& column, const std::string& parameter)
+void SqlRepositoryBuilder::addUpdateColumn(const std::string &column, const std::string &parameter)
 {
     appendListItem(m_updateAssignments, column + " = " + parameter);
 }
 
-void SqlRepositoryBuilder::addPropertyColumns(const SqlColumnNames& property)
+void SqlRepositoryBuilder::addPropertyColumns(const SqlColumnNames &property)
 {
     addInsertColumn(property.name, property.parameter);
     addInsertColumn(property.savedName, property.savedParameter);
@@ -40,13 +40,13 @@ void SqlRepositoryBuilder::addPropertyColumns(const SqlColumnNames& property)
     addUpdateColumn(property.savedName, property.savedParameter);
 }
 
-void SqlRepositoryBuilder::addValueColumn(const SqlColumnNames& value)
+void SqlRepositoryBuilder::addValueColumn(const SqlColumnNames &value)
 {
     addInsertColumn(value.name, value.parameter);
     addUpdateColumn(value.name, value.parameter);
 }
 
-void SqlRepositoryBuilder::setWhereColumn(const SqlColumnNames& id)
+void SqlRepositoryBuilder::setWhereColumn(const SqlColumnNames &id)
 {
     m_whereClause = id.name + " = " + id.parameter;
 }

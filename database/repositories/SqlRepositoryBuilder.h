@@ -14,8 +14,7 @@
 namespace Orvenna {
 namespace Database {
 
-template<typename SqlData, typename Entity, typename Factory, typename... Keys>
-class SqlRepositoryKeyStage;
+template <typename SqlData, typename Entity, typename Factory, typename... Keys> class SqlRepositoryKeyStage;
 
 // First stage of a table's column mapping: the table name and the statement texts.
 // Keys and value columns are given in the order the statements list them.
@@ -26,19 +25,19 @@ public:
 
     // Inserts id, the keys in order, then snapshotId; the factory reads the constructor's
     // columns in the constructor's order.
-    template<typename SqlData, typename Entity, typename... Arguments, typename... Keys>
+    template <typename SqlData, typename Entity, typename... Arguments, typename... Keys>
     SqlRepositoryKeyStage<SqlData, Entity, DataObjectFactory<SqlData, Arguments...>, Keys...>
     withKeys(IdFunctionBinding<SqlData> id, FunctionBinding<SqlData, quint64> snapshotId,
              DataObjectFactory<SqlData, Arguments...> factory, Keys... keys) &&;
 
-    void addInsertColumn(const std::string& column, const std::string& parameter);
-    void addKeyColumn(const SqlColumnNames& key);
-    void addUpdateColumn(const std::string& column, const std::string& parameter);
-    void addPropertyColumns(const SqlColumnNames& property);
-    void addValueColumn(const SqlColumnNames& value);
-    void setWhereColumn(const SqlColumnNames& id);
+    void addInsertColumn(const std::string &column, const std::string &parameter);
+    void addKeyColumn(const SqlColumnNames &key);
+    void addUpdateColumn(const std::string &column, const std::string &parameter);
+    void addPropertyColumns(const SqlColumnNames &property);
+    void addValueColumn(const SqlColumnNames &value);
+    void setWhereColumn(const SqlColumnNames &id);
 
-    const std::string& tableName() const { return m_tableName; }
+    const std::string &tableName() const { return m_tableName; }
     std::string insertStatement() const;
     std::string updateStatement() const;
     std::string selectStatement() const;
@@ -51,23 +50,22 @@ private:
     std::string m_whereClause;
 };
 
-template<typename SqlData>
-FunctionBinding<SqlData, quint64> snapshotIdBinding()
+template <typename SqlData> FunctionBinding<SqlData, quint64> snapshotIdBinding()
 {
     return FunctionBinding<SqlData, quint64>("snapshotId", &SqlData::snapshotId);
 }
 
-template<typename SqlData, typename... Arguments>
+template <typename SqlData, typename... Arguments>
 DataObjectFactory<SqlData, Arguments...> constructedFrom(ConstructorArgument<Arguments>... arguments)
 {
     return DataObjectFactory<SqlData, Arguments...>(std::move(arguments)...);
 }
 
 // Last stage: every piece is known; build moves them into the definition.
-template<typename SqlData, typename Entity, typename Factory, typename KeyTuple, typename... Mappings>
+template <typename SqlData, typename Entity, typename Factory, typename KeyTuple, typename... Mappings>
 struct SqlRepositoryPropertyStage;
 
-template<typename SqlData, typename Entity, typename Factory, typename... Keys, typename... Mappings>
+template <typename SqlData, typename Entity, typename Factory, typename... Keys, typename... Mappings>
 struct SqlRepositoryPropertyStage<SqlData, Entity, Factory, std::tuple<Keys...>, Mappings...>
 {
     SqlRepositoryDefinition<SqlData, Entity> build() &&
@@ -81,9 +79,9 @@ struct SqlRepositoryPropertyStage<SqlData, Entity, Factory, std::tuple<Keys...>,
         definition.mapper = std::make_unique<DataObjectDataMapper<SqlData, Mappings...>>(mappings);
         definition.comparer = std::make_unique<ObjectComparer<SqlData, Entity, Keys...>>(keys);
         definition.insertBinder = std::apply(
-            [&](const Keys&... each) {
+            [&](const Keys &...each) {
                 return std::apply(
-                    [&](const Mappings&... mapping) {
+                    [&](const Mappings &...mapping) {
                         return std::make_unique<QueryBinder<SqlData, IdFunctionBinding<SqlData>,
                                                             FunctionBinding<SqlData, quint64>, Keys...,
                                                             typename Mappings::Binding...>>(
@@ -93,8 +91,9 @@ struct SqlRepositoryPropertyStage<SqlData, Entity, Factory, std::tuple<Keys...>,
             },
             keys);
         definition.updateBinder = std::apply(
-            [&](const Mappings&... mapping) {
-                return std::make_unique<QueryBinder<SqlData, IdFunctionBinding<SqlData>, typename Mappings::Binding...>>(
+            [&](const Mappings &...mapping) {
+                return std::make_unique<
+                    QueryBinder<SqlData, IdFunctionBinding<SqlData>, typename Mappings::Binding...>>(
                     std::make_tuple(id, mapping.binding()...));
             },
             mappings);
@@ -110,8 +109,7 @@ struct SqlRepositoryPropertyStage<SqlData, Entity, Factory, std::tuple<Keys...>,
 };
 
 // Second stage: the keys are known; the value columns come next.
-template<typename SqlData, typename Entity, typename Factory, typename... Keys>
-class SqlRepositoryKeyStage
+template <typename SqlData, typename Entity, typename Factory, typename... Keys> class SqlRepositoryKeyStage
 {
 public:
     SqlRepositoryKeyStage(SqlRepositoryBuilder texts, Factory factory, IdFunctionBinding<SqlData> id,
@@ -120,18 +118,17 @@ public:
           m_snapshotId(std::move(snapshotId)), m_keys(std::move(keys))
     {}
 
-    template<typename... Mappings>
+    template <typename... Mappings>
     SqlRepositoryPropertyStage<SqlData, Entity, Factory, std::tuple<Keys...>, Mappings...>
     withProperties(Mappings... mappings) &&
     {
         (addColumns(mappings), ...);
-        return {std::move(m_texts), std::move(m_factory), std::move(m_id), std::move(m_snapshotId),
-                std::move(m_keys), std::make_tuple(std::move(mappings)...)};
+        return {std::move(m_texts),      std::move(m_factory), std::move(m_id),
+                std::move(m_snapshotId), std::move(m_keys),    std::make_tuple(std::move(mappings)...)};
     }
 
 private:
-    template<typename Mapping>
-    void addColumns(const Mapping& mapping)
+    template <typename Mapping> void addColumns(const Mapping &mapping)
     {
         if constexpr (Mapping::hasSavedTwin)
             m_texts.addPropertyColumns(mapping.names);
@@ -146,7 +143,7 @@ private:
     std::tuple<Keys...> m_keys;
 };
 
-template<typename SqlData, typename Entity, typename... Arguments, typename... Keys>
+template <typename SqlData, typename Entity, typename... Arguments, typename... Keys>
 SqlRepositoryKeyStage<SqlData, Entity, DataObjectFactory<SqlData, Arguments...>, Keys...>
 SqlRepositoryBuilder::withKeys(IdFunctionBinding<SqlData> id, FunctionBinding<SqlData, quint64> snapshotId,
                                DataObjectFactory<SqlData, Arguments...> factory, Keys... keys) &&

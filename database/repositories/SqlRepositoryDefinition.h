@@ -12,8 +12,7 @@ namespace Orvenna {
 namespace Database {
 
 // Everything a snapshot-scoped repository knows about its table.
-template<typename SqlData, typename Entity>
-struct SqlRepositoryDefinition
+template <typename SqlData, typename Entity> struct SqlRepositoryDefinition
 {
     std::string tableName;
     std::string selectStatement;

@@ -23,13 +23,19 @@ public:
     float gain() const override { return value(m_gain); }
     void setGain(float gain) override { setValue(m_gain, gain); }
     bool sampleRateConvert() const override { return value(m_sampleRateConvert); }
-    void setSampleRateConvert(bool sampleRateConvert) override { setValue(m_sampleRateConvert, sampleRateConvert); }
+    void setSampleRateConvert(bool sampleRateConvert) override
+    {
+        setValue(m_sampleRateConvert, sampleRateConvert);
+    }
     int frequency() const override { return value(m_frequency); }
     void setFrequency(int frequency) override { setValue(m_frequency, frequency); }
     bool padEnabled() const override { return value(m_padEnabled); }
     void setPadEnabled(bool padEnabled) override { setValue(m_padEnabled, padEnabled); }
     bool socketSwitchedToMic() const override { return value(m_socketSwitchedToMic); }
-    void setSocketSwitchedToMic(bool socketSwitchedToMic) override { setValue(m_socketSwitchedToMic, socketSwitchedToMic); }
+    void setSocketSwitchedToMic(bool socketSwitchedToMic) override
+    {
+        setValue(m_socketSwitchedToMic, socketSwitchedToMic);
+    }
 
 private:
     friend class SqlSenderSocketRepository;

@@ -1,22 +1,18 @@
 #include "SqlSenderSocketRepository.h"
 
 #include "InputSocketTypes.h"
-
 #include "SqlRepositoryBuilder.h"
-
-#include "database/IdentityProvider.h"
 
 namespace OrvennaDatabase {
 
 using namespace Orvenna::Database;
 
-SqlSenderSocketRepository::SqlSenderSocketRepository(ISessionDatabase* database)
-    : SqlRepository(database, std::string(),
-                    std::make_shared<IdentityProvider>(columnMapping().tableName, database), columnMapping())
+SqlSenderSocketRepository::SqlSenderSocketRepository(ISessionDatabase *database)
+    : SqlRepository(database, columnMapping())
 {}
 
-std::shared_ptr<OrvennaCore::ISenderSocketData> SqlSenderSocketRepository::makeData(quint64 id, quint64 snapshotId,
-                                                                OrvennaCore::ISenderSocket* entity)
+std::shared_ptr<OrvennaCore::ISenderSocketData>
+SqlSenderSocketRepository::makeData(quint64 id, quint64 snapshotId, OrvennaCore::ISenderSocket *entity)
 {
     return std::make_shared<SqlSenderSocketData>(id, snapshotId, entity->socketInfoId());
 }
@@ -24,9 +20,10 @@ std::shared_ptr<OrvennaCore::ISenderSocketData> SqlSenderSocketRepository::makeD
 SqlSenderSocketRepository::Definition SqlSenderSocketRepository::columnMapping()
 {
     return SqlRepositoryBuilder("SenderSocket")
-        .withKeys<SqlSenderSocketData, OrvennaCore::ISenderSocket>(IdFunctionBinding<SqlSenderSocketData>(), snapshotIdBinding<SqlSenderSocketData>(),
-                                  constructedFrom<SqlSenderSocketData>(ConstructorArgument<quint64>("socketId")),
-                                  key("socketId", &SqlSenderSocketData::socketId, &OrvennaCore::ISenderSocket::socketInfoId))
+        .withKeys<SqlSenderSocketData, OrvennaCore::ISenderSocket>(
+            IdFunctionBinding<SqlSenderSocketData>(), snapshotIdBinding<SqlSenderSocketData>(),
+            constructedFrom<SqlSenderSocketData>(ConstructorArgument<quint64>("socketId")),
+            key("socketId", &SqlSenderSocketData::socketId, &OrvennaCore::ISenderSocket::socketInfoId))
         .withProperties(property("socketSwitchedToMic", &SqlSenderSocketData::m_socketSwitchedToMic),
                         property("padEnabled", &SqlSenderSocketData::m_padEnabled),
                         property("frequency", &SqlSenderSocketData::m_frequency),
@@ -40,7 +37,7 @@ SqlSenderSocketRepository::Definition SqlSenderSocketRepository::columnMapping()
 void SqlSenderSocketRepository::socketInfoDeleted(quint64 id, int socketType)
 {
     if (isInputSocketType(socketType))
-        dropCachedRecordsWhere([id](const SqlSenderSocketData& record) { return record.socketId() == id; });
+        dropCachedRecordsWhere([id](const SqlSenderSocketData &record) { return record.socketId() == id; });
 }
 
 } // namespace OrvennaDatabase

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SqlSenderSocketData.h"
 #include "SqlRepository.h"
+#include "SqlSenderSocketData.h"
 
 #include "database/ISocketDeleteListener.h"
 #include "model/ISenderSocket.h"
@@ -15,10 +15,10 @@ class SqlSenderSocketRepository
       public ISocketDeleteListener
 {
 public:
-    explicit SqlSenderSocketRepository(Orvenna::Database::ISessionDatabase* database);
+    explicit SqlSenderSocketRepository(Orvenna::Database::ISessionDatabase *database);
 
     std::shared_ptr<OrvennaCore::ISenderSocketData> makeData(quint64 id, quint64 snapshotId,
-                                                   OrvennaCore::ISenderSocket* entity) override;
+                                                             OrvennaCore::ISenderSocket *entity) override;
 
     static Definition columnMapping();
 

@@ -13,7 +13,8 @@ class SqlValvixRepository;
 class SqlValvixData : public Orvenna::Database::SqlDataItem<OrvennaCore::IValvixData>
 {
 public:
-    SqlValvixData(quint64 id, quint64 snapshotId, quint16 channelNumber, OrvennaCore::ChannelType channelType);
+    SqlValvixData(quint64 id, quint64 snapshotId, quint16 channelNumber,
+                  OrvennaCore::ChannelType channelType);
 
     quint16 channelNumber() const { return m_channelNumber; }
     OrvennaCore::ChannelType channelType() const { return m_channelType; }

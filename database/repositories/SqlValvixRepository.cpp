@@ -2,19 +2,16 @@
 
 #include "SqlRepositoryBuilder.h"
 
-#include "database/IdentityProvider.h"
-
 namespace OrvennaDatabase {
 
 using namespace Orvenna::Database;
 
-SqlValvixRepository::SqlValvixRepository(ISessionDatabase* database)
-    : SqlRepository(database, std::string(),
-                    std::make_shared<IdentityProvider>(columnMapping().tableName, database), columnMapping())
+SqlValvixRepository::SqlValvixRepository(ISessionDatabase *database)
+    : SqlRepository(database, columnMapping())
 {}
 
 std::shared_ptr<OrvennaCore::IValvixData> SqlValvixRepository::makeData(quint64 id, quint64 snapshotId,
-                                                                OrvennaCore::IValvix* entity)
+                                                                        OrvennaCore::IValvix *entity)
 {
     return std::make_shared<SqlValvixData>(id, snapshotId, entity->channelNumber(), entity->channelType());
 }
@@ -22,13 +19,13 @@ std::shared_ptr<OrvennaCore::IValvixData> SqlValvixRepository::makeData(quint64 
 SqlValvixRepository::Definition SqlValvixRepository::columnMapping()
 {
     return SqlRepositoryBuilder("Valvix")
-        .withKeys<SqlValvixData, OrvennaCore::IValvix>(IdFunctionBinding<SqlValvixData>(), snapshotIdBinding<SqlValvixData>(),
-                                  constructedFrom<SqlValvixData>(ConstructorArgument<quint16>("channelNumber"),
-                                             ConstructorArgument<OrvennaCore::ChannelType>("channelType")),
-                                  key("channelType", &SqlValvixData::channelType, &OrvennaCore::IValvix::channelType),
-                                  key("channelNumber", &SqlValvixData::channelNumber, &OrvennaCore::IValvix::channelNumber))
-        .withProperties(property("drive", &SqlValvixData::m_drive),
-                        property("bias", &SqlValvixData::m_bias),
+        .withKeys<SqlValvixData, OrvennaCore::IValvix>(
+            IdFunctionBinding<SqlValvixData>(), snapshotIdBinding<SqlValvixData>(),
+            constructedFrom<SqlValvixData>(ConstructorArgument<quint16>("channelNumber"),
+                                           ConstructorArgument<OrvennaCore::ChannelType>("channelType")),
+            key("channelType", &SqlValvixData::channelType, &OrvennaCore::IValvix::channelType),
+            key("channelNumber", &SqlValvixData::channelNumber, &OrvennaCore::IValvix::channelNumber))
+        .withProperties(property("drive", &SqlValvixData::m_drive), property("bias", &SqlValvixData::m_bias),
                         property("enabled", &SqlValvixData::m_enabled))
         .build();
 }

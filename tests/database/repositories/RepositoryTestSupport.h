@@ -22,9 +22,10 @@ namespace RepositoryTest {
 class RecordingSessionDatabase : public Orvenna::Database::ISessionDatabase
 {
 public:
-    explicit RecordingSessionDatabase(Orvenna::Database::ISessionDatabase& worker) : m_worker(worker) {}
+    explicit RecordingSessionDatabase(Orvenna::Database::ISessionDatabase &worker) : m_worker(worker) {}
 
-    std::future<void> load(const std::string& sql, const RowHandler& onRow, const DoneHandler& onDone) override
+    std::future<void> load(const std::string &sql, const RowHandler &onRow,
+                           const DoneHandler &onDone) override
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -40,7 +41,10 @@ public:
         }
         m_worker.execute(queryId, std::move(bindings));
     }
-    void addObserver(Orvenna::Database::IDatabaseObserver* observer) override { m_worker.addObserver(observer); }
+    void addObserver(Orvenna::Database::IDatabaseObserver *observer) override
+    {
+        m_worker.addObserver(observer);
+    }
 
     std::vector<std::string> loads() const
     {
@@ -60,20 +64,20 @@ public:
     }
 
 private:
-    Orvenna::Database::ISessionDatabase& m_worker;
+    Orvenna::Database::ISessionDatabase &m_worker;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_loads;
     std::vector<std::pair<Orvenna::Database::QueryId, Orvenna::Database::SqLiteBindings>> m_writes;
 };
 
 // Keeps the force flag of every copy and fills the record through its setters.
-template<typename Entity, typename Data>
+template <typename Entity, typename Data>
 class RecordingCopier : public Orvenna::Core::IValueCopier<Entity, Data>
 {
 public:
-    explicit RecordingCopier(std::function<void(Data&)> fill = {}) : m_fill(std::move(fill)) {}
+    explicit RecordingCopier(std::function<void(Data &)> fill = {}) : m_fill(std::move(fill)) {}
 
-    void copy(Entity*, const std::shared_ptr<Data>& record, bool force) override
+    void copy(Entity *, const std::shared_ptr<Data> &record, bool force) override
     {
         forces.push_back(force);
         if (m_fill)
@@ -83,7 +87,7 @@ public:
     std::vector<bool> forces;
 
 private:
-    std::function<void(Data&)> m_fill;
+    std::function<void(Data &)> m_fill;
 };
 
 class RecordingChangeListener : public OrvennaCore::ISnapshotChangeListerner
@@ -135,33 +139,34 @@ protected:
         exec("INSERT OR IGNORE INTO Snapshot (id, number, name) VALUES (0, 0, 'session'), (1, 1, 'one'), "
              "(2, 2, 'two'), (3, 3, 'three'), (4, 4, 'four'), (5, 5, 'five'), (9999, 9999, 'last')");
         for (int socket = 1; socket <= 20; ++socket)
-            exec("INSERT OR IGNORE INTO SocketInfo (id, socketType) VALUES (" + std::to_string(socket) + ", 2)");
+            exec("INSERT OR IGNORE INTO SocketInfo (id, socketType) VALUES (" + std::to_string(socket) +
+                 ", 2)");
     }
 
     // Runs SQL on the live connection, on the database thread.
-    void exec(const std::string& sql)
+    void exec(const std::string &sql)
     {
         worker
-            .onDatabaseThread([sql](Orvenna::Database::SqLiteConnection* connection) {
+            .onDatabaseThread([sql](Orvenna::Database::SqLiteConnection *connection) {
                 ASSERT_NE(connection, nullptr);
                 connection->exec(sql);
             })
             .get();
     }
 
-    std::vector<std::int64_t> ints(const std::string& sql) { return DatabaseTest::queryInts(worker, sql); }
-    std::int64_t intOf(const std::string& sql)
+    std::vector<std::int64_t> ints(const std::string &sql) { return DatabaseTest::queryInts(worker, sql); }
+    std::int64_t intOf(const std::string &sql)
     {
         const auto values = ints(sql);
         return values.empty() ? -1 : values.front();
     }
     // The first row's column "v".
-    double realOf(const std::string& sql)
+    double realOf(const std::string &sql)
     {
         double value = -1.0;
         worker
             .load(
-                sql, [&value](const Orvenna::Database::SqLiteRow& row) { value = row.getFloat("v"); }, [] {})
+                sql, [&value](const Orvenna::Database::SqLiteRow &row) { value = row.getFloat("v"); }, [] {})
             .get();
         return value;
     }
@@ -170,22 +175,23 @@ protected:
     // in its pass, so the second job runs after them.
     void drain()
     {
-        worker.onDatabaseThread([](Orvenna::Database::SqLiteConnection*) {}).get();
-        worker.onDatabaseThread([](Orvenna::Database::SqLiteConnection*) {}).get();
+        worker.onDatabaseThread([](Orvenna::Database::SqLiteConnection *) {}).get();
+        worker.onDatabaseThread([](Orvenna::Database::SqLiteConnection *) {}).get();
     }
 
     // Statements the connection runs from now on.
     void traceStatements()
     {
         worker
-            .onDatabaseThread(
-                [this](Orvenna::Database::SqLiteConnection* connection) { trace.install(connection->handle().get()); })
+            .onDatabaseThread([this](Orvenna::Database::SqLiteConnection *connection) {
+                trace.install(connection->handle().get());
+            })
             .get();
     }
-    int tracedCount(const std::string& start) const
+    int tracedCount(const std::string &start) const
     {
         int found = 0;
-        for (const std::string& statement : trace.statements())
+        for (const std::string &statement : trace.statements())
             found += statement.rfind(start, 0) == 0 ? 1 : 0;
         return found;
     }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unordered_set>
 
@@ -48,6 +49,11 @@ struct SetterCase
     float saved;
     bool modified;
 };
+
+void PrintTo(const SetterCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class RecordSetterTest : public ::testing::TestWithParam<SetterCase>
 {
@@ -183,6 +189,11 @@ struct KeyCase
     OrvennaCore::ChannelType channelType;
     bool matches;
 };
+
+void PrintTo(const KeyCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class PassbandComparerTest : public ::testing::TestWithParam<KeyCase>
 {

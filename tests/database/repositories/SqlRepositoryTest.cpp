@@ -28,8 +28,8 @@ namespace {
 
 using PassbandCopier = RecordingCopier<OrvennaCore::IPassband, OrvennaCore::IPassbandData>;
 
-std::unique_ptr<OrvennaCore::Passband> inputPassband(quint16 channelNumber,
-                                                     OrvennaCore::ChannelType type = OrvennaCore::InputChannelType)
+std::unique_ptr<OrvennaCore::Passband>
+inputPassband(quint16 channelNumber, OrvennaCore::ChannelType type = OrvennaCore::InputChannelType)
 {
     return std::make_unique<OrvennaCore::Passband>(OrvennaCore::PassbandType(1), channelNumber, type,
                                                    QStringLiteral("/ch/pb"), 20.0f, 20000.0f, nullptr);
@@ -37,18 +37,20 @@ std::unique_ptr<OrvennaCore::Passband> inputPassband(quint16 channelNumber,
 
 std::string passbandRow(int id, int snapshot, int channelNumber, int type, float frequency, float saved)
 {
-    return "INSERT INTO Passband (id, snapshotId, channelNumber, channelType, passbandType, highPassFrequency, "
+    return "INSERT INTO Passband (id, snapshotId, channelNumber, channelType, passbandType, "
+           "highPassFrequency, "
            "highPassFrequency_saved, highPassEnabled, highPassEnabled_saved, lowPassFrequency, "
-           "lowPassFrequency_saved, lowPassEnabled, lowPassEnabled_saved) VALUES ("
-           + std::to_string(id) + ", " + std::to_string(snapshot) + ", " + std::to_string(channelNumber) + ", "
-           + std::to_string(type) + ", 1, " + std::to_string(frequency) + ", " + std::to_string(saved)
-           + ", 0, 0, 0, 0, 0, 0)";
+           "lowPassFrequency_saved, lowPassEnabled, lowPassEnabled_saved) VALUES (" +
+           std::to_string(id) + ", " + std::to_string(snapshot) + ", " + std::to_string(channelNumber) +
+           ", " + std::to_string(type) + ", 1, " + std::to_string(frequency) + ", " + std::to_string(saved) +
+           ", 0, 0, 0, 0, 0, 0)";
 }
 
 std::string channelRow(int snapshot, int channelNumber, int type)
 {
-    return "INSERT OR IGNORE INTO Channel (snapshotId, channelNumber, type) VALUES (" + std::to_string(snapshot)
-           + ", " + std::to_string(channelNumber) + ", " + std::to_string(type) + ")";
+    return "INSERT OR IGNORE INTO Channel (snapshotId, channelNumber, type) VALUES (" +
+           std::to_string(snapshot) + ", " + std::to_string(channelNumber) + ", " + std::to_string(type) +
+           ")";
 }
 
 class SqlRepositoryTest : public RepositoryTest::WorkerFixture
@@ -66,8 +68,8 @@ protected:
 
     double passbandFrequency(int id, bool saved = false)
     {
-        return realOf(std::string("SELECT ") + (saved ? "highPassFrequency_saved" : "highPassFrequency")
-                      + " AS v FROM Passband WHERE id = " + std::to_string(id));
+        return realOf(std::string("SELECT ") + (saved ? "highPassFrequency_saved" : "highPassFrequency") +
+                      " AS v FROM Passband WHERE id = " + std::to_string(id));
     }
 
     std::size_t writeCount() const { return database.writes().size(); }
@@ -95,8 +97,11 @@ TEST_F(SqlRepositoryTest, FindReadsTheSnapshotOnceAndKeepsViewsOfOneChannelApart
 
     EXPECT_FALSE(passbands.find(channel3.get(), 2, true));
     EXPECT_FALSE(passbands.find(channel3.get(), 2, true));
+    passbands.preload().get();
+    passbands.load(1).get();
     EXPECT_EQ(database.loads(), (std::vector<std::string>{"SELECT * FROM Passband WHERE snapshotId = 1 ",
-                                                          "SELECT * FROM Passband WHERE snapshotId = 2 "}));
+                                                          "SELECT * FROM Passband WHERE snapshotId = 2 ",
+                                                          "SELECT * FROM Passband WHERE snapshotId = 0 "}));
 }
 
 TEST_F(SqlRepositoryTest, ChangesMergeIntoOneUpdateAndSaveAndRevertFollowTheSnapshot)
@@ -106,7 +111,7 @@ TEST_F(SqlRepositoryTest, ChangesMergeIntoOneUpdateAndSaveAndRevertFollowTheSnap
     traceStatements();
 
     DatabaseTest::Latch latch;
-    auto held = worker.onDatabaseThread([&latch](Orvenna::Database::SqLiteConnection*) { latch.wait(); });
+    auto held = worker.onDatabaseThread([&latch](Orvenna::Database::SqLiteConnection *) { latch.wait(); });
     record->setHighPassFrequency(-10.0f);
     record->setHighPassFrequency(-11.0f);
     record->setHighPassFrequency(-12.0f);
@@ -166,7 +171,7 @@ TEST_F(SqlRepositoryTest, SessionDataIsCreatedWithForceAndItsSavedValuesFollow)
     exec(channelRow(0, 8, 0));
     exec(channelRow(2, 8, 0));
     const auto channel8 = inputPassband(8);
-    PassbandCopier copier([](OrvennaCore::IPassbandData& record) { record.setHighPassFrequency(90.0f); });
+    PassbandCopier copier([](OrvennaCore::IPassbandData &record) { record.setHighPassFrequency(90.0f); });
 
     const auto session = passbands.sessionData(channel8.get(), copier);
     ASSERT_TRUE(session);
@@ -188,7 +193,7 @@ TEST_F(SqlRepositoryTest, NewRowsTakeIdsAfterTheLargestAndInsertEqualTwins)
     exec(channelRow(1, 60, 0));
     exec(passbandRow(60, 1, 60, 0, 0.0f, 0.0f));
     const auto channel7 = inputPassband(7);
-    PassbandCopier copier([](OrvennaCore::IPassbandData& record) {
+    PassbandCopier copier([](OrvennaCore::IPassbandData &record) {
         record.setHighPassFrequency(150.0f);
         record.setLowPassEnabled(true);
     });
@@ -198,16 +203,19 @@ TEST_F(SqlRepositoryTest, NewRowsTakeIdsAfterTheLargestAndInsertEqualTwins)
     EXPECT_EQ(std::dynamic_pointer_cast<SqlPassbandData>(created)->id(), 61u);
     EXPECT_EQ(passbands.find(channel7.get(), 2, true), created);
     drain();
-    EXPECT_EQ(intOf("SELECT COUNT(*) FROM Passband WHERE id = 61 AND snapshotId = 2 AND channelNumber = 7 AND "
-                    "channelType = 0 AND passbandType = 1 AND highPassFrequency = 150 AND highPassFrequency_saved = "
-                    "150 AND lowPassEnabled = 1 AND lowPassEnabled_saved = 1"),
-              1);
+    EXPECT_EQ(
+        intOf(
+            "SELECT COUNT(*) FROM Passband WHERE id = 61 AND snapshotId = 2 AND channelNumber = 7 AND "
+            "channelType = 0 AND passbandType = 1 AND highPassFrequency = 150 AND highPassFrequency_saved = "
+            "150 AND lowPassEnabled = 1 AND lowPassEnabled_saved = 1"),
+        1);
 
     // Dynamics processors start at 1; ids follow the file opened next.
     const OrvennaCore::DynamicsProcessor processor(nullptr, 0, 7, OrvennaCore::InputChannelType,
-                                                   OrvennaCore::DynamicsType(1), 2, QStringLiteral("/dp"), nullptr);
+                                                   OrvennaCore::DynamicsType(1), 2, QStringLiteral("/dp"),
+                                                   nullptr);
     RecordingCopier<OrvennaCore::IDynamicsProcessor, OrvennaCore::IDynamicsProcessorData> processorCopier;
-    auto* live = const_cast<OrvennaCore::DynamicsProcessor*>(&processor);
+    auto *live = const_cast<OrvennaCore::DynamicsProcessor *>(&processor);
     const auto first = processors.create(live, 2, processorCopier);
     ASSERT_TRUE(first);
     EXPECT_EQ(std::dynamic_pointer_cast<SqlDynamicsProcessorData>(first)->id(), 1u);
@@ -235,6 +243,21 @@ TEST_F(SqlRepositoryTest, ABlockCreatedBeforeItsChannelIsLostWithTheWorkersWarni
     EXPECT_TRUE(log.has(QtWarningMsg, {"Unable to execute query. The exception was:"}));
 }
 
+TEST_F(SqlRepositoryTest, CreateGivesAnEntityWithAStoredRowThatRecordAndNoSecondRow)
+{
+    database.clear();
+    PassbandCopier copier;
+    const auto record = passbands.create(channel3.get(), 1, copier);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(std::dynamic_pointer_cast<SqlPassbandData>(record)->id(), 41u);
+    EXPECT_TRUE(copier.forces.empty());
+    drain();
+    EXPECT_TRUE(database.writes().empty());
+    EXPECT_EQ(
+        intOf("SELECT COUNT(*) FROM Passband WHERE snapshotId = 1 AND channelNumber = 3 AND channelType = 0"),
+        1);
+}
+
 TEST_F(SqlRepositoryTest, NullEntitiesAreRefusedWithoutTakingAnId)
 {
     PassbandCopier copier;
@@ -258,7 +281,7 @@ TEST_F(SqlRepositoryTest, CallsOnTheDatabaseThreadAreRefusedAtOnce)
     std::shared_ptr<OrvennaCore::IPassbandData> found;
     PassbandCopier copier;
     worker
-        .onDatabaseThread([&](Orvenna::Database::SqLiteConnection*) {
+        .onDatabaseThread([&](Orvenna::Database::SqLiteConnection *) {
             found = passbands.find(channel3.get(), 1, true);
             if (!found)
                 found = passbands.create(channel3.get(), 1, copier);
@@ -277,10 +300,12 @@ TEST_F(SqlRepositoryTest, StoredKeysAndValuesComeBackAsStored)
     exec(channelRow(3, 70000, 0));
     exec(passbandRow(82, 3, 70000, 0, 5.0f, 5.0f));
 
-    const auto found = std::dynamic_pointer_cast<SqlPassbandData>(passbands.find(inputPassband(4).get(), 3, true));
+    const auto found =
+        std::dynamic_pointer_cast<SqlPassbandData>(passbands.find(inputPassband(4).get(), 3, true));
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->id() == 80u || found->id() == 81u);
-    const auto cut = std::dynamic_pointer_cast<SqlPassbandData>(passbands.find(inputPassband(4464).get(), 3, true));
+    const auto cut =
+        std::dynamic_pointer_cast<SqlPassbandData>(passbands.find(inputPassband(4464).get(), 3, true));
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->id(), 82u);
     EXPECT_EQ(cut->channelNumber(), 4464);
@@ -297,7 +322,8 @@ TEST_F(SqlRepositoryTest, StoredKeysAndValuesComeBackAsStored)
 TEST_F(SqlRepositoryTest, AFailedLoadGivesNothingAndCreatesNothing)
 {
     exec(channelRow(1, 3, 0));
-    exec("INSERT INTO Valvix (id, snapshotId, channelNumber, channelType, drive, drive_saved, bias, bias_saved, "
+    exec("INSERT INTO Valvix (id, snapshotId, channelNumber, channelType, drive, drive_saved, bias, "
+         "bias_saved, "
          "enabled, enabled_saved) VALUES (5, 1, 3, 0, 1, 1, 2, 2, 1, 1)");
     exec("ALTER TABLE Valvix DROP COLUMN drive_saved");
     worker.openSession(false).get();
@@ -306,7 +332,7 @@ TEST_F(SqlRepositoryTest, AFailedLoadGivesNothingAndCreatesNothing)
 
     DatabaseTest::LogCapture log;
     const OrvennaCore::Valvix valvix(nullptr, 0, 3, OrvennaCore::InputChannelType, nullptr);
-    auto* live = const_cast<OrvennaCore::Valvix*>(&valvix);
+    auto *live = const_cast<OrvennaCore::Valvix *>(&valvix);
     RecordingCopier<OrvennaCore::IValvix, OrvennaCore::IValvixData> copier;
     EXPECT_FALSE(valvixes.find(live, 1, true));
     EXPECT_FALSE(valvixes.create(live, 1, copier));
@@ -392,9 +418,9 @@ TEST_F(ClosedSessionTest, FindWarnsOnceAndCreateKeepsItsRecordUnwritten)
     DatabaseTest::LogCapture log;
     const auto channel = inputPassband(3);
     EXPECT_FALSE(passbands.find(channel.get(), 12, true));
-    EXPECT_EQ(log.count(QtWarningMsg, {"DB ERROR", "in load all data for snapshot 12",
-                                       " >>> Database reported error: ",
-                                       "Unable to execute the load command as the database is not open."}),
+    EXPECT_EQ(log.count(QtWarningMsg,
+                        {"DB ERROR", "in load all data for snapshot 12", " >>> Database reported error: ",
+                         "Unable to execute the load command as the database is not open."}),
               1);
     EXPECT_EQ(log.lines().size(), 1u);
 

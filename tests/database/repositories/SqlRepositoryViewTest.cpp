@@ -32,11 +32,11 @@ class ITestChannelData
 public:
     virtual ~ITestChannelData() = default;
     virtual QString name() const = 0;
-    virtual void setName(const QString& name) = 0;
+    virtual void setName(const QString &name) = 0;
     virtual OrvennaCore::BusMode busMode() const = 0;
     virtual void setBusMode(OrvennaCore::BusMode mode) = 0;
     virtual std::string memberIds() const = 0;
-    virtual void setMemberIds(const std::string& memberIds) = 0;
+    virtual void setMemberIds(const std::string &memberIds) = 0;
     virtual quint64 faderCrossfade() const = 0;
     virtual void setFaderCrossfade(quint64 milliseconds) = 0;
 };
@@ -57,11 +57,11 @@ public:
     int type() const { return OrvennaCore::ControlGroupChannelType; }
 
     QString name() const override { return value(m_name); }
-    void setName(const QString& name) override { setValue(m_name, name); }
+    void setName(const QString &name) override { setValue(m_name, name); }
     OrvennaCore::BusMode busMode() const override { return value(m_busMode); }
     void setBusMode(OrvennaCore::BusMode mode) override { setValue(m_busMode, mode); }
     std::string memberIds() const override { return value(m_memberIds); }
-    void setMemberIds(const std::string& memberIds) override { setValue(m_memberIds, memberIds); }
+    void setMemberIds(const std::string &memberIds) override { setValue(m_memberIds, memberIds); }
     quint64 faderCrossfade() const override { return value(m_faderCrossfade); }
     void setFaderCrossfade(quint64 milliseconds) override { setValue(m_faderCrossfade, milliseconds); }
 
@@ -75,12 +75,12 @@ public:
 class TestChannelRepository : public SqlRepository<TestChannel, ITestChannelData, TestChannelData>
 {
 public:
-    TestChannelRepository(ISessionDatabase* database, std::shared_ptr<IIdentityProvider> identities)
+    TestChannelRepository(ISessionDatabase *database, std::shared_ptr<IIdentityProvider> identities)
         : SqlRepository(database, "AND type = " + std::to_string(int(OrvennaCore::ControlGroupChannelType)),
                         std::move(identities), columnMapping())
     {}
 
-    std::shared_ptr<ITestChannelData> makeData(quint64 id, quint64 snapshotId, TestChannel* entity) override
+    std::shared_ptr<ITestChannelData> makeData(quint64 id, quint64 snapshotId, TestChannel *entity) override
     {
         return std::make_shared<TestChannelData>(id, snapshotId, entity->channelNumber(), 0);
     }
@@ -111,17 +111,18 @@ protected:
     {
         view.setSession(&listener);
         open();
-        exec("INSERT INTO Channel (id, snapshotId, channelNumber, type, name, name_saved, faderCrossfade) VALUES "
+        exec("INSERT INTO Channel (id, snapshotId, channelNumber, type, name, name_saved, faderCrossfade) "
+             "VALUES "
              "(60, 1, 3, 0, 'input', 'input', 0), (40, 1, 3, 2, 'group', 'group', 100)");
     }
 
-    std::string textOf(const std::string& column, int id)
+    std::string textOf(const std::string &column, int id)
     {
         std::string text;
         worker
             .load(
                 "SELECT " + column + " AS v FROM Channel WHERE id = " + std::to_string(id),
-                [&text](const SqLiteRow& row) { text = row.getString("v"); }, [] {})
+                [&text](const SqLiteRow &row) { text = row.getString("v"); }, [] {})
             .get();
         return text;
     }
@@ -139,21 +140,25 @@ TEST_F(SqlRepositoryViewTest, AFilteredViewReadsAndWritesOnlyItsRows)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->id(), 40u);
     EXPECT_EQ(record->name(), QStringLiteral("group"));
-    EXPECT_EQ(database.loads(), std::vector<std::string>{"SELECT * FROM Channel WHERE snapshotId = 1 AND type = 2"});
+    EXPECT_EQ(database.loads(),
+              std::vector<std::string>{"SELECT * FROM Channel WHERE snapshotId = 1 AND type = 2"});
 
     const auto definition = TestChannelRepository::columnMapping();
-    EXPECT_EQ(definition.insertStatement,
-              "INSERT INTO Channel (id, type, channelNumber, snapshotId, faderCrossfade, controlGroupMemberIds, "
-              "controlGroupMemberIds_saved, busMode, busMode_saved, name, name_saved) VALUES (:id, :type, "
-              ":channelNumber, :snapshotId, :faderCrossfade, :controlGroupMemberIds, :controlGroupMemberIds_saved, "
-              ":busMode, :busMode_saved, :name, :name_saved)");
-    EXPECT_EQ(definition.updateStatement,
-              "UPDATE Channel SET faderCrossfade = :faderCrossfade, controlGroupMemberIds = :controlGroupMemberIds, "
-              "controlGroupMemberIds_saved = :controlGroupMemberIds_saved, busMode = :busMode, busMode_saved = "
-              ":busMode_saved, name = :name, name_saved = :name_saved WHERE id = :id");
+    EXPECT_EQ(
+        definition.insertStatement,
+        "INSERT INTO Channel (id, type, channelNumber, snapshotId, faderCrossfade, controlGroupMemberIds, "
+        "controlGroupMemberIds_saved, busMode, busMode_saved, name, name_saved) VALUES (:id, :type, "
+        ":channelNumber, :snapshotId, :faderCrossfade, :controlGroupMemberIds, :controlGroupMemberIds_saved, "
+        ":busMode, :busMode_saved, :name, :name_saved)");
+    EXPECT_EQ(
+        definition.updateStatement,
+        "UPDATE Channel SET faderCrossfade = :faderCrossfade, controlGroupMemberIds = "
+        ":controlGroupMemberIds, "
+        "controlGroupMemberIds_saved = :controlGroupMemberIds_saved, busMode = :busMode, busMode_saved = "
+        ":busMode_saved, name = :name, name_saved = :name_saved WHERE id = :id");
 
     TestChannel channel9(9);
-    ChannelCopier copier([](ITestChannelData& data) { data.setBusMode(OrvennaCore::BusMode(7)); });
+    ChannelCopier copier([](ITestChannelData &data) { data.setBusMode(OrvennaCore::BusMode(7)); });
     const auto created = std::dynamic_pointer_cast<TestChannelData>(view.create(&channel9, 1, copier));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->id(), 61u);

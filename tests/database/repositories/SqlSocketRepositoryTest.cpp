@@ -23,7 +23,8 @@ protected:
         open();
         // Snapshot 4: receivers 1 to 3 routed to sender 7, receiver 3 saved so too; sender
         // sockets 7 and 8. Snapshot 5, not read: receiver 4 routed to 7 in both values.
-        exec("INSERT INTO ReceiverSocket (id, snapshotId, socketId, routedSocketId, routedSocketId_saved) VALUES "
+        exec("INSERT INTO ReceiverSocket (id, snapshotId, socketId, routedSocketId, routedSocketId_saved) "
+             "VALUES "
              "(1, 4, 1, 7, 0), (2, 4, 2, 7, 9), (3, 4, 3, 7, 7), (4, 5, 4, 7, 7), (5, 4, 5, 9, 9)");
         exec("INSERT INTO SenderSocket (id, snapshotId, socketId, frequency, frequency_saved) VALUES "
              "(1, 4, 7, 48, 48), (2, 4, 8, 20, 20)");
@@ -38,8 +39,9 @@ TEST_F(SqlSocketRepositoryTest, ADeletedSenderIsRoutedToByNoReceiverOfAnySnapsho
 {
     FakeReceiverSocket receiver1(1), receiver2(2), receiver3(3), receiver5(5);
     FakeSenderSocket sender7(7);
-    std::shared_ptr<OrvennaCore::IReceiverSocketData> routed[] = {
-        receivers.find(&receiver1, 4, true), receivers.find(&receiver2, 4, true), receivers.find(&receiver3, 4, true)};
+    std::shared_ptr<OrvennaCore::IReceiverSocketData> routed[] = {receivers.find(&receiver1, 4, true),
+                                                                  receivers.find(&receiver2, 4, true),
+                                                                  receivers.find(&receiver3, 4, true)};
     ASSERT_TRUE(senders.find(&sender7, 4, true));
     database.clear();
 
@@ -47,11 +49,12 @@ TEST_F(SqlSocketRepositoryTest, ADeletedSenderIsRoutedToByNoReceiverOfAnySnapsho
     receivers.socketInfoDeleted(7, 12);
     drain();
 
-    for (const auto& record : routed) {
+    for (const auto &record : routed) {
         ASSERT_TRUE(record);
         EXPECT_EQ(record->routedSocketId(), 0u);
     }
-    EXPECT_EQ(intOf("SELECT COUNT(*) FROM ReceiverSocket WHERE routedSocketId = 7 OR routedSocketId_saved = 7"), 0);
+    EXPECT_EQ(
+        intOf("SELECT COUNT(*) FROM ReceiverSocket WHERE routedSocketId = 7 OR routedSocketId_saved = 7"), 0);
     EXPECT_EQ(intOf("SELECT routedSocketId_saved FROM ReceiverSocket WHERE id = 2"), 9);
     EXPECT_EQ(intOf("SELECT routedSocketId FROM ReceiverSocket WHERE id = 5"), 9);
     EXPECT_EQ(receivers.find(&receiver5, 4, true)->routedSocketId(), 9u);
@@ -81,15 +84,16 @@ TEST_F(SqlSocketRepositoryTest, SocketValuesRoundTripThroughTheFile)
     FakeSenderSocket sender9(9);
     FakeReceiverSocket receiver9(9);
     RepositoryTest::RecordingCopier<OrvennaCore::ISenderSocket, OrvennaCore::ISenderSocketData> senderCopier(
-        [](OrvennaCore::ISenderSocketData& record) {
+        [](OrvennaCore::ISenderSocketData &record) {
             record.setPhantomPower(true);
             record.setTrim(-3.5f);
             record.setGain(42.25f);
             record.setFrequency(96);
             record.setSocketSwitchedToMic(true);
         });
-    RepositoryTest::RecordingCopier<OrvennaCore::IReceiverSocket, OrvennaCore::IReceiverSocketData> receiverCopier(
-        [](OrvennaCore::IReceiverSocketData& record) { record.setRoutedSocketId(0x1234567890ULL); });
+    RepositoryTest::RecordingCopier<OrvennaCore::IReceiverSocket, OrvennaCore::IReceiverSocketData>
+        receiverCopier(
+            [](OrvennaCore::IReceiverSocketData &record) { record.setRoutedSocketId(0x1234567890ULL); });
     ASSERT_TRUE(senders.create(&sender9, 2, senderCopier));
     const auto route = receivers.create(&receiver9, 2, receiverCopier);
     ASSERT_TRUE(route);

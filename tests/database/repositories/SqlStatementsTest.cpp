@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,16 +51,15 @@ struct Texts
     std::vector<std::string> boundUpdate;
 };
 
-std::vector<std::string> names(const Orvenna::Database::SqLiteBindings& bindings)
+std::vector<std::string> names(const Orvenna::Database::SqLiteBindings &bindings)
 {
     std::vector<std::string> result;
-    for (const auto& parameter : bindings.parameters())
+    for (const auto &parameter : bindings.parameters())
         result.push_back(parameter.first);
     return result;
 }
 
-template<typename Repository, typename Record>
-Texts textsOf(const Record& record)
+template <typename Repository, typename Record> Texts textsOf(const Record &record)
 {
     const auto definition = Repository::columnMapping();
     return {definition.tableName,
@@ -73,7 +73,7 @@ Texts textsOf(const Record& record)
 }
 
 // The ":name" parameters of a statement text, in order.
-std::vector<std::string> parametersIn(const std::string& sql)
+std::vector<std::string> parametersIn(const std::string &sql)
 {
     std::vector<std::string> result;
     for (std::size_t at = sql.find(':'); at != std::string::npos; at = sql.find(':', at + 1)) {
@@ -127,7 +127,7 @@ std::string updateOf(const std::string &table, const std::vector<std::string> &v
 
 struct StatementCase
 {
-    const char* name;
+    const char *name;
     std::function<Texts()> texts;
     std::string insert;
     std::string update;
@@ -135,13 +135,18 @@ struct StatementCase
     std::size_t updateParameters;
 };
 
+void PrintTo(const StatementCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class StatementTextTest : public ::testing::TestWithParam<StatementCase>
 {
 };
 
 TEST_P(StatementTextTest, TextsAndParametersAreTheTableContract)
 {
-    const StatementCase& expected = GetParam();
+    const StatementCase &expected = GetParam();
     const Texts texts = expected.texts();
 
     EXPECT_EQ(texts.insert, expected.insert);
@@ -255,26 +260,31 @@ const std::vector<std::string> effectValues = withTwins({"offset",
                                                          "effectType"});
 
 const StatementCase statementCases[] = {
-    {"ReceiverSocket",
-     [] { return textsOf<SqlReceiverSocketRepository>(SqlReceiverSocketData(1, 2, 3)); },
-     "INSERT INTO ReceiverSocket (id, socketId, snapshotId, routedSocketId, routedSocketId_saved) VALUES (:id, "
+    {"ReceiverSocket", [] { return textsOf<SqlReceiverSocketRepository>(SqlReceiverSocketData(1, 2, 3)); },
+     "INSERT INTO ReceiverSocket (id, socketId, snapshotId, routedSocketId, routedSocketId_saved) VALUES "
+     "(:id, "
      ":socketId, :snapshotId, :routedSocketId, :routedSocketId_saved)",
-     "UPDATE ReceiverSocket SET routedSocketId = :routedSocketId, routedSocketId_saved = :routedSocketId_saved "
+     "UPDATE ReceiverSocket SET routedSocketId = :routedSocketId, routedSocketId_saved = "
+     ":routedSocketId_saved "
      "WHERE id = :id",
      5, 3},
-    {"SenderSocket",
-     [] { return textsOf<SqlSenderSocketRepository>(SqlSenderSocketData(1, 2, 3)); },
+    {"SenderSocket", [] { return textsOf<SqlSenderSocketRepository>(SqlSenderSocketData(1, 2, 3)); },
      "INSERT INTO SenderSocket (id, socketId, snapshotId, socketSwitchedToMic, socketSwitchedToMic_saved, "
-     "padEnabled, padEnabled_saved, frequency, frequency_saved, sampleRateConvert, sampleRateConvert_saved, gain, "
+     "padEnabled, padEnabled_saved, frequency, frequency_saved, sampleRateConvert, sampleRateConvert_saved, "
+     "gain, "
      "gain_saved, trim, trim_saved, phantomPower, phantomPower_saved) VALUES (:id, :socketId, :snapshotId, "
      ":socketSwitchedToMic, :socketSwitchedToMic_saved, :padEnabled, :padEnabled_saved, :frequency, "
-     ":frequency_saved, :sampleRateConvert, :sampleRateConvert_saved, :gain, :gain_saved, :trim, :trim_saved, "
+     ":frequency_saved, :sampleRateConvert, :sampleRateConvert_saved, :gain, :gain_saved, :trim, "
+     ":trim_saved, "
      ":phantomPower, :phantomPower_saved)",
      "UPDATE SenderSocket SET socketSwitchedToMic = :socketSwitchedToMic, socketSwitchedToMic_saved = "
-     ":socketSwitchedToMic_saved, padEnabled = :padEnabled, padEnabled_saved = :padEnabled_saved, frequency = "
+     ":socketSwitchedToMic_saved, padEnabled = :padEnabled, padEnabled_saved = :padEnabled_saved, frequency "
+     "= "
      ":frequency, frequency_saved = :frequency_saved, sampleRateConvert = :sampleRateConvert, "
-     "sampleRateConvert_saved = :sampleRateConvert_saved, gain = :gain, gain_saved = :gain_saved, trim = :trim, "
-     "trim_saved = :trim_saved, phantomPower = :phantomPower, phantomPower_saved = :phantomPower_saved WHERE id = "
+     "sampleRateConvert_saved = :sampleRateConvert_saved, gain = :gain, gain_saved = :gain_saved, trim = "
+     ":trim, "
+     "trim_saved = :trim_saved, phantomPower = :phantomPower, phantomPower_saved = :phantomPower_saved WHERE "
+     "id = "
      ":id",
      17, 15},
     {"Valvix",
@@ -287,8 +297,10 @@ const StatementCase statementCases[] = {
      10, 7},
     {"Output",
      [] { return textsOf<SqlOutputRepository>(SqlOutputData(1, 2, 3, OrvennaCore::InputChannelType)); },
-     "INSERT INTO Output (id, channelType, channelNumber, snapshotId, position, position_saved, trim, trim_saved) "
-     "VALUES (:id, :channelType, :channelNumber, :snapshotId, :position, :position_saved, :trim, :trim_saved)",
+     "INSERT INTO Output (id, channelType, channelNumber, snapshotId, position, position_saved, trim, "
+     "trim_saved) "
+     "VALUES (:id, :channelType, :channelNumber, :snapshotId, :position, :position_saved, :trim, "
+     ":trim_saved)",
      "UPDATE Output SET position = :position, position_saved = :position_saved, trim = :trim, trim_saved = "
      ":trim_saved WHERE id = :id",
      8, 5},
@@ -298,13 +310,16 @@ const StatementCase statementCases[] = {
              SqlPassbandData(1, 2, 3, OrvennaCore::InputChannelType, OrvennaCore::PassbandType(0)));
      },
      "INSERT INTO Passband (id, passbandType, channelType, channelNumber, snapshotId, lowPassFrequency, "
-     "lowPassFrequency_saved, lowPassEnabled, lowPassEnabled_saved, highPassFrequency, highPassFrequency_saved, "
+     "lowPassFrequency_saved, lowPassEnabled, lowPassEnabled_saved, highPassFrequency, "
+     "highPassFrequency_saved, "
      "highPassEnabled, highPassEnabled_saved) VALUES (:id, :passbandType, :channelType, :channelNumber, "
      ":snapshotId, :lowPassFrequency, :lowPassFrequency_saved, :lowPassEnabled, :lowPassEnabled_saved, "
      ":highPassFrequency, :highPassFrequency_saved, :highPassEnabled, :highPassEnabled_saved)",
-     "UPDATE Passband SET lowPassFrequency = :lowPassFrequency, lowPassFrequency_saved = :lowPassFrequency_saved, "
+     "UPDATE Passband SET lowPassFrequency = :lowPassFrequency, lowPassFrequency_saved = "
+     ":lowPassFrequency_saved, "
      "lowPassEnabled = :lowPassEnabled, lowPassEnabled_saved = :lowPassEnabled_saved, highPassFrequency = "
-     ":highPassFrequency, highPassFrequency_saved = :highPassFrequency_saved, highPassEnabled = :highPassEnabled, "
+     ":highPassFrequency, highPassFrequency_saved = :highPassFrequency_saved, highPassEnabled = "
+     ":highPassEnabled, "
      "highPassEnabled_saved = :highPassEnabled_saved WHERE id = :id",
      13, 9},
     {"DynamicProcessor",
@@ -312,16 +327,21 @@ const StatementCase statementCases[] = {
          return textsOf<SqlDynamicsProcessorDataRepository>(SqlDynamicsProcessorData(
              1, 2, 3, OrvennaCore::InputChannelType, OrvennaCore::DynamicsType(1), 4));
      },
-     "INSERT INTO DynamicProcessor (id, processorNumber, dynamicsType, channelType, channelNumber, snapshotId, "
+     "INSERT INTO DynamicProcessor (id, processorNumber, dynamicsType, channelType, channelNumber, "
+     "snapshotId, "
      "hold, hold_saved, release, release_saved, attack, attack_saved, ratio, ratio_saved, knee, knee_saved, "
      "threashold, threashold_saved, range, range_saved, gain, gain_saved) VALUES (:id, :processorNumber, "
-     ":dynamicsType, :channelType, :channelNumber, :snapshotId, :hold, :hold_saved, :release, :release_saved, "
-     ":attack, :attack_saved, :ratio, :ratio_saved, :knee, :knee_saved, :threashold, :threashold_saved, :range, "
+     ":dynamicsType, :channelType, :channelNumber, :snapshotId, :hold, :hold_saved, :release, "
+     ":release_saved, "
+     ":attack, :attack_saved, :ratio, :ratio_saved, :knee, :knee_saved, :threashold, :threashold_saved, "
+     ":range, "
      ":range_saved, :gain, :gain_saved)",
-     "UPDATE DynamicProcessor SET hold = :hold, hold_saved = :hold_saved, release = :release, release_saved = "
+     "UPDATE DynamicProcessor SET hold = :hold, hold_saved = :hold_saved, release = :release, release_saved "
+     "= "
      ":release_saved, attack = :attack, attack_saved = :attack_saved, ratio = :ratio, ratio_saved = "
      ":ratio_saved, knee = :knee, knee_saved = :knee_saved, threashold = :threashold, threashold_saved = "
-     ":threashold_saved, range = :range, range_saved = :range_saved, gain = :gain, gain_saved = :gain_saved WHERE "
+     ":threashold_saved, range = :range, range_saved = :range_saved, gain = :gain, gain_saved = :gain_saved "
+     "WHERE "
      "id = :id",
      22, 17},
     {"InsertData",
@@ -334,13 +354,14 @@ const StatementCase statementCases[] = {
      ":channelType, :channelNumber, :snapshotId, :returnTrim, :returnTrim_saved, :sendTrim, :sendTrim_saved, "
      ":enabled, :enabled_saved)",
      "UPDATE InsertData SET returnTrim = :returnTrim, returnTrim_saved = :returnTrim_saved, sendTrim = "
-     ":sendTrim, sendTrim_saved = :sendTrim_saved, enabled = :enabled, enabled_saved = :enabled_saved WHERE id = "
+     ":sendTrim, sendTrim_saved = :sendTrim_saved, enabled = :enabled, enabled_saved = :enabled_saved WHERE "
+     "id = "
      ":id",
      11, 7},
-    {"MatrixBusSend",
-     [] { return textsOf<SqlMatrixBusSendRepository>(SqlMatrixBusSendData(1, 2, 3, 4)); },
+    {"MatrixBusSend", [] { return textsOf<SqlMatrixBusSendRepository>(SqlMatrixBusSendData(1, 2, 3, 4)); },
      "INSERT INTO MatrixBusSend (id, matrixBusId, matrixInputNumber, snapshotId, gain, gain_saved, enabled, "
-     "enabled_saved) VALUES (:id, :matrixBusId, :matrixInputNumber, :snapshotId, :gain, :gain_saved, :enabled, "
+     "enabled_saved) VALUES (:id, :matrixBusId, :matrixInputNumber, :snapshotId, :gain, :gain_saved, "
+     ":enabled, "
      ":enabled_saved)",
      "UPDATE MatrixBusSend SET gain = :gain, gain_saved = :gain_saved, enabled = :enabled, enabled_saved = "
      ":enabled_saved WHERE id = :id",
@@ -443,7 +464,7 @@ const StatementCase statementCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, StatementTextTest, ::testing::ValuesIn(statementCases),
-                         [](const ::testing::TestParamInfo<StatementCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<StatementCase> &info) { return info.param.name; });
 
 // The snapshot query of each view: its table, the snapshot id and its filter.
 // The worker tells its observers of its last close, so the repositories outlive it.
