@@ -170,6 +170,21 @@ public:
                           .arg(record->name(), record->note());
         return record;
     }
+
+    std::weak_ptr<OrvennaCore::ISnapshotData> findByNumber(quint16 number) override
+    {
+        for (const auto &record : records)
+            if (record->number() == number)
+                return record;
+        return {};
+    }
+    void remove(quint64) override {}
+    void ensureSessionSnapshot() override {}
+    void ensureSessionContextSnapshot() override {}
+    std::vector<std::weak_ptr<OrvennaCore::ISnapshotData>> snapshots() override
+    {
+        return {records.begin(), records.end()};
+    }
 };
 
 // Names a new snapshot after its number, as the default provider does.
@@ -238,6 +253,10 @@ public:
                           .arg(loadContext.snapshotId)
                           .arg(recording && recording->creating ? 1 : 0);
     }
+    void beginMultiEdit() override {}
+    void addToMultiEdit(quint64) override {}
+    void removeFromMultiEdit(quint64) override {}
+    void endMultiEdit(quint64, bool) override {}
 
     std::vector<OrvennaCore::ISession *> sessions;
     std::vector<Orvenna::Core::DataLoadContext> contexts;
