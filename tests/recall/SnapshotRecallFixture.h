@@ -183,7 +183,12 @@ class RemovingSnapshotRepository : public Fakes::InMemorySnapshotRepository
 {
 public:
     void remove(quint64 id) override { removed.push_back(id); }
+    void ensureSessionSnapshot() override { ++sessionSnapshotEnsured; }
+    void ensureSessionContextSnapshot() override { ++sessionContextSnapshotEnsured; }
+
     std::vector<quint64> removed;
+    int sessionSnapshotEnsured = 0;
+    int sessionContextSnapshotEnsured = 0;
 };
 
 // Counts every signal of an object.

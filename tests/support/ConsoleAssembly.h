@@ -59,6 +59,9 @@ class NullPortScanner : public Orvenna::Core::IPortScanner
 {
 public:
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
+    void prepareSessionLoad() override {}
+    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
+    void sessionLoaded() override {}
 };
 
 // The console's own I/O: one configuration, one scanner per configuration.
