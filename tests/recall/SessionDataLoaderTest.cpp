@@ -2,7 +2,6 @@
 #include "ScopeTestDoubles.h"
 #include "SnapshotRecallFixture.h"
 
-#include "assembly/IGangManager.h"
 #include "assembly/SessionLoadContext.h"
 #include "model/IChannelLoadScope.h"
 #include "model/IGlobalScope.h"
@@ -65,38 +64,6 @@ public:
     void renamePreset(Orvenna::Core::IPreset *, const QString &) override {}
     void update(Orvenna::Core::IPreset *, quint32, const Orvenna::Core::ICopyableChannel *) override {}
     void renamePresetGroup(const QString &, const QString &) override {}
-
-private:
-    QStringList *m_log;
-};
-
-class RecordingGangs : public OrvennaCore::IGangManager
-{
-public:
-    explicit RecordingGangs(QStringList *log) : m_log(log) {}
-    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>> graphicEqualiserGangs() const override
-    {
-        return {};
-    }
-    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>>> channelGangs() const override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> makeGraphicEqualiserGang(const QString &) override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> graphicEqualiserGang(quint64) const override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> makeChannelGang(const QString &) override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> channelGang(quint64) const override { return {}; }
-    void reloadGangs() override { *m_log << "gang reload"; }
-    void pruneGangs() override {}
 
 private:
     QStringList *m_log;
@@ -215,7 +182,7 @@ struct SessionLoadFixture : SnapshotRecallFixture
         sessions, &defaultSessionData, snapshotRepository, manager.get(), &contextFactory, preLoader, soloLoader,
         std::make_shared<NoMacros>(), std::make_shared<Orvenna::Core::MeterStore>(),
         std::make_shared<OrvennaCore::SessionScopeDataLoader>(channelScopes, objectScopes),
-        std::make_shared<RecordingGangs>(&notices), std::make_shared<RecordingPresets>(&notices),
+        std::make_shared<RecallRun::RecordingGangs>(&notices), std::make_shared<RecordingPresets>(&notices),
         std::make_shared<RecordingGpio>(&notices));
 };
 

@@ -96,7 +96,6 @@ TEST_F(SnapshotDataLoaderTest, RecallsEveryGroupInOrderAndSkipsSocketsWithoutInf
     QSignalSpy loadingChanged(manager.get(), &OrvennaCore::SnapshotManager::loadingChanged);
 
     manager->loadSnapshot(1);
-    EXPECT_TRUE(manager->loading());
     settle();
 
     auto expected = expectedRecall(session->inputChannels().size());

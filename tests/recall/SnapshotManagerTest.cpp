@@ -1,6 +1,8 @@
 #include "SnapshotRecallFixture.h"
 
+#include "InMemoryRepository.h"
 #include "RecallTestRecords.h"
+#include "recall/InputChannelDataLoader.h"
 #include "model/IConsoleState.h"
 #include "recall/ISnapshotLoadObserver.h"
 #include "recall/MultiEditSnapshotModel.h"
@@ -416,6 +418,43 @@ TEST_F(SnapshotManagerTest, UndoRecallsTheFormerSnapshotKeepingItsUnsavedEdits)
     recall(1);
     EXPECT_EQ(inputRecalls().back(), std::make_pair(records[0]->id(), false));
     EXPECT_FALSE(records[0]->hasUnsavedChanges()) << "a plain recall drops the unsaved edits";
+}
+
+TEST_F(SnapshotManagerTest, UndoKeepsAnUnsavedRenameOfTheRealInputChannelRecords)
+{
+    using Repository = RecallTesting::InMemoryRepository<OrvennaCore::IInputChannel, OrvennaCore::IInputChannelData,
+                                                         RecallTesting::InMemoryInputChannelData>;
+    auto channels = std::make_shared<Repository>();
+    QStringList gangReloads;
+    auto loader = std::make_shared<Orvenna::Core::InputChannelDataLoader>(
+        channels, loaders.input, loaders.valvix, loaders.output, loaders.equaliser, loaders.panner,
+        loaders.channelBusSend, loaders.multiBandDynamics, loaders.keyedDynamics, loaders.insert,
+        std::make_shared<RecallRun::RecordingGangs>(&gangReloads), assembly.channels.scopeManager, crossfades);
+    useInputChannelLoader(loader);
+    manager->addSnapshotAwareRepository(channels);
+    manager->addSnapshotLoadObserver(loader);
+    OrvennaCore::IInputChannel *input6 = session->inputChannels()[5];
+
+    input6->setName("Stored 1");
+    ASSERT_EQ(manager->createSnapshot(-1), 1);
+    settle();
+    input6->setName("Stored 2");
+    ASSERT_EQ(manager->createSnapshot(-1), 2);
+    settle();
+    recall(1);
+    ASSERT_EQ(input6->name(), "Stored 1");
+    input6->setName("Edit A");
+    recall(2);
+    EXPECT_EQ(input6->name(), "Stored 2");
+
+    manager->undoSnapshotLoad();
+    settle();
+    EXPECT_EQ(input6->name(), "Edit A") << "undo keeps the unsaved values of snapshot 1";
+    manager->redoSnapshotLoad();
+    settle();
+    EXPECT_EQ(input6->name(), "Stored 2");
+    recall(1);
+    EXPECT_EQ(input6->name(), "Stored 1") << "a plain recall gives the stored values";
 }
 
 TEST_F(SnapshotManagerTest, UndoAndRedoDoNothingWhileLoading)

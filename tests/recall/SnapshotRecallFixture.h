@@ -8,6 +8,7 @@
 #include "tests/assembly/SessionTestDoubles.h"
 
 #include "assembly/IConsole.h"
+#include "assembly/IGangManager.h"
 #include "assembly/ISession.h"
 #include "assembly/ISnapshot.h"
 #include "assembly/SnapshotContextFactory.h"
@@ -191,6 +192,38 @@ public:
     int sessionContextSnapshotEnsured = 0;
 };
 
+// Logs the reloads it is asked for; holds no gangs.
+class RecordingGangs : public OrvennaCore::IGangManager
+{
+public:
+    explicit RecordingGangs(QStringList *log) : m_log(log) {}
+    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>> graphicEqualiserGangs() const override
+    {
+        return {};
+    }
+    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>>> channelGangs() const override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> makeGraphicEqualiserGang(const QString &) override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> graphicEqualiserGang(quint64) const override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> makeChannelGang(const QString &) override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> channelGang(quint64) const override { return {}; }
+    void reloadGangs() override { *m_log << "gang reload"; }
+    void pruneGangs() override {}
+private:
+    QStringList *m_log;
+};
+
 // Counts every signal of an object.
 class SignalLog
 {
@@ -264,6 +297,25 @@ struct SnapshotRecallFixture
         loaders.senderSocket = make<OrvennaCore::ISenderSocket>("sender socket");
         loaders.automixer = make<Orvenna::Core::IAutomixer>("automixer");
 
+        build();
+    }
+
+    ~SnapshotRecallFixture()
+    {
+        manager->waitForLoadFinished();
+        manager.reset();
+    }
+
+    // The real loader of the input channels in place of its stand-in.
+    void useInputChannelLoader(std::shared_ptr<Orvenna::Core::IDataLoader<OrvennaCore::IInputChannel>> loader)
+    {
+        manager.reset();
+        loaders.inputChannel = std::move(loader);
+        build();
+    }
+
+    void build()
+    {
         dataLoader = std::make_shared<OrvennaCore::SnapshotDataLoader>(loaders, &solo, sockets, [this] {
             std::lock_guard<std::mutex> lock(clockMutex);
             if (clockReadings.empty())
@@ -276,12 +328,6 @@ struct SnapshotRecallFixture
                                                                  dataLoader);
         manager = std::make_unique<OrvennaCore::SnapshotManager>(snapshotRepository, dataLoader, session,
                                                                  &providers, creator, &state, crossfades);
-    }
-
-    ~SnapshotRecallFixture()
-    {
-        manager->waitForLoadFinished();
-        manager.reset();
     }
 
     template <typename Entity> std::shared_ptr<ScriptedLoader<Entity>> make(const char *name)
