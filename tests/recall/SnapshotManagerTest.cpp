@@ -2,9 +2,9 @@
 
 #include "InMemoryRepository.h"
 #include "RecallTestRecords.h"
-#include "recall/InputChannelDataLoader.h"
 #include "model/IConsoleState.h"
 #include "recall/ISnapshotLoadObserver.h"
+#include "recall/InputChannelDataLoader.h"
 #include "recall/MultiEditSnapshotModel.h"
 #include "recall/SnapshotUndoStack.h"
 
@@ -310,7 +310,8 @@ struct MultiEditFixture : ManagerFixture
     }
 
     std::shared_ptr<Fakes::SessionRecord> sessionRecord = std::make_shared<Fakes::SessionRecord>();
-    std::shared_ptr<RecallRun::RecordingRepository> repository = std::make_shared<RecallRun::RecordingRepository>();
+    std::shared_ptr<RecallRun::RecordingRepository> repository =
+        std::make_shared<RecallRun::RecordingRepository>();
 };
 
 class MultiEditTest : public testing::Test, public MultiEditFixture
@@ -342,7 +343,8 @@ TEST_F(MultiEditTest, AttachesSnapshotsWithAutosaveSuspended)
 TEST_F(MultiEditTest, EndingWithSaveSavesEachInModelOrder)
 {
     QStringList order;
-    QObject::connect(manager.get(), &SnapshotManager::snapshotSaved, [&](const QString &name) { order << name; });
+    QObject::connect(manager.get(), &SnapshotManager::snapshotSaved,
+                     [&](const QString &name) { order << name; });
     QObject::connect(manager.get(), &SnapshotManager::snapshotUpdated,
                      [&](int number) { order << QString::number(number); });
     QSignalSpy many(manager.get(), &SnapshotManager::multipleSnapshotsSaved);
@@ -422,14 +424,16 @@ TEST_F(SnapshotManagerTest, UndoRecallsTheFormerSnapshotKeepingItsUnsavedEdits)
 
 TEST_F(SnapshotManagerTest, UndoKeepsAnUnsavedRenameOfTheRealInputChannelRecords)
 {
-    using Repository = RecallTesting::InMemoryRepository<OrvennaCore::IInputChannel, OrvennaCore::IInputChannelData,
-                                                         RecallTesting::InMemoryInputChannelData>;
+    using Repository =
+        RecallTesting::InMemoryRepository<OrvennaCore::IInputChannel, OrvennaCore::IInputChannelData,
+                                          RecallTesting::InMemoryInputChannelData>;
     auto channels = std::make_shared<Repository>();
     QStringList gangReloads;
     auto loader = std::make_shared<Orvenna::Core::InputChannelDataLoader>(
         channels, loaders.input, loaders.valvix, loaders.output, loaders.equaliser, loaders.panner,
         loaders.channelBusSend, loaders.multiBandDynamics, loaders.keyedDynamics, loaders.insert,
-        std::make_shared<RecallRun::RecordingGangs>(&gangReloads), assembly.channels.scopeManager, crossfades);
+        std::make_shared<RecallRun::RecordingGangs>(&gangReloads), assembly.channels.scopeManager,
+        crossfades);
     useInputChannelLoader(loader);
     manager->addSnapshotAwareRepository(channels);
     manager->addSnapshotLoadObserver(loader);

@@ -88,8 +88,7 @@ private:
 };
 
 // Logs each call; a test may hook into a load to block it or throw.
-template <typename Entity>
-class ScriptedLoader : public Orvenna::Core::IDataLoader<Entity>
+template <typename Entity> class ScriptedLoader : public Orvenna::Core::IDataLoader<Entity>
 {
 public:
     ScriptedLoader(QString name, std::shared_ptr<Journal> journal)
@@ -106,7 +105,10 @@ public:
     }
     void beginMultiEdit() override { step(QStringLiteral("begin")); }
     void addToMultiEdit(quint64 snapshotId) override { step(QStringLiteral("add %1").arg(snapshotId)); }
-    void removeFromMultiEdit(quint64 snapshotId) override { step(QStringLiteral("remove %1").arg(snapshotId)); }
+    void removeFromMultiEdit(quint64 snapshotId) override
+    {
+        step(QStringLiteral("remove %1").arg(snapshotId));
+    }
     void endMultiEdit(quint64 currentSnapshotId, bool saved) override
     {
         step(QStringLiteral("end %1 %2").arg(currentSnapshotId).arg(saved));
@@ -135,8 +137,8 @@ public:
     const SenderSockets &senderSockets() const override { return m_senders; }
     const ReceiverSockets &receiverSockets() const override { return m_receivers; }
     std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64) override { return {}; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16, int,
-                                                               quint16) override
+    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
+                                                               int, quint16) override
     {
         return {};
     }
@@ -164,7 +166,10 @@ public:
     std::future<void> load(quint64) override { return ready(); }
     std::future<void> preload() override { return ready(); }
     void snapshotSaved(quint64 snapshotId) override { calls << QStringLiteral("saved %1").arg(snapshotId); }
-    void snapshotDeleted(quint64 snapshotId) override { calls << QStringLiteral("deleted %1").arg(snapshotId); }
+    void snapshotDeleted(quint64 snapshotId) override
+    {
+        calls << QStringLiteral("deleted %1").arg(snapshotId);
+    }
     void setAutoSave(bool enabled) override { calls << QStringLiteral("autosave %1").arg(enabled); }
     void setSession(OrvennaCore::ISnapshotChangeListerner *listener) override { this->listener = listener; }
 
@@ -197,7 +202,8 @@ class RecordingGangs : public OrvennaCore::IGangManager
 {
 public:
     explicit RecordingGangs(QStringList *log) : m_log(log) {}
-    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>> graphicEqualiserGangs() const override
+    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>>
+    graphicEqualiserGangs() const override
     {
         return {};
     }
@@ -205,11 +211,13 @@ public:
     {
         return {};
     }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> makeGraphicEqualiserGang(const QString &) override
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>
+    makeGraphicEqualiserGang(const QString &) override
     {
         return {};
     }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> graphicEqualiserGang(quint64) const override
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>
+    graphicEqualiserGang(quint64) const override
     {
         return {};
     }
@@ -217,9 +225,13 @@ public:
     {
         return {};
     }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> channelGang(quint64) const override { return {}; }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> channelGang(quint64) const override
+    {
+        return {};
+    }
     void reloadGangs() override { *m_log << "gang reload"; }
     void pruneGangs() override {}
+
 private:
     QStringList *m_log;
 };
@@ -391,10 +403,12 @@ struct SnapshotRecallFixture
     std::vector<qint64> clockReadings;
     std::shared_ptr<OrvennaCore::SnapshotDataLoader> dataLoader;
 
-    std::shared_ptr<RemovingSnapshotRepository> snapshotRepository = std::make_shared<RemovingSnapshotRepository>();
+    std::shared_ptr<RemovingSnapshotRepository> snapshotRepository =
+        std::make_shared<RemovingSnapshotRepository>();
     OrvennaCore::SnapshotContextFactory contextFactory{OrvennaCore::snapshotContextMaker()};
-    OrvennaCore::SnapshotDataProviderFactory providers{std::make_shared<OrvennaCore::DefaultSnapshotDataProvider>(),
-                                                       OrvennaCore::snapshotDataCopyProviderMaker()};
+    OrvennaCore::SnapshotDataProviderFactory providers{
+        std::make_shared<OrvennaCore::DefaultSnapshotDataProvider>(),
+        OrvennaCore::snapshotDataCopyProviderMaker()};
     std::shared_ptr<OrvennaCore::SnapshotCreator> creator;
     OrvennaCore::SnapshotState state;
     std::shared_ptr<RecallTesting::CollectingCrossfadeManager> crossfades =
