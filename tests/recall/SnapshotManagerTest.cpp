@@ -182,6 +182,40 @@ TEST_F(SnapshotManagerTest, DeleteRefusesTheSnapshotsAMultiEditHoldsAndWaitsForT
     EXPECT_EQ(manager->snapshotCount(), 4);
 }
 
+TEST_F(SnapshotManagerTest, OperationsThatChangeTheSnapshotsWaitForTheRunningRecall)
+{
+    const std::vector<std::pair<const char *, std::function<void(SnapshotManager &)>>> operations{
+        {"reset", [](SnapshotManager &m) { m.reset(); }},
+        {"create", [](SnapshotManager &m) { m.createSnapshot(-1); }},
+        {"delete", [](SnapshotManager &m) { m.deleteSnapshot(1); }},
+        {"begin multi-edit", [](SnapshotManager &m) { m.beginMultiEdit(); }}};
+    for (const auto &operation : operations) {
+        SCOPED_TRACE(operation.first);
+        ManagerFixture fresh;
+        fresh.fiveWithIntroRecalled();
+        std::atomic<bool> release{false};
+        std::atomic<bool> finished{false};
+        fresh.inputChannels->onLoad = [&](OrvennaCore::IInputChannel *channel, const auto &) {
+            if (channel != fresh.session->inputChannels().back())
+                return;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            finished = true;
+        };
+        fresh.manager->loadSnapshot(2);
+        ASSERT_TRUE(RecallRun::waitUntil([&] { return fresh.manager->loading(); }));
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            release = true;
+        });
+        operation.second(*fresh.manager);
+        EXPECT_TRUE(finished) << "returned while the recall of 2 was running";
+        releaser.join();
+        fresh.inputChannels->onLoad = nullptr;
+        fresh.settle();
+    }
+}
+
 TEST_F(SnapshotManagerTest, RenamesAndUpdates)
 {
     fiveWithIntroRecalled();
