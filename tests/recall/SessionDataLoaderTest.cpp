@@ -2,10 +2,13 @@
 #include "ScopeTestDoubles.h"
 #include "SnapshotRecallFixture.h"
 
+#include "assembly/IMacro.h"
+#include "assembly/MacroManager.h"
 #include "assembly/SessionLoadContext.h"
 #include "model/IChannelLoadScope.h"
 #include "model/IGlobalScope.h"
 #include "model/IGpioController.h"
+#include "model/IMacroData.h"
 #include "model/IMacroRepository.h"
 #include "model/IMeterStore.h"
 #include "model/IPortScanner.h"
@@ -83,13 +86,59 @@ private:
     QStringList *m_log;
 };
 
-class NoMacros : public OrvennaCore::IMacroRepository
+class MacroRecord : public OrvennaCore::IMacroData
 {
 public:
-    QList<std::weak_ptr<OrvennaCore::IMacroData>> all() const override { return {}; }
+    MacroRecord(quint64 id, int macroIndex) : m_id(id), m_macroIndex(macroIndex) {}
+    quint64 id() const override { return m_id; }
+    int macroIndex() const override { return m_macroIndex; }
+    void setMacroIndex(int macroIndex) override { m_macroIndex = macroIndex; }
+    int modelIndex() const override { return m_modelIndex; }
+    void setModelIndex(int modelIndex) override { m_modelIndex = modelIndex; }
+
+private:
+    const quint64 m_id;
+    int m_macroIndex;
+    int m_modelIndex = 0;
+};
+
+// Table Macro in table order.
+class TableMacros : public OrvennaCore::IMacroRepository
+{
+public:
+    QList<std::weak_ptr<OrvennaCore::IMacroData>> all() const override
+    {
+        QList<std::weak_ptr<OrvennaCore::IMacroData>> result;
+        for (const auto &record : records)
+            result.append(record);
+        return result;
+    }
     std::weak_ptr<OrvennaCore::IMacroData> create(int, int) override { return {}; }
     bool remove(int) override { return false; }
+
+    std::vector<std::shared_ptr<MacroRecord>> records;
 };
+
+// The macro manager is one per process and takes its repository and macro list once: both live as
+// long as the process, and each session load of these tests goes through them.
+struct ProcessMacros : OrvennaCore::ISessionMacros
+{
+    QList<OrvennaCore::IMacro *> &macros() override { return list; }
+
+    QList<OrvennaCore::IMacro *> list;
+    std::shared_ptr<TableMacros> table = std::make_shared<TableMacros>();
+};
+
+ProcessMacros &processMacros()
+{
+    static ProcessMacros *macros = [] {
+        auto *made = new ProcessMacros;
+        OrvennaCore::MacroManager::instance()->setMacroRepository(made->table.get());
+        OrvennaCore::MacroManager::instance()->setSession(made);
+        return made;
+    }();
+    return *macros;
+}
 
 class RecordingPortScanner : public Orvenna::Core::IPortScanner
 {
@@ -189,7 +238,7 @@ struct SessionLoadFixture : SnapshotRecallFixture
     std::shared_ptr<Orvenna::Core::SessionDataLoader> sessionLoader =
         std::make_shared<Orvenna::Core::SessionDataLoader>(
             sessions, &defaultSessionData, snapshotRepository, manager.get(), &contextFactory, preLoader,
-            soloLoader, std::make_shared<NoMacros>(), std::make_shared<Orvenna::Core::MeterStore>(),
+            soloLoader, processMacros().table, std::make_shared<Orvenna::Core::MeterStore>(),
             std::make_shared<OrvennaCore::SessionScopeDataLoader>(channelScopes, objectScopes),
             std::make_shared<RecallRun::RecordingGangs>(&notices),
             std::make_shared<RecordingPresets>(&notices), std::make_shared<RecordingGpio>(&notices));
@@ -298,6 +347,28 @@ TEST_F(SessionDataLoaderTest, SoloChannelsAreBoundToTheSessionWideSnapshotOnEver
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(solos, expected);
     }
+}
+
+TEST_F(SessionDataLoaderTest, MacrosAreRecreatedInTableOrder)
+{
+    storeSessionRecord(1);
+    storeRows({1});
+    auto &macros = processMacros();
+    // A second load starts from an empty list: the first load's macros are gone.
+    const std::vector<std::vector<int>> loads{{5, 2, 9}, {9, 5}};
+    for (const auto &stored : loads) {
+        macros.table->records.clear();
+        for (int index : stored)
+            macros.table->records.push_back(std::make_shared<MacroRecord>(quint64(30 + index), index));
+        sessionLoader->prepareSession();
+        sessionLoader->load(*session, std::make_shared<Orvenna::Core::SessionLoadContext>());
+        settle();
+        std::vector<int> indexes;
+        for (OrvennaCore::IMacro *macro : macros.list)
+            indexes.push_back(macro->macroIndex());
+        EXPECT_EQ(indexes, stored);
+    }
+    macros.table->records.clear();
 }
 
 TEST_F(SessionDataLoaderTest, RecallScopesTakeTheirStoredRecords)
