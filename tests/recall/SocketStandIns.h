@@ -108,13 +108,22 @@ private:
 class StandInSocketRegistry : public Orvenna::Core::ISocketRegistry
 {
 public:
-    void add(const std::shared_ptr<OrvennaCore::ISenderSocket> &sender)
+    void add(const std::shared_ptr<OrvennaCore::ISenderSocket> &sender) { addSenderSocket(sender); }
+
+    void addReceiverSocket(std::weak_ptr<OrvennaCore::IReceiverSocket> socket) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_senders.push_back(sender);
+        m_receivers.push_back(std::move(socket));
     }
+    void addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket> socket) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_senders.push_back(std::move(socket));
+    }
+    const SenderSockets &senderSockets() const override { return m_senders; }
+    const ReceiverSockets &receiverSockets() const override { return m_receivers; }
 
-    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64 socketInfoId) const override
+    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64 socketInfoId) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (socketInfoId == 0)
@@ -126,10 +135,16 @@ public:
         }
         return {};
     }
+    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
+                                                               int, quint16) override
+    {
+        return {};
+    }
 
 private:
-    mutable std::mutex m_mutex;
-    std::vector<std::weak_ptr<OrvennaCore::ISenderSocket>> m_senders;
+    std::mutex m_mutex;
+    SenderSockets m_senders;
+    ReceiverSockets m_receivers;
 };
 
 } // namespace RecallTesting
