@@ -47,7 +47,8 @@ bool readRecallable(const GuardedRecord<Data> &record, Entity *entity, RecordSet
     const auto stored = record.access([&](Data &data) { return std::invoke(recordGetter, data); });
     if (recallableValue(stored, value))
         return true;
-    if constexpr (std::is_arithmetic_v<decltype(stored)> || std::is_enum_v<decltype(stored)>)
+    using Stored = decltype(stored);
+    if constexpr (std::is_arithmetic_v<Stored> || std::is_enum_v<Stored>)
         warnNotRecallable(entity, field, static_cast<long long>(stored));
     storeLive(record, recordSetter, live());
     return false;

@@ -2,6 +2,7 @@
 
 #include "model/AutomixerTypes.h"
 #include "model/ICopyableControlGroupChannel.h"
+#include "model/IEqualiserBand.h"
 #include "model/ModelTypes.h"
 
 #include <QByteArray>
@@ -33,6 +34,12 @@ template <> struct EnumerationRange<ChannelMode>
 {
     static constexpr int minimum = Mono;
     static constexpr int maximum = LRM;
+};
+
+template <> struct EnumerationRange<EqualiserBandDynamicsMode>
+{
+    static constexpr int minimum = Over;
+    static constexpr int maximum = Under;
 };
 
 template <> struct EnumerationRange<OrvennaCore::SoloBusType>
