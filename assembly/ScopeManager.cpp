@@ -141,12 +141,12 @@ bool ScopeManager::isSenderSocketInScope(ISenderSocket *socket, quint64)
     return !kindExcluded(SenderSocketObjectKind);
 }
 
-bool ScopeManager::isReceiverSocketInScope(IReceiverSocket *socket, quint64)
+bool ScopeManager::isReceiverSocketInScope(IReceiverSocket *socket, quint64 snapshotId)
 {
     if (!socket)
         return false;
     if (const auto sender = socket->routedSocket().lock()) {
-        if (!sender->acceptsRoutedReceiverInScope())
+        if (!sender->isRecallAllowed(snapshotId))
             return false;
     }
     const auto check = [this, socket] {

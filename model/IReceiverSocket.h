@@ -48,6 +48,10 @@ public:
                           const Orvenna::Core::CopyFlagGroup2 &flags) = 0;
 
     virtual quint64 socketInfoId() const = 0;
+    // The socket-information id of the routed sender, 0 when unrouted. Setting it stores the id
+    // only (routeTo sets it to the route it makes) and emits routedSocketIdChanged when it differs.
+    virtual quint64 routedSocketId() const = 0;
+    virtual void setRoutedSocketId(quint64 id) = 0;
     // Type of the device the socket belongs to (1 the internal device).
     virtual int deviceType() const = 0;
     virtual int hardwareNumber() const = 0;
@@ -67,6 +71,7 @@ signals:
     void trackedGainChanged(float gainDelta);
     void enabledChanged();
     void modeChanged();
+    void routedSocketIdChanged();
 };
 
 } // namespace OrvennaCore

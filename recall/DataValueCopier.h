@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Orvenna::Core {
 
-// Runs the entries' recall steps from the last entry to the first.
+// Runs the entries' recall steps from the last entry to the first; an entry whose step answers
+// false ends the recall there.
 template <typename Entity, typename Data, typename ScopeManager, typename Predicate, typename... Entry>
 class DataValueCopier : public IDataValueCopier<Entity, Data>
 {
@@ -45,7 +47,19 @@ private:
                 std::index_sequence<Index...>)
     {
         constexpr std::size_t last = sizeof...(Entry) - 1;
-        (std::get<last - Index>(m_entries).recall(record, entity, context), ...);
+        (recallEntry(std::get<last - Index>(m_entries), record, entity, context) && ...);
+    }
+
+    template <typename Step>
+    static bool recallEntry(const Step &step, const GuardedRecord<Data> &record, Entity *entity,
+                            const RecallContext<ScopeManager> &context)
+    {
+        if constexpr (std::is_same_v<decltype(step.recall(record, entity, context)), bool>) {
+            return step.recall(record, entity, context);
+        } else {
+            step.recall(record, entity, context);
+            return true;
+        }
     }
 
     std::shared_ptr<ScopeManager> m_scopeManager;

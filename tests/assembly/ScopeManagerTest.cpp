@@ -104,7 +104,7 @@ public:
         ++decisions;
         return ownerDecides ? ownerAnswer : ISenderSocket::decideInScope(check);
     }
-    bool acceptsRoutedReceiverInScope() const override { return acceptsReceivers; }
+    bool isRecallAllowed(quint64) const override { return acceptsReceivers; }
 
     bool ownerDecides = false;
     bool ownerAnswer = true;

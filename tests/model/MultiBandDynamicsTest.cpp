@@ -73,6 +73,8 @@ public:
     int hardwareNumber() const override { return 0; }
     quint16 socketNumber() const override { return 0; }
     std::weak_ptr<ISenderSocket> routedSocket() const override { return route; }
+    quint64 routedSocketId() const override { return 0; }
+    void setRoutedSocketId(quint64) override {}
 
     std::weak_ptr<ISenderSocket> route;
     bool on = true;

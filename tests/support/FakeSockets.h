@@ -61,7 +61,16 @@ public:
         if (oldSender == newSender)
             return;
         m_routed = newSender;
+        setRoutedSocketId(newSender ? newSender->socketInfoId() : 0);
         emit socketRoutingChanged(oldSender.get(), newSender.get());
+    }
+    quint64 routedSocketId() const override { return m_routedId; }
+    void setRoutedSocketId(quint64 id) override
+    {
+        if (id == m_routedId)
+            return;
+        m_routedId = id;
+        emit routedSocketIdChanged();
     }
     void clearRoute() override { routeTo({}); }
     std::weak_ptr<OrvennaCore::ISenderSocket> routedSocket() const override { return m_routed; }
@@ -109,6 +118,7 @@ private:
     quint16 m_socketNumber;
     int m_deviceType;
     std::weak_ptr<OrvennaCore::ISenderSocket> m_routed;
+    quint64 m_routedId = 0;
     bool m_enabled = true;
     int m_mode = 0;
     float m_trim = -150.0f;
@@ -129,6 +139,8 @@ public:
     }
     void clearRoute() override { routeTo({}); }
     std::weak_ptr<OrvennaCore::ISenderSocket> routedSocket() const override { return m_route; }
+    quint64 routedSocketId() const override { return 0; }
+    void setRoutedSocketId(quint64) override {}
 
     bool enabled() const override { return true; }
     void setEnabled(bool) override {}

@@ -1,0 +1,179 @@
+#pragma once
+
+// Stand-ins of the I/O model's sockets and socket registry with only what the socket loaders
+// use: the stored input settings, the route by socket-information id and the receiver's data
+// scope rule.
+
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
+#include "model/ISocketRegistry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace RecallTesting {
+
+class StandInSenderSocket : public OrvennaCore::ISenderSocket
+{
+public:
+    StandInSenderSocket(quint64 socketInfoId, int dataScope = 3)
+        : OrvennaCore::ISenderSocket(nullptr, dataScope), m_socketInfoId(socketInfoId)
+    {
+    }
+
+    int mode() const override { return 0; }
+    bool enabled() const override { return true; }
+    void setEnabled(bool) override {}
+    quint64 socketInfoId() const override { return m_socketInfoId; }
+    int deviceType() const override { return 0; }
+    int hardwareNumber() const override { return int(m_socketInfoId); }
+    quint16 socketNumber() const override { return 0; }
+    void clearAllRoutings() override {}
+    bool isRecallAllowed(quint64) const override { return recallAllowed; }
+
+    float trim() const override { return m_trim; }
+    float gain() const override { return m_gain; }
+    bool phantomPower() const override { return m_phantomPower; }
+    bool padEnabled() const override { return m_pad; }
+    int frequency() const override { return m_frequency; }
+    bool sampleRateConvert() const override { return m_sampleRateConvert; }
+    bool socketSwitchedToMic() const override { return m_mic; }
+    void setPhantomPower(bool on) override { store("phantomPower", m_phantomPower, on, &ISenderSocket::phantomPowerChanged); }
+    void setTrim(float trim) override { store("trim", m_trim, trim, &ISenderSocket::trimChanged); }
+    void setGain(float gain) override { store("gain", m_gain, gain, &ISenderSocket::gainChanged); }
+    void setSampleRateConvert(bool on) override
+    {
+        store("sampleRateConvert", m_sampleRateConvert, on, &ISenderSocket::sampleRateConvertChanged);
+    }
+    void setFrequency(int frequency) override
+    {
+        store("frequency", m_frequency, frequency, &ISenderSocket::frequencyChanged);
+    }
+    void setPadEnabled(bool on) override { store("padEnabled", m_pad, on, &ISenderSocket::padEnabledChanged); }
+    void setSocketSwitchedToMic(bool on) override
+    {
+        store("socketSwitchedToMic", m_mic, on, &ISenderSocket::socketSwitchedToMicChanged);
+    }
+
+    std::atomic<bool> recallAllowed{true};
+    // The setters that changed a value, in call order.
+    QStringList changes;
+
+private:
+    template <typename T>
+    void store(const char *field, T &member, T value, void (ISenderSocket::*signal)())
+    {
+        if (member == value)
+            return;
+        member = value;
+        changes << QString::fromLatin1(field);
+        emit(this->*signal)();
+    }
+
+    const quint64 m_socketInfoId;
+    float m_trim = -18.0f;
+    float m_gain = 0.0f;
+    bool m_phantomPower = false;
+    bool m_pad = false;
+    int m_frequency = 20;
+    bool m_sampleRateConvert = false;
+    bool m_mic = false;
+};
+
+class StandInReceiverSocket : public OrvennaCore::IReceiverSocket
+{
+public:
+    StandInReceiverSocket(quint64 socketInfoId, int socketType = 0, int dataScope = 3)
+        : OrvennaCore::IReceiverSocket(nullptr, dataScope), m_socketInfoId(socketInfoId), m_socketType(socketType)
+    {
+    }
+
+    // Type 4 is never bound; routed to a living sender that is not fully bound, a fully bound
+    // receiver is bound without recall.
+    int dataScope() const override
+    {
+        if (m_socketType == 4)
+            return 0;
+        const int own = CoreObject::dataScope();
+        const auto sender = m_route.lock();
+        if (own == 3 && sender && sender->dataScope() != 3)
+            return 2;
+        return own;
+    }
+
+    void routeTo(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
+    {
+        const auto oldSender = m_route.lock();
+        const auto newSender = sender.lock();
+        if (oldSender == newSender)
+            return;
+        m_route = newSender;
+        ++routeChanges;
+        setRoutedSocketId(newSender ? newSender->socketInfoId() : 0);
+        emit socketRoutingChanged(oldSender.get(), newSender.get());
+    }
+    void clearRoute() override { routeTo({}); }
+    std::weak_ptr<OrvennaCore::ISenderSocket> routedSocket() const override { return m_route; }
+    quint64 routedSocketId() const override { return m_routedId; }
+    void setRoutedSocketId(quint64 id) override
+    {
+        if (id == m_routedId)
+            return;
+        m_routedId = id;
+        emit routedSocketIdChanged();
+    }
+
+    bool enabled() const override { return true; }
+    void setEnabled(bool) override {}
+    int mode() const override { return 0; }
+    void setMode(int) override {}
+    float trim() const override { return 0.0f; }
+    void setTrim(float) override {}
+    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *, const Orvenna::Core::CopyFlagGroup2 &) override {}
+    quint64 socketInfoId() const override { return m_socketInfoId; }
+    int deviceType() const override { return 0; }
+    int hardwareNumber() const override { return int(m_socketInfoId); }
+    quint16 socketNumber() const override { return 0; }
+
+    int routeChanges = 0;
+
+private:
+    const quint64 m_socketInfoId;
+    const int m_socketType;
+    std::weak_ptr<OrvennaCore::ISenderSocket> m_route;
+    quint64 m_routedId = 0;
+};
+
+class StandInSocketRegistry : public Orvenna::Core::ISocketRegistry
+{
+public:
+    void add(const std::shared_ptr<OrvennaCore::ISenderSocket> &sender)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_senders.push_back(sender);
+    }
+
+    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64 socketInfoId) const override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (socketInfoId == 0)
+            return {};
+        for (const auto &entry : m_senders) {
+            const auto sender = entry.lock();
+            if (sender && sender->socketInfoId() == socketInfoId)
+                return sender;
+        }
+        return {};
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::weak_ptr<OrvennaCore::ISenderSocket>> m_senders;
+};
+
+} // namespace RecallTesting
