@@ -8,7 +8,8 @@ class ISession;
 class ISnapshotContext;
 
 // Moves one snapshot into the live model; for a snapshot being created it
-// fills the snapshot's records from the live model instead.
+// fills the snapshot's records from the live model instead. The multi-edit
+// steps attach further snapshots' records to every binding.
 class ISnapshotDataLoader
 {
 public:
@@ -16,6 +17,10 @@ public:
 
     virtual void load(ISession &session, ISnapshotContext &context,
                       const Orvenna::Core::DataLoadContext &loadContext) = 0;
+    virtual void beginMultiEdit() = 0;
+    virtual void addToMultiEdit(quint64 snapshotId) = 0;
+    virtual void removeFromMultiEdit(quint64 snapshotId) = 0;
+    virtual void endMultiEdit(quint64 currentSnapshotId, bool saved) = 0;
 };
 
 } // namespace OrvennaCore

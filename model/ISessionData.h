@@ -16,6 +16,7 @@ class ISessionData : public QObject, public IMeterPreferencesData, public ISessi
 public:
     using QObject::QObject;
 
+    virtual quint16 defaultSnapshotNumber() const = 0;
     virtual void setDefaultSnapshotNumber(quint16 number) = 0;
     virtual QString name() const = 0;
     virtual void setName(const QString &name) = 0;

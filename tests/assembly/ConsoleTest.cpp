@@ -21,6 +21,9 @@ class PlainScanner : public Orvenna::Core::IPortScanner
 public:
     explicit PlainScanner(std::shared_ptr<Orvenna::Core::IPort> port) : m_port(std::move(port)) {}
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return m_port; }
+    void prepareSessionLoad() override {}
+    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
+    void sessionLoaded() override {}
 
 private:
     std::shared_ptr<Orvenna::Core::IPort> m_port;

@@ -415,15 +415,15 @@ TEST_F(SessionTest, SnapshotNumberChangesAreWrittenAsDefaultSnapshotNumber)
 {
     auto snapshotRecord = std::make_shared<Fakes::SnapshotRecord>(1, 4);
     snapshot.setData(snapshotRecord);
-    EXPECT_EQ(record->defaultSnapshotNumber, 0) << "no session record bound yet";
+    EXPECT_EQ(record->defaultSnapshotNumber(), 0) << "no session record bound yet";
 
     bindRecord();
     snapshot.setNumber(12);
-    EXPECT_EQ(record->defaultSnapshotNumber, 12);
+    EXPECT_EQ(record->defaultSnapshotNumber(), 12);
 
     auto other = std::make_shared<Fakes::SnapshotRecord>(2, 31);
     snapshot.setData(other);
-    EXPECT_EQ(record->defaultSnapshotNumber, 31);
+    EXPECT_EQ(record->defaultSnapshotNumber(), 31);
 }
 
 TEST_F(SessionTest, SessionLoadBracketsTheConsoleStateAndEmptiesTheSnapshotList)

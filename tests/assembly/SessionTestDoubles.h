@@ -40,12 +40,12 @@ private:                                                                        
 class SessionRecord : public Orvenna::Core::ISessionData
 {
 public:
-    quint16 defaultSnapshotNumber = 0;
+    quint16 defaultSnapshotNumber() const override { return m_defaultSnapshotNumber; }
     void setDefaultSnapshotNumber(quint16 number) override
     {
-        if (defaultSnapshotNumber == number)
+        if (m_defaultSnapshotNumber == number)
             return;
-        defaultSnapshotNumber = number;
+        m_defaultSnapshotNumber = number;
         emit dataChanged();
     }
     QString name() const override { return m_name; }
@@ -66,6 +66,7 @@ public:
     }
 
 private:
+    quint16 m_defaultSnapshotNumber = 0;
     QString m_name;
     QString m_fileUrl;
 
@@ -253,6 +254,10 @@ public:
                           .arg(loadContext.snapshotId)
                           .arg(recording && recording->creating ? 1 : 0);
     }
+    void beginMultiEdit() override {}
+    void addToMultiEdit(quint64) override {}
+    void removeFromMultiEdit(quint64) override {}
+    void endMultiEdit(quint64, bool) override {}
 
     std::vector<OrvennaCore::ISession *> sessions;
     std::vector<Orvenna::Core::DataLoadContext> contexts;

@@ -152,10 +152,24 @@ private:
 class StandInSocketRegistry : public Orvenna::Core::ISocketRegistry
 {
 public:
-    void add(const std::shared_ptr<OrvennaCore::ISenderSocket> &sender)
+    void add(const std::shared_ptr<OrvennaCore::ISenderSocket> &sender) { addSenderSocket(sender); }
+
+    void addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_senders.push_back(sender);
+        m_senders.push_back(std::move(sender));
+    }
+    void addReceiverSocket(std::weak_ptr<OrvennaCore::IReceiverSocket> receiver) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_receivers.push_back(std::move(receiver));
+    }
+    const SenderSockets &senderSockets() const override { return m_senders; }
+    const ReceiverSockets &receiverSockets() const override { return m_receivers; }
+    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16, int,
+                                                               quint16) override
+    {
+        return {};
     }
 
     std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64 socketInfoId) const override
@@ -173,7 +187,8 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<std::weak_ptr<OrvennaCore::ISenderSocket>> m_senders;
+    SenderSockets m_senders;
+    ReceiverSockets m_receivers;
 };
 
 } // namespace RecallTesting

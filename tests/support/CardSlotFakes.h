@@ -92,6 +92,9 @@ public:
     {}
 
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return portValue; }
+    void prepareSessionLoad() override {}
+    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
+    void sessionLoaded() override {}
     void conformPort() override { recordCardCall(QStringLiteral("conform")); }
     void changeAmmCardFloor(int mixer, float floor) override
     {

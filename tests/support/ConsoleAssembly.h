@@ -59,6 +59,9 @@ class NullPortScanner : public Orvenna::Core::IPortScanner
 {
 public:
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
+    void prepareSessionLoad() override {}
+    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
+    void sessionLoaded() override {}
 };
 
 // The console's own I/O: one configuration, one scanner per configuration.
@@ -82,11 +85,13 @@ public:
     QVector<Orvenna::Core::PortConfiguration> scannedConfigurations;
 };
 
-// The console factory as the composition root builds it.
+// The console factory as the composition root builds it. A test that recalls snapshots hands in the
+// real snapshot data list.
 struct ConsoleAssembly
 {
-    ConsoleAssembly()
-        : snapshotDataLists([](QObject *parent) { return new EmptySnapshotDataList(parent); }),
+    explicit ConsoleAssembly(OrvennaCore::SnapshotDataListConstructor snapshotDataList =
+                                 [](QObject *parent) { return new EmptySnapshotDataList(parent); })
+        : snapshotDataLists(std::move(snapshotDataList)),
           graphicEqualiserFactory(channels.meters, channels.sockets, channels.gangControllers,
                                   channels.scopeManager),
           graphicEqualiserModels(&graphicEqualiserFactory, channels.settings, &channels.builderFactory),

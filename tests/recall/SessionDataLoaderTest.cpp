@@ -1,0 +1,383 @@
+#include "RecallTestRecords.h"
+#include "ScopeTestDoubles.h"
+#include "SnapshotRecallFixture.h"
+
+#include "assembly/IGangManager.h"
+#include "assembly/SessionLoadContext.h"
+#include "model/IChannelLoadScope.h"
+#include "model/IGlobalScope.h"
+#include "model/IGpioController.h"
+#include "model/IMacroRepository.h"
+#include "model/IMeterStore.h"
+#include "model/IPortScanner.h"
+#include "model/IPresetManager.h"
+#include "model/ISessionRepository.h"
+#include "model/ISoloChannel.h"
+#include "model/MeterStore.h"
+#include "recall/ConsoleDataLoader.h"
+#include "recall/DefaultSessionDataProvider.h"
+#include "recall/SessionDataLoader.h"
+#include "recall/SessionScopeDataLoader.h"
+#include "recall/SnapshotDataPreLoader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RecallRun::SnapshotRecallFixture;
+
+// Table Session in memory: one row or none.
+class InMemorySessionRepository : public Orvenna::Core::ISessionRepository
+{
+public:
+    std::weak_ptr<Orvenna::Core::ISessionData> create(const QString &name) override
+    {
+        createdNames << name;
+        if (refuseCreate)
+            return {};
+        record = std::make_shared<Fakes::SessionRecord>();
+        record->setName(name);
+        return record;
+    }
+    std::weak_ptr<Orvenna::Core::ISessionData> sessionData() override { return record; }
+
+    std::shared_ptr<Fakes::SessionRecord> record;
+    QStringList createdNames;
+    bool refuseCreate = false;
+};
+
+// The collaborators a session load only notifies, logging into one shared list.
+class RecordingPresets : public Orvenna::Core::IPresetManager
+{
+public:
+    explicit RecordingPresets(QStringList *log) : m_log(log) {}
+    void reload() override { *m_log << "preset reload"; }
+    bool savePresets(Orvenna::Core::IFileProgressNotifier *, const QString &,
+                     const QList<Orvenna::Core::IPreset *> &) override
+    {
+        return false;
+    }
+    bool loadPresets(Orvenna::Core::IFileProgressNotifier *, const QString &) override { return false; }
+    void create(const QString &, const QString &, const QString &, quint32,
+                const Orvenna::Core::ICopyableChannel *) override
+    {}
+    void remove(Orvenna::Core::IPreset *) override {}
+    void renamePreset(Orvenna::Core::IPreset *, const QString &) override {}
+    void update(Orvenna::Core::IPreset *, quint32, const Orvenna::Core::ICopyableChannel *) override {}
+    void renamePresetGroup(const QString &, const QString &) override {}
+
+private:
+    QStringList *m_log;
+};
+
+class RecordingGangs : public OrvennaCore::IGangManager
+{
+public:
+    explicit RecordingGangs(QStringList *log) : m_log(log) {}
+    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>> graphicEqualiserGangs() const override
+    {
+        return {};
+    }
+    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>>> channelGangs() const override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> makeGraphicEqualiserGang(const QString &) override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> graphicEqualiserGang(quint64) const override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> makeChannelGang(const QString &) override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> channelGang(quint64) const override { return {}; }
+    void reloadGangs() override { *m_log << "gang reload"; }
+    void pruneGangs() override {}
+
+private:
+    QStringList *m_log;
+};
+
+class RecordingGpio : public Orvenna::Core::IGpioController
+{
+public:
+    explicit RecordingGpio(QStringList *log) : m_log(log) {}
+    void resetOutput() override
+    {
+        *m_log << "gpio reset";
+        emit outputChanged();
+    }
+
+private:
+    QStringList *m_log;
+};
+
+class NoMacros : public OrvennaCore::IMacroRepository
+{
+public:
+    QList<std::weak_ptr<OrvennaCore::IMacroData>> all() const override { return {}; }
+    std::weak_ptr<OrvennaCore::IMacroData> create(int, int) override { return {}; }
+    bool remove(int) override { return false; }
+};
+
+class RecordingPortScanner : public Orvenna::Core::IPortScanner
+{
+public:
+    explicit RecordingPortScanner(QStringList *log) : m_log(log) {}
+    std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
+    void prepareSessionLoad() override { *m_log << "scanner prepare"; }
+    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData> data) override
+    {
+        applied = data.lock();
+        *m_log << "scanner session data";
+    }
+    void sessionLoaded() override { *m_log << "scanner loaded"; }
+
+    std::shared_ptr<Orvenna::Core::ISessionData> applied;
+
+private:
+    QStringList *m_log;
+};
+
+// The console of the fixture, seen with recording port scanners.
+class ScannedConsole : public OrvennaCore::IConsole
+{
+public:
+    ScannedConsole(OrvennaCore::IConsole *console, PortScanners scanners)
+        : m_console(console), m_scanners(std::move(scanners))
+    {}
+    OrvennaCore::ISession *session() const override { return m_console->session(); }
+    OrvennaCore::IConsoleState *consoleState() const override { return m_console->consoleState(); }
+    Ports ports() const override { return m_console->ports(); }
+    const PortScanners &portScanners() const override { return m_scanners; }
+    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer1() const override { return m_console->spectrumAnalyzer1(); }
+    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer2() const override { return m_console->spectrumAnalyzer2(); }
+
+private:
+    OrvennaCore::IConsole *m_console;
+    PortScanners m_scanners;
+};
+
+struct SessionLoadFixture : SnapshotRecallFixture
+{
+    SessionLoadFixture()
+    {
+        preLoader->add(storage);
+        manager->addSnapshotAwareRepository(storage);
+    }
+
+    // Stored snapshot rows of these numbers, in this order, named after their stored number.
+    std::vector<std::shared_ptr<Fakes::SnapshotRecord>> storeRows(const std::vector<int> &numbers)
+    {
+        std::vector<std::shared_ptr<Fakes::SnapshotRecord>> rows;
+        for (int number : numbers) {
+            struct Naming : OrvennaCore::ISnapshotDataProvider
+            {
+                void provide(OrvennaCore::ISnapshotData &record) override
+                {
+                    record.setName(QStringLiteral("Stored %1").arg(record.number()));
+                }
+            } naming;
+            snapshotRepository->create(quint16(number), naming);
+            rows.push_back(snapshotRepository->records.back());
+        }
+        return rows;
+    }
+    void storeSessionRecord(quint16 defaultSnapshotNumber)
+    {
+        sessions->record = std::make_shared<Fakes::SessionRecord>();
+        sessions->record->setName("Stored");
+        sessions->record->setDefaultSnapshotNumber(defaultSnapshotNumber);
+    }
+    QStringList listNames() const
+    {
+        QStringList names;
+        for (int number = 1; number <= list->count(); ++number)
+            names << list->find(number)->name();
+        return names;
+    }
+
+    std::shared_ptr<InMemorySessionRepository> sessions = std::make_shared<InMemorySessionRepository>();
+    OrvennaCore::DefaultSessionDataProvider defaultSessionData;
+    std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> preLoader =
+        std::make_shared<Orvenna::Core::SnapshotDataPreLoader>();
+    std::shared_ptr<RecallTest::ThreadedRepository> storage = std::make_shared<RecallTest::ThreadedRepository>();
+    std::shared_ptr<RecallRun::ScriptedLoader<OrvennaCore::ISoloChannel>> soloLoader =
+        make<OrvennaCore::ISoloChannel>("solo");
+    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes = std::make_shared<InMemoryChannelScopeRepository>();
+    std::shared_ptr<InMemoryScopeRepository> objectScopes = std::make_shared<InMemoryScopeRepository>();
+    QStringList notices;
+    std::shared_ptr<Orvenna::Core::SessionDataLoader> sessionLoader = std::make_shared<Orvenna::Core::SessionDataLoader>(
+        sessions, &defaultSessionData, snapshotRepository, manager.get(), &contextFactory, preLoader, soloLoader,
+        std::make_shared<NoMacros>(), std::make_shared<Orvenna::Core::MeterStore>(),
+        std::make_shared<OrvennaCore::SessionScopeDataLoader>(channelScopes, objectScopes),
+        std::make_shared<RecordingGangs>(&notices), std::make_shared<RecordingPresets>(&notices),
+        std::make_shared<RecordingGpio>(&notices));
+};
+
+class SessionDataLoaderTest : public testing::Test, public SessionLoadFixture
+{
+};
+
+TEST_F(SessionDataLoaderTest, StoredSnapshotsAreNumberedInStoredOrderAndTheDefaultFollowsItsRow)
+{
+    // The stored default names a row by its stored number.
+    const std::vector<std::pair<quint16, int>> rows{{8, 3}, {3, 1}, {4, 2}, {2, 1}, {0, 1}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.first);
+        SessionLoadFixture fresh;
+        fresh.storeSessionRecord(row.first);
+        const auto stored = fresh.storeRows({8, 3, 4});
+        auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
+        QSignalSpy progress(loadContext.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingProgress);
+        QSignalSpy finished(loadContext.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
+
+        fresh.sessionLoader->prepareSession();
+        fresh.sessionLoader->load(*fresh.session, loadContext);
+        loadContext.reset();
+        fresh.settle();
+
+        EXPECT_EQ(fresh.listNames(), QStringList({"Stored 3", "Stored 4", "Stored 8"}));
+        EXPECT_EQ(stored[0]->number(), 3);
+        EXPECT_EQ(stored[1]->number(), 1);
+        EXPECT_EQ(stored[2]->number(), 2);
+        EXPECT_EQ(fresh.sessions->record->defaultSnapshotNumber(), row.second);
+        EXPECT_EQ(fresh.manager->currentSnapshotNumber(), row.second) << "the default snapshot is recalled";
+        ASSERT_EQ(progress.count(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(progress[i], (QList<QVariant>{i + 1, 3}));
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(fresh.storage->asked(), (std::vector<quint64>{0, stored[1]->id(), stored[2]->id(), stored[0]->id()}));
+        EXPECT_TRUE(fresh.sessions->record->crashRecovery());
+        EXPECT_EQ(fresh.notices, QStringList({"preset reload", "gang reload", "gpio reset"}));
+        EXPECT_EQ(fresh.snapshotRepository->sessionSnapshotEnsured, 1);
+        EXPECT_EQ(fresh.snapshotRepository->sessionContextSnapshotEnsured, 1);
+    }
+}
+
+TEST_F(SessionDataLoaderTest, ANewSessionGetsItsRecordAndAFirstSnapshot)
+{
+    auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
+    QSignalSpy finished(loadContext.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
+    const auto prepared = sessionLoader->prepareSession().lock();
+    ASSERT_NE(prepared, nullptr);
+    sessionLoader->load(*session, loadContext);
+    loadContext.reset();
+    settle();
+
+    EXPECT_EQ(sessions->createdNames, QStringList{"New Session"});
+    ASSERT_EQ(sessions->record, prepared);
+    EXPECT_EQ(sessions->record->name(), "Session");
+    EXPECT_EQ(sessions->record->masterFaderChannelNumber(), 25);
+    EXPECT_EQ(sessions->record->masterFaderChannelType(), 3);
+    EXPECT_EQ(listNames(), QStringList{"Snapshot 1"});
+    EXPECT_EQ(sessions->record->defaultSnapshotNumber(), 1);
+    EXPECT_EQ(manager->currentSnapshotNumber(), 1);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(sessions->record->crashRecovery());
+}
+
+TEST_F(SessionDataLoaderTest, WithoutASessionRecordNothingIsLoaded)
+{
+    sessions->refuseCreate = true;
+    addSnapshots({"Kept"});
+    storeRows({1, 2});
+    EXPECT_EQ(sessionLoader->prepareSession().lock(), nullptr);
+    sessionLoader->load(*session, std::make_shared<Orvenna::Core::SessionLoadContext>());
+    settle();
+    EXPECT_EQ(listNames(), QStringList{"Kept"});
+    EXPECT_TRUE(journal->entries().empty());
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(manager->currentSnapshotNumber(), 0);
+}
+
+TEST_F(SessionDataLoaderTest, SoloChannelsAreBoundToTheSessionWideSnapshotOnEveryLoad)
+{
+    storeSessionRecord(1);
+    storeRows({1});
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        journal->clear();
+        sessionLoader->prepareSession();
+        sessionLoader->load(*session, std::make_shared<Orvenna::Core::SessionLoadContext>());
+        settle();
+        std::vector<const void *> solos;
+        for (const auto &entry : journal->entries()) {
+            if (entry.what != "solo")
+                continue;
+            solos.push_back(entry.entity);
+            EXPECT_EQ(entry.context.snapshotId, 9999u);
+            EXPECT_FALSE(entry.context.keepValues);
+            EXPECT_TRUE(entry.context.applyDefaults);
+        }
+        const std::vector<const void *> expected(session->soloChannels().begin(), session->soloChannels().end());
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(solos, expected);
+    }
+}
+
+TEST_F(SessionDataLoaderTest, RecallScopesTakeTheirStoredRecords)
+{
+    storeSessionRecord(1);
+    storeRows({1});
+    channelScopes->record(0, 0, 6)->setLoadChannelMuteData(false);
+    channelScopes->record(1, 0, 0)->setLoadChannelNameData(false);
+    objectScopes->record(0, 4, 0)->setScopeEnabled(true);
+    objectScopes->record(1, 1, 0)->setScopeEnabled(true);
+
+    sessionLoader->prepareSession();
+    sessionLoader->load(*session, std::make_shared<Orvenna::Core::SessionLoadContext>());
+    settle();
+
+    EXPECT_FALSE(session->inputChannels()[5]->loadScope()->loadChannelMuteData());
+    EXPECT_TRUE(session->inputChannels()[4]->loadScope()->loadChannelMuteData());
+    EXPECT_FALSE(session->globalScope()->inputChannelScope()->loadChannelNameData());
+    // The effects' type-wide switch is on: effects are no longer recalled; the other kinds still are.
+    EXPECT_FALSE(session->globalScope()->loadEffectData());
+    EXPECT_TRUE(session->globalScope()->loadGraphicEqualiserData());
+    EXPECT_TRUE(session->globalScope()->loadMatrixData());
+    EXPECT_TRUE(session->matrixInputs()[0]->isSafeEnabled());
+    EXPECT_FALSE(session->matrixInputs()[1]->isSafeEnabled());
+}
+
+TEST_F(SessionDataLoaderTest, PortScannersHearTheEndOnlyWhenTheFirstRecallLetsTheLoadGo)
+{
+    storeSessionRecord(1);
+    storeRows({1});
+    auto scanner = std::make_shared<RecordingPortScanner>(&notices);
+    ScannedConsole scanned(console, {scanner, std::make_shared<RecordingPortScanner>(&notices)});
+    Orvenna::Core::ConsoleDataLoader consoleLoader(sessionLoader);
+    std::atomic<bool> release{false};
+    inputChannels->onLoad = [&](auto *, const auto &) {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+
+    consoleLoader.prepare(scanned);
+    auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
+    consoleLoader.load(scanned, loadContext);
+    loadContext.reset();
+    EXPECT_FALSE(notices.contains("scanner loaded")) << "the recall still holds the load";
+    release = true;
+    settle();
+
+    EXPECT_EQ(notices, QStringList({"scanner prepare", "scanner prepare", "scanner session data",
+                                    "scanner session data", "preset reload", "gang reload", "gpio reset",
+                                    "scanner loaded", "scanner loaded"}));
+    EXPECT_EQ(scanner->applied, sessions->record);
+}
+
+TEST(DefaultSessionDataProviderTest, NamesTheSessionAndPutsTheMasterOnTheMasterFader)
+{
+    Fakes::SessionRecord record;
+    OrvennaCore::DefaultSessionDataProvider().provide(record);
+    EXPECT_EQ(record.name(), "Session");
+    EXPECT_EQ(record.masterFaderChannelNumber(), 25);
+    EXPECT_EQ(record.masterFaderChannelType(), 3);
+}
+
+} // namespace
