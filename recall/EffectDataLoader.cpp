@@ -43,9 +43,8 @@ struct EffectTypeMapping
                           OrvennaCore::EffectType (IEffectData::*)() const>
         type;
 
-    template <typename Data>
-    void bind(IEffect *effect, const std::shared_ptr<MappingData<Data>> &data,
-              Detail::FieldMappings<IEffect, Data> &mappings) const
+    template <typename Data, typename FieldMappings>
+    void bind(IEffect *effect, const std::shared_ptr<MappingData<Data>> &data, FieldMappings &mappings) const
     {
         type.bind(effect, data, mappings);
     }

@@ -21,6 +21,7 @@
 #include "recall/EffectFields.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,9 @@ TEST_F(EffectDataLoaderTest, RecalledTypeComesFirstAndEveryKindTakesTheStoredPar
     const auto record = repository->store(&effect, S, phaserSnapshot());
     QSignalSpy typeChanges(&effect, &IEffect::typeChanged);
 
-    loader.load(&effect, {S, false, true});
+    // A recall runs on a pool thread.
+    QThreadPool::globalInstance()->start([this] { loader.load(&effect, {S, false, true}); });
+    QThreadPool::globalInstance()->waitForDone();
 
     EXPECT_EQ(effect.type(), OrvennaCore::Phaser);
     EXPECT_EQ(typeChanges.count(), 2);

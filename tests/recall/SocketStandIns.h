@@ -1,11 +1,10 @@
 #pragma once
 
-// Stand-ins of the I/O model's sockets and socket registry with only what the socket loaders
-// use: the stored input settings, the route by socket-information id and the receiver's data
-// scope rule.
+// The shared socket fakes with what the socket loaders use besides: stored input settings,
+// the receiver's data scope rule and a registry that finds senders by socket-information id.
 
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
+#include "FakeSockets.h"
+
 #include "model/ISocketRegistry.h"
 
 #include <QString>
@@ -18,22 +17,15 @@
 
 namespace RecallTesting {
 
-class StandInSenderSocket : public OrvennaCore::ISenderSocket
+class StandInSenderSocket : public FakeSenderSocket
 {
 public:
-    StandInSenderSocket(quint64 socketInfoId, int dataScope = 3)
-        : OrvennaCore::ISenderSocket(nullptr, dataScope), m_socketInfoId(socketInfoId)
+    explicit StandInSenderSocket(quint64 socketInfoId, int dataScope = 3)
+        : FakeSenderSocket(int(socketInfoId)), m_dataScope(dataScope)
     {
     }
 
-    int mode() const override { return 0; }
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    quint64 socketInfoId() const override { return m_socketInfoId; }
-    int deviceType() const override { return 0; }
-    int hardwareNumber() const override { return int(m_socketInfoId); }
-    quint16 socketNumber() const override { return 0; }
-    void clearAllRoutings() override {}
+    int dataScope() const override { return m_dataScope; }
     bool isRecallAllowed(quint64) const override { return recallAllowed; }
 
     float trim() const override { return m_trim; }
@@ -75,7 +67,7 @@ private:
         emit(this->*signal)();
     }
 
-    const quint64 m_socketInfoId;
+    const int m_dataScope;
     float m_trim = -18.0f;
     float m_gain = 0.0f;
     bool m_phantomPower = false;
@@ -85,11 +77,11 @@ private:
     bool m_mic = false;
 };
 
-class StandInReceiverSocket : public OrvennaCore::IReceiverSocket
+class StandInReceiverSocket : public FakeReceiverSocket
 {
 public:
-    StandInReceiverSocket(quint64 socketInfoId, int socketType = 0, int dataScope = 3)
-        : OrvennaCore::IReceiverSocket(nullptr, dataScope), m_socketInfoId(socketInfoId), m_socketType(socketType)
+    explicit StandInReceiverSocket(quint64 socketInfoId, int socketType = 0)
+        : FakeReceiverSocket(int(socketInfoId)), m_socketType(socketType)
     {
     }
 
@@ -99,54 +91,15 @@ public:
     {
         if (m_socketType == 4)
             return 0;
-        const int own = CoreObject::dataScope();
-        const auto sender = m_route.lock();
+        const int own = FakeReceiverSocket::dataScope();
+        const auto sender = routedSocket().lock();
         if (own == 3 && sender && sender->dataScope() != 3)
             return 2;
         return own;
     }
 
-    void routeTo(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
-    {
-        const auto oldSender = m_route.lock();
-        const auto newSender = sender.lock();
-        if (oldSender == newSender)
-            return;
-        m_route = newSender;
-        ++routeChanges;
-        setRoutedSocketId(newSender ? newSender->socketInfoId() : 0);
-        emit socketRoutingChanged(oldSender.get(), newSender.get());
-    }
-    void clearRoute() override { routeTo({}); }
-    std::weak_ptr<OrvennaCore::ISenderSocket> routedSocket() const override { return m_route; }
-    quint64 routedSocketId() const override { return m_routedId; }
-    void setRoutedSocketId(quint64 id) override
-    {
-        if (id == m_routedId)
-            return;
-        m_routedId = id;
-        emit routedSocketIdChanged();
-    }
-
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    int mode() const override { return 0; }
-    void setMode(int) override {}
-    float trim() const override { return 0.0f; }
-    void setTrim(float) override {}
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *, const Orvenna::Core::CopyFlagGroup2 &) override {}
-    quint64 socketInfoId() const override { return m_socketInfoId; }
-    int deviceType() const override { return 0; }
-    int hardwareNumber() const override { return int(m_socketInfoId); }
-    quint16 socketNumber() const override { return 0; }
-
-    int routeChanges = 0;
-
 private:
-    const quint64 m_socketInfoId;
     const int m_socketType;
-    std::weak_ptr<OrvennaCore::ISenderSocket> m_route;
-    quint64 m_routedId = 0;
 };
 
 class StandInSocketRegistry : public Orvenna::Core::ISocketRegistry
