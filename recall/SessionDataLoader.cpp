@@ -30,20 +30,20 @@
 
 namespace Orvenna::Core {
 
-SessionDataLoader::SessionDataLoader(std::shared_ptr<ISessionRepository> sessionRepository,
-                                     OrvennaCore::IDefaultSessionDataProvider *defaultSessionDataProvider,
-                                     std::shared_ptr<OrvennaCore::ISnapshotRepository> snapshotRepository,
-                                     OrvennaCore::ISnapshotManager *snapshotManager,
-                                     OrvennaCore::ISnapshotContextFactory *snapshotContextFactory,
-                                     std::shared_ptr<ISnapshotDataPreLoader> preLoader,
-                                     std::shared_ptr<IDataLoader<OrvennaCore::ISoloChannel>> soloChannelLoader,
-                                     std::shared_ptr<OrvennaCore::IMacroRepository> macroRepository,
-                                     std::shared_ptr<IMeterStore> meterStore,
-                                     std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> sessionScopeDataLoader,
-                                     std::shared_ptr<OrvennaCore::IGangManager> gangManager,
-                                     std::shared_ptr<IPresetManager> presetManager,
-                                     std::shared_ptr<IGpioController> gpioController)
-    : m_sessionRepository(std::move(sessionRepository)), m_defaultSessionDataProvider(defaultSessionDataProvider),
+SessionDataLoader::SessionDataLoader(
+    std::shared_ptr<ISessionRepository> sessionRepository,
+    OrvennaCore::IDefaultSessionDataProvider *defaultSessionDataProvider,
+    std::shared_ptr<OrvennaCore::ISnapshotRepository> snapshotRepository,
+    OrvennaCore::ISnapshotManager *snapshotManager,
+    OrvennaCore::ISnapshotContextFactory *snapshotContextFactory,
+    std::shared_ptr<ISnapshotDataPreLoader> preLoader,
+    std::shared_ptr<IDataLoader<OrvennaCore::ISoloChannel>> soloChannelLoader,
+    std::shared_ptr<OrvennaCore::IMacroRepository> macroRepository, std::shared_ptr<IMeterStore> meterStore,
+    std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> sessionScopeDataLoader,
+    std::shared_ptr<OrvennaCore::IGangManager> gangManager, std::shared_ptr<IPresetManager> presetManager,
+    std::shared_ptr<IGpioController> gpioController)
+    : m_sessionRepository(std::move(sessionRepository)),
+      m_defaultSessionDataProvider(defaultSessionDataProvider),
       m_snapshotRepository(std::move(snapshotRepository)), m_snapshotManager(snapshotManager),
       m_snapshotContextFactory(snapshotContextFactory), m_preLoader(std::move(preLoader)),
       m_soloChannelLoader(std::move(soloChannelLoader)), m_macroRepository(std::move(macroRepository)),

@@ -42,7 +42,8 @@ public:
                       std::shared_ptr<IMeterStore> meterStore,
                       std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> sessionScopeDataLoader,
                       std::shared_ptr<OrvennaCore::IGangManager> gangManager,
-                      std::shared_ptr<IPresetManager> presetManager, std::shared_ptr<IGpioController> gpioController);
+                      std::shared_ptr<IPresetManager> presetManager,
+                      std::shared_ptr<IGpioController> gpioController);
     ~SessionDataLoader() override;
 
     std::weak_ptr<ISessionData> prepareSession() override;

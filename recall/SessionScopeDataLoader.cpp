@@ -40,8 +40,9 @@ void SessionScopeDataLoader::load(ISession &session)
         bind(global->channelKind6Scope(), m_channelScopes->channelTypeScope(6));
         bind(global->matrixChannelScope(), m_channelScopes->channelTypeScope(4));
         bind(global->controlGroupChannelScope(), m_channelScopes->channelTypeScope(2));
-        global->setData(m_scopes->objectTypeScope(0), m_scopes->objectTypeScope(1), m_scopes->objectTypeScope(4),
-                        m_scopes->objectTypeScope(3), m_scopes->objectTypeScope(5), m_scopes->objectTypeScope(6),
+        global->setData(m_scopes->objectTypeScope(0), m_scopes->objectTypeScope(1),
+                        m_scopes->objectTypeScope(4), m_scopes->objectTypeScope(3),
+                        m_scopes->objectTypeScope(5), m_scopes->objectTypeScope(6),
                         m_scopes->objectTypeScope(7));
     }
 
@@ -57,7 +58,8 @@ void SessionScopeDataLoader::load(ISession &session)
         loadChannelScope(*channel);
 
     for (IMatrixInput *matrixInput : session.matrixInputs()) {
-        if (const auto record = m_scopes->objectScope(matrixInputObjectKind, matrixInput->matrixInputNumber()).lock())
+        if (const auto record =
+                m_scopes->objectScope(matrixInputObjectKind, matrixInput->matrixInputNumber()).lock())
             matrixInput->setSafeEnabled(record->scopeEnabled());
     }
 }

@@ -56,7 +56,8 @@ void loadChannel(Orvenna::Core::IDataLoader<Channel> &loader, Channel *channel,
 }
 
 template <typename Socket>
-void loadSockets(const std::vector<std::weak_ptr<Socket>> &sockets, Orvenna::Core::IDataLoader<Socket> &loader,
+void loadSockets(const std::vector<std::weak_ptr<Socket>> &sockets,
+                 Orvenna::Core::IDataLoader<Socket> &loader,
                  const Orvenna::Core::DataLoadContext &loadContext)
 {
     for (const auto &reference : sockets) {
@@ -77,9 +78,10 @@ constexpr qint64 breakdownThresholdMs = 2000;
 } // namespace
 
 SnapshotDataLoader::SnapshotDataLoader(SnapshotEntityLoaders loaders, ISoloController *soloController,
-                                       std::shared_ptr<Orvenna::Core::ISocketRegistry> socketRegistry, Clock clock)
-    : m_loaders(std::move(loaders)), m_soloController(soloController), m_socketRegistry(std::move(socketRegistry)),
-      m_clock(clock ? std::move(clock) : monotonicClock())
+                                       std::shared_ptr<Orvenna::Core::ISocketRegistry> socketRegistry,
+                                       Clock clock)
+    : m_loaders(std::move(loaders)), m_soloController(soloController),
+      m_socketRegistry(std::move(socketRegistry)), m_clock(clock ? std::move(clock) : monotonicClock())
 {}
 
 void SnapshotDataLoader::load(ISession &session, ISnapshotContext &context,
@@ -127,9 +129,10 @@ void SnapshotDataLoader::load(ISession &session, ISnapshotContext &context,
             m_loaders.matrixInput->load(matrixInput, loadContext);
     mark();
 
-    const auto senders = m_socketRegistry ? m_socketRegistry->senderSockets() : Orvenna::Core::ISocketRegistry::SenderSockets{};
-    const auto receivers =
-        m_socketRegistry ? m_socketRegistry->receiverSockets() : Orvenna::Core::ISocketRegistry::ReceiverSockets{};
+    const auto senders = m_socketRegistry ? m_socketRegistry->senderSockets()
+                                          : Orvenna::Core::ISocketRegistry::SenderSockets{};
+    const auto receivers = m_socketRegistry ? m_socketRegistry->receiverSockets()
+                                            : Orvenna::Core::ISocketRegistry::ReceiverSockets{};
     loadSockets(senders, *m_loaders.senderSocket, loadContext);
     mark();
     loadSockets(receivers, *m_loaders.receiverSocket, loadContext);
@@ -205,8 +208,10 @@ void SnapshotDataLoader::endMultiEdit(quint64 currentSnapshotId, bool saved)
 {
     QElapsedTimer timer;
     timer.start();
-    forEachMultiEditLoader([currentSnapshotId, saved](auto &loader) { loader.endMultiEdit(currentSnapshotId, saved); });
-    qDebug() << "Ending the multi edit took:" << timer.elapsed() << "Current snapshot id is:" << currentSnapshotId;
+    forEachMultiEditLoader(
+        [currentSnapshotId, saved](auto &loader) { loader.endMultiEdit(currentSnapshotId, saved); });
+    qDebug() << "Ending the multi edit took:" << timer.elapsed()
+             << "Current snapshot id is:" << currentSnapshotId;
 }
 
 } // namespace OrvennaCore

@@ -67,11 +67,13 @@ SnapshotManager::SnapshotManager(std::shared_ptr<ISnapshotRepository> snapshotRe
                                  std::shared_ptr<ISnapshotDataLoader> dataLoader, ISession *session,
                                  ISnapshotDataProviderFactory *providerFactory,
                                  std::shared_ptr<ISnapshotCreator> creator, SnapshotState *snapshotState,
-                                 std::shared_ptr<Orvenna::Core::ICrossfadeManager> crossfadeManager, QObject *parent)
+                                 std::shared_ptr<Orvenna::Core::ICrossfadeManager> crossfadeManager,
+                                 QObject *parent)
     : ISnapshotManager(parent), m_snapshotRepository(std::move(snapshotRepository)),
       m_dataLoader(std::move(dataLoader)), m_session(session), m_providerFactory(providerFactory),
-      m_creator(std::move(creator)), m_snapshotState(snapshotState), m_crossfadeManager(std::move(crossfadeManager)),
-      m_multiEditModel(new MultiEditSnapshotModel(this)), m_undoStack(new SnapshotUndoStack(this))
+      m_creator(std::move(creator)), m_snapshotState(snapshotState),
+      m_crossfadeManager(std::move(crossfadeManager)), m_multiEditModel(new MultiEditSnapshotModel(this)),
+      m_undoStack(new SnapshotUndoStack(this))
 {
     if (m_session) {
         connect(m_session, &ISession::autoSaveOnChanged, this, &SnapshotManager::setAutosaveState);
@@ -81,8 +83,10 @@ SnapshotManager::SnapshotManager(std::shared_ptr<ISnapshotRepository> snapshotRe
     connect(m_multiEditModel, &MultiEditSnapshotModel::dataChanged, this,
             &SnapshotManager::multiEditSnapshotModelChanged);
     if (auto *crossfades = m_crossfadeManager.get()) {
-        connect(this, &SnapshotManager::snapshotLoadStarted, crossfades, [crossfades] { crossfades->start(); });
-        connect(this, &SnapshotManager::snapshotLoaded, crossfades, [crossfades] { crossfades->stopWhenIdle(); });
+        connect(this, &SnapshotManager::snapshotLoadStarted, crossfades,
+                [crossfades] { crossfades->start(); });
+        connect(this, &SnapshotManager::snapshotLoaded, crossfades,
+                [crossfades] { crossfades->stopWhenIdle(); });
     }
 }
 
@@ -145,9 +149,8 @@ void SnapshotManager::load(ushort number, bool keepValues, std::shared_ptr<void>
     setLoading(false);
     setLoading(true);
     m_snapshotState->setSelectedSnapshot(context);
-    m_lastLoad = QtConcurrent::run(QThreadPool::globalInstance(), [this, context, keepValues, keepAlive] {
-        runLoad(context, keepValues);
-    });
+    m_lastLoad = QtConcurrent::run(QThreadPool::globalInstance(),
+                                   [this, context, keepValues, keepAlive] { runLoad(context, keepValues); });
 }
 
 void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues)
@@ -284,7 +287,8 @@ int SnapshotManager::createSnapshot(int after_snapshot_number)
     list->makeRoom(number);
 
     ISnapshotContext *selected = m_snapshotState->selectedSnapshot();
-    const auto provider = selected ? m_providerFactory->createCopyProvider(selected) : m_providerFactory->defaultProvider();
+    const auto provider =
+        selected ? m_providerFactory->createCopyProvider(selected) : m_providerFactory->defaultProvider();
     auto context = provider ? m_creator->create(quint16(number), *provider) : nullptr;
     if (!context) {
         closeRoom(number);
@@ -309,20 +313,20 @@ void SnapshotManager::closeRoom(int number)
 
 void SnapshotManager::undoSnapshotLoad()
 {
-    if (m_loading || !m_undoStack->canUndoSnapshot())
-        return;
-    const int number = m_undoStack->undo();
-    if (!find(number))
-        return;
-    m_undoOrRedoInProgress = true;
-    load(ushort(number), true, {});
+    stepThroughHistory(&SnapshotUndoStack::canUndoSnapshot, &SnapshotUndoStack::undo);
 }
 
 void SnapshotManager::redoSnapshotLoad()
 {
-    if (m_loading || !m_undoStack->canRedoSnapshot())
+    stepThroughHistory(&SnapshotUndoStack::canRedoSnapshot, &SnapshotUndoStack::redo);
+}
+
+void SnapshotManager::stepThroughHistory(bool (SnapshotUndoStack::*canStep)() const,
+                                         int (SnapshotUndoStack::*step)())
+{
+    if (m_loading || !(m_undoStack->*canStep)())
         return;
-    const int number = m_undoStack->redo();
+    const int number = (m_undoStack->*step)();
     if (!find(number))
         return;
     m_undoOrRedoInProgress = true;
@@ -399,27 +403,25 @@ void SnapshotManager::finishMultiEdit(bool saveChanges)
 
 void SnapshotManager::addSnapshotToMultiEdit(int number)
 {
-    if (!m_multiEdit)
-        return;
-    waitForLoadFinished();
-    ISnapshotContext *context = find(number);
-    if (!context || !m_multiEditModel->add(context))
-        return;
-    context->beginLoad(false);
-    m_dataLoader->addToMultiEdit(context->id());
-    context->endLoad();
+    changeMultiEdit(number, &MultiEditSnapshotModel::add, &ISnapshotDataLoader::addToMultiEdit);
 }
 
 void SnapshotManager::removeSnapshotFromMultiEdit(int number)
+{
+    changeMultiEdit(number, &MultiEditSnapshotModel::remove, &ISnapshotDataLoader::removeFromMultiEdit);
+}
+
+void SnapshotManager::changeMultiEdit(int number, bool (MultiEditSnapshotModel::*change)(ISnapshotContext *),
+                                      void (ISnapshotDataLoader::*apply)(quint64))
 {
     if (!m_multiEdit)
         return;
     waitForLoadFinished();
     ISnapshotContext *context = find(number);
-    if (!context || !m_multiEditModel->remove(context))
+    if (!context || !(m_multiEditModel->*change)(context))
         return;
     context->beginLoad(false);
-    m_dataLoader->removeFromMultiEdit(context->id());
+    ((*m_dataLoader).*apply)(context->id());
     context->endLoad();
 }
 

@@ -34,14 +34,16 @@ class SnapshotManager : public ISnapshotManager
     Q_PROPERTY(bool hasPreviousSnapshot READ hasPreviousSnapshot NOTIFY hasPreviousSnapshotChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool editCurrent READ editCurrent WRITE setEditCurrent NOTIFY editCurrentChanged)
-    Q_PROPERTY(QObject *multiEditSnapshotModel READ multiEditSnapshotModel NOTIFY multiEditSnapshotModelChanged)
+    Q_PROPERTY(
+        QObject *multiEditSnapshotModel READ multiEditSnapshotModel NOTIFY multiEditSnapshotModelChanged)
     Q_PROPERTY(QObject *snapshotUndoStack READ snapshotUndoStack CONSTANT)
     Q_PROPERTY(bool multiEditActive READ multiEditActive NOTIFY multiEditActiveChanged)
 public:
     SnapshotManager(std::shared_ptr<ISnapshotRepository> snapshotRepository,
                     std::shared_ptr<ISnapshotDataLoader> dataLoader, ISession *session,
                     ISnapshotDataProviderFactory *providerFactory, std::shared_ptr<ISnapshotCreator> creator,
-                    SnapshotState *snapshotState, std::shared_ptr<Orvenna::Core::ICrossfadeManager> crossfadeManager,
+                    SnapshotState *snapshotState,
+                    std::shared_ptr<Orvenna::Core::ICrossfadeManager> crossfadeManager,
                     QObject *parent = nullptr);
     // Waits for a running recall; a running multi-edit is dropped without its end steps.
     ~SnapshotManager() override;
@@ -106,6 +108,11 @@ private:
     ISnapshotDataList *dataList() const;
     ISnapshotContext *find(int number) const;
     void runLoad(ISnapshotContext *context, bool keepValues);
+    // Recalls the neighbour in the undo history, keeping its unsaved values; nothing while loading.
+    void stepThroughHistory(bool (SnapshotUndoStack::*canStep)() const, int (SnapshotUndoStack::*step)());
+    // Attaches or detaches one snapshot's records when the multi-edit model accepts the change.
+    void changeMultiEdit(int number, bool (MultiEditSnapshotModel::*change)(ISnapshotContext *),
+                         void (ISnapshotDataLoader::*apply)(quint64));
     void saveContext(ISnapshotContext &context, bool emitSingleSavedSignal);
     void endActiveMultiEdit();
     void finishMultiEdit(bool saveChanges);

@@ -2,7 +2,6 @@
 #include "ScopeTestDoubles.h"
 #include "SnapshotRecallFixture.h"
 
-#include "assembly/IGangManager.h"
 #include "assembly/SessionLoadContext.h"
 #include "model/IChannelLoadScope.h"
 #include "model/IGlobalScope.h"
@@ -70,38 +69,6 @@ private:
     QStringList *m_log;
 };
 
-class RecordingGangs : public OrvennaCore::IGangManager
-{
-public:
-    explicit RecordingGangs(QStringList *log) : m_log(log) {}
-    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>> graphicEqualiserGangs() const override
-    {
-        return {};
-    }
-    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>>> channelGangs() const override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> makeGraphicEqualiserGang(const QString &) override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>> graphicEqualiserGang(quint64) const override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> makeChannelGang(const QString &) override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> channelGang(quint64) const override { return {}; }
-    void reloadGangs() override { *m_log << "gang reload"; }
-    void pruneGangs() override {}
-
-private:
-    QStringList *m_log;
-};
-
 class RecordingGpio : public Orvenna::Core::IGpioController
 {
 public:
@@ -154,8 +121,14 @@ public:
     OrvennaCore::IConsoleState *consoleState() const override { return m_console->consoleState(); }
     Ports ports() const override { return m_console->ports(); }
     const PortScanners &portScanners() const override { return m_scanners; }
-    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer1() const override { return m_console->spectrumAnalyzer1(); }
-    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer2() const override { return m_console->spectrumAnalyzer2(); }
+    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer1() const override
+    {
+        return m_console->spectrumAnalyzer1();
+    }
+    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer2() const override
+    {
+        return m_console->spectrumAnalyzer2();
+    }
 
 private:
     OrvennaCore::IConsole *m_console;
@@ -205,18 +178,21 @@ struct SessionLoadFixture : SnapshotRecallFixture
     OrvennaCore::DefaultSessionDataProvider defaultSessionData;
     std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> preLoader =
         std::make_shared<Orvenna::Core::SnapshotDataPreLoader>();
-    std::shared_ptr<RecallTest::ThreadedRepository> storage = std::make_shared<RecallTest::ThreadedRepository>();
+    std::shared_ptr<RecallTest::ThreadedRepository> storage =
+        std::make_shared<RecallTest::ThreadedRepository>();
     std::shared_ptr<RecallRun::ScriptedLoader<OrvennaCore::ISoloChannel>> soloLoader =
         make<OrvennaCore::ISoloChannel>("solo");
-    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes = std::make_shared<InMemoryChannelScopeRepository>();
+    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes =
+        std::make_shared<InMemoryChannelScopeRepository>();
     std::shared_ptr<InMemoryScopeRepository> objectScopes = std::make_shared<InMemoryScopeRepository>();
     QStringList notices;
-    std::shared_ptr<Orvenna::Core::SessionDataLoader> sessionLoader = std::make_shared<Orvenna::Core::SessionDataLoader>(
-        sessions, &defaultSessionData, snapshotRepository, manager.get(), &contextFactory, preLoader, soloLoader,
-        std::make_shared<NoMacros>(), std::make_shared<Orvenna::Core::MeterStore>(),
-        std::make_shared<OrvennaCore::SessionScopeDataLoader>(channelScopes, objectScopes),
-        std::make_shared<RecordingGangs>(&notices), std::make_shared<RecordingPresets>(&notices),
-        std::make_shared<RecordingGpio>(&notices));
+    std::shared_ptr<Orvenna::Core::SessionDataLoader> sessionLoader =
+        std::make_shared<Orvenna::Core::SessionDataLoader>(
+            sessions, &defaultSessionData, snapshotRepository, manager.get(), &contextFactory, preLoader,
+            soloLoader, std::make_shared<NoMacros>(), std::make_shared<Orvenna::Core::MeterStore>(),
+            std::make_shared<OrvennaCore::SessionScopeDataLoader>(channelScopes, objectScopes),
+            std::make_shared<RecallRun::RecordingGangs>(&notices),
+            std::make_shared<RecordingPresets>(&notices), std::make_shared<RecordingGpio>(&notices));
 };
 
 class SessionDataLoaderTest : public testing::Test, public SessionLoadFixture
@@ -233,8 +209,10 @@ TEST_F(SessionDataLoaderTest, StoredSnapshotsAreNumberedInStoredOrderAndTheDefau
         fresh.storeSessionRecord(row.first);
         const auto stored = fresh.storeRows({8, 3, 4});
         auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
-        QSignalSpy progress(loadContext.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingProgress);
-        QSignalSpy finished(loadContext.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
+        QSignalSpy progress(loadContext.get(),
+                            &Orvenna::Core::SessionLoadContext::snapshotPreLoadingProgress);
+        QSignalSpy finished(loadContext.get(),
+                            &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
 
         fresh.sessionLoader->prepareSession();
         fresh.sessionLoader->load(*fresh.session, loadContext);
@@ -251,7 +229,8 @@ TEST_F(SessionDataLoaderTest, StoredSnapshotsAreNumberedInStoredOrderAndTheDefau
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(progress[i], (QList<QVariant>{i + 1, 3}));
         EXPECT_EQ(finished.count(), 1);
-        EXPECT_EQ(fresh.storage->asked(), (std::vector<quint64>{0, stored[1]->id(), stored[2]->id(), stored[0]->id()}));
+        EXPECT_EQ(fresh.storage->asked(),
+                  (std::vector<quint64>{0, stored[1]->id(), stored[2]->id(), stored[0]->id()}));
         EXPECT_TRUE(fresh.sessions->record->crashRecovery());
         EXPECT_EQ(fresh.notices, QStringList({"preset reload", "gang reload", "gpio reset"}));
         EXPECT_EQ(fresh.snapshotRepository->sessionSnapshotEnsured, 1);
@@ -314,7 +293,8 @@ TEST_F(SessionDataLoaderTest, SoloChannelsAreBoundToTheSessionWideSnapshotOnEver
             EXPECT_FALSE(entry.context.keepValues);
             EXPECT_TRUE(entry.context.applyDefaults);
         }
-        const std::vector<const void *> expected(session->soloChannels().begin(), session->soloChannels().end());
+        const std::vector<const void *> expected(session->soloChannels().begin(),
+                                                 session->soloChannels().end());
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(solos, expected);
     }

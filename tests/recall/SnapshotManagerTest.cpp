@@ -1,8 +1,10 @@
 #include "SnapshotRecallFixture.h"
 
+#include "InMemoryRepository.h"
 #include "RecallTestRecords.h"
 #include "model/IConsoleState.h"
 #include "recall/ISnapshotLoadObserver.h"
+#include "recall/InputChannelDataLoader.h"
 #include "recall/MultiEditSnapshotModel.h"
 #include "recall/SnapshotUndoStack.h"
 
@@ -308,7 +310,8 @@ struct MultiEditFixture : ManagerFixture
     }
 
     std::shared_ptr<Fakes::SessionRecord> sessionRecord = std::make_shared<Fakes::SessionRecord>();
-    std::shared_ptr<RecallRun::RecordingRepository> repository = std::make_shared<RecallRun::RecordingRepository>();
+    std::shared_ptr<RecallRun::RecordingRepository> repository =
+        std::make_shared<RecallRun::RecordingRepository>();
 };
 
 class MultiEditTest : public testing::Test, public MultiEditFixture
@@ -340,7 +343,8 @@ TEST_F(MultiEditTest, AttachesSnapshotsWithAutosaveSuspended)
 TEST_F(MultiEditTest, EndingWithSaveSavesEachInModelOrder)
 {
     QStringList order;
-    QObject::connect(manager.get(), &SnapshotManager::snapshotSaved, [&](const QString &name) { order << name; });
+    QObject::connect(manager.get(), &SnapshotManager::snapshotSaved,
+                     [&](const QString &name) { order << name; });
     QObject::connect(manager.get(), &SnapshotManager::snapshotUpdated,
                      [&](int number) { order << QString::number(number); });
     QSignalSpy many(manager.get(), &SnapshotManager::multipleSnapshotsSaved);
@@ -416,6 +420,45 @@ TEST_F(SnapshotManagerTest, UndoRecallsTheFormerSnapshotKeepingItsUnsavedEdits)
     recall(1);
     EXPECT_EQ(inputRecalls().back(), std::make_pair(records[0]->id(), false));
     EXPECT_FALSE(records[0]->hasUnsavedChanges()) << "a plain recall drops the unsaved edits";
+}
+
+TEST_F(SnapshotManagerTest, UndoKeepsAnUnsavedRenameOfTheRealInputChannelRecords)
+{
+    using Repository =
+        RecallTesting::InMemoryRepository<OrvennaCore::IInputChannel, OrvennaCore::IInputChannelData,
+                                          RecallTesting::InMemoryInputChannelData>;
+    auto channels = std::make_shared<Repository>();
+    QStringList gangReloads;
+    auto loader = std::make_shared<Orvenna::Core::InputChannelDataLoader>(
+        channels, loaders.input, loaders.valvix, loaders.output, loaders.equaliser, loaders.panner,
+        loaders.channelBusSend, loaders.multiBandDynamics, loaders.keyedDynamics, loaders.insert,
+        std::make_shared<RecallRun::RecordingGangs>(&gangReloads), assembly.channels.scopeManager,
+        crossfades);
+    useInputChannelLoader(loader);
+    manager->addSnapshotAwareRepository(channels);
+    manager->addSnapshotLoadObserver(loader);
+    OrvennaCore::IInputChannel *input6 = session->inputChannels()[5];
+
+    input6->setName("Stored 1");
+    ASSERT_EQ(manager->createSnapshot(-1), 1);
+    settle();
+    input6->setName("Stored 2");
+    ASSERT_EQ(manager->createSnapshot(-1), 2);
+    settle();
+    recall(1);
+    ASSERT_EQ(input6->name(), "Stored 1");
+    input6->setName("Edit A");
+    recall(2);
+    EXPECT_EQ(input6->name(), "Stored 2");
+
+    manager->undoSnapshotLoad();
+    settle();
+    EXPECT_EQ(input6->name(), "Edit A") << "undo keeps the unsaved values of snapshot 1";
+    manager->redoSnapshotLoad();
+    settle();
+    EXPECT_EQ(input6->name(), "Stored 2");
+    recall(1);
+    EXPECT_EQ(input6->name(), "Stored 1") << "a plain recall gives the stored values";
 }
 
 TEST_F(SnapshotManagerTest, UndoAndRedoDoNothingWhileLoading)
