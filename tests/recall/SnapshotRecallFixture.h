@@ -8,6 +8,7 @@
 #include "tests/assembly/SessionTestDoubles.h"
 
 #include "assembly/IConsole.h"
+#include "assembly/IGangManager.h"
 #include "assembly/ISession.h"
 #include "assembly/ISnapshot.h"
 #include "assembly/SnapshotContextFactory.h"
@@ -24,6 +25,7 @@
 #include "model/ISnapshotAwareRepository.h"
 #include "model/ISocketRegistry.h"
 #include "recall/DefaultSnapshotDataProvider.h"
+#include "recall/IMatrixInputDataLoader.h"
 #include "recall/RecallMakers.h"
 #include "recall/SnapshotDataLoader.h"
 #include "recall/SnapshotManager.h"
@@ -87,8 +89,7 @@ private:
 };
 
 // Logs each call; a test may hook into a load to block it or throw.
-template <typename Entity>
-class ScriptedLoader : public Orvenna::Core::IDataLoader<Entity>
+template <typename Entity> class ScriptedLoader : public Orvenna::Core::IDataLoader<Entity>
 {
 public:
     ScriptedLoader(QString name, std::shared_ptr<Journal> journal)
@@ -105,7 +106,10 @@ public:
     }
     void beginMultiEdit() override { step(QStringLiteral("begin")); }
     void addToMultiEdit(quint64 snapshotId) override { step(QStringLiteral("add %1").arg(snapshotId)); }
-    void removeFromMultiEdit(quint64 snapshotId) override { step(QStringLiteral("remove %1").arg(snapshotId)); }
+    void removeFromMultiEdit(quint64 snapshotId) override
+    {
+        step(QStringLiteral("remove %1").arg(snapshotId));
+    }
     void endMultiEdit(quint64 currentSnapshotId, bool saved) override
     {
         step(QStringLiteral("end %1 %2").arg(currentSnapshotId).arg(saved));
@@ -116,6 +120,20 @@ private:
     void step(const QString &what) { m_journal->add({m_name + ' ' + what}); }
 
     QString m_name;
+    std::shared_ptr<Journal> m_journal;
+};
+
+// Logs each matrix-input load as the scripted loaders do.
+class ScriptedMatrixInputLoader : public Orvenna::Core::IMatrixInputDataLoader
+{
+public:
+    explicit ScriptedMatrixInputLoader(std::shared_ptr<Journal> journal) : m_journal(std::move(journal)) {}
+    void load(OrvennaCore::IMatrixInput *matrixInput, const DataLoadContext &context) override
+    {
+        m_journal->add({QStringLiteral("matrix input"), matrixInput, context});
+    }
+
+private:
     std::shared_ptr<Journal> m_journal;
 };
 
@@ -134,8 +152,8 @@ public:
     const SenderSockets &senderSockets() const override { return m_senders; }
     const ReceiverSockets &receiverSockets() const override { return m_receivers; }
     std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64) const override { return {}; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16, int,
-                                                               quint16) override
+    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
+                                                               int, quint16) override
     {
         return {};
     }
@@ -163,7 +181,10 @@ public:
     std::future<void> load(quint64) override { return ready(); }
     std::future<void> preload() override { return ready(); }
     void snapshotSaved(quint64 snapshotId) override { calls << QStringLiteral("saved %1").arg(snapshotId); }
-    void snapshotDeleted(quint64 snapshotId) override { calls << QStringLiteral("deleted %1").arg(snapshotId); }
+    void snapshotDeleted(quint64 snapshotId) override
+    {
+        calls << QStringLiteral("deleted %1").arg(snapshotId);
+    }
     void setAutoSave(bool enabled) override { calls << QStringLiteral("autosave %1").arg(enabled); }
     void setSession(OrvennaCore::ISnapshotChangeListerner *listener) override { this->listener = listener; }
 
@@ -189,6 +210,45 @@ public:
     std::vector<quint64> removed;
     int sessionSnapshotEnsured = 0;
     int sessionContextSnapshotEnsured = 0;
+};
+
+// Logs the reloads it is asked for; holds no gangs.
+class RecordingGangs : public OrvennaCore::IGangManager
+{
+public:
+    explicit RecordingGangs(QStringList *log) : m_log(log) {}
+    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>>
+    graphicEqualiserGangs() const override
+    {
+        return {};
+    }
+    QList<std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>>> channelGangs() const override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>
+    makeGraphicEqualiserGang(const QString &) override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGraphicEqualiser>>
+    graphicEqualiserGang(quint64) const override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> makeChannelGang(const QString &) override
+    {
+        return {};
+    }
+    std::weak_ptr<OrvennaCore::Gang<OrvennaCore::IGangableChannel>> channelGang(quint64) const override
+    {
+        return {};
+    }
+    void reloadGangs() override { *m_log << "gang reload"; }
+    void pruneGangs() override {}
+
+private:
+    QStringList *m_log;
 };
 
 // Counts every signal of an object.
@@ -257,13 +317,32 @@ struct SnapshotRecallFixture
         loaders.dynamicsProcessor = make<OrvennaCore::IDynamicsProcessor>("dynamics processor");
         loaders.graphicEqualiser = make<OrvennaCore::IGraphicEqualiser>("graphic equaliser");
         loaders.graphicEqualiserBand = make<Orvenna::Core::IGraphicEqualiserBand>("graphic equaliser band");
-        loaders.matrixInput = make<OrvennaCore::IMatrixInput>("matrix input");
+        loaders.matrixInput = std::make_shared<ScriptedMatrixInputLoader>(journal);
         loaders.matrixBusSend = make<OrvennaCore::IMatrixBusSend>("matrix bus send");
         loaders.effect = make<OrvennaCore::IEffect>("effect");
         loaders.receiverSocket = make<OrvennaCore::IReceiverSocket>("receiver socket");
         loaders.senderSocket = make<OrvennaCore::ISenderSocket>("sender socket");
         loaders.automixer = make<Orvenna::Core::IAutomixer>("automixer");
 
+        build();
+    }
+
+    ~SnapshotRecallFixture()
+    {
+        manager->waitForLoadFinished();
+        manager.reset();
+    }
+
+    // The real loader of the input channels in place of its stand-in.
+    void useInputChannelLoader(std::shared_ptr<Orvenna::Core::IDataLoader<OrvennaCore::IInputChannel>> loader)
+    {
+        manager.reset();
+        loaders.inputChannel = std::move(loader);
+        build();
+    }
+
+    void build()
+    {
         dataLoader = std::make_shared<OrvennaCore::SnapshotDataLoader>(loaders, &solo, sockets, [this] {
             std::lock_guard<std::mutex> lock(clockMutex);
             if (clockReadings.empty())
@@ -276,12 +355,6 @@ struct SnapshotRecallFixture
                                                                  dataLoader);
         manager = std::make_unique<OrvennaCore::SnapshotManager>(snapshotRepository, dataLoader, session,
                                                                  &providers, creator, &state, crossfades);
-    }
-
-    ~SnapshotRecallFixture()
-    {
-        manager->waitForLoadFinished();
-        manager.reset();
     }
 
     template <typename Entity> std::shared_ptr<ScriptedLoader<Entity>> make(const char *name)
@@ -345,10 +418,12 @@ struct SnapshotRecallFixture
     std::vector<qint64> clockReadings;
     std::shared_ptr<OrvennaCore::SnapshotDataLoader> dataLoader;
 
-    std::shared_ptr<RemovingSnapshotRepository> snapshotRepository = std::make_shared<RemovingSnapshotRepository>();
+    std::shared_ptr<RemovingSnapshotRepository> snapshotRepository =
+        std::make_shared<RemovingSnapshotRepository>();
     OrvennaCore::SnapshotContextFactory contextFactory{OrvennaCore::snapshotContextMaker()};
-    OrvennaCore::SnapshotDataProviderFactory providers{std::make_shared<OrvennaCore::DefaultSnapshotDataProvider>(),
-                                                       OrvennaCore::snapshotDataCopyProviderMaker()};
+    OrvennaCore::SnapshotDataProviderFactory providers{
+        std::make_shared<OrvennaCore::DefaultSnapshotDataProvider>(),
+        OrvennaCore::snapshotDataCopyProviderMaker()};
     std::shared_ptr<OrvennaCore::SnapshotCreator> creator;
     OrvennaCore::SnapshotState state;
     std::shared_ptr<RecallTesting::CollectingCrossfadeManager> crossfades =
