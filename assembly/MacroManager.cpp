@@ -18,16 +18,24 @@ MacroManager *MacroManager::instance()
     return &manager;
 }
 
+// The first repository and session are kept while they live; a destroyed one is forgotten, so that
+// a later console does not reach a dead one.
 void MacroManager::setMacroRepository(IMacroRepository *repository)
 {
-    if (!m_repository)
-        m_repository = repository;
+    if (m_repository)
+        return;
+    m_repository = repository;
+    if (auto *object = dynamic_cast<QObject *>(repository))
+        connect(object, &QObject::destroyed, this, [this] { m_repository = nullptr; });
 }
 
 void MacroManager::setSession(ISessionMacros *session)
 {
-    if (!m_session)
-        m_session = session;
+    if (m_session)
+        return;
+    m_session = session;
+    if (auto *object = dynamic_cast<QObject *>(session))
+        connect(object, &QObject::destroyed, this, [this] { m_session = nullptr; });
 }
 
 IMacro *MacroManager::findMacro(int macroIndex) const

@@ -19,6 +19,7 @@
 #include "model/IKeyedDynamics.h"
 #include "model/IMatrixBusSend.h"
 #include "model/IMatrixInput.h"
+#include "recall/IMatrixInputDataLoader.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IOutput.h"
 #include "model/IPanner.h"

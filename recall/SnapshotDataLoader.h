@@ -9,6 +9,7 @@
 namespace Orvenna::Core {
 class IAutomixer;
 class IGraphicEqualiserBand;
+class IMatrixInputDataLoader;
 class IPanner;
 class ISocketRegistry;
 } // namespace Orvenna::Core
@@ -59,7 +60,8 @@ struct SnapshotEntityLoaders
     Loader<IDynamicsProcessor> dynamicsProcessor;
     Loader<IGraphicEqualiser> graphicEqualiser;
     Loader<Orvenna::Core::IGraphicEqualiserBand> graphicEqualiserBand;
-    Loader<IMatrixInput> matrixInput;
+    // Reached by recalls only; a matrix input stores nothing of its own to multi-edit.
+    std::shared_ptr<Orvenna::Core::IMatrixInputDataLoader> matrixInput;
     Loader<IMatrixBusSend> matrixBusSend;
     Loader<IEffect> effect;
     Loader<IReceiverSocket> receiverSocket;

@@ -25,6 +25,7 @@
 #include "model/ISnapshotAwareRepository.h"
 #include "model/ISocketRegistry.h"
 #include "recall/DefaultSnapshotDataProvider.h"
+#include "recall/IMatrixInputDataLoader.h"
 #include "recall/RecallMakers.h"
 #include "recall/SnapshotDataLoader.h"
 #include "recall/SnapshotManager.h"
@@ -122,6 +123,20 @@ private:
     std::shared_ptr<Journal> m_journal;
 };
 
+// Logs each matrix-input load as the scripted loaders do.
+class ScriptedMatrixInputLoader : public Orvenna::Core::IMatrixInputDataLoader
+{
+public:
+    explicit ScriptedMatrixInputLoader(std::shared_ptr<Journal> journal) : m_journal(std::move(journal)) {}
+    void load(OrvennaCore::IMatrixInput *matrixInput, const DataLoadContext &context) override
+    {
+        m_journal->add({QStringLiteral("matrix input"), matrixInput, context});
+    }
+
+private:
+    std::shared_ptr<Journal> m_journal;
+};
+
 // The sockets of the console, as the I/O model would register them.
 class ListedSockets : public Orvenna::Core::ISocketRegistry
 {
@@ -136,7 +151,7 @@ public:
     }
     const SenderSockets &senderSockets() const override { return m_senders; }
     const ReceiverSockets &receiverSockets() const override { return m_receivers; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64) override { return {}; }
+    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64) const override { return {}; }
     std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
                                                                int, quint16) override
     {
@@ -302,7 +317,7 @@ struct SnapshotRecallFixture
         loaders.dynamicsProcessor = make<OrvennaCore::IDynamicsProcessor>("dynamics processor");
         loaders.graphicEqualiser = make<OrvennaCore::IGraphicEqualiser>("graphic equaliser");
         loaders.graphicEqualiserBand = make<Orvenna::Core::IGraphicEqualiserBand>("graphic equaliser band");
-        loaders.matrixInput = make<OrvennaCore::IMatrixInput>("matrix input");
+        loaders.matrixInput = std::make_shared<ScriptedMatrixInputLoader>(journal);
         loaders.matrixBusSend = make<OrvennaCore::IMatrixBusSend>("matrix bus send");
         loaders.effect = make<OrvennaCore::IEffect>("effect");
         loaders.receiverSocket = make<OrvennaCore::IReceiverSocket>("receiver socket");
