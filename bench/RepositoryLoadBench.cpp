@@ -282,7 +282,7 @@ void RepositoryLoad_Baseline(benchmark::State &state)
             }
         })
         .get();
-    std::size_t rows = 0;
+    std::size_t records = 0;
     for (auto _ : state) {
         std::vector<RawTable> tables(selects.size());
         f.worker
@@ -291,12 +291,12 @@ void RepositoryLoad_Baseline(benchmark::State &state)
                     readTable(selects[i], tables[i]);
             })
             .get();
-        rows = 0;
+        records = 0;
         for (const RawTable &table : tables) {
             for (const auto &record : table) {
                 const auto found = table.find(record.first);
                 benchmark::DoNotOptimize(found);
-                ++rows;
+                ++records;
             }
         }
     }
@@ -306,7 +306,7 @@ void RepositoryLoad_Baseline(benchmark::State &state)
                 sqlite3_finalize(select);
         })
         .get();
-    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["records"] = static_cast<double>(records);
 }
 
 void RepositoryLoad_Repositories(benchmark::State &state)
