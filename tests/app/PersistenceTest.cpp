@@ -1,12 +1,31 @@
 #include "ProgramRun.h"
 
+#include "model/IAutomixer.h"
 #include "model/IBusChannel.h"
+#include "model/IChannelBusSend.h"
+#include "model/IChannelBusSends.h"
+#include "model/IChannelLoadScope.h"
+#include "model/IControlGroupChannel.h"
+#include "model/IDynamicsProcessor.h"
+#include "model/IEffect.h"
 #include "model/IEqualiser.h"
 #include "model/IEqualiserBand.h"
+#include "model/IGraphicEqualiser.h"
+#include "model/IGraphicEqualiserBand.h"
+#include "model/IGraphicEqualiserModel.h"
 #include "model/IInput.h"
 #include "model/IInputChannel.h"
 #include "model/IInsert.h"
+#include "model/IKeyedDynamics.h"
+#include "model/IMatrixBusSend.h"
+#include "model/IMatrixInput.h"
+#include "model/IMultiBandDynamics.h"
 #include "model/IOutput.h"
+#include "model/IPanner.h"
+#include "model/IPassband.h"
+#include "model/IPhaserFx.h"
+#include "model/IReverbFx.h"
+#include "model/ISoloChannel.h"
 #include "model/IValvix.h"
 
 #include <QUrl>
@@ -82,6 +101,62 @@ OrvennaCore::IInputChannel *input3(OrvennaCore::ISession &session)
     return session.inputChannels()[2];
 }
 
+OrvennaCore::IChannelBusSend *auxSend1(OrvennaCore::ISession &session)
+{
+    return input3(session)->busSends()->sendAt(0);
+}
+
+OrvennaCore::IDynamicsProcessor *keyedProcessor(OrvennaCore::ISession &session)
+{
+    return input3(session)->keyedDynamics()->processor();
+}
+
+OrvennaCore::IGraphicEqualiser *firstGraphicEqualiser(OrvennaCore::ISession &session)
+{
+    return session.graphicEqualiserModel()->equaliserAt(0);
+}
+
+OrvennaCore::IMatrixBusSend *firstMatrixSend(OrvennaCore::ISession &session)
+{
+    return session.matrixInputs()[0]->matrixSends()[0];
+}
+
+// Inputs 1 to 4 join control group 0 as the stored member list says: number LE16, type, in-spill flag.
+void setControlGroupMembers(OrvennaCore::ISession &session, const QByteArray &members)
+{
+    OrvennaCore::IControlGroupChannel *group = session.controlGroupChannels()[0];
+    for (int index = 0; index < 4; ++index)
+        session.inputChannels()[index]->leaveControlGroup(group);
+    for (int offset = 0; offset + 4 <= members.size(); offset += 4) {
+        OrvennaCore::IInputChannel *input = session.inputChannels()[quint8(members[offset]) - 1];
+        input->joinControlGroup(group);
+        if (members[offset + 3])
+            group->addToSpillSelection(input);
+        else
+            group->removeFromSpillSelection(input);
+    }
+}
+
+// The first effect's type and the parameter that type shows: decay of a hall, offset of a phaser.
+void setFirstEffect(OrvennaCore::ISession &session, const QVariant &value)
+{
+    OrvennaCore::IEffect *effect = session.effects()[0];
+    const QVariantList typeAndParameter = value.toList();
+    effect->setType(OrvennaCore::EffectType(typeAndParameter[0].toInt()));
+    if (effect->type() == OrvennaCore::LargeHall)
+        effect->reverb()->setDecay(typeAndParameter[1].toFloat());
+    else
+        effect->phaser()->setOffset(typeAndParameter[1].toFloat());
+}
+
+QVariant firstEffect(OrvennaCore::ISession &session)
+{
+    OrvennaCore::IEffect *effect = session.effects()[0];
+    const float parameter =
+        effect->type() == OrvennaCore::LargeHall ? effect->reverb()->decay() : effect->phaser()->offset();
+    return QVariantList{int(effect->type()), parameter};
+}
+
 std::vector<Field> wholeConsole()
 {
     using S = OrvennaCore::ISession;
@@ -118,6 +193,10 @@ std::vector<Field> wholeConsole()
          [](S &s, const QVariant &v) { input3(s)->input()->setBalance(v.toFloat()); },
          [](S &s) { return QVariant(input3(s)->input()->balanceProperty.value()); },
          {real(-0.25), real(0.75)}},
+        {"valvix enabled",
+         [](S &s, const QVariant &v) { input3(s)->valvix()->setEnabled(v.toBool()); },
+         [](S &s) { return QVariant(input3(s)->valvix()->enabledProperty.value()); },
+         {true, false}},
         {"valvix bias",
          [](S &s, const QVariant &v) { input3(s)->valvix()->setBias(v.toInt()); },
          [](S &s) { return QVariant(input3(s)->valvix()->biasProperty.value()); },
@@ -130,6 +209,13 @@ std::vector<Field> wholeConsole()
          [](S &s, const QVariant &v) { input3(s)->output()->setTrim(v.toFloat()); },
          [](S &s) { return QVariant(input3(s)->output()->trim()); },
          {real(-6.0), real(4.0)}},
+        {"output position",
+         [](S &s, const QVariant &v) {
+             input3(s)->output()->outputPositionProperty.set(OrvennaCore::ChannelBusSendPosition(v.toInt()),
+                                                             false, 0);
+         },
+         [](S &s) { return QVariant(int(input3(s)->output()->outputPositionProperty.value())); },
+         {1, 2}},
         {"pre-insert enabled",
          [](S &s, const QVariant &v) { input3(s)->preInsert()->setEnabled(v.toBool()); },
          [](S &s) { return QVariant(input3(s)->preInsert()->enabledProperty.value()); },
@@ -150,6 +236,46 @@ std::vector<Field> wholeConsole()
          [](S &s, const QVariant &v) { input3(s)->equaliser()->band(1)->setGain(v.toFloat()); },
          [](S &s) { return QVariant(input3(s)->equaliser()->band(1)->gainProperty.value()); },
          {real(4.5), real(-6.0)}},
+        {"pan balance",
+         [](S &s, const QVariant &v) { input3(s)->panner()->balanceProperty.set(v.toFloat(), false, 0); },
+         [](S &s) { return QVariant(input3(s)->panner()->balanceProperty.value()); },
+         {real(0.3), real(-0.6)}},
+        {"aux bus 1 send gain",
+         [](S &s, const QVariant &v) { auxSend1(s)->setGainInAuxMode(v.toFloat()); },
+         [](S &s) { return QVariant(auxSend1(s)->gainInAuxMode()); },
+         {real(-10.0), real(-20.0)}},
+        {"aux bus 1 send switch",
+         [](S &s, const QVariant &v) { auxSend1(s)->setEnabledInAuxMode(v.toBool()); },
+         [](S &s) { return QVariant(auxSend1(s)->enabledInAuxMode()); },
+         {true, false}},
+        {"high-pass filter enabled",
+         [](S &s, const QVariant &v) {
+             input3(s)->equaliser()->passband()->setHighPassFilterEnabled(v.toBool());
+         },
+         [](S &s) { return QVariant(input3(s)->equaliser()->passband()->highPassFilterEnabled()); },
+         {true, false}},
+        {"high-pass filter frequency",
+         [](S &s, const QVariant &v) {
+             input3(s)->equaliser()->passband()->setHighPassFilterFrequency(v.toFloat());
+         },
+         [](S &s) { return QVariant(input3(s)->equaliser()->passband()->highPassFilterFrequency()); },
+         {real(120.0), real(80.0)}},
+        {"keyed dynamics threshold",
+         [](S &s, const QVariant &v) { keyedProcessor(s)->setThreshold(v.toFloat()); },
+         [](S &s) { return QVariant(keyedProcessor(s)->thresholdProperty.value()); },
+         {real(-20.0), real(-35.0)}},
+        {"keyed dynamics ratio",
+         [](S &s, const QVariant &v) { keyedProcessor(s)->setRatio(v.toFloat()); },
+         [](S &s) { return QVariant(keyedProcessor(s)->ratioProperty.value()); },
+         {real(4.0), real(2.0)}},
+        {"multi-band first range",
+         [](S &s, const QVariant &v) {
+             input3(s)->multiBandDynamics()->firstProcessor()->setRange(v.toFloat());
+         },
+         [](S &s) {
+             return QVariant(input3(s)->multiBandDynamics()->firstProcessor()->rangeProperty.value());
+         },
+         {real(-30.0), real(-12.0)}},
         {"aux bus 2 name",
          [](S &s, const QVariant &v) { s.busChannels()[1]->setName(v.toString()); },
          [](S &s) { return QVariant(s.busChannels()[1]->name()); },
@@ -162,6 +288,57 @@ std::vector<Field> wholeConsole()
          [](S &s, const QVariant &v) { s.masterChannel()->setFaderGain(v.toFloat()); },
          [](S &s) { return QVariant(s.masterChannel()->faderGain()); },
          {real(-5.0), real(0.0)}},
+        {"control group 0 members",
+         [](S &s, const QVariant &v) { setControlGroupMembers(s, QByteArray::fromHex(v.toByteArray())); },
+         [](S &s) { return QVariant(s.controlGroupChannels()[0]->serializeMembers().toHex()); },
+         {QByteArray("010000000200000103000000"), QByteArray("04000000")}},
+        {"graphic equaliser enabled",
+         [](S &s, const QVariant &v) { firstGraphicEqualiser(s)->setEnabled(v.toBool()); },
+         [](S &s) { return QVariant(firstGraphicEqualiser(s)->enabled()); },
+         {true, false}},
+        {"graphic equaliser output trim",
+         [](S &s, const QVariant &v) { firstGraphicEqualiser(s)->setOutputTrim(v.toFloat()); },
+         [](S &s) { return QVariant(firstGraphicEqualiser(s)->outputTrim()); },
+         {real(-6.0), real(2.0)}},
+        {"graphic equaliser band 5 gain",
+         [](S &s, const QVariant &v) { firstGraphicEqualiser(s)->bands()[4]->setGain(v.toFloat()); },
+         [](S &s) { return QVariant(firstGraphicEqualiser(s)->bands()[4]->gain()); },
+         {real(3.0), real(-4.0)}},
+        {"first effect",
+         setFirstEffect,
+         firstEffect,
+         {QVariantList{1, real(2.5)}, QVariantList{29, real(0.5)}}},
+        {"matrix send enabled",
+         [](S &s, const QVariant &v) { firstMatrixSend(s)->setEnabled(v.toBool()); },
+         [](S &s) { return QVariant(firstMatrixSend(s)->enabled()); },
+         {true, false}},
+        {"matrix send gain",
+         [](S &s, const QVariant &v) { firstMatrixSend(s)->setGain(v.toFloat()); },
+         [](S &s) { return QVariant(firstMatrixSend(s)->gain()); },
+         {real(-20.0), real(-6.0)}},
+        {"automixer A switch",
+         [](S &s, const QVariant &v) { s.automixer()->mixerAEnabledProperty.set(v.toBool(), false, 0); },
+         [](S &s) { return QVariant(s.automixer()->mixerAEnabledProperty.value()); },
+         {true, false}},
+        {"automixer A floor",
+         [](S &s, const QVariant &v) { s.automixer()->mixerAFloorProperty.set(v.toFloat(), false, 0); },
+         [](S &s) { return QVariant(s.automixer()->mixerAFloorProperty.value()); },
+         {real(-60.0), real(-90.0)}},
+        // Session-wide, or left out of recalls: the same in both snapshots and kept by the reload.
+        {"solo channel 1 name",
+         [](S &s, const QVariant &v) { s.soloChannels()[0]->setName(v.toString()); },
+         [](S &s) { return QVariant(s.soloChannels()[0]->name()); },
+         {"Cue Wedges", "Cue Wedges"}},
+        {"aux bus 3 mute, left out of recalls",
+         [](S &s, const QVariant &v) {
+             s.busChannels()[2]->loadScope()->setLoadChannelMuteData(false);
+             s.busChannels()[2]->setMuted(v.toBool());
+         },
+         [](S &s) {
+             return QVariant(!s.busChannels()[2]->loadScope()->loadChannelMuteData() &&
+                             s.busChannels()[2]->muted());
+         },
+         {true, true}},
     };
 }
 
@@ -177,7 +354,8 @@ void expectColumn(OrvennaCore::ISession &session, const std::vector<Field> &fiel
         return true;
     });
     for (const Field &field : fields)
-        EXPECT_EQ(field.read(session), field.columns[column]) << field.name << ", " << when;
+        EXPECT_EQ(field.read(session), field.columns[column])
+            << field.name << ", " << when << ": " << field.read(session).toString().toStdString();
 }
 
 void setColumn(OrvennaCore::ISession &session, const std::vector<Field> &fields, int column)

@@ -22,6 +22,7 @@
 #include "assembly/SpectrumAnalyzerFactory.h"
 
 #include "model/Automixer.h"
+#include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
 #include "model/IPortScanner.h"
 #include "model/ISamplerateSource.h"
@@ -100,7 +101,8 @@ struct ConsoleAssembly
           matrixInputFactory(channels.busRepository, &matrixBusSends, channels.sockets, channels.meters,
                              std::make_shared<OrvennaCore::BusMemberFactory>(), channels.scopeManager),
           matrixInputs(&matrixInputFactory, channels.settings), ports(std::make_shared<PortStandIns>()),
-          state(nullptr), automixer(std::make_shared<Orvenna::Core::Automixer>(&state)),
+          limits(channels.settings), state(&limits),
+          automixer(std::make_shared<Orvenna::Core::Automixer>(&state)),
           sessionFactory(std::make_shared<OrvennaCore::SnapshotFactory>(), channels.busFactory,
                          channels.listFactory, &snapshotDataLists, &graphicEqualiserModels, &effects,
                          &matrixInputs, std::make_shared<OrvennaCore::MacroListFactory>(),
@@ -122,6 +124,8 @@ struct ConsoleAssembly
     OrvennaCore::MatrixInputFactory matrixInputFactory;
     OrvennaCore::MatrixInputListFactory matrixInputs;
     std::shared_ptr<PortStandIns> ports;
+    // A real console hands out its Valvix, delay and dynamics units.
+    Orvenna::Core::ConsoleLimitMonitor limits;
     OrvennaCore::ConsoleState state;
     std::shared_ptr<Orvenna::Core::IAutomixer> automixer;
     OrvennaCore::SessionFactory sessionFactory;
