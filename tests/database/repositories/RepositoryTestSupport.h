@@ -128,14 +128,7 @@ protected:
     }
 
     // Statements the connection runs from now on.
-    void traceStatements()
-    {
-        worker
-            .onDatabaseThread([this](Orvenna::Database::SqLiteConnection *connection) {
-                trace.install(connection->handle().get());
-            })
-            .get();
-    }
+    void traceStatements() { trace.installOn(worker); }
     int tracedCount(const std::string &start) const
     {
         int found = 0;
