@@ -1,6 +1,8 @@
 // Whole-database copy of a 30 MB session: loadFrom into a live database holding another
 // session and saveTo over an existing file, against a bare backup between files of the same kinds.
 
+#include "SqliteBenchSupport.h"
+
 #include "database/SqLiteConnection.h"
 
 #include <QTemporaryDir>
@@ -8,9 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <random>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -20,18 +20,7 @@ std::string fillSession(const std::string& path, int megabytes)
 {
     SqLiteConnection connection(path);
     connection.exec("CREATE TABLE IF NOT EXISTS PluginData (id INTEGER PRIMARY KEY, data BLOB)");
-    std::mt19937 random(7);
-    std::vector<char> bytes(1024);
-    auto insert = connection.prepare("INSERT INTO PluginData (data) VALUES (?1)");
-    connection.beginTransaction();
-    for (int i = 0; i < megabytes * 1024; ++i) {
-        for (auto& b : bytes)
-            b = static_cast<char>(random());
-        insert.reset();
-        insert.bind(1, std::string(bytes.data(), bytes.size()));
-        insert.execute();
-    }
-    connection.commit();
+    SqliteBench::fillWithRandomBlobs(connection, "PluginData", megabytes);
     connection.setUserVersion(99);
     return path;
 }
@@ -56,13 +45,6 @@ Files& files()
     return instance;
 }
 
-void bareBackup(sqlite3* destination, sqlite3* source)
-{
-    sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
-    sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-}
-
 void CopyLoad_Baseline(benchmark::State& state)
 {
     sqlite3* live = nullptr;
@@ -70,7 +52,7 @@ void CopyLoad_Baseline(benchmark::State& state)
     for (auto _ : state) {
         sqlite3* source = nullptr;
         sqlite3_open_v2(files().source.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
-        bareBackup(live, source);
+        SqliteBench::bareBackup(live, source);
         sqlite3_close(source);
     }
     sqlite3_close(live);
@@ -90,7 +72,7 @@ void CopySave_Baseline(benchmark::State& state)
     for (auto _ : state) {
         sqlite3* target = nullptr;
         sqlite3_open(files().target.c_str(), &target);
-        bareBackup(target, live);
+        SqliteBench::bareBackup(target, live);
         sqlite3_close(target);
     }
     sqlite3_close(live);

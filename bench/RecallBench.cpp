@@ -9,6 +9,7 @@
 #include "tests/recall/InMemoryRepository.h"
 #include "tests/recall/RecallTestDoubles.h"
 #include "tests/support/ChannelAssembly.h"
+#include "tests/support/CountedAllocations.h"
 
 #include "assembly/GangManager.h"
 #include "assembly/ScopeManager.h"
@@ -27,34 +28,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -267,12 +243,13 @@ void PropagationBound(benchmark::State &run)
     console.loader->addToMultiEdit(3);
     IInputChannel *channel = console.bound.front();
     float gain = -1.0f;
-    const long long before = g_allocations.load();
+    const long long before = TestSupport::allocations.load();
     for (auto _ : run) {
         channel->setFaderGain(gain);
         gain = -gain;
     }
-    run.counters["allocations/change"] = double(g_allocations.load() - before) / double(run.iterations());
+    run.counters["allocations/change"] =
+        double(TestSupport::allocations.load() - before) / double(run.iterations());
     if (console.repository->record(channel, 3)->gain() != -gain)
         run.SkipWithError("the multi-edit record was not written");
 }

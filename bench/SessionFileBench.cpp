@@ -2,6 +2,7 @@
 // migration check, options and observers included), against a bare one-step online backup
 // between files of the same kinds.
 
+#include "SqliteBenchSupport.h"
 #include "WorkerBenchSupport.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,18 +29,7 @@ struct Session
             .onDatabaseThread([this] {
                 auto &connection = worker.connection();
                 connection.exec("CREATE TABLE Blobs (id INTEGER PRIMARY KEY, data BLOB)");
-                std::mt19937 random(7);
-                std::string bytes(1024, '\0');
-                auto insert = connection.prepare("INSERT INTO Blobs (data) VALUES (?1)");
-                connection.beginTransaction();
-                for (int i = 0; i < Megabytes * 1024; ++i) {
-                    for (char &b : bytes)
-                        b = static_cast<char>(random());
-                    insert.reset();
-                    insert.bind(1, bytes);
-                    insert.execute();
-                }
-                connection.commit();
+                SqliteBench::fillWithRandomBlobs(connection, "Blobs", Megabytes);
             })
             .get();
         source = folder.path("source.session");
@@ -64,13 +53,6 @@ Session &session()
     return instance;
 }
 
-void bareBackup(sqlite3 *destination, sqlite3 *source)
-{
-    sqlite3_backup *backup = sqlite3_backup_init(destination, "main", source, "main");
-    sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-}
-
 void SessionSave_Baseline(benchmark::State &state)
 {
     sqlite3 *live = nullptr;
@@ -78,7 +60,7 @@ void SessionSave_Baseline(benchmark::State &state)
     for (auto _ : state) {
         sqlite3 *target = nullptr;
         sqlite3_open(session().target.c_str(), &target);
-        bareBackup(target, live);
+        SqliteBench::bareBackup(target, live);
         sqlite3_close(target);
     }
     sqlite3_close(live);
@@ -98,7 +80,7 @@ void SessionLoad_Baseline(benchmark::State &state)
     for (auto _ : state) {
         sqlite3 *source = nullptr;
         sqlite3_open_v2(session().source.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
-        bareBackup(live, source);
+        SqliteBench::bareBackup(live, source);
         sqlite3_close(source);
     }
     sqlite3_close(live);

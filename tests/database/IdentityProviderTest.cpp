@@ -94,8 +94,7 @@ TEST_F(IdentityProviderTest, ConcurrentFirstCallsRunOneQueryAndGetDistinctIds)
 {
     open();
     StatementTrace trace;
-    worker.onDatabaseThread([&](SqLiteConnection *connection) { trace.install(connection->handle().get()); })
-        .get();
+    trace.installOn(worker);
 
     IdentityProvider provider("Snapshot", &worker);
     constexpr int threads = 16;
@@ -110,10 +109,7 @@ TEST_F(IdentityProviderTest, ConcurrentFirstCallsRunOneQueryAndGetDistinctIds)
     }
     for (std::thread &caller : callers)
         caller.join();
-    worker
-        .onDatabaseThread(
-            [](SqLiteConnection *connection) { StatementTrace::uninstall(connection->handle().get()); })
-        .get();
+    StatementTrace::uninstallFrom(worker);
 
     std::set<std::uint64_t> distinct;
     for (const auto &list : ids)

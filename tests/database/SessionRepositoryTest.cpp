@@ -33,13 +33,7 @@ protected:
             "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
     }
 
-    void traceOn()
-    {
-        worker
-            .onDatabaseThread(
-                [this](SqLiteConnection *connection) { trace.install(connection->handle().get()); })
-            .get();
-    }
+    void traceOn() { trace.installOn(worker); }
 
     int traced(const std::string &prefix) const
     {

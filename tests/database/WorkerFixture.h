@@ -100,20 +100,8 @@ protected:
         return held;
     }
 
-    void traceOn()
-    {
-        worker
-            .onDatabaseThread(
-                [this](SqLiteConnection *connection) { trace.install(connection->handle().get()); })
-            .get();
-    }
-    void traceOff()
-    {
-        worker
-            .onDatabaseThread(
-                [](SqLiteConnection *connection) { StatementTrace::uninstall(connection->handle().get()); })
-            .get();
-    }
+    void traceOn() { trace.installOn(worker); }
+    void traceOff() { StatementTrace::uninstallFrom(worker); }
     // The traced writes of the test tables, transaction brackets included.
     std::vector<std::string> tracedWrites() const
     {

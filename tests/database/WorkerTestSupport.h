@@ -285,6 +285,24 @@ public:
     }
     static void uninstall(sqlite3 *handle) { sqlite3_trace_v2(handle, 0, nullptr, nullptr); }
 
+    // The same on the worker's live connection, run on the database thread.
+    void installOn(TestWorker &worker)
+    {
+        worker
+            .onDatabaseThread([this](Orvenna::Database::SqLiteConnection *connection) {
+                install(connection->handle().get());
+            })
+            .get();
+    }
+    static void uninstallFrom(TestWorker &worker)
+    {
+        worker
+            .onDatabaseThread([](Orvenna::Database::SqLiteConnection *connection) {
+                uninstall(connection->handle().get());
+            })
+            .get();
+    }
+
     std::vector<std::string> statements() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -1,3 +1,5 @@
+#include "CountedAllocations.h"
+
 #include "model/Property.h"
 #include "model/ValueChangeObservers.h"
 
@@ -6,33 +8,9 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-// Counts every allocation of the test process, so that a set can be shown to allocate nothing.
-static std::atomic<long> allocations{0};
-
-void *operator new(std::size_t size)
-{
-    ++allocations;
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -350,13 +328,13 @@ TEST_F(PropertyTest, ASetAllocatesNothing)
     BoundedFloat value;
     value.addObserver(makeMemberObserver<float>(&emitter, &Emitter::gainChanged));
 
-    const long before = allocations.load();
+    const long long before = TestSupport::allocations.load();
     for (int i = 0; i < 100; ++i) {
         gain.set(i % 2 ? -10.0f : -20.0f, false, 0);
         value.set(i % 2 ? 1.0f : 2.0f, false, 0);
         gain.crossfadeStep(0.0f, -5.0f);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::allocations.load() - before, 0);
     EXPECT_EQ(received, 300);
 }
 

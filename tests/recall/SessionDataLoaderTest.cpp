@@ -1,6 +1,7 @@
 #include "RecallTestRecords.h"
 #include "ScopeTestDoubles.h"
 #include "SnapshotRecallFixture.h"
+#include "tests/assembly/singletons/InMemoryMacroRepository.h"
 
 #include "assembly/IMacro.h"
 #include "assembly/MacroManager.h"
@@ -8,8 +9,6 @@
 #include "model/IChannelLoadScope.h"
 #include "model/IGlobalScope.h"
 #include "model/IGpioController.h"
-#include "model/IMacroData.h"
-#include "model/IMacroRepository.h"
 #include "model/IMeterStore.h"
 #include "model/IPortScanner.h"
 #include "model/IPresetManager.h"
@@ -86,39 +85,6 @@ private:
     QStringList *m_log;
 };
 
-class MacroRecord : public OrvennaCore::IMacroData
-{
-public:
-    MacroRecord(quint64 id, int macroIndex) : m_id(id), m_macroIndex(macroIndex) {}
-    quint64 id() const override { return m_id; }
-    int macroIndex() const override { return m_macroIndex; }
-    void setMacroIndex(int macroIndex) override { m_macroIndex = macroIndex; }
-    int modelIndex() const override { return m_modelIndex; }
-    void setModelIndex(int modelIndex) override { m_modelIndex = modelIndex; }
-
-private:
-    const quint64 m_id;
-    int m_macroIndex;
-    int m_modelIndex = 0;
-};
-
-// Table Macro in table order.
-class TableMacros : public OrvennaCore::IMacroRepository
-{
-public:
-    QList<std::weak_ptr<OrvennaCore::IMacroData>> all() const override
-    {
-        QList<std::weak_ptr<OrvennaCore::IMacroData>> result;
-        for (const auto &record : records)
-            result.append(record);
-        return result;
-    }
-    std::weak_ptr<OrvennaCore::IMacroData> create(int, int) override { return {}; }
-    bool remove(int) override { return false; }
-
-    std::vector<std::shared_ptr<MacroRecord>> records;
-};
-
 // The macro manager is one per process and takes its repository and macro list once: both live as
 // long as the process, and each session load of these tests goes through them.
 struct ProcessMacros : OrvennaCore::ISessionMacros
@@ -126,7 +92,9 @@ struct ProcessMacros : OrvennaCore::ISessionMacros
     QList<OrvennaCore::IMacro *> &macros() override { return list; }
 
     QList<OrvennaCore::IMacro *> list;
-    std::shared_ptr<TableMacros> table = std::make_shared<TableMacros>();
+    // Table Macro in table order.
+    std::shared_ptr<Fakes::InMemoryMacroRepository> table =
+        std::make_shared<Fakes::InMemoryMacroRepository>();
 };
 
 ProcessMacros &processMacros()
@@ -359,7 +327,8 @@ TEST_F(SessionDataLoaderTest, MacrosAreRecreatedInTableOrder)
     for (const auto &stored : loads) {
         macros.table->records.clear();
         for (int index : stored)
-            macros.table->records.push_back(std::make_shared<MacroRecord>(quint64(30 + index), index));
+            macros.table->records.push_back(
+                std::make_shared<Fakes::MacroRecord>(quint64(30 + index), index, 0));
         sessionLoader->prepareSession();
         sessionLoader->load(*session, std::make_shared<Orvenna::Core::SessionLoadContext>());
         settle();

@@ -5,6 +5,7 @@
 
 #include "ConsoleAssembly.h"
 #include "RecallTestDoubles.h"
+#include "SocketStandIns.h"
 #include "tests/assembly/SessionTestDoubles.h"
 
 #include "assembly/IConsole.h"
@@ -23,7 +24,6 @@
 #include "model/IInputChannel.h"
 #include "model/IMatrixInput.h"
 #include "model/ISnapshotAwareRepository.h"
-#include "model/ISocketRegistry.h"
 #include "recall/DefaultSnapshotDataProvider.h"
 #include "recall/IMatrixInputDataLoader.h"
 #include "recall/RecallMakers.h"
@@ -135,32 +135,6 @@ public:
 
 private:
     std::shared_ptr<Journal> m_journal;
-};
-
-// The sockets of the console, as the I/O model would register them.
-class ListedSockets : public Orvenna::Core::ISocketRegistry
-{
-public:
-    void addReceiverSocket(std::weak_ptr<OrvennaCore::IReceiverSocket> socket) override
-    {
-        m_receivers.push_back(std::move(socket));
-    }
-    void addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket> socket) override
-    {
-        m_senders.push_back(std::move(socket));
-    }
-    const SenderSockets &senderSockets() const override { return m_senders; }
-    const ReceiverSockets &receiverSockets() const override { return m_receivers; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64) const override { return {}; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
-                                                               int, quint16) override
-    {
-        return {};
-    }
-
-private:
-    SenderSockets m_senders;
-    ReceiverSockets m_receivers;
 };
 
 class CountingSoloController : public OrvennaCore::ISoloController
@@ -412,7 +386,9 @@ struct SnapshotRecallFixture
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     OrvennaCore::SnapshotEntityLoaders loaders;
     std::shared_ptr<ScriptedLoader<OrvennaCore::IInputChannel>> inputChannels;
-    std::shared_ptr<ListedSockets> sockets = std::make_shared<ListedSockets>();
+    // The sockets of the console, as the I/O model would register them.
+    std::shared_ptr<RecallTesting::StandInSocketRegistry> sockets =
+        std::make_shared<RecallTesting::StandInSocketRegistry>();
     CountingSoloController solo;
     std::mutex clockMutex;
     std::vector<qint64> clockReadings;

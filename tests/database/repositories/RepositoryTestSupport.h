@@ -1,8 +1,8 @@
 #pragma once
 
+#include "../RecordingDatabase.h"
 #include "../WorkerTestSupport.h"
 
-#include "database/ISessionDatabase.h"
 #include "database/SqLiteConnection.h"
 #include "model/ISnapshotChangeListerner.h"
 #include "model/IValueCopier.h"
@@ -17,58 +17,6 @@
 #include <vector>
 
 namespace RepositoryTest {
-
-// Forwards to the real worker and keeps the query texts and the writes handed to it.
-class RecordingSessionDatabase : public Orvenna::Database::ISessionDatabase
-{
-public:
-    explicit RecordingSessionDatabase(Orvenna::Database::ISessionDatabase &worker) : m_worker(worker) {}
-
-    std::future<void> load(const std::string &sql, const RowHandler &onRow,
-                           const DoneHandler &onDone) override
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_loads.push_back(sql);
-        }
-        return m_worker.load(sql, onRow, onDone);
-    }
-    void execute(Orvenna::Database::QueryId queryId, Orvenna::Database::SqLiteBindings bindings) override
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_writes.emplace_back(queryId, bindings);
-        }
-        m_worker.execute(queryId, std::move(bindings));
-    }
-    void addObserver(Orvenna::Database::IDatabaseObserver *observer) override
-    {
-        m_worker.addObserver(observer);
-    }
-
-    std::vector<std::string> loads() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_loads;
-    }
-    std::vector<std::pair<Orvenna::Database::QueryId, Orvenna::Database::SqLiteBindings>> writes() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_writes;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_loads.clear();
-        m_writes.clear();
-    }
-
-private:
-    Orvenna::Database::ISessionDatabase &m_worker;
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_loads;
-    std::vector<std::pair<Orvenna::Database::QueryId, Orvenna::Database::SqLiteBindings>> m_writes;
-};
 
 // Keeps the force flag of every copy and fills the record through its setters.
 template <typename Entity, typename Data>
@@ -180,14 +128,7 @@ protected:
     }
 
     // Statements the connection runs from now on.
-    void traceStatements()
-    {
-        worker
-            .onDatabaseThread([this](Orvenna::Database::SqLiteConnection *connection) {
-                trace.install(connection->handle().get());
-            })
-            .get();
-    }
+    void traceStatements() { trace.installOn(worker); }
     int tracedCount(const std::string &start) const
     {
         int found = 0;
@@ -198,7 +139,7 @@ protected:
 
     DatabaseTest::TemporarySessionDirectory directory;
     DatabaseTest::TestWorker worker{false};
-    RecordingSessionDatabase database{worker};
+    DatabaseTest::RecordingDatabase database{worker};
     DatabaseTest::StatementTrace trace;
 };
 
