@@ -68,6 +68,12 @@ void SqlSocketInfoRepository::addSocketDeleteListener(ISocketDeleteListener *lis
         m_listeners.push_back(listener);
 }
 
+std::vector<ISocketDeleteListener *> SqlSocketInfoRepository::socketDeleteListeners() const
+{
+    std::lock_guard lock(m_listenerMutex);
+    return m_listeners;
+}
+
 std::vector<std::weak_ptr<ISocketInfo>> SqlSocketInfoRepository::socketInfosOfPort(int portType,
                                                                                    quint16 portNumber)
 {

@@ -21,6 +21,7 @@ public:
 
     // Null and repeated listeners are ignored; the others are told in registration order.
     void addSocketDeleteListener(ISocketDeleteListener *listener);
+    std::vector<ISocketDeleteListener *> socketDeleteListeners() const;
 
     std::vector<std::weak_ptr<Orvenna::Core::ISocketInfo>> socketInfosOfPort(int portType,
                                                                              quint16 portNumber) override;
@@ -49,7 +50,7 @@ private:
     };
     void announce(const std::vector<Deleted> &deleted);
 
-    std::mutex m_listenerMutex;
+    mutable std::mutex m_listenerMutex;
     std::vector<ISocketDeleteListener *> m_listeners;
     Orvenna::Database::QueryId m_deleteByPortQueryId = Orvenna::Database::noQueryId;
     Orvenna::Database::QueryId m_deleteByIdQueryId = Orvenna::Database::noQueryId;

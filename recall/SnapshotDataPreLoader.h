@@ -16,6 +16,11 @@ public:
     void add(std::shared_ptr<OrvennaCore::ISnapshotAwareRepository> repository) override;
     void preloadSessionData() override;
     void loadSnapshot(OrvennaCore::ISnapshotContext &context) override;
+    // In the order they were added.
+    const std::vector<std::shared_ptr<OrvennaCore::ISnapshotAwareRepository>> &repositories() const
+    {
+        return m_repositories;
+    }
 
 private:
     using Read = std::function<std::future<void>(OrvennaCore::ISnapshotAwareRepository &)>;

@@ -66,6 +66,15 @@ public:
     void addSnapshotAwareRepository(std::shared_ptr<ISnapshotAwareRepository> repository) override;
     void addSnapshotLoadObserver(std::shared_ptr<Orvenna::Core::ISnapshotLoadObserver> observer) override;
     void waitForLoadFinished() override;
+    // In registration order.
+    const std::vector<std::shared_ptr<ISnapshotAwareRepository>> &snapshotAwareRepositories() const
+    {
+        return m_repositories;
+    }
+    const std::vector<std::shared_ptr<Orvenna::Core::ISnapshotLoadObserver>> &snapshotLoadObservers() const
+    {
+        return m_loadObservers;
+    }
 
     Q_INVOKABLE void beginMultiEdit();
     Q_INVOKABLE void endMultiEdit(bool save_changes);

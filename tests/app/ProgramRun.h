@@ -31,6 +31,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace AppTest {
 
@@ -238,8 +240,12 @@ struct ProgramRun
         auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
         QSignalSpy finished(loadContext.get(),
                             &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
+        QSignalSpy progress(loadContext.get(),
+                            &Orvenna::Core::SessionLoadContext::snapshotPreLoadingProgress);
         loader->load(*scanned, loadContext);
         preLoadingFinished = finished.count();
+        for (const QList<QVariant> &step : progress)
+            preLoadingProgress.push_back({step.at(0).toInt(), step.at(1).toInt()});
         loadContext.reset();
         settle();
     }
@@ -271,6 +277,8 @@ struct ProgramRun
     std::unique_ptr<UserInterface::DependencyResolver> resolver;
     OrvennaCore::SnapshotManager *manager = nullptr;
     int preLoadingFinished = 0;
+    // (current, total) of each pre-loading step.
+    std::vector<std::pair<int, int>> preLoadingProgress;
 };
 
 } // namespace AppTest
