@@ -2,8 +2,8 @@
 
 // One run of the program's persistence: the real database thread on a session folder, the console
 // from the console factory, the crossfade manager on "CoreThread" and the persistence graph of the
-// composition root. The test plays the session manager. Sockets, port scanners, presets and GPIO
-// are recording stand-ins.
+// composition root. The test plays the session manager. Port scanners, presets and GPIO are
+// recording stand-ins; the socket registry is empty unless the test brings one.
 
 #include "ConsoleAssembly.h"
 #include "tests/database/WorkerTestSupport.h"
@@ -191,7 +191,9 @@ inline bool settleUntil(const std::function<bool()> &condition)
 
 struct ProgramRun
 {
-    explicit ProgramRun(Notices &notices) : assembly(OrvennaCore::snapshotDataListConstructor())
+    explicit ProgramRun(Notices &notices, std::shared_ptr<Orvenna::Core::ISocketRegistry> sockets =
+                                              std::make_shared<EmptySocketRegistry>())
+        : assembly(OrvennaCore::snapshotDataListConstructor())
     {
         worker.start();
         coreThread.setObjectName(QStringLiteral("CoreThread"));
@@ -209,7 +211,7 @@ struct ProgramRun
         core.scopeManager = assembly.channels.scopeManager;
         core.gangManager = std::make_shared<NotingGangManager>(resolver->sessionRepositories().gangs,
                                                                &assembly.state, notices);
-        core.socketRegistry = std::make_shared<EmptySocketRegistry>();
+        core.socketRegistry = std::move(sockets);
         core.meterStore = assembly.channels.meterStore;
         core.crossfadeManager = crossfades;
         core.presetManager = std::make_shared<RecordingPresets>(notices);
