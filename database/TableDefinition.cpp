@@ -26,16 +26,16 @@ TableDefinition::TableDefinition(const char* table, bool withRowId, const std::v
         id.notNull = true;
         m_columns.push_back(id);
     }
-    for (const ColumnSpec& spec : columns) {
+    for (const ColumnSpec& declared : columns) {
         ColumnDefinition column;
-        column.name = spec.name;
+        column.name = declared.name;
         column.previous = m_columns.empty() ? nullptr : &m_columns.back();
-        column.type = spec.type;
-        column.savedTwin = spec.savedTwin;
-        column.defaultValue = spec.defaultValue;
-        column.notNull = spec.notNull;
-        if (spec.referencedTable) {
-            column.referencedTable = spec.referencedTable;
+        column.type = declared.type;
+        column.savedTwin = declared.savedTwin;
+        column.defaultValue = declared.defaultValue;
+        column.notNull = declared.notNull;
+        if (declared.referencedTable) {
+            column.referencedTable = declared.referencedTable;
             column.referencedColumns = "id";
             column.cascadeOnDelete = true;
         }

@@ -6,6 +6,7 @@
 // recording stand-ins; the socket registry is empty unless the test brings one.
 
 #include "ConsoleAssembly.h"
+#include "ScannedConsole.h"
 #include "tests/database/WorkerTestSupport.h"
 
 #include "app/DependencyResolver.h"
@@ -151,31 +152,6 @@ private:
     ReceiverSockets m_receivers;
 };
 
-// The console seen through its port scanners, here recording ones.
-class ScannedConsole : public OrvennaCore::IConsole
-{
-public:
-    ScannedConsole(OrvennaCore::IConsole *console, PortScanners scanners)
-        : m_console(console), m_scanners(std::move(scanners))
-    {}
-    OrvennaCore::ISession *session() const override { return m_console->session(); }
-    OrvennaCore::IConsoleState *consoleState() const override { return m_console->consoleState(); }
-    Ports ports() const override { return m_console->ports(); }
-    const PortScanners &portScanners() const override { return m_scanners; }
-    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer1() const override
-    {
-        return m_console->spectrumAnalyzer1();
-    }
-    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer2() const override
-    {
-        return m_console->spectrumAnalyzer2();
-    }
-
-private:
-    OrvennaCore::IConsole *m_console;
-    PortScanners m_scanners;
-};
-
 // Polls with the event loop running; false after ten seconds.
 inline bool settleUntil(const std::function<bool()> &condition)
 {
@@ -201,7 +177,7 @@ struct ProgramRun
         coreThread.start();
 
         console = assembly.consoleFactory.createConsole(&application);
-        scanned = std::make_unique<ScannedConsole>(
+        scanned = std::make_unique<TestSupport::ScannedConsole>(
             console, OrvennaCore::IConsole::PortScanners{std::make_shared<RecordingPortScanner>(notices)});
 
         resolver = std::make_unique<UserInterface::DependencyResolver>(worker, &application);
@@ -275,7 +251,7 @@ struct ProgramRun
     TestSupport::ConsoleAssembly assembly;
     QObject application;
     OrvennaCore::IConsole *console = nullptr;
-    std::unique_ptr<ScannedConsole> scanned;
+    std::unique_ptr<TestSupport::ScannedConsole> scanned;
     std::unique_ptr<UserInterface::DependencyResolver> resolver;
     OrvennaCore::SnapshotManager *manager = nullptr;
     int preLoadingFinished = 0;

@@ -1,4 +1,5 @@
 #include "RecallTestRecords.h"
+#include "ScannedConsole.h"
 #include "ScopeTestDoubles.h"
 #include "SnapshotRecallFixture.h"
 #include "tests/assembly/singletons/InMemoryMacroRepository.h"
@@ -125,31 +126,6 @@ public:
 
 private:
     QStringList *m_log;
-};
-
-// The console of the fixture, seen with recording port scanners.
-class ScannedConsole : public OrvennaCore::IConsole
-{
-public:
-    ScannedConsole(OrvennaCore::IConsole *console, PortScanners scanners)
-        : m_console(console), m_scanners(std::move(scanners))
-    {}
-    OrvennaCore::ISession *session() const override { return m_console->session(); }
-    OrvennaCore::IConsoleState *consoleState() const override { return m_console->consoleState(); }
-    Ports ports() const override { return m_console->ports(); }
-    const PortScanners &portScanners() const override { return m_scanners; }
-    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer1() const override
-    {
-        return m_console->spectrumAnalyzer1();
-    }
-    OrvennaCore::ISpectrumAnalyzer *spectrumAnalyzer2() const override
-    {
-        return m_console->spectrumAnalyzer2();
-    }
-
-private:
-    OrvennaCore::IConsole *m_console;
-    PortScanners m_scanners;
 };
 
 struct SessionLoadFixture : SnapshotRecallFixture
@@ -369,7 +345,7 @@ TEST_F(SessionDataLoaderTest, PortScannersHearTheEndOnlyWhenTheFirstRecallLetsTh
     storeSessionRecord(1);
     storeRows({1});
     auto scanner = std::make_shared<RecordingPortScanner>(&notices);
-    ScannedConsole scanned(console, {scanner, std::make_shared<RecordingPortScanner>(&notices)});
+    TestSupport::ScannedConsole scanned(console, {scanner, std::make_shared<RecordingPortScanner>(&notices)});
     Orvenna::Core::ConsoleDataLoader consoleLoader(sessionLoader);
     std::atomic<bool> release{false};
     inputChannels->onLoad = [&](auto *, const auto &) {
