@@ -8,6 +8,7 @@
 #include "ConsoleAssembly.h"
 #include "ScannedConsole.h"
 #include "tests/database/WorkerTestSupport.h"
+#include "tests/recall/SocketStandIns.h"
 
 #include "app/DependencyResolver.h"
 #include "assembly/CrossfadeManager.h"
@@ -129,29 +130,6 @@ private:
     Notices &m_notices;
 };
 
-// No sockets registered.
-class EmptySocketRegistry : public Orvenna::Core::ISocketRegistry
-{
-public:
-    void addReceiverSocket(std::weak_ptr<OrvennaCore::IReceiverSocket>) override {}
-    void addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket>) override {}
-    const SenderSockets &senderSockets() const override { return m_senders; }
-    const ReceiverSockets &receiverSockets() const override { return m_receivers; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64) const override
-    {
-        return {};
-    }
-    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
-                                                               int, quint16) override
-    {
-        return {};
-    }
-
-private:
-    SenderSockets m_senders;
-    ReceiverSockets m_receivers;
-};
-
 // Polls with the event loop running; false after ten seconds.
 inline bool settleUntil(const std::function<bool()> &condition)
 {
@@ -168,7 +146,7 @@ inline bool settleUntil(const std::function<bool()> &condition)
 struct ProgramRun
 {
     explicit ProgramRun(Notices &notices, std::shared_ptr<Orvenna::Core::ISocketRegistry> sockets =
-                                              std::make_shared<EmptySocketRegistry>())
+                                              std::make_shared<RecallTesting::StandInSocketRegistry>())
         : assembly(OrvennaCore::snapshotDataListConstructor())
     {
         worker.start();
