@@ -360,6 +360,8 @@ TEST_F(SessionDataLoaderTest, PortScannersHearTheEndOnlyWhenTheFirstRecallLetsTh
     EXPECT_FALSE(notices.contains("scanner loaded")) << "the recall still holds the load";
     release = true;
     settle();
+    // The load context goes with the recall's task, which may end just after the load is reported finished.
+    RecallRun::waitUntil([&] { return notices.count("scanner loaded") == 2; });
 
     EXPECT_EQ(notices, QStringList({"scanner prepare", "scanner prepare", "scanner session data",
                                     "scanner session data", "preset reload", "gang reload", "gpio reset",
