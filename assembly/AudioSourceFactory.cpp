@@ -21,8 +21,8 @@ AudioSourceFactory::createSender(const QString &address, const QString &side, in
                                  OrvennaCore::IInternalSocketInfo *nameSource,
                                  std::shared_ptr<OrvennaCore::IMeter> meter, int dataScope)
 {
-    return m_socketFactory->createInternalSenderSocket(socketKind, ::Common::joinPath(address, side), nameSource,
-                                                       std::move(meter), sideBit, dataScope);
+    return m_socketFactory->createInternalSenderSocket(socketKind, ::Common::joinPath(address, side),
+                                                       nameSource, std::move(meter), sideBit, dataScope);
 }
 
 std::unique_ptr<IAudioSource>

@@ -14,8 +14,7 @@ const char *const ConsoleSettings::CardSlotLoggingLevelKey = "card_slot_logging_
 ConsoleSettings::ConsoleSettings(std::shared_ptr<IConsoleInfo> consoleInfo)
     : m_store(QString::fromLatin1(OrganisationName), QString::fromLatin1(ApplicationName)),
       m_consoleInfo(std::move(consoleInfo))
-{
-}
+{}
 
 void ConsoleSettings::load()
 {

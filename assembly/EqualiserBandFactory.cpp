@@ -19,8 +19,9 @@ IEqualiserBand *EqualiserBandFactory::createEqualiserBand(IOscAddressBuilder *bu
         return nullptr;
     const QString address = builder->address();
     auto meter = m_meterFactory->createMeter(address);
-    auto *band = new EqualiserBand(address, builder->number(), channelNumber, channelType, bandIndex,
-                                   EqualiserBand::allowedTypesFor(bandIndex), std::move(meter), consoleState, parent);
+    auto *band =
+        new EqualiserBand(address, builder->number(), channelNumber, channelType, bandIndex,
+                          EqualiserBand::allowedTypesFor(bandIndex), std::move(meter), consoleState, parent);
     band->setDefaults();
     emit equaliserBandCreated(band);
     return band;

@@ -22,7 +22,6 @@ public:
                                         quint16 channelNumber, ChannelType channelType, quint8 bandIndex,
                                         QObject *parent) override;
 
-
 private:
     const std::shared_ptr<IMeterFactory> m_meterFactory;
 };

@@ -149,7 +149,8 @@ PresetManager::AddResult PresetManager::addPreset(quint32 type, quint16 subType,
     if (!m_repository)
         return NotStored;
     const PresetHeader details{type, subType, creationScope, name, group, notes};
-    const qint64 rowId = m_repository->insertPreset(details, QJsonDocument(data).toJson(QJsonDocument::Compact));
+    const qint64 rowId =
+        m_repository->insertPreset(details, QJsonDocument(data).toJson(QJsonDocument::Compact));
     // No row was queued (no session open): a preset without a row would never be found again.
     if (rowId == 0)
         return NotStored;
@@ -256,7 +257,7 @@ void PresetManager::changePresetDetails(Preset *preset, const QString &name, con
     if (!m_repository)
         return;
     const PresetHeader details{preset->type(), preset->subType(), creationScope, name,
-                                group,          preset->notes()};
+                               group,          preset->notes()};
     if (!m_repository->updatePreset(preset->rowId(), details))
         return;
     if (m_listener)
@@ -363,8 +364,8 @@ bool PresetManager::loadPresets(IFileProgressNotifier *notifier, const QString &
     for (int i = 0; i < total; ++i) {
         if (const std::optional<FileEntry> entry = readEntry(entries->at(i))) {
             const PresetHeader &details = entry->details;
-            if (addPreset(details.type, details.subType, details.creationScope, details.name, details.presetGroup,
-                          details.notes, entry->data) == RefusedAtLimit) {
+            if (addPreset(details.type, details.subType, details.creationScope, details.name,
+                          details.presetGroup, details.notes, entry->data) == RefusedAtLimit) {
                 emit NotificationCenter::instance()->notifyMaxPresetCountReachedBulk(
                     maxPresetCount(), static_cast<quint16>(std::min(total - i, 0xFFFF)));
                 break;

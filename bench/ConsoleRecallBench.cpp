@@ -103,11 +103,11 @@ struct RecalledConsole
     {
         bool loaded = false;
         QEventLoop loop;
-        const auto connection = QObject::connect(run.manager, &OrvennaCore::ISnapshotManager::snapshotLoaded,
-                                                 &loop, [&] {
-                                                     loaded = true;
-                                                     loop.quit();
-                                                 });
+        const auto connection =
+            QObject::connect(run.manager, &OrvennaCore::ISnapshotManager::snapshotLoaded, &loop, [&] {
+                loaded = true;
+                loop.quit();
+            });
         const auto start = Clock::now();
         run.manager->loadSnapshot(number);
         if (!loaded)
@@ -137,7 +137,10 @@ void BM_ConsoleRecall_Baseline(benchmark::State &state)
         variant = 1 - variant;
     }
 }
-BENCHMARK(BM_ConsoleRecall_Baseline)->Name("ConsoleRecall/Baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsoleRecall_Baseline)
+    ->Name("ConsoleRecall/Baseline")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ConsoleRecall_Snapshot(benchmark::State &state)
 {
@@ -215,12 +218,19 @@ std::vector<TableRows> rowsOf(sqlite3 *db, std::int64_t snapshotId)
             std::vector<Value> row;
             for (int column = 0; column < sqlite3_column_count(select); ++column) {
                 switch (sqlite3_column_type(select, column)) {
-                case SQLITE_INTEGER: row.emplace_back(std::int64_t(sqlite3_column_int64(select, column))); break;
-                case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(select, column)); break;
-                case SQLITE_NULL: row.emplace_back(nullptr); break;
+                case SQLITE_INTEGER:
+                    row.emplace_back(std::int64_t(sqlite3_column_int64(select, column)));
+                    break;
+                case SQLITE_FLOAT:
+                    row.emplace_back(sqlite3_column_double(select, column));
+                    break;
+                case SQLITE_NULL:
+                    row.emplace_back(nullptr);
+                    break;
                 default:
-                    row.emplace_back(std::string(reinterpret_cast<const char *>(sqlite3_column_blob(select, column)),
-                                                 std::size_t(sqlite3_column_bytes(select, column))));
+                    row.emplace_back(
+                        std::string(reinterpret_cast<const char *>(sqlite3_column_blob(select, column)),
+                                    std::size_t(sqlite3_column_bytes(select, column))));
                 }
             }
             rows.rows.push_back(std::move(row));
@@ -255,11 +265,13 @@ struct CreatingConsole : RecalledConsole
 {
     CreatingConsole()
     {
-        run.worker.onDatabaseThread([this](Orvenna::Database::SqLiteConnection *connection) {
-            db = connection->handle().get();
-            sqlite3_update_hook(db, &InsertCounter::updated, &counter);
-            sqlite3_commit_hook(db, &InsertCounter::committing, &counter);
-        }).get();
+        run.worker
+            .onDatabaseThread([this](Orvenna::Database::SqLiteConnection *connection) {
+                db = connection->handle().get();
+                sqlite3_update_hook(db, &InsertCounter::updated, &counter);
+                sqlite3_commit_hook(db, &InsertCounter::committing, &counter);
+            })
+            .get();
         // A first creation tells how many rows one writes: they stop coming after a while.
         const std::int64_t before = counter.committed;
         run.manager->createSnapshot();
@@ -274,22 +286,26 @@ struct CreatingConsole : RecalledConsole
     }
     ~CreatingConsole()
     {
-        run.worker.onDatabaseThread([this](Orvenna::Database::SqLiteConnection *) {
-            sqlite3_update_hook(db, nullptr, nullptr);
-            sqlite3_commit_hook(db, nullptr, nullptr);
-        }).get();
+        run.worker
+            .onDatabaseThread([this](Orvenna::Database::SqLiteConnection *) {
+                sqlite3_update_hook(db, nullptr, nullptr);
+                sqlite3_commit_hook(db, nullptr, nullptr);
+            })
+            .get();
     }
 
     std::int64_t lastSnapshotId()
     {
         std::int64_t id = 0;
-        run.worker.onDatabaseThread([&](Orvenna::Database::SqLiteConnection *) {
-            sqlite3_stmt *statement = nullptr;
-            sqlite3_prepare_v2(db, "SELECT max(id) FROM Snapshot", -1, &statement, nullptr);
-            if (sqlite3_step(statement) == SQLITE_ROW)
-                id = sqlite3_column_int64(statement, 0);
-            sqlite3_finalize(statement);
-        }).get();
+        run.worker
+            .onDatabaseThread([&](Orvenna::Database::SqLiteConnection *) {
+                sqlite3_stmt *statement = nullptr;
+                sqlite3_prepare_v2(db, "SELECT max(id) FROM Snapshot", -1, &statement, nullptr);
+                if (sqlite3_step(statement) == SQLITE_ROW)
+                    id = sqlite3_column_int64(statement, 0);
+                sqlite3_finalize(statement);
+            })
+            .get();
         return id;
     }
 
@@ -348,18 +364,19 @@ void BM_CreateSnapshot_Baseline(benchmark::State &state)
     CreatingConsole console;
     std::vector<TableRows> rows;
     const std::int64_t source = console.lastSnapshotId();
-    console.run.worker.onDatabaseThread([&](Orvenna::Database::SqLiteConnection *) {
-        rows = rowsOf(console.db, source);
-    }).get();
+    console.run.worker
+        .onDatabaseThread([&](Orvenna::Database::SqLiteConnection *) { rows = rowsOf(console.db, source); })
+        .get();
     std::size_t rowCount = 0;
     for (const TableRows &table : rows)
         rowCount += table.rows.size();
     std::int64_t copyId = 1000000;
     for (auto _ : state) {
         const auto start = Clock::now();
-        console.run.worker.onDatabaseThread([&](Orvenna::Database::SqLiteConnection *) {
-            insertCopy(console.db, rows, ++copyId);
-        }).get();
+        console.run.worker
+            .onDatabaseThread(
+                [&](Orvenna::Database::SqLiteConnection *) { insertCopy(console.db, rows, ++copyId); })
+            .get();
         state.SetIterationTime(secondsSince(start));
     }
     state.counters["rows"] = double(rowCount);
@@ -433,8 +450,8 @@ void BM_SessionOpen_Baseline(benchmark::State &state)
         const auto start = Clock::now();
         for (const std::string &table : tables) {
             sqlite3_stmt *select = nullptr;
-            sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" WHERE snapshotId = ?").c_str(), -1, &select,
-                               nullptr);
+            sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" WHERE snapshotId = ?").c_str(), -1,
+                               &select, nullptr);
             for (const std::int64_t id : ids) {
                 sqlite3_bind_int64(select, 1, id);
                 while (sqlite3_step(select) == SQLITE_ROW) {
@@ -471,7 +488,8 @@ void BM_SessionOpen_Load(benchmark::State &state)
         loader->prepare(*run.scanned);
         run.worker.loadSessionFile(saved.file.toStdString()).get();
         auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
-        QSignalSpy finished(loadContext.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
+        QSignalSpy finished(loadContext.get(),
+                            &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
         const double cpuStart = threadCpuSeconds();
         const auto start = Clock::now();
         loader->load(*run.scanned, loadContext);

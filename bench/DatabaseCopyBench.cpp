@@ -16,7 +16,7 @@ namespace {
 
 using Orvenna::Database::SqLiteConnection;
 
-std::string fillSession(const std::string& path, int megabytes)
+std::string fillSession(const std::string &path, int megabytes)
 {
     SqLiteConnection connection(path);
     connection.exec("CREATE TABLE IF NOT EXISTS PluginData (id INTEGER PRIMARY KEY, data BLOB)");
@@ -39,18 +39,18 @@ struct Files
     std::string target;
 };
 
-Files& files()
+Files &files()
 {
     static Files instance;
     return instance;
 }
 
-void CopyLoad_Baseline(benchmark::State& state)
+void CopyLoad_Baseline(benchmark::State &state)
 {
-    sqlite3* live = nullptr;
+    sqlite3 *live = nullptr;
     sqlite3_open(files().live.c_str(), &live);
     for (auto _ : state) {
-        sqlite3* source = nullptr;
+        sqlite3 *source = nullptr;
         sqlite3_open_v2(files().source.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
         SqliteBench::bareBackup(live, source);
         sqlite3_close(source);
@@ -58,19 +58,19 @@ void CopyLoad_Baseline(benchmark::State& state)
     sqlite3_close(live);
 }
 
-void CopyLoad_LoadFrom(benchmark::State& state)
+void CopyLoad_LoadFrom(benchmark::State &state)
 {
     SqLiteConnection live(files().live);
     for (auto _ : state)
         live.loadFrom(files().source);
 }
 
-void CopySave_Baseline(benchmark::State& state)
+void CopySave_Baseline(benchmark::State &state)
 {
-    sqlite3* live = nullptr;
+    sqlite3 *live = nullptr;
     sqlite3_open(files().source.c_str(), &live);
     for (auto _ : state) {
-        sqlite3* target = nullptr;
+        sqlite3 *target = nullptr;
         sqlite3_open(files().target.c_str(), &target);
         SqliteBench::bareBackup(target, live);
         sqlite3_close(target);
@@ -78,7 +78,7 @@ void CopySave_Baseline(benchmark::State& state)
     sqlite3_close(live);
 }
 
-void CopySave_SaveTo(benchmark::State& state)
+void CopySave_SaveTo(benchmark::State &state)
 {
     SqLiteConnection live(files().source);
     for (auto _ : state)

@@ -22,13 +22,13 @@ constexpr int Updates = 100000;
 constexpr int Batch = 500;
 constexpr int Values = 7;
 
-const char* const Columns[Values] = {"gain", "phantomPower", "padEnabled", "highPassEnabled",
-                                     "delay", "mute", "socketSwitchedToMic"};
+const char *const Columns[Values] = {"gain",  "phantomPower", "padEnabled",         "highPassEnabled",
+                                     "delay", "mute",         "socketSwitchedToMic"};
 
 std::string createTable()
 {
     std::string sql = "CREATE TABLE SenderSocket (id INTEGER NOT NULL PRIMARY KEY ASC";
-    for (const char* column : Columns)
+    for (const char *column : Columns)
         sql += std::string(", ") + column + " REAL, " + column + "_saved REAL";
     return sql + ")";
 }
@@ -38,10 +38,10 @@ std::string updateSql(bool named)
     std::string sql = "UPDATE SenderSocket SET ";
     int position = 1;
     for (int i = 0; i < Values; ++i) {
-        for (const char* suffix : {"", "_saved"}) {
+        for (const char *suffix : {"", "_saved"}) {
             const std::string column = std::string(Columns[i]) + suffix;
-            sql += (position > 1 ? ", " : "") + column + " = "
-                   + (named ? ":" + column : "?" + std::to_string(position));
+            sql += (position > 1 ? ", " : "") + column + " = " +
+                   (named ? ":" + column : "?" + std::to_string(position));
             ++position;
         }
     }
@@ -50,8 +50,7 @@ std::string updateSql(bool named)
 
 struct Database
 {
-    Database()
-        : connection(dir.filePath("write.db").toStdString())
+    Database() : connection(dir.filePath("write.db").toStdString())
     {
         connection.exec("PRAGMA journal_mode = PERSIST");
         connection.exec("PRAGMA synchronous = OFF");
@@ -65,11 +64,11 @@ struct Database
     SqLiteConnection connection;
 };
 
-void Write_Baseline(benchmark::State& state)
+void Write_Baseline(benchmark::State &state)
 {
     Database database;
-    sqlite3* handle = database.connection.handle().get();
-    sqlite3_stmt* update = nullptr;
+    sqlite3 *handle = database.connection.handle().get();
+    sqlite3_stmt *update = nullptr;
     const std::string sql = updateSql(false);
     sqlite3_prepare_v2(handle, sql.c_str(), -1, &update, nullptr);
     for (auto _ : state) {
@@ -88,7 +87,7 @@ void Write_Baseline(benchmark::State& state)
     sqlite3_finalize(update);
 }
 
-void Write_ApplyTo(benchmark::State& state)
+void Write_ApplyTo(benchmark::State &state)
 {
     Database database;
     auto update = database.connection.prepare(updateSql(true));
@@ -97,7 +96,7 @@ void Write_ApplyTo(benchmark::State& state)
     for (int n = 0; n < Rows; ++n) {
         SqLiteBindings bindings(static_cast<std::uint64_t>(n + 1), 15);
         int p = 1;
-        for (const char* column : Columns) {
+        for (const char *column : Columns) {
             bindings.bind(std::string(":") + column, static_cast<float>(n + p++));
             bindings.bind(std::string(":") + column + "_saved", static_cast<float>(n + p++));
         }
@@ -106,7 +105,7 @@ void Write_ApplyTo(benchmark::State& state)
     }
     for (auto _ : state) {
         for (int n = 0; n < Updates; ++n) {
-            const SqLiteBindings& bindings = queued[static_cast<std::size_t>(n % Rows)];
+            const SqLiteBindings &bindings = queued[static_cast<std::size_t>(n % Rows)];
             if (n % Batch == 0)
                 database.connection.beginTransaction();
             update.reset();

@@ -92,8 +92,8 @@ void buildStrip(ConsoleState &state, MeterFactory &meters, quint16 n, QObject &r
                           processor(state, meters, n, MultiBandDynamicsType, 0, dynamics + "/band/0"),
                           processor(state, meters, n, MultiBandDynamicsType, 2, dynamics + "/band/2"),
                           processor(state, meters, n, MultiBandDynamicsType, 1, dynamics + "/band/1"),
-                          new Passband(MultiBandFiltersPassband, number, InputChannelType, dynamics + "/filter",
-                                       20.0f, 20000.0f, &state, nullptr),
+                          new Passband(MultiBandFiltersPassband, number, InputChannelType,
+                                       dynamics + "/filter", 20.0f, 20000.0f, &state, nullptr),
                           meters.createMeter(dynamics), &root);
     const QString keyed = base + "/gate";
     new KeyedDynamics(&state, keyed, n, number, InputChannelType,
@@ -106,8 +106,7 @@ void buildStrip(ConsoleState &state, MeterFactory &meters, quint16 n, QObject &r
 
 struct Console
 {
-    Console()
-        : meters(std::make_shared<Orvenna::Core::MeterStore>(), true), state(nullptr)
+    Console() : meters(std::make_shared<Orvenna::Core::MeterStore>(), true), state(nullptr)
     {
         for (quint16 n = 0; n < stripCount; ++n)
             buildStrip(state, meters, n, root);
@@ -189,7 +188,10 @@ void FirstDefaults_Baseline(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(FirstDefaults_Baseline)->Name("FirstDefaults/Baseline")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstDefaults_Baseline)
+    ->Name("FirstDefaults/Baseline")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstDefaults_Strips)->Name("FirstDefaults/Strips")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

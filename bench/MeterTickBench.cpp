@@ -17,9 +17,7 @@ constexpr int MeterCount = 1700;
 
 struct Console
 {
-    Console()
-        : store(std::make_shared<Orvenna::Core::MeterStore>())
-        , factory(store, true)
+    Console() : store(std::make_shared<Orvenna::Core::MeterStore>()), factory(store, true)
     {
         meters.reserve(MeterCount);
         keys.reserve(MeterCount);

@@ -19,7 +19,7 @@ namespace {
 using namespace Orvenna::Database;
 
 // Numbers 1..N as a common table expression.
-std::string numbers(const char* name, int count)
+std::string numbers(const char *name, int count)
 {
     return std::string("WITH RECURSIVE ") + name + "(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM " + name +
            " WHERE i < " + std::to_string(count) + ") ";
@@ -28,7 +28,7 @@ std::string numbers(const char* name, int count)
 // 100 snapshots, each with 48 input channels (members of four control groups) and their pan,
 // equaliser with four bands, passband, input, Valvix, output, two dynamics with a processor
 // each, two inserts and 16 bus sends, and eight effects.
-const char* const sessionRows[] = {
+const char *const sessionRows[] = {
     "INSERT INTO Snapshot (id, number, name) SELECT i, i, 'Scene ' || i FROM snapshots;",
     "INSERT INTO Channel (snapshotId, channelNumber, type, name, name_saved) "
     "SELECT s.i, g.i, 2, 'Group ' || g.i, 'Group ' || g.i FROM snapshots s, groups g;",
@@ -47,11 +47,13 @@ const char* const sessionRows[] = {
     "SELECT snapshotId, channelNumber, type, b.i, 'Band', 'Band', 0.0, 0.0, 1000 * b.i, 1000 * b.i, 0.7, "
     "0.7, 0, 0 FROM Channel, bands b WHERE type = 0;",
     "INSERT INTO Passband (snapshotId, channelNumber, channelType, passbandType, highPassEnabled, "
-    "highPassEnabled_saved, highPassFrequency, highPassFrequency_saved, lowPassEnabled, lowPassEnabled_saved, "
+    "highPassEnabled_saved, highPassFrequency, highPassFrequency_saved, lowPassEnabled, "
+    "lowPassEnabled_saved, "
     "lowPassFrequency, lowPassFrequency_saved) SELECT snapshotId, channelNumber, type, 0, 0, 0, 80.0, 80.0, "
     "0, 0, 18000.0, 18000.0 FROM Channel WHERE type = 0;",
     "INSERT INTO Input (snapshotId, channelNumber, channelType, trim, trim_saved, gainTrackingEnabled, "
-    "gainTrackingEnabled_saved, delay, delay_saved, delayEnabled, delayEnabled_saved, balance, balance_saved, "
+    "gainTrackingEnabled_saved, delay, delay_saved, delayEnabled, delayEnabled_saved, balance, "
+    "balance_saved, "
     "width, width_saved, polarity, polarity_saved) SELECT snapshotId, channelNumber, type, 0.0, 0.0, 0, 0, "
     "0.0, 0.0, 0, 0, 0.0, 0.0, 100.0, 100.0, 0, 0 FROM Channel WHERE type = 0;",
     "INSERT INTO Valvix (snapshotId, channelNumber, channelType, bias, bias_saved, drive, drive_saved, "
@@ -87,20 +89,21 @@ public:
     {
         SqLiteConnection connection(m_path.toStdString());
         DatabaseTest::buildSessionFile(connection, 62);
-        const std::string ranges = numbers("snapshots", 100) + ", " + "inputs(i) AS (SELECT i FROM snapshots "
+        const std::string ranges = numbers("snapshots", 100) + ", " +
+                                   "inputs(i) AS (SELECT i FROM snapshots "
                                    "WHERE i <= 48), groups(i) AS (SELECT i FROM snapshots WHERE i <= 4), "
                                    "bands(i) AS (SELECT i FROM groups), pairs(i) AS (SELECT i - 1 FROM "
                                    "snapshots WHERE i <= 2), buses(i) AS (SELECT i FROM snapshots WHERE i <= "
                                    "16), effects(i) AS (SELECT i FROM snapshots WHERE i <= 8) ";
         connection.beginTransaction();
-        for (const char* rows : sessionRows)
+        for (const char *rows : sessionRows)
             connection.exec(ranges + rows);
         connection.commit();
     }
 
     QString path() const { return m_path; }
 
-    static const Version62Session& instance()
+    static const Version62Session &instance()
     {
         static const Version62Session session;
         return session;

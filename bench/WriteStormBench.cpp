@@ -225,8 +225,10 @@ void Storm_Execute(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["statements"] = statements;
-    state.counters["queue_ms"] = benchmark::Counter(queueSeconds * 1000.0, benchmark::Counter::kAvgIterations);
-    state.counters["write_ms"] = benchmark::Counter(writeSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["queue_ms"] =
+        benchmark::Counter(queueSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["write_ms"] =
+        benchmark::Counter(writeSeconds * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["merge_ms"] =
         benchmark::Counter(mergeSeconds * 1000.0, benchmark::Counter::kAvgIterations);
 

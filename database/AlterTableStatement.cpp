@@ -8,7 +8,7 @@ std::vector<std::string> AlterTableStatement::toSql() const
     std::vector<std::string> statements;
     const std::string prefix = std::string("ALTER TABLE ") + textOf(table);
     if (lastColumn && lastColumn->type != ColumnType::None) {
-        for (const ColumnDefinition* column : lastColumn->chain()) {
+        for (const ColumnDefinition *column : lastColumn->chain()) {
             const std::string tail = column->typeAndConstraints(false) + ";";
             statements.push_back(prefix + " ADD COLUMN " + textOf(column->name) + tail);
             if (column->savedTwin)

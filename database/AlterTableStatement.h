@@ -12,9 +12,9 @@ namespace Database {
 // then an optional RENAME TO.
 struct AlterTableStatement
 {
-    const char* table = nullptr;
-    const char* newName = nullptr;
-    const ColumnDefinition* lastColumn = nullptr;
+    const char *table = nullptr;
+    const char *newName = nullptr;
+    const ColumnDefinition *lastColumn = nullptr;
 
     std::vector<std::string> toSql() const;
 };

@@ -8,8 +8,7 @@ namespace Orvenna {
 namespace Database {
 
 // The whole schema of version N, created in an empty file.
-template<std::uint16_t N>
-class Baseline : public MigrationBase
+template <std::uint16_t N> class Baseline : public MigrationBase
 {
 public:
     std::uint16_t version() const override { return N; }

@@ -5,16 +5,16 @@
 namespace Orvenna {
 namespace Database {
 
-std::vector<const ColumnDefinition*> ColumnDefinition::chain() const
+std::vector<const ColumnDefinition *> ColumnDefinition::chain() const
 {
-    std::vector<const ColumnDefinition*> columns;
-    for (const ColumnDefinition* column = this; column; column = column->previous)
+    std::vector<const ColumnDefinition *> columns;
+    for (const ColumnDefinition *column = this; column; column = column->previous)
         columns.push_back(column);
     std::reverse(columns.begin(), columns.end());
     return columns;
 }
 
-const char* ColumnDefinition::typeWord(ColumnType type)
+const char *ColumnDefinition::typeWord(ColumnType type)
 {
     switch (type) {
     case ColumnType::Integer:

@@ -6,7 +6,8 @@
 namespace Orvenna {
 namespace Database {
 
-enum class ColumnType : int {
+enum class ColumnType : int
+{
     None = 0,
     Integer = 1,
     Boolean = 2,
@@ -18,23 +19,23 @@ enum class ColumnType : int {
 // through `previous`. Texts are the caller's literals and are written verbatim.
 struct ColumnDefinition
 {
-    const char* name = nullptr;
-    const ColumnDefinition* previous = nullptr;
+    const char *name = nullptr;
+    const ColumnDefinition *previous = nullptr;
     ColumnType type = ColumnType::None;
     bool primaryKey = false;
     // The column has a "<name>_saved" twin of the same type, default and NOT NULL setting.
     bool savedTwin = false;
     bool notNull = false;
-    const char* defaultValue = nullptr;
-    const char* referencedTable = nullptr;
-    const char* referencedColumns = nullptr;
+    const char *defaultValue = nullptr;
+    const char *referencedTable = nullptr;
+    const char *referencedColumns = nullptr;
     bool cascadeOnDelete = false;
 
     // The chain ending at this column, first declared column first.
-    std::vector<const ColumnDefinition*> chain() const;
+    std::vector<const ColumnDefinition *> chain() const;
 
     // " INTEGER", " BOOLEAN", " TEXT", " REAL", or nothing for any other type.
-    static const char* typeWord(ColumnType type);
+    static const char *typeWord(ColumnType type);
     static bool hasTypeWord(ColumnType type);
 
     // Type word, then " DEFAULT <value>" and " NOT NULL"; CREATE TABLE writes these two only
@@ -43,7 +44,7 @@ struct ColumnDefinition
 };
 
 // Null texts read as empty.
-inline const char* textOf(const char* text)
+inline const char *textOf(const char *text)
 {
     return text ? text : "";
 }

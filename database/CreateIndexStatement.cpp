@@ -15,11 +15,11 @@ std::string CreateIndexStatement::toSql() const
     sql += " ON ";
     sql += textOf(table);
     sql += "(";
-    std::vector<const char*> earlier;
-    for (const IndexColumn* column = previousColumns; column; column = column->previous)
+    std::vector<const char *> earlier;
+    for (const IndexColumn *column = previousColumns; column; column = column->previous)
         earlier.push_back(column->name);
     std::reverse(earlier.begin(), earlier.end());
-    for (const char* name : earlier) {
+    for (const char *name : earlier) {
         sql += textOf(name);
         sql += ", ";
     }

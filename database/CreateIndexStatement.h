@@ -9,11 +9,11 @@ namespace Database {
 
 struct CreateIndexStatement
 {
-    const char* index = nullptr;
-    const char* table = nullptr;
+    const char *index = nullptr;
+    const char *table = nullptr;
     bool unique = false;
-    const char* lastColumn = nullptr;
-    const IndexColumn* previousColumns = nullptr;
+    const char *lastColumn = nullptr;
+    const IndexColumn *previousColumns = nullptr;
 
     std::string toSql() const;
 };

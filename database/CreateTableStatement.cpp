@@ -5,7 +5,7 @@ namespace Database {
 
 namespace {
 
-std::string columnText(const ColumnDefinition& column)
+std::string columnText(const ColumnDefinition &column)
 {
     std::string text = textOf(column.name);
     const std::string typeAndConstraints = column.typeAndConstraints(true);
@@ -28,15 +28,15 @@ std::string CreateTableStatement::toSql() const
     std::string sql = "CREATE TABLE ";
     sql += textOf(table);
     sql += " (";
-    const auto columns = lastColumn ? lastColumn->chain() : std::vector<const ColumnDefinition*>();
+    const auto columns = lastColumn ? lastColumn->chain() : std::vector<const ColumnDefinition *>();
     bool first = true;
-    for (const ColumnDefinition* column : columns) {
+    for (const ColumnDefinition *column : columns) {
         if (!first)
             sql += ", ";
         first = false;
         sql += columnText(*column);
     }
-    for (const ColumnDefinition* column : columns) {
+    for (const ColumnDefinition *column : columns) {
         if (!column->referencedTable)
             continue;
         sql += ", FOREIGN KEY(";

@@ -11,9 +11,9 @@ namespace Database {
 // table constraint (written verbatim after them).
 struct CreateTableStatement
 {
-    const char* table = nullptr;
-    const ColumnDefinition* lastColumn = nullptr;
-    const char* tableConstraint = nullptr;
+    const char *table = nullptr;
+    const ColumnDefinition *lastColumn = nullptr;
+    const char *tableConstraint = nullptr;
 
     std::string toSql() const;
 };

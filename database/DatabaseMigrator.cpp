@@ -21,10 +21,7 @@ constexpr int highestStoredVersion = std::numeric_limits<std::uint16_t>::max();
 class MigrationGuard
 {
 public:
-    explicit MigrationGuard(IMigrationDatabase& database)
-        : m_database(database)
-    {
-    }
+    explicit MigrationGuard(IMigrationDatabase &database) : m_database(database) {}
     ~MigrationGuard() { rollback(); }
 
     void disarm() { m_armed = false; }
@@ -36,7 +33,7 @@ public:
         m_armed = false;
         try {
             m_database.endMigration(true);
-        } catch (const std::exception& exception) {
+        } catch (const std::exception &exception) {
             qWarning("Unable to roll back the migration step: %s", exception.what());
         } catch (...) {
             qWarning("Unable to roll back the migration step.");
@@ -44,7 +41,7 @@ public:
     }
 
 private:
-    IMigrationDatabase& m_database;
+    IMigrationDatabase &m_database;
     bool m_armed = true;
 };
 
@@ -56,10 +53,10 @@ std::uint16_t reportedVersion(int stored)
     return static_cast<std::uint16_t>(stored);
 }
 
-bool holdsTriggersOrViews(IMigrationDatabase& database)
+bool holdsTriggersOrViews(IMigrationDatabase &database)
 {
-    SqLiteStatement statement = database.prepare(
-        "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    SqLiteStatement statement =
+        database.prepare("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
     const SqLiteRow row = statement.executeStep();
     return row && row.getInt(0) > 0;
 }
@@ -68,16 +65,14 @@ bool holdsTriggersOrViews(IMigrationDatabase& database)
 
 DatabaseMigrator::DatabaseMigrator(std::vector<std::unique_ptr<IMigration>> baselines,
                                    std::vector<std::unique_ptr<IMigration>> steps)
-    : m_baselines(std::move(baselines))
-    , m_steps(std::move(steps))
-{
-}
+    : m_baselines(std::move(baselines)), m_steps(std::move(steps))
+{}
 
 std::uint16_t DatabaseMigrator::newestVersion() const
 {
-    const auto& list = m_steps.empty() ? m_baselines : m_steps;
+    const auto &list = m_steps.empty() ? m_baselines : m_steps;
     std::uint16_t newest = 0;
-    for (const auto& migration : list) {
+    for (const auto &migration : list) {
         if (migration && migration->version() > newest)
             newest = migration->version();
     }
@@ -89,36 +84,36 @@ bool DatabaseMigrator::isSupported(std::uint16_t version) const
     return version <= newestVersion();
 }
 
-IMigration* DatabaseMigrator::findBaseline(std::uint16_t version) const
+IMigration *DatabaseMigrator::findBaseline(std::uint16_t version) const
 {
     if (version != 0)
         return nullptr;
-    IMigration* found = nullptr;
-    for (const auto& baseline : m_baselines) {
+    IMigration *found = nullptr;
+    for (const auto &baseline : m_baselines) {
         if (baseline && (!found || baseline->version() > found->version()))
             found = baseline.get();
     }
     return found;
 }
 
-IMigration* DatabaseMigrator::migrationTo(std::uint16_t version, bool baseline) const
+IMigration *DatabaseMigrator::migrationTo(std::uint16_t version, bool baseline) const
 {
-    for (const auto& migration : baseline ? m_baselines : m_steps) {
+    for (const auto &migration : baseline ? m_baselines : m_steps) {
         if (migration && migration->version() == version)
             return migration.get();
     }
     return nullptr;
 }
 
-IMigration* DatabaseMigrator::nextMigration(int current) const
+IMigration *DatabaseMigrator::nextMigration(int current) const
 {
-    for (const auto& step : m_steps) {
+    for (const auto &step : m_steps) {
         if (step && static_cast<int>(step->version()) == current + 1)
             return step.get();
     }
     if (current < 0 || current > highestStoredVersion)
         return nullptr;
-    IMigration* baseline = findBaseline(static_cast<std::uint16_t>(current));
+    IMigration *baseline = findBaseline(static_cast<std::uint16_t>(current));
     if (baseline && current < static_cast<int>(baseline->version()))
         return baseline;
     return nullptr;
@@ -133,7 +128,7 @@ bool DatabaseMigrator::canMigrateFrom(int storedVersion, bool holdsSchemaObjects
     const int newest = newestVersion();
     int current = storedVersion;
     while (current < newest) {
-        const IMigration* next = nextMigration(current);
+        const IMigration *next = nextMigration(current);
         // Versions only grow, so the walk ends.
         if (!next || static_cast<int>(next->version()) <= current)
             return false;
@@ -142,7 +137,7 @@ bool DatabaseMigrator::canMigrateFrom(int storedVersion, bool holdsSchemaObjects
     return current == newest;
 }
 
-MigrationResult DatabaseMigrator::migrate(IMigrationDatabase& database) const
+MigrationResult DatabaseMigrator::migrate(IMigrationDatabase &database) const
 {
     const std::uint16_t newest = newestVersion();
     const int stored = database.version();
@@ -150,24 +145,22 @@ MigrationResult DatabaseMigrator::migrate(IMigrationDatabase& database) const
     int current = stored;
 
     if (stored < 0 || stored > highestStoredVersion) {
-        return MigrationResult::failure(start, newest,
-                                        "The migration failed because the current session version: "
-                                            + std::to_string(stored)
-                                            + " could not be migrated to the target version: "
-                                            + std::to_string(newest));
+        return MigrationResult::failure(
+            start, newest,
+            "The migration failed because the current session version: " + std::to_string(stored) +
+                " could not be migrated to the target version: " + std::to_string(newest));
     }
 
     try {
         if (holdsTriggersOrViews(database)) {
             return MigrationResult::failure(start, newest,
-                                            "The migration was refused because the session version: "
-                                                + std::to_string(current)
-                                                + " holds triggers or views.");
+                                            "The migration was refused because the session version: " +
+                                                std::to_string(current) + " holds triggers or views.");
         }
-    } catch (const std::exception& exception) {
+    } catch (const std::exception &exception) {
         return MigrationResult::failure(start, newest,
-                                        "Unable to migrate session to version " + std::to_string(current)
-                                            + " exception was: " + exception.what());
+                                        "Unable to migrate session to version " + std::to_string(current) +
+                                            " exception was: " + exception.what());
     }
 
     while (current < newest) {
@@ -175,12 +168,12 @@ MigrationResult DatabaseMigrator::migrate(IMigrationDatabase& database) const
             database.beginMigration();
             MigrationGuard guard(database);
 
-            IMigration* chosen = nextMigration(current);
+            IMigration *chosen = nextMigration(current);
             if (!chosen) {
                 guard.rollback();
                 return MigrationResult::failure(start, newest,
-                                                "Unable to find migration from " + std::to_string(current)
-                                                    + " to next version.");
+                                                "Unable to find migration from " + std::to_string(current) +
+                                                    " to next version.");
             }
 
             const MigrationResult stepResult = chosen->run(database);
@@ -195,20 +188,20 @@ MigrationResult DatabaseMigrator::migrate(IMigrationDatabase& database) const
             // A refused commit leaves the guard armed: it rolls the step back.
             database.endMigration(false);
             guard.disarm();
-        } catch (const std::exception& exception) {
+        } catch (const std::exception &exception) {
             return MigrationResult::failure(start, newest,
-                                            "Unable to migrate session to version " + std::to_string(current)
-                                                + " exception was: " + exception.what());
+                                            "Unable to migrate session to version " +
+                                                std::to_string(current) +
+                                                " exception was: " + exception.what());
         }
     }
 
     if (current == newest)
         return MigrationResult::success(start, newest);
-    return MigrationResult::failure(start, newest,
-                                    "The migration failed because the current session version: "
-                                        + std::to_string(current)
-                                        + " could not be migrated to the target version: "
-                                        + std::to_string(newest));
+    return MigrationResult::failure(
+        start, newest,
+        "The migration failed because the current session version: " + std::to_string(current) +
+            " could not be migrated to the target version: " + std::to_string(newest));
 }
 
 } // namespace Database

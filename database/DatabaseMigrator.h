@@ -22,17 +22,17 @@ public:
     DatabaseMigrator(std::vector<std::unique_ptr<IMigration>> baselines,
                      std::vector<std::unique_ptr<IMigration>> steps);
 
-    MigrationResult migrate(IMigrationDatabase& database) const;
+    MigrationResult migrate(IMigrationDatabase &database) const;
 
     // The highest step version; without steps the highest baseline version (0 without any).
     std::uint16_t newestVersion() const;
     // True when the version is not above the newest one.
     bool isSupported(std::uint16_t version) const;
     // For version 0 the highest baseline (the first among equals); null otherwise.
-    IMigration* findBaseline(std::uint16_t version) const;
+    IMigration *findBaseline(std::uint16_t version) const;
 
     // The registered step or baseline that produces exactly this version; null if none.
-    IMigration* migrationTo(std::uint16_t version, bool baseline) const;
+    IMigration *migrationTo(std::uint16_t version, bool baseline) const;
 
     // True when `migrate` can bring a file of this stored version to the newest one: the
     // chain of steps reaches it, and a file at 0 holds no schema objects yet.
@@ -40,7 +40,7 @@ public:
 
 private:
     // The object `migrate` runs on a file at `current`, or null.
-    IMigration* nextMigration(int current) const;
+    IMigration *nextMigration(int current) const;
 
     std::vector<std::unique_ptr<IMigration>> m_baselines;
     std::vector<std::unique_ptr<IMigration>> m_steps;

@@ -22,7 +22,6 @@
 #include "migrations/Migration82.h"
 #include "migrations/Migration83.h"
 #include "migrations/Migration84.h"
-#include "schema62/Baseline62.h"
 #include "migrations/Migration85.h"
 #include "migrations/Migration86.h"
 #include "migrations/Migration87.h"
@@ -38,6 +37,7 @@
 #include "migrations/Migration97.h"
 #include "migrations/Migration98.h"
 #include "migrations/Migration99.h"
+#include "schema62/Baseline62.h"
 #include "schema84/Baseline84.h"
 
 namespace Orvenna {

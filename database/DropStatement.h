@@ -9,7 +9,7 @@ namespace Database {
 struct DropStatement
 {
     int kind = 0;
-    const char* name = nullptr;
+    const char *name = nullptr;
 
     std::string toSql() const;
 };

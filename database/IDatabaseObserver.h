@@ -12,7 +12,7 @@ public:
     virtual ~IDatabaseObserver() = default;
 
     // The file is open and migrated: register the statements now.
-    virtual void databaseOpened(IQueryRepository& queries) = 0;
+    virtual void databaseOpened(IQueryRepository &queries) = 0;
     // Forget the query ids and every cached record.
     virtual void databaseClosed() = 0;
 };

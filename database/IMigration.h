@@ -17,7 +17,7 @@ public:
 
     // The schema version the object produces.
     virtual std::uint16_t version() const = 0;
-    virtual MigrationResult run(IMigrationDatabase& database) = 0;
+    virtual MigrationResult run(IMigrationDatabase &database) = 0;
 };
 
 } // namespace Database

@@ -21,9 +21,9 @@ public:
     virtual void beginMigration() = 0;
     // Rolls back or commits, then turns foreign keys and recursive triggers on again.
     virtual void endMigration(bool rollback) = 0;
-    virtual SqLiteStatement prepare(const std::string& sql) = 0;
+    virtual SqLiteStatement prepare(const std::string &sql) = 0;
     // Runs every statement of the text; returns the changed rows.
-    virtual int execute(const std::string& sql) = 0;
+    virtual int execute(const std::string &sql) = 0;
 };
 
 } // namespace Database

@@ -14,7 +14,7 @@ public:
     virtual ~IQueryRepository() = default;
 
     // Prepares the text and returns its id: the previous id plus one, 1 after every open.
-    virtual QueryId registerQuery(QueryType type, const std::string& sql) = 0;
+    virtual QueryId registerQuery(QueryType type, const std::string &sql) = 0;
 };
 
 } // namespace Database

@@ -17,19 +17,19 @@ class SqLiteRow;
 class ISessionDatabase
 {
 public:
-    using RowHandler = std::function<void(const SqLiteRow&)>;
+    using RowHandler = std::function<void(const SqLiteRow &)>;
     using DoneHandler = std::function<void()>;
 
     virtual ~ISessionDatabase() = default;
 
     // Runs the query as a job: onRow for every row, then onDone. Without an open database
     // the future is ready at once and holds SessionFileNotOpenException.
-    virtual std::future<void> load(const std::string& sql, const RowHandler& onRow,
-                                   const DoneHandler& onDone) = 0;
+    virtual std::future<void> load(const std::string &sql, const RowHandler &onRow,
+                                   const DoneHandler &onDone) = 0;
     // Hands over one write of a registered statement; never waited for, dropped while closed.
     virtual void execute(QueryId queryId, SqLiteBindings bindings) = 0;
     // Null and repeated observers are ignored.
-    virtual void addObserver(IDatabaseObserver* observer) = 0;
+    virtual void addObserver(IDatabaseObserver *observer) = 0;
 };
 
 } // namespace Database

@@ -13,9 +13,9 @@ class ISessionFileManager
 {
 public:
     // True when the file must not be loaded.
-    virtual bool isInvalidSessionFile(const QUrl& url) = 0;
-    virtual std::future<void> saveSession(const QUrl& target) = 0;
-    virtual std::future<void> loadSessionFile(const std::string& localPath) = 0;
+    virtual bool isInvalidSessionFile(const QUrl &url) = 0;
+    virtual std::future<void> saveSession(const QUrl &target) = 0;
+    virtual std::future<void> loadSessionFile(const std::string &localPath) = 0;
     virtual std::future<void> openSession(bool clean) = 0;
 
 protected:

@@ -6,8 +6,8 @@ namespace Database {
 // One earlier column of an index; the chain runs from the last back to the first.
 struct IndexColumn
 {
-    const char* name = nullptr;
-    const IndexColumn* previous = nullptr;
+    const char *name = nullptr;
+    const IndexColumn *previous = nullptr;
 };
 
 } // namespace Database

@@ -14,21 +14,21 @@ namespace Database {
 class IndexDefinition
 {
 public:
-    IndexDefinition(const char* index, const char* table, std::initializer_list<const char*> columns,
+    IndexDefinition(const char *index, const char *table, std::initializer_list<const char *> columns,
                     bool unique = false);
 
-    IndexDefinition(IndexDefinition&&) = default;
-    IndexDefinition& operator=(IndexDefinition&&) = default;
-    IndexDefinition(const IndexDefinition&) = delete;
-    IndexDefinition& operator=(const IndexDefinition&) = delete;
+    IndexDefinition(IndexDefinition &&) = default;
+    IndexDefinition &operator=(IndexDefinition &&) = default;
+    IndexDefinition(const IndexDefinition &) = delete;
+    IndexDefinition &operator=(const IndexDefinition &) = delete;
 
     CreateIndexStatement createStatement() const;
 
 private:
-    const char* m_index;
-    const char* m_table;
+    const char *m_index;
+    const char *m_table;
     bool m_unique;
-    const char* m_lastColumn = nullptr;
+    const char *m_lastColumn = nullptr;
     std::vector<IndexColumn> m_previousColumns;
 };
 

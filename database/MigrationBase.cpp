@@ -14,20 +14,19 @@ namespace {
 class DatabaseScope
 {
 public:
-    DatabaseScope(IMigrationDatabase*& slot, IMigrationDatabase& database)
-        : m_slot(slot)
+    DatabaseScope(IMigrationDatabase *&slot, IMigrationDatabase &database) : m_slot(slot)
     {
         m_slot = &database;
     }
     ~DatabaseScope() { m_slot = nullptr; }
 
 private:
-    IMigrationDatabase*& m_slot;
+    IMigrationDatabase *&m_slot;
 };
 
 } // namespace
 
-MigrationResult MigrationBase::run(IMigrationDatabase& database)
+MigrationResult MigrationBase::run(IMigrationDatabase &database)
 {
     const std::uint16_t target = version();
     m_result = MigrationResult::success(static_cast<std::uint16_t>(target - 1), target);
@@ -38,28 +37,28 @@ MigrationResult MigrationBase::run(IMigrationDatabase& database)
     return m_result;
 }
 
-void MigrationBase::createTable(const CreateTableStatement& statement)
+void MigrationBase::createTable(const CreateTableStatement &statement)
 {
     executeStep(MigrationStep{statement.toSql(), {}});
 }
 
-void MigrationBase::createIndex(const CreateIndexStatement& statement)
+void MigrationBase::createIndex(const CreateIndexStatement &statement)
 {
     executeStep(MigrationStep{statement.toSql(), {}});
 }
 
-void MigrationBase::alterTable(const AlterTableStatement& statement)
+void MigrationBase::alterTable(const AlterTableStatement &statement)
 {
-    for (std::string& sql : statement.toSql())
+    for (std::string &sql : statement.toSql())
         executeStep(MigrationStep{std::move(sql), {}});
 }
 
-void MigrationBase::drop(const DropStatement& statement)
+void MigrationBase::drop(const DropStatement &statement)
 {
     executeStep(MigrationStep{statement.toSql(), {}});
 }
 
-void MigrationBase::executeStep(const MigrationStep& step)
+void MigrationBase::executeStep(const MigrationStep &step)
 {
     if (!m_result.succeeded || !m_database)
         return;
@@ -71,12 +70,12 @@ void MigrationBase::executeStep(const MigrationStep& step)
         } else {
             m_database->execute(step.sql);
         }
-    } catch (const std::exception& exception) {
+    } catch (const std::exception &exception) {
         fail(step.sql, exception);
     }
 }
 
-void MigrationBase::executeQuery(const MigrationQuery& query)
+void MigrationBase::executeQuery(const MigrationQuery &query)
 {
     if (!m_result.succeeded || !m_database)
         return;
@@ -86,17 +85,17 @@ void MigrationBase::executeQuery(const MigrationQuery& query)
             if (query.rowHandler)
                 query.rowHandler(row);
         }
-    } catch (const std::exception& exception) {
+    } catch (const std::exception &exception) {
         fail(query.sql, exception);
     }
 }
 
-void MigrationBase::fail(const std::string& sql, const std::exception& exception)
+void MigrationBase::fail(const std::string &sql, const std::exception &exception)
 {
     const std::uint16_t target = version();
     m_result = MigrationResult::failure(static_cast<std::uint16_t>(target - 1), target,
-                                        "Migration step: \"" + sql + "\" failed. Exception was: "
-                                            + exception.what());
+                                        "Migration step: \"" + sql +
+                                            "\" failed. Exception was: " + exception.what());
 }
 
 } // namespace Database

@@ -16,26 +16,26 @@ namespace Database {
 class MigrationBase : public IMigration
 {
 public:
-    MigrationResult run(IMigrationDatabase& database) override;
+    MigrationResult run(IMigrationDatabase &database) override;
 
 protected:
     virtual void apply() = 0;
 
-    void createTable(const CreateTableStatement& statement);
-    void createIndex(const CreateIndexStatement& statement);
-    void alterTable(const AlterTableStatement& statement);
-    void drop(const DropStatement& statement);
-    void executeStep(const MigrationStep& step);
-    void executeQuery(const MigrationQuery& query);
+    void createTable(const CreateTableStatement &statement);
+    void createIndex(const CreateIndexStatement &statement);
+    void alterTable(const AlterTableStatement &statement);
+    void drop(const DropStatement &statement);
+    void executeStep(const MigrationStep &step);
+    void executeQuery(const MigrationQuery &query);
 
     // The database of the run in progress; null outside `run`.
-    IMigrationDatabase* database() const { return m_database; }
-    const MigrationResult& result() const { return m_result; }
+    IMigrationDatabase *database() const { return m_database; }
+    const MigrationResult &result() const { return m_result; }
 
 private:
-    void fail(const std::string& sql, const std::exception& exception);
+    void fail(const std::string &sql, const std::exception &exception);
 
-    IMigrationDatabase* m_database = nullptr;
+    IMigrationDatabase *m_database = nullptr;
     MigrationResult m_result = MigrationResult::failure(0, 0, "Not initialized");
 };
 

@@ -10,14 +10,14 @@ namespace Database {
 
 namespace {
 
-int singleInt(const SqLiteConnection& connection, const std::string& sql)
+int singleInt(const SqLiteConnection &connection, const std::string &sql)
 {
     SqLiteStatement statement = connection.prepare(sql);
     const SqLiteRow row = statement.executeStep();
     return row ? row.getInt(0) : 0;
 }
 
-bool passesQuickCheck(const SqLiteConnection& connection)
+bool passesQuickCheck(const SqLiteConnection &connection)
 {
     SqLiteStatement statement = connection.prepare("PRAGMA quick_check");
     const SqLiteRow row = statement.executeStep();
@@ -28,10 +28,9 @@ bool passesQuickCheck(const SqLiteConnection& connection)
 
 MigrationProbe::MigrationProbe(std::shared_ptr<const DatabaseMigrator> migrator)
     : m_migrator(std::move(migrator))
-{
-}
+{}
 
-bool MigrationProbe::canMigrate(const std::string& path) const
+bool MigrationProbe::canMigrate(const std::string &path) const
 {
     if (!m_migrator)
         return false;

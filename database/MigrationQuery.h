@@ -12,7 +12,7 @@ class SqLiteRow;
 struct MigrationQuery
 {
     std::string sql;
-    std::function<void(const SqLiteRow&)> rowHandler;
+    std::function<void(const SqLiteRow &)> rowHandler;
 };
 
 } // namespace Database

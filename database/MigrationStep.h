@@ -13,7 +13,7 @@ class SqLiteStatement;
 struct MigrationStep
 {
     std::string sql;
-    std::function<void(SqLiteStatement&)> binder;
+    std::function<void(SqLiteStatement &)> binder;
 };
 
 } // namespace Database

@@ -5,7 +5,8 @@
 namespace Orvenna {
 namespace Database {
 
-enum class QueryType : std::int32_t {
+enum class QueryType : std::int32_t
+{
     Insert = 0,
     Update = 1,
     Delete = 2,

@@ -5,19 +5,13 @@
 namespace Orvenna {
 namespace Database {
 
-SessionFileException::SessionFileException(std::string message)
-    : m_message(std::move(message))
-{
-}
+SessionFileException::SessionFileException(std::string message) : m_message(std::move(message)) {}
 
-SessionFileException::SessionFileException(const char* message)
-    : m_message(message ? message : "")
-{
-}
+SessionFileException::SessionFileException(const char *message) : m_message(message ? message : "") {}
 
 SessionFileException::~SessionFileException() = default;
 
-const char* SessionFileException::what() const noexcept
+const char *SessionFileException::what() const noexcept
 {
     return m_message.c_str();
 }

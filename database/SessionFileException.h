@@ -11,10 +11,10 @@ class SessionFileException : public std::exception
 {
 public:
     explicit SessionFileException(std::string message);
-    explicit SessionFileException(const char* message);
+    explicit SessionFileException(const char *message);
     ~SessionFileException() override;
 
-    const char* what() const noexcept override;
+    const char *what() const noexcept override;
 
 private:
     std::string m_message;

@@ -7,13 +7,10 @@ namespace Database {
 
 SessionFileNotOpenException::SessionFileNotOpenException(std::string message)
     : SessionFileException(std::move(message))
-{
-}
+{}
 
-SessionFileNotOpenException::SessionFileNotOpenException(const char* message)
-    : SessionFileException(message)
-{
-}
+SessionFileNotOpenException::SessionFileNotOpenException(const char *message) : SessionFileException(message)
+{}
 
 SessionFileNotOpenException::~SessionFileNotOpenException() = default;
 

@@ -9,7 +9,7 @@ class SessionFileNotOpenException : public SessionFileException
 {
 public:
     explicit SessionFileNotOpenException(std::string message);
-    explicit SessionFileNotOpenException(const char* message);
+    explicit SessionFileNotOpenException(const char *message);
     ~SessionFileNotOpenException() override;
 };
 

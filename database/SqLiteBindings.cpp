@@ -11,100 +11,99 @@ namespace Database {
 namespace {
 
 // The value as stored, without QVariant's conversion machinery; the type has been checked.
-template <typename T> const T& storedAs(const QVariant& value)
+template <typename T> const T &storedAs(const QVariant &value)
 {
-    return *static_cast<const T*>(value.constData());
+    return *static_cast<const T *>(value.constData());
 }
 
 } // namespace
 
-SqLiteBindings::SqLiteBindings(std::uint64_t key, std::size_t parameterCount)
-    : m_key(key)
+SqLiteBindings::SqLiteBindings(std::uint64_t key, std::size_t parameterCount) : m_key(key)
 {
     m_parameters.reserve(parameterCount);
 }
 
-void SqLiteBindings::replaceParameters(const SqLiteBindings& other)
+void SqLiteBindings::replaceParameters(const SqLiteBindings &other)
 {
     m_parameters = other.m_parameters;
 }
 
-void SqLiteBindings::bind(const std::string& name, std::uint8_t value)
+void SqLiteBindings::bind(const std::string &name, std::uint8_t value)
 {
     bind(name, static_cast<std::int32_t>(value));
 }
 
-void SqLiteBindings::bind(const std::string& name, std::uint16_t value)
+void SqLiteBindings::bind(const std::string &name, std::uint16_t value)
 {
     bind(name, static_cast<std::int32_t>(value));
 }
 
-void SqLiteBindings::bind(const std::string& name, std::int32_t value)
+void SqLiteBindings::bind(const std::string &name, std::int32_t value)
 {
     m_parameters.emplace_back(name, QVariant(static_cast<int>(value)));
 }
 
-void SqLiteBindings::bind(const std::string& name, float value)
+void SqLiteBindings::bind(const std::string &name, float value)
 {
     m_parameters.emplace_back(name, QVariant(value));
 }
 
-void SqLiteBindings::bind(const std::string& name, const std::string& value)
+void SqLiteBindings::bind(const std::string &name, const std::string &value)
 {
     m_parameters.emplace_back(name, QVariant(QByteArray(value.data(), static_cast<int>(value.size()))));
 }
 
-void SqLiteBindings::bind(const std::string& name, const QByteArray& value)
+void SqLiteBindings::bind(const std::string &name, const QByteArray &value)
 {
     m_parameters.emplace_back(name, QVariant(value));
 }
 
-void SqLiteBindings::bind(const std::string& name, const QString& value)
+void SqLiteBindings::bind(const std::string &name, const QString &value)
 {
     m_parameters.emplace_back(name, QVariant(value));
 }
 
-void SqLiteBindings::bind(const std::string& name, unsigned int value)
+void SqLiteBindings::bind(const std::string &name, unsigned int value)
 {
     m_parameters.emplace_back(name, QVariant(value));
 }
 
-void SqLiteBindings::bind(const std::string& name, long value)
+void SqLiteBindings::bind(const std::string &name, long value)
 {
     m_parameters.emplace_back(name, QVariant(static_cast<qlonglong>(value)));
 }
 
-void SqLiteBindings::bind(const std::string& name, long long value)
+void SqLiteBindings::bind(const std::string &name, long long value)
 {
     m_parameters.emplace_back(name, QVariant(static_cast<qlonglong>(value)));
 }
 
-void SqLiteBindings::bind(const std::string& name, unsigned long value)
+void SqLiteBindings::bind(const std::string &name, unsigned long value)
 {
     m_parameters.emplace_back(name, QVariant(static_cast<qulonglong>(value)));
 }
 
-void SqLiteBindings::bind(const std::string& name, unsigned long long value)
+void SqLiteBindings::bind(const std::string &name, unsigned long long value)
 {
     m_parameters.emplace_back(name, QVariant(static_cast<qulonglong>(value)));
 }
 
-void SqLiteBindings::bind(const std::string& name, bool value)
+void SqLiteBindings::bind(const std::string &name, bool value)
 {
     m_parameters.emplace_back(name, QVariant(value));
 }
 
-void SqLiteBindings::bindVariant(const std::string& name, QVariant value)
+void SqLiteBindings::bindVariant(const std::string &name, QVariant value)
 {
     m_parameters.emplace_back(name, std::move(value));
 }
 
-void SqLiteBindings::applyTo(SqLiteStatement& statement) const
+void SqLiteBindings::applyTo(SqLiteStatement &statement) const
 {
     // A value of the previous run must never leak into this one.
     statement.clearBindings();
     for (std::size_t position = 0; position < m_parameters.size(); ++position) {
-        const auto& [name, value] = m_parameters[position];
+        const auto &[name, value] = m_parameters[position];
         const int index = statement.parameterIndex(position, name);
         switch (value.userType()) {
         case QMetaType::Bool:
@@ -135,9 +134,9 @@ void SqLiteBindings::applyTo(SqLiteStatement& statement) const
             statement.bind(index, storedAs<QByteArray>(value));
             break;
         default:
-            throw SqLiteException("Unable to bind value " + name + " -type-> "
-                                      + std::to_string(value.userType()) + " Number of parameters: "
-                                      + std::to_string(m_parameters.size()),
+            throw SqLiteException("Unable to bind value " + name + " -type-> " +
+                                      std::to_string(value.userType()) +
+                                      " Number of parameters: " + std::to_string(m_parameters.size()),
                                   SQLITE_MISMATCH);
         }
     }

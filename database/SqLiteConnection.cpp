@@ -19,7 +19,7 @@ namespace Database {
 
 namespace {
 
-void execOn(sqlite3* handle, const char* sql)
+void execOn(sqlite3 *handle, const char *sql)
 {
     const int result = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
     if (result != SQLITE_OK)
@@ -27,7 +27,7 @@ void execOn(sqlite3* handle, const char* sql)
 }
 
 // True when both paths name the same file (through relative paths or symlinks too).
-bool sameFile(const std::string& first, const std::string& second)
+bool sameFile(const std::string &first, const std::string &second)
 {
     namespace fs = std::filesystem;
     if (first.empty() || second.empty())
@@ -44,15 +44,14 @@ bool sameFile(const std::string& first, const std::string& second)
     return !error && canonicalA == canonicalB;
 }
 
-void refuseOwnFile(sqlite3* handle, const std::string& path)
+void refuseOwnFile(sqlite3 *handle, const std::string &path)
 {
-    const char* ownFile = sqlite3_db_filename(handle, "main");
+    const char *ownFile = sqlite3_db_filename(handle, "main");
     if (ownFile && sameFile(ownFile, path))
-        throw SessionFileException("Unable to copy the session: \"" + path
-                                   + "\" is the session's own file.");
+        throw SessionFileException("Unable to copy the session: \"" + path + "\" is the session's own file.");
 }
 
-void removeDatabaseFile(const QString& path)
+void removeDatabaseFile(const QString &path)
 {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
@@ -60,27 +59,25 @@ void removeDatabaseFile(const QString& path)
 
 } // namespace
 
-SqLiteConnection::SqLiteConnection(const std::string& path, OpenMode mode)
-    : m_handle(open(path, mode))
-    , m_path(path)
-{
-}
+SqLiteConnection::SqLiteConnection(const std::string &path, OpenMode mode)
+    : m_handle(open(path, mode)), m_path(path)
+{}
 
-std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string& path, OpenMode mode)
+std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string &path, OpenMode mode)
 {
     if (path.empty())
         throw SqLiteException("Unable to open a session file without a path.", SQLITE_CANTOPEN);
 
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    sqlite3* raw = nullptr;
+    const int flags =
+        mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3 *raw = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     if (result != SQLITE_OK) {
         SqLiteException failure(raw, result);
         sqlite3_close(raw);
         throw failure;
     }
-    std::shared_ptr<sqlite3> handle(raw, [](sqlite3* h) { sqlite3_close(h); });
+    std::shared_ptr<sqlite3> handle(raw, [](sqlite3 *h) { sqlite3_close(h); });
 
     // A session file may come from anywhere: no schema-defined code, no writes to the schema.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -109,13 +106,13 @@ void SqLiteConnection::rollback()
     execOn(m_handle.get(), "ROLLBACK;");
 }
 
-int SqLiteConnection::exec(const std::string& sql)
+int SqLiteConnection::exec(const std::string &sql)
 {
     execOn(m_handle.get(), sql.c_str());
     return sqlite3_changes(m_handle.get());
 }
 
-SqLiteStatement SqLiteConnection::prepare(const std::string& sql) const
+SqLiteStatement SqLiteConnection::prepare(const std::string &sql) const
 {
     return SqLiteStatement(m_handle, sql);
 }
@@ -131,14 +128,14 @@ void SqLiteConnection::setUserVersion(int version)
     exec("PRAGMA user_version = " + std::to_string(version));
 }
 
-void SqLiteConnection::loadFrom(const std::string& path)
+void SqLiteConnection::loadFrom(const std::string &path)
 {
     refuseOwnFile(m_handle.get(), path);
     SqLiteDatabaseCopy copy(open(path, OpenMode::ReadOnly), m_handle);
     copy.execute();
 }
 
-void SqLiteConnection::saveTo(const std::string& path)
+void SqLiteConnection::saveTo(const std::string &path)
 {
     if (path.empty())
         throw SqLiteException("Unable to open a session file without a path.", SQLITE_CANTOPEN);
@@ -162,10 +159,9 @@ void SqLiteConnection::saveTo(const std::string& path)
     const QString temporaryPath = temporary.fileName();
     temporary.close();
     const QFileInfo existing(target);
-    QFile::setPermissions(temporaryPath,
-                          existing.exists() ? existing.permissions()
-                                            : QFile::ReadOwner | QFile::WriteOwner
-                                                  | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(temporaryPath, existing.exists() ? existing.permissions()
+                                                           : QFile::ReadOwner | QFile::WriteOwner |
+                                                                 QFile::ReadGroup | QFile::ReadOther);
 
     try {
         SqLiteDatabaseCopy copy(m_handle, open(temporaryPath.toStdString()));

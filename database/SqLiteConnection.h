@@ -15,37 +15,37 @@ namespace Database {
 class SqLiteConnection
 {
 public:
-    enum class OpenMode {
+    enum class OpenMode
+    {
         ReadWriteCreate,
         ReadOnly,
     };
 
-    explicit SqLiteConnection(const std::string& path, OpenMode mode = OpenMode::ReadWriteCreate);
+    explicit SqLiteConnection(const std::string &path, OpenMode mode = OpenMode::ReadWriteCreate);
 
     // Opens the file (path in UTF-8) hardened against hostile schemas: defensive mode on,
     // trusted_schema off. An empty path is refused.
-    static std::shared_ptr<sqlite3> open(const std::string& path,
-                                         OpenMode mode = OpenMode::ReadWriteCreate);
+    static std::shared_ptr<sqlite3> open(const std::string &path, OpenMode mode = OpenMode::ReadWriteCreate);
 
     bool isOpen() const;
-    const std::string& path() const { return m_path; }
-    const std::shared_ptr<sqlite3>& handle() const { return m_handle; }
+    const std::string &path() const { return m_path; }
+    const std::shared_ptr<sqlite3> &handle() const { return m_handle; }
 
     void beginTransaction();
     void commit();
     void rollback();
     // Runs every statement of the text; returns the change count of the last one.
-    int exec(const std::string& sql);
-    SqLiteStatement prepare(const std::string& sql) const;
+    int exec(const std::string &sql);
+    SqLiteStatement prepare(const std::string &sql) const;
 
     // PRAGMA user_version as SQLite stores it (signed 32-bit).
     int userVersion() const;
     void setUserVersion(int version);
 
     // Replaces this database by the file's content in one backup step; on failure nothing changes.
-    void loadFrom(const std::string& path);
+    void loadFrom(const std::string &path);
     // Writes this database to the file; an existing file is replaced only when the copy succeeded.
-    void saveTo(const std::string& path);
+    void saveTo(const std::string &path);
 
 private:
     std::shared_ptr<sqlite3> m_handle;

@@ -17,19 +17,16 @@ namespace {
 class BackupHolder
 {
 public:
-    explicit BackupHolder(sqlite3_backup* backup)
-        : m_backup(backup)
-    {
-    }
+    explicit BackupHolder(sqlite3_backup *backup) : m_backup(backup) {}
     ~BackupHolder()
     {
         if (m_backup)
             sqlite3_backup_finish(m_backup);
     }
-    BackupHolder(const BackupHolder&) = delete;
-    BackupHolder& operator=(const BackupHolder&) = delete;
+    BackupHolder(const BackupHolder &) = delete;
+    BackupHolder &operator=(const BackupHolder &) = delete;
 
-    sqlite3_backup* get() const { return m_backup; }
+    sqlite3_backup *get() const { return m_backup; }
     int release()
     {
         const int result = sqlite3_backup_finish(m_backup);
@@ -38,23 +35,20 @@ public:
     }
 
 private:
-    sqlite3_backup* m_backup;
+    sqlite3_backup *m_backup;
 };
 
 } // namespace
 
-SqLiteDatabaseCopy::SqLiteDatabaseCopy(std::shared_ptr<sqlite3> source,
-                                       std::shared_ptr<sqlite3> destination)
-    : m_source(std::move(source))
-    , m_destination(std::move(destination))
-{
-}
+SqLiteDatabaseCopy::SqLiteDatabaseCopy(std::shared_ptr<sqlite3> source, std::shared_ptr<sqlite3> destination)
+    : m_source(std::move(source)), m_destination(std::move(destination))
+{}
 
 void SqLiteDatabaseCopy::execute()
 {
     // The destination is not emptied first: the backup step replaces it in one transaction,
     // which is rolled back when the step fails.
-    sqlite3_backup* backup = sqlite3_backup_init(m_destination.get(), "main", m_source.get(), "main");
+    sqlite3_backup *backup = sqlite3_backup_init(m_destination.get(), "main", m_source.get(), "main");
     if (!backup)
         throw SqLiteException(m_destination.get());
     BackupHolder holder(backup);

@@ -16,11 +16,11 @@ public:
     // A text of the layer's own; extendedCode is -1.
     SqLiteException(std::string message, int code);
     // The connection's message, error code and extended code.
-    explicit SqLiteException(sqlite3* handle);
+    explicit SqLiteException(sqlite3 *handle);
     // The connection's message and extended code with the given code.
-    SqLiteException(sqlite3* handle, int code);
+    SqLiteException(sqlite3 *handle, int code);
     // The statement's SQL, "\nERROR: " and the connection's message.
-    SqLiteException(sqlite3* handle, const SqLiteStatement& statement, int code);
+    SqLiteException(sqlite3 *handle, const SqLiteStatement &statement, int code);
     ~SqLiteException() override;
 
     int code() const noexcept { return m_code; }

@@ -7,10 +7,7 @@
 namespace Orvenna {
 namespace Database {
 
-SqLiteMigrationDatabase::SqLiteMigrationDatabase(SqLiteConnection& connection)
-    : m_connection(connection)
-{
-}
+SqLiteMigrationDatabase::SqLiteMigrationDatabase(SqLiteConnection &connection) : m_connection(connection) {}
 
 int SqLiteMigrationDatabase::version()
 {
@@ -57,12 +54,12 @@ void SqLiteMigrationDatabase::endMigration(bool rollback)
         std::rethrow_exception(failure);
 }
 
-SqLiteStatement SqLiteMigrationDatabase::prepare(const std::string& sql)
+SqLiteStatement SqLiteMigrationDatabase::prepare(const std::string &sql)
 {
     return m_connection.prepare(sql);
 }
 
-int SqLiteMigrationDatabase::execute(const std::string& sql)
+int SqLiteMigrationDatabase::execute(const std::string &sql)
 {
     return m_connection.exec(sql);
 }

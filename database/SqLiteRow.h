@@ -17,23 +17,23 @@ class SqLiteRow
 {
 public:
     SqLiteRow() = default;
-    explicit SqLiteRow(const SqLiteStatement* statement);
+    explicit SqLiteRow(const SqLiteStatement *statement);
 
     explicit operator bool() const { return m_statement != nullptr; }
 
-    int getInt(const std::string& column) const;
+    int getInt(const std::string &column) const;
     int getInt(int index) const;
-    std::int64_t getInt64(const std::string& column) const;
+    std::int64_t getInt64(const std::string &column) const;
     std::int64_t getInt64(int index) const;
-    float getFloat(const std::string& column) const;
-    bool getBool(const std::string& column) const;
-    std::string getString(const std::string& column) const;
+    float getFloat(const std::string &column) const;
+    bool getBool(const std::string &column) const;
+    std::string getString(const std::string &column) const;
     std::string getString(int index) const;
-    QString getQString(const std::string& column) const;
+    QString getQString(const std::string &column) const;
     QByteArray getByteArray(int index) const;
 
 private:
-    const SqLiteStatement* m_statement = nullptr;
+    const SqLiteStatement *m_statement = nullptr;
 };
 
 } // namespace Database

@@ -10,29 +10,28 @@ namespace Orvenna {
 namespace Database {
 
 SqLiteStatement::SqLiteStatement(std::shared_ptr<sqlite3> database, std::string sql)
-    : m_sql(std::move(sql))
-    , m_database(std::move(database))
+    : m_sql(std::move(sql)), m_database(std::move(database))
 {
-    sqlite3_stmt* statement = nullptr;
-    const int result = sqlite3_prepare_v2(m_database.get(), m_sql.c_str(),
-                                          static_cast<int>(m_sql.size()), &statement, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    const int result = sqlite3_prepare_v2(m_database.get(), m_sql.c_str(), static_cast<int>(m_sql.size()),
+                                          &statement, nullptr);
     if (result != SQLITE_OK) {
         SqLiteException failure(m_database.get(), result);
         sqlite3_finalize(statement);
         throw failure;
     }
-    m_statement.reset(statement, [](sqlite3_stmt* s) { sqlite3_finalize(s); });
+    m_statement.reset(statement, [](sqlite3_stmt *s) { sqlite3_finalize(s); });
 
     const int count = sqlite3_column_count(statement);
     m_columns.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const char* name = sqlite3_column_name(statement, i);
+        const char *name = sqlite3_column_name(statement, i);
         if (name)
             m_columns[name] = i;
     }
 }
 
-void SqLiteStatement::bind(int index, const std::string& value)
+void SqLiteStatement::bind(int index, const std::string &value)
 {
     const int result = sqlite3_bind_blob(m_statement.get(), index, value.data(),
                                          static_cast<int>(value.size()), SQLITE_TRANSIENT);
@@ -40,18 +39,18 @@ void SqLiteStatement::bind(int index, const std::string& value)
         throw SqLiteException(m_database.get(), result);
 }
 
-void SqLiteStatement::bind(int index, const QByteArray& value)
+void SqLiteStatement::bind(int index, const QByteArray &value)
 {
-    const int result = sqlite3_bind_blob(m_statement.get(), index, value.constData(),
-                                         value.size(), SQLITE_TRANSIENT);
+    const int result =
+        sqlite3_bind_blob(m_statement.get(), index, value.constData(), value.size(), SQLITE_TRANSIENT);
     if (result != SQLITE_OK)
         throw SqLiteException(m_database.get(), result);
 }
 
-void SqLiteStatement::bind(int index, const QString& value)
+void SqLiteStatement::bind(int index, const QString &value)
 {
-    const int result = sqlite3_bind_text16(m_statement.get(), index, value.utf16(),
-                                           value.size() * 2, SQLITE_TRANSIENT);
+    const int result =
+        sqlite3_bind_text16(m_statement.get(), index, value.utf16(), value.size() * 2, SQLITE_TRANSIENT);
     if (result != SQLITE_OK)
         throw SqLiteException(m_database.get(), result);
 }
@@ -87,15 +86,15 @@ void SqLiteStatement::clearBindings()
     sqlite3_clear_bindings(m_statement.get());
 }
 
-int SqLiteStatement::parameterIndex(const std::string& name) const
+int SqLiteStatement::parameterIndex(const std::string &name) const
 {
     return sqlite3_bind_parameter_index(m_statement.get(), name.c_str());
 }
 
-int SqLiteStatement::parameterIndex(std::size_t position, const std::string& name)
+int SqLiteStatement::parameterIndex(std::size_t position, const std::string &name)
 {
     if (position < m_parameterPositions.size()) {
-        auto& remembered = m_parameterPositions[position];
+        auto &remembered = m_parameterPositions[position];
         if (remembered.first != name)
             remembered = {name, parameterIndex(name)};
         return remembered.second;
@@ -107,13 +106,13 @@ int SqLiteStatement::parameterIndex(std::size_t position, const std::string& nam
     return parameterIndex(name);
 }
 
-int SqLiteStatement::columnIndex(const std::string& name) const
+int SqLiteStatement::columnIndex(const std::string &name) const
 {
     const auto found = m_columns.find(name);
     if (found == m_columns.end()) {
-        const char* text = sqlite3_sql(m_statement.get());
-        throw SqLiteException("Unable to find column: \"" + name + "\" from query: \""
-                                  + std::string(text ? text : "") + "\n",
+        const char *text = sqlite3_sql(m_statement.get());
+        throw SqLiteException("Unable to find column: \"" + name + "\" from query: \"" +
+                                  std::string(text ? text : "") + "\n",
                               -1);
     }
     return found->second;
@@ -133,7 +132,7 @@ int SqLiteStatement::execute()
         return sqlite3_changes(m_database.get());
 
     // Build the failure first, then reset, so the next run of this statement starts clean.
-    auto fail = [this](const SqLiteException& failure) {
+    auto fail = [this](const SqLiteException &failure) {
         sqlite3_reset(m_statement.get());
         throw failure;
     };

@@ -25,26 +25,26 @@ class SqLiteStatement
 public:
     SqLiteStatement(std::shared_ptr<sqlite3> database, std::string sql);
 
-    const std::string& sql() const { return m_sql; }
+    const std::string &sql() const { return m_sql; }
 
     // 1-based parameter index; SQLite copies the value.
-    void bind(int index, const std::string& value);
-    void bind(int index, const QByteArray& value);
-    void bind(int index, const QString& value);
+    void bind(int index, const std::string &value);
+    void bind(int index, const QByteArray &value);
+    void bind(int index, const QString &value);
     void bind(int index, int value);
     void bind(int index, long value);
     void bind(int index, long long value);
     void bind(int index, float value);
-    void bind(int index, const char* value) = delete;
+    void bind(int index, const char *value) = delete;
     void clearBindings();
 
     // 0 when the statement has no such parameter.
-    int parameterIndex(const std::string& name) const;
+    int parameterIndex(const std::string &name) const;
     // As parameterIndex, remembering the name at this position of a parameter list: bindings
     // built by the same code give their names in the same order every time.
-    int parameterIndex(std::size_t position, const std::string& name);
+    int parameterIndex(std::size_t position, const std::string &name);
     // Throws SqLiteException (code -1) for a name that is not a result column.
-    int columnIndex(const std::string& name) const;
+    int columnIndex(const std::string &name) const;
 
     void reset();
     // One step of a statement that returns no rows; returns the connection's change count.
@@ -52,8 +52,8 @@ public:
     // One step; the absent row once the statement is done.
     SqLiteRow executeStep();
 
-    sqlite3* databaseHandle() const { return m_database.get(); }
-    sqlite3_stmt* statementHandle() const { return m_statement.get(); }
+    sqlite3 *databaseHandle() const { return m_database.get(); }
+    sqlite3_stmt *statementHandle() const { return m_statement.get(); }
 
 private:
     std::string m_sql;

@@ -3,18 +3,18 @@
 namespace Orvenna {
 namespace Database {
 
-TableDefinition::TableDefinition(const char* table, const std::vector<ColumnSpec>& columns,
-                                 const char* tableConstraint)
+TableDefinition::TableDefinition(const char *table, const std::vector<ColumnSpec> &columns,
+                                 const char *tableConstraint)
     : TableDefinition(table, true, columns, tableConstraint)
 {}
 
-TableDefinition TableDefinition::addedColumns(const char* table, const std::vector<ColumnSpec>& columns)
+TableDefinition TableDefinition::addedColumns(const char *table, const std::vector<ColumnSpec> &columns)
 {
     return TableDefinition(table, false, columns, nullptr);
 }
 
-TableDefinition::TableDefinition(const char* table, bool withRowId, const std::vector<ColumnSpec>& columns,
-                                 const char* tableConstraint)
+TableDefinition::TableDefinition(const char *table, bool withRowId, const std::vector<ColumnSpec> &columns,
+                                 const char *tableConstraint)
     : m_table(table), m_tableConstraint(tableConstraint)
 {
     m_columns.reserve(columns.size() + 1);
@@ -26,7 +26,7 @@ TableDefinition::TableDefinition(const char* table, bool withRowId, const std::v
         id.notNull = true;
         m_columns.push_back(id);
     }
-    for (const ColumnSpec& declared : columns) {
+    for (const ColumnSpec &declared : columns) {
         ColumnDefinition column;
         column.name = declared.name;
         column.previous = m_columns.empty() ? nullptr : &m_columns.back();

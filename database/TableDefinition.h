@@ -12,12 +12,12 @@ namespace Database {
 // One column as a table lists it.
 struct ColumnSpec
 {
-    const char* name = nullptr;
+    const char *name = nullptr;
     ColumnType type = ColumnType::None;
     bool savedTwin = false;
-    const char* defaultValue = nullptr;
+    const char *defaultValue = nullptr;
     // Refers to that table's id and is deleted with the referenced row.
-    const char* referencedTable = nullptr;
+    const char *referencedTable = nullptr;
     bool notNull = false;
 };
 
@@ -27,26 +27,26 @@ class TableDefinition
 {
 public:
     // `id` INTEGER NOT NULL PRIMARY KEY first, then the columns.
-    TableDefinition(const char* table, const std::vector<ColumnSpec>& columns,
-                    const char* tableConstraint = nullptr);
+    TableDefinition(const char *table, const std::vector<ColumnSpec> &columns,
+                    const char *tableConstraint = nullptr);
     // Only the given columns, to be added to an existing table.
-    static TableDefinition addedColumns(const char* table, const std::vector<ColumnSpec>& columns);
+    static TableDefinition addedColumns(const char *table, const std::vector<ColumnSpec> &columns);
 
-    TableDefinition(TableDefinition&&) = default;
-    TableDefinition& operator=(TableDefinition&&) = default;
-    TableDefinition(const TableDefinition&) = delete;
-    TableDefinition& operator=(const TableDefinition&) = delete;
+    TableDefinition(TableDefinition &&) = default;
+    TableDefinition &operator=(TableDefinition &&) = default;
+    TableDefinition(const TableDefinition &) = delete;
+    TableDefinition &operator=(const TableDefinition &) = delete;
 
-    const char* table() const { return m_table; }
+    const char *table() const { return m_table; }
     CreateTableStatement createStatement() const;
     AlterTableStatement addColumnsStatement() const;
 
 private:
-    TableDefinition(const char* table, bool withRowId, const std::vector<ColumnSpec>& columns,
-                    const char* tableConstraint);
+    TableDefinition(const char *table, bool withRowId, const std::vector<ColumnSpec> &columns,
+                    const char *tableConstraint);
 
-    const char* m_table;
-    const char* m_tableConstraint;
+    const char *m_table;
+    const char *m_tableConstraint;
     std::vector<ColumnDefinition> m_columns;
 };
 

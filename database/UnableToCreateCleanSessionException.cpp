@@ -7,13 +7,11 @@ namespace Database {
 
 UnableToCreateCleanSessionException::UnableToCreateCleanSessionException(std::string message)
     : SessionFileException(std::move(message))
-{
-}
+{}
 
-UnableToCreateCleanSessionException::UnableToCreateCleanSessionException(const char* message)
+UnableToCreateCleanSessionException::UnableToCreateCleanSessionException(const char *message)
     : SessionFileException(message)
-{
-}
+{}
 
 UnableToCreateCleanSessionException::~UnableToCreateCleanSessionException() = default;
 

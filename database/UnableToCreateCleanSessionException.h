@@ -9,7 +9,7 @@ class UnableToCreateCleanSessionException : public SessionFileException
 {
 public:
     explicit UnableToCreateCleanSessionException(std::string message);
-    explicit UnableToCreateCleanSessionException(const char* message);
+    explicit UnableToCreateCleanSessionException(const char *message);
     ~UnableToCreateCleanSessionException() override;
 };
 

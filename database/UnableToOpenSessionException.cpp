@@ -7,13 +7,11 @@ namespace Database {
 
 UnableToOpenSessionException::UnableToOpenSessionException(std::string message)
     : SessionFileException(std::move(message))
-{
-}
+{}
 
-UnableToOpenSessionException::UnableToOpenSessionException(const char* message)
+UnableToOpenSessionException::UnableToOpenSessionException(const char *message)
     : SessionFileException(message)
-{
-}
+{}
 
 UnableToOpenSessionException::~UnableToOpenSessionException() = default;
 

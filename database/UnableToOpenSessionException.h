@@ -9,7 +9,7 @@ class UnableToOpenSessionException : public SessionFileException
 {
 public:
     explicit UnableToOpenSessionException(std::string message);
-    explicit UnableToOpenSessionException(const char* message);
+    explicit UnableToOpenSessionException(const char *message);
     ~UnableToOpenSessionException() override;
 };
 

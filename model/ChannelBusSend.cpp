@@ -28,13 +28,8 @@ ChannelBusSend::ChannelBusSend(IConsoleState *consoleState, const QString &addre
                                int channelType, int channelNumber, IBus *bus, Orvenna::Core::IPanner *panner,
                                QObject *parent)
     : IChannelBusSend(consoleState, channelType == SoloChannelType ? SessionOnly : PerSnapshot, parent),
-      m_address(address),
-      m_addressNumber(addressNumber),
-      m_channelType(channelType),
-      m_channelNumber(channelNumber),
-      m_bus(bus),
-      m_panner(panner),
-      m_gainInAuxMode(BusGainLimits::minimum)
+      m_address(address), m_addressNumber(addressNumber), m_channelType(channelType),
+      m_channelNumber(channelNumber), m_bus(bus), m_panner(panner), m_gainInAuxMode(BusGainLimits::minimum)
 {
     if (m_bus) {
         connect(m_bus, &IBus::modeChanged, this, &ChannelBusSend::onBusModeChanged);
@@ -130,7 +125,8 @@ void ChannelBusSend::setOwnerChannel(IBusChannelLink *channel)
     m_ownerConnection = {};
     m_ownerChannel.store(channel);
     if (channel)
-        m_ownerConnection = channel->connectBusModeChanged(this, [this](BusMode) { onOwnerBusModeChanged(); });
+        m_ownerConnection =
+            channel->connectBusModeChanged(this, [this](BusMode) { onOwnerBusModeChanged(); });
 }
 
 void ChannelBusSend::onOwnerBusModeChanged()

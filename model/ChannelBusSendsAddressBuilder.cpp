@@ -5,12 +5,10 @@
 
 namespace OrvennaCore {
 
-ChannelBusSendsAddressBuilder::ChannelBusSendsAddressBuilder(quint16 number, const QString &parentPath, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-{
-}
+ChannelBusSendsAddressBuilder::ChannelBusSendsAddressBuilder(quint16 number, const QString &parentPath,
+                                                             QObject *parent)
+    : QObject(parent), m_number(number), m_parentPath(parentPath)
+{}
 
 quint16 ChannelBusSendsAddressBuilder::number() const
 {

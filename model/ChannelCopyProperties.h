@@ -6,8 +6,7 @@
 namespace Orvenna::Core {
 
 // A fixed row of copy flags, read by position.
-template <int N>
-class CopyFlagGroup
+template <int N> class CopyFlagGroup
 {
 public:
     constexpr CopyFlagGroup() = default;

@@ -1,7 +1,7 @@
 #include "ChannelOscAddressBuilder.h"
 
-#include "CommonHelpers.h"
 #include "ChannelBusSendsAddressBuilder.h"
+#include "CommonHelpers.h"
 #include "DynamicsOscAddressBuilder.h"
 #include "EqualiserOscAddressBuilder.h"
 #include "InputOscAddressBuilder.h"
@@ -12,12 +12,8 @@
 namespace OrvennaCore {
 
 ChannelOscAddressBuilder::ChannelOscAddressBuilder(quint16 number, const QString &base, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_base(base)
-    , m_numberText(QString::number(number))
-{
-}
+    : QObject(parent), m_number(number), m_base(base), m_numberText(QString::number(number))
+{}
 
 quint16 ChannelOscAddressBuilder::number() const
 {

@@ -13,15 +13,13 @@ namespace Orvenna::Core {
 
 namespace {
 
-template <typename T>
-bool contains(const std::vector<T *> &list, T *object)
+template <typename T> bool contains(const std::vector<T *> &list, T *object)
 {
     return std::find(list.begin(), list.end(), object) != list.end();
 }
 
 // Takes the first entry out under the lock; false when the list is empty.
-template <typename T>
-bool takeFirst(std::mutex &mutex, std::vector<T> &list, T &entry)
+template <typename T> bool takeFirst(std::mutex &mutex, std::vector<T> &list, T &entry)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (list.empty())
@@ -32,8 +30,7 @@ bool takeFirst(std::mutex &mutex, std::vector<T> &list, T &entry)
 }
 
 // One deferred entry per object.
-template <typename T>
-void remember(std::vector<T *> &deferred, T *object)
+template <typename T> void remember(std::vector<T *> &deferred, T *object)
 {
     if (!contains(deferred, object))
         deferred.push_back(object);
@@ -56,8 +53,7 @@ void remember(std::vector<std::pair<OrvennaCore::IEffect *, int>> &deferred,
 
 ConsoleLimitMonitor::ConsoleLimitMonitor(std::shared_ptr<IConsoleSettings> settings, QObject *parent)
     : IConsoleLimits(parent), m_settings(std::move(settings))
-{
-}
+{}
 
 int ConsoleLimitMonitor::limit(ConsoleLimitType type) const
 {
@@ -175,8 +171,8 @@ bool ConsoleLimitMonitor::claimSharcDelay(OrvennaCore::IEffect *effect, int requ
 {
     if (!effect)
         return false;
-    return answer(claimIn(m_sharcDelayClaimants, effect, SharcDelayLimit), SharcDelayLimit, m_deferredSharcDelays,
-                  std::make_pair(effect, requestedEffectType));
+    return answer(claimIn(m_sharcDelayClaimants, effect, SharcDelayLimit), SharcDelayLimit,
+                  m_deferredSharcDelays, std::make_pair(effect, requestedEffectType));
 }
 
 bool ConsoleLimitMonitor::claimValvix(OrvennaCore::IValvix *valvix)
@@ -194,8 +190,7 @@ bool ConsoleLimitMonitor::claimMultiBandDynamics(OrvennaCore::IMultiBandDynamics
                   m_deferredMultiBand, dynamics);
 }
 
-template <typename T>
-bool ConsoleLimitMonitor::releaseFrom(std::vector<T *> &claimants, T *object)
+template <typename T> bool ConsoleLimitMonitor::releaseFrom(std::vector<T *> &claimants, T *object)
 {
     std::lock_guard<std::mutex> lock(m_claimsMutex);
     const auto before = claimants.size();
@@ -225,7 +220,8 @@ void ConsoleLimitMonitor::releaseSharcDelay(OrvennaCore::IEffect *effect)
     {
         std::lock_guard<std::mutex> lock(m_deferredMutex);
         auto &list = m_deferredSharcDelays;
-        list.erase(std::remove_if(list.begin(), list.end(), [effect](const auto &entry) { return entry.first == effect; }),
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [effect](const auto &entry) { return entry.first == effect; }),
                    list.end());
     }
     if (released)

@@ -44,10 +44,8 @@ private:
     int limit(ConsoleLimitType type) const;
     int dynamicEqualiserChannelCount() const;
 
-    template <typename T>
-    Claim claimIn(std::vector<T *> &claimants, T *object, ConsoleLimitType type);
-    template <typename T>
-    bool releaseFrom(std::vector<T *> &claimants, T *object);
+    template <typename T> Claim claimIn(std::vector<T *> &claimants, T *object, ConsoleLimitType type);
+    template <typename T> bool releaseFrom(std::vector<T *> &claimants, T *object);
     template <typename T>
     bool answer(Claim claim, ConsoleLimitType type, std::vector<T> &deferred, const T &entry);
 

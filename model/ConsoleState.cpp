@@ -6,8 +6,7 @@ namespace OrvennaCore {
 
 ConsoleState::ConsoleState(Orvenna::Core::IConsoleLimits *consoleLimits, QObject *parent)
     : IConsoleState(parent), m_consoleLimits(consoleLimits)
-{
-}
+{}
 
 bool ConsoleState::initialDefaults() const
 {

@@ -2,10 +2,7 @@
 
 namespace Orvenna::Core {
 
-DesktopMeter::DesktopMeter(quint64 id)
-    : m_id(id)
-{
-}
+DesktopMeter::DesktopMeter(quint64 id) : m_id(id) {}
 
 quint64 DesktopMeter::id() const
 {
@@ -22,26 +19,18 @@ uchar DesktopMeter::value() const
     return uchar(m_level.load(std::memory_order_relaxed));
 }
 
-void DesktopMeter::setValue(uchar)
-{
-}
+void DesktopMeter::setValue(uchar) {}
 
 uchar DesktopMeter::peak() const
 {
     return value();
 }
 
-void DesktopMeter::setPeak(uchar)
-{
-}
+void DesktopMeter::setPeak(uchar) {}
 
-void DesktopMeter::setState(quint16)
-{
-}
+void DesktopMeter::setState(quint16) {}
 
-void DesktopMeter::setValueAndPeak(uchar, uchar)
-{
-}
+void DesktopMeter::setValueAndPeak(uchar, uchar) {}
 
 void DesktopMeter::refresh()
 {

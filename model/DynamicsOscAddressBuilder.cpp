@@ -6,12 +6,10 @@
 
 namespace OrvennaCore {
 
-DynamicsOscAddressBuilder::DynamicsOscAddressBuilder(quint16 number, const QString &parentPath, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-{
-}
+DynamicsOscAddressBuilder::DynamicsOscAddressBuilder(quint16 number, const QString &parentPath,
+                                                     QObject *parent)
+    : QObject(parent), m_number(number), m_parentPath(parentPath)
+{}
 
 quint16 DynamicsOscAddressBuilder::number() const
 {
@@ -25,7 +23,8 @@ QString DynamicsOscAddressBuilder::address() const
 
 IDynamicsProcessorOscAddressBuilder *DynamicsOscAddressBuilder::createProcessorBuilder(quint16 band)
 {
-    return new DynamicsProcessorOscAddressBuilder(m_number, band, address(), QStringLiteral("band/%1").arg(band), this);
+    return new DynamicsProcessorOscAddressBuilder(m_number, band, address(),
+                                                  QStringLiteral("band/%1").arg(band), this);
 }
 
 IDynamicsProcessorOscAddressBuilder *DynamicsOscAddressBuilder::createBand0ProcessorBuilder()
@@ -45,7 +44,8 @@ IDynamicsProcessorOscAddressBuilder *DynamicsOscAddressBuilder::createBand1Proce
 
 IPassbandOscAddressBuilder *DynamicsOscAddressBuilder::createLowerFiltersBuilder()
 {
-    return new PassbandOscAddressBuilder(m_number, address(), QStringLiteral("band/0"), QStringLiteral("band/1"), this);
+    return new PassbandOscAddressBuilder(m_number, address(), QStringLiteral("band/0"),
+                                         QStringLiteral("band/1"), this);
 }
 
 IDynamicsProcessorOscAddressBuilder *DynamicsOscAddressBuilder::createBand3ProcessorBuilder()
@@ -55,7 +55,8 @@ IDynamicsProcessorOscAddressBuilder *DynamicsOscAddressBuilder::createBand3Proce
 
 IPassbandOscAddressBuilder *DynamicsOscAddressBuilder::createUpperFiltersBuilder()
 {
-    return new PassbandOscAddressBuilder(m_number, address(), QStringLiteral("band/3"), QStringLiteral("band/2"), this);
+    return new PassbandOscAddressBuilder(m_number, address(), QStringLiteral("band/3"),
+                                         QStringLiteral("band/2"), this);
 }
 
 } // namespace OrvennaCore

@@ -9,8 +9,8 @@ namespace OrvennaCore {
 namespace {
 
 namespace Limits = Orvenna::Core::Limits::DynamicsProcessor;
-using Orvenna::Common::makeMemberObserver;
 using Orvenna::Common::clampToLimits;
+using Orvenna::Common::makeMemberObserver;
 
 constexpr Orvenna::Common::ValueChangeOrigin EditOrigin = 0;
 constexpr Orvenna::Common::ValueChangeOrigin CopyOrigin = 1;

@@ -4,15 +4,13 @@
 
 namespace OrvennaCore {
 
-DynamicsProcessorOscAddressBuilder::DynamicsProcessorOscAddressBuilder(quint16 number, quint16 bandIndex, const QString &dynamicsPath,
-                                                                       const QString &bandWord, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_bandIndex(bandIndex)
-    , m_dynamicsPath(dynamicsPath)
-    , m_bandWord(bandWord)
-{
-}
+DynamicsProcessorOscAddressBuilder::DynamicsProcessorOscAddressBuilder(quint16 number, quint16 bandIndex,
+                                                                       const QString &dynamicsPath,
+                                                                       const QString &bandWord,
+                                                                       QObject *parent)
+    : QObject(parent), m_number(number), m_bandIndex(bandIndex), m_dynamicsPath(dynamicsPath),
+      m_bandWord(bandWord)
+{}
 
 quint16 DynamicsProcessorOscAddressBuilder::number() const
 {

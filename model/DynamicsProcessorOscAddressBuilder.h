@@ -11,7 +11,8 @@ class DynamicsProcessorOscAddressBuilder : public QObject, public IDynamicsProce
 {
     Q_OBJECT
 public:
-    DynamicsProcessorOscAddressBuilder(quint16 number, quint16 bandIndex, const QString &dynamicsPath, const QString &bandWord, QObject *parent = nullptr);
+    DynamicsProcessorOscAddressBuilder(quint16 number, quint16 bandIndex, const QString &dynamicsPath,
+                                       const QString &bandWord, QObject *parent = nullptr);
 
     quint16 number() const override;
     QString address() const override;

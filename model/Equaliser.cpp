@@ -29,12 +29,8 @@ Equaliser::Equaliser(quint16 addressNumber, quint16 channelNumber, ChannelType c
                      std::unique_ptr<Orvenna::Core::IAudioSource> outputSource, IConsoleState *consoleState,
                      QObject *parent)
     : IEqualiser(consoleState, channelType == SoloChannelType ? SessionOnly : PerSnapshot, parent),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_bands(withoutNulls(bands)),
-      m_passband(passband),
-      m_outputSource(std::move(outputSource))
+      m_addressNumber(addressNumber), m_channelNumber(channelNumber), m_channelType(channelType),
+      m_bands(withoutNulls(bands)), m_passband(passband), m_outputSource(std::move(outputSource))
 {
     enabledProperty.addObserver(Orvenna::Common::makeMemberObserver<bool>(this, &IEqualiser::enabledChanged));
 }
@@ -90,8 +86,7 @@ Orvenna::Core::IAudioSource *Equaliser::outputSource() const
 void Equaliser::copyFrom(const Orvenna::Core::ICopyableEqualiser *other, const Orvenna::Core::CopyFlag &group,
                          Orvenna::Core::ICopyLimitReporter *reporter)
 {
-    if (!other || other == static_cast<const Orvenna::Core::ICopyableEqualiser *>(this) ||
-        !group.at(0))
+    if (!other || other == static_cast<const Orvenna::Core::ICopyableEqualiser *>(this) || !group.at(0))
         return;
     enabledProperty.set(other->enabled(), false, CopyOrigin);
     for (IEqualiserBand *band : m_bands) {

@@ -27,14 +27,9 @@ EqualiserBand::EqualiserBand(const QString &address, quint16 addressNumber, quin
                              const QVector<EqualiserBandType> &allowedTypes, std::shared_ptr<IMeter> meter,
                              IConsoleState *consoleState, QObject *parent)
     : IEqualiserBand(consoleState, channelType == SoloChannelType ? SessionOnly : PerSnapshot, parent),
-      m_address(address),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_bandNumber(bandNumber),
-      m_meter(std::move(meter)),
-      m_allowedTypes(allowedTypes),
-      m_limits(limitsOf(consoleState))
+      m_address(address), m_addressNumber(addressNumber), m_channelNumber(channelNumber),
+      m_channelType(channelType), m_bandNumber(bandNumber), m_meter(std::move(meter)),
+      m_allowedTypes(allowedTypes), m_limits(limitsOf(consoleState))
 {
     // Constructor values, before anyone observes.
     frequencyProperty.set(100, false, EditOrigin);
@@ -48,15 +43,19 @@ EqualiserBand::EqualiserBand(const QString &address, quint16 addressNumber, quin
     gainProperty.addObserver(makeMemberObserver<float>(this, &IEqualiserBand::gainChanged));
     frequencyProperty.addObserver(makeMemberObserver<int>(this, &IEqualiserBand::frequencyCanged));
     qValueProperty.addObserver(makeMemberObserver<float>(this, &IEqualiserBand::QValueCanged));
-    bandTypeProperty.addObserver(makeMemberObserver<EqualiserBandType>(this, &IEqualiserBand::bandTypeChanged));
-    dynamicsEnabledProperty.addObserver(makeMemberObserver<bool>(this, &IEqualiserBand::dynamicsEnabledChanged));
+    bandTypeProperty.addObserver(
+        makeMemberObserver<EqualiserBandType>(this, &IEqualiserBand::bandTypeChanged));
+    dynamicsEnabledProperty.addObserver(
+        makeMemberObserver<bool>(this, &IEqualiserBand::dynamicsEnabledChanged));
     dynamicsModeProperty.addObserver(makeMemberObserver<Orvenna::Core::EqualiserBandDynamicsMode>(
         this, &IEqualiserBand::dynamicsModeChanged));
     dynamicsThresholdProperty.addObserver(
         makeMemberObserver<float>(this, &IEqualiserBand::dynamicsThresholdChanged));
     dynamicsRatioProperty.addObserver(makeMemberObserver<float>(this, &IEqualiserBand::dynamicsRatioChanged));
-    dynamicsAttackProperty.addObserver(makeMemberObserver<float>(this, &IEqualiserBand::dynamicsAttackChanged));
-    dynamicsReleaseProperty.addObserver(makeMemberObserver<float>(this, &IEqualiserBand::dynamicsReleaseChanged));
+    dynamicsAttackProperty.addObserver(
+        makeMemberObserver<float>(this, &IEqualiserBand::dynamicsAttackChanged));
+    dynamicsReleaseProperty.addObserver(
+        makeMemberObserver<float>(this, &IEqualiserBand::dynamicsReleaseChanged));
 
     // Runs on the emitting thread and touches only the atomic Q and band type.
     connect(this, &IEqualiserBand::bandTypeChanged, this, &EqualiserBand::onBandTypeChanged,

@@ -15,9 +15,9 @@ class EqualiserBand : public IEqualiserBand
 {
     Q_OBJECT
 public:
-    EqualiserBand(const QString &address, quint16 addressNumber, quint16 channelNumber, ChannelType channelType,
-                  quint8 bandNumber, const QVector<EqualiserBandType> &allowedTypes, std::shared_ptr<IMeter> meter,
-                  IConsoleState *consoleState, QObject *parent = nullptr);
+    EqualiserBand(const QString &address, quint16 addressNumber, quint16 channelNumber,
+                  ChannelType channelType, quint8 bandNumber, const QVector<EqualiserBandType> &allowedTypes,
+                  std::shared_ptr<IMeter> meter, IConsoleState *consoleState, QObject *parent = nullptr);
     // Gives back a held dynamic-equaliser unit.
     ~EqualiserBand() override;
 

@@ -6,12 +6,10 @@
 
 namespace OrvennaCore {
 
-EqualiserOscAddressBuilder::EqualiserOscAddressBuilder(quint16 number, const QString &parentPath, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-{
-}
+EqualiserOscAddressBuilder::EqualiserOscAddressBuilder(quint16 number, const QString &parentPath,
+                                                       QObject *parent)
+    : QObject(parent), m_number(number), m_parentPath(parentPath)
+{}
 
 quint16 EqualiserOscAddressBuilder::number() const
 {
@@ -26,12 +24,14 @@ QString EqualiserOscAddressBuilder::address() const
 IOscAddressBuilder *EqualiserOscAddressBuilder::createNextBandBuilder()
 {
     ++m_bandCounter;
-    return new OscAddressBuilder(m_number, Common::joinPath(address(), QStringLiteral("band")), QString::number(m_bandCounter), this);
+    return new OscAddressBuilder(m_number, Common::joinPath(address(), QStringLiteral("band")),
+                                 QString::number(m_bandCounter), this);
 }
 
 IPassbandOscAddressBuilder *EqualiserOscAddressBuilder::createFiltersBuilder()
 {
-    return new PassbandOscAddressBuilder(m_number, m_parentPath, QStringLiteral("filters/band/1"), QStringLiteral("filters/band/0"), this);
+    return new PassbandOscAddressBuilder(m_number, m_parentPath, QStringLiteral("filters/band/1"),
+                                         QStringLiteral("filters/band/0"), this);
 }
 
 } // namespace OrvennaCore

@@ -62,10 +62,7 @@ float clampPosition(float r)
 
 } // namespace
 
-FaderResponseCurve::FaderResponseCurve(QObject *parent)
-    : IResponseCurve(parent)
-{
-}
+FaderResponseCurve::FaderResponseCurve(QObject *parent) : IResponseCurve(parent) {}
 
 float FaderResponseCurve::calculateOffset(float value, float offset)
 {

@@ -172,8 +172,7 @@ void GraphicEqualiser::storeEnabled(bool enabled, GangingMode mode, bool force)
 void GraphicEqualiser::storeOutputTrim(float trim, GangingMode mode, bool force)
 {
     const float clamped =
-        Orvenna::Common::clampToLimits<float, Orvenna::Core::Limits::GraphicEqualiser::OutputTrim>(
-            trim);
+        Orvenna::Common::clampToLimits<float, Orvenna::Core::Limits::GraphicEqualiser::OutputTrim>(trim);
     const float old = m_outputTrim.exchange(clamped);
     if (clamped == old && !force)
         return;

@@ -7,15 +7,15 @@ namespace OrvennaCore {
 
 GraphicsEqualiserModelOscAddressBuilder::GraphicsEqualiserModelOscAddressBuilder(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 QString GraphicsEqualiserModelOscAddressBuilder::address() const
 {
     return Common::normalisePath(QStringLiteral("graphiceq"));
 }
 
-IGraphicsEqualiserOscAddressBuilder *GraphicsEqualiserModelOscAddressBuilder::createGraphicEqualiserBuilder(quint16 number)
+IGraphicsEqualiserOscAddressBuilder *
+GraphicsEqualiserModelOscAddressBuilder::createGraphicEqualiserBuilder(quint16 number)
 {
     return new GraphicsEqualiserOscAddressBuilder(address(), number, this);
 }

@@ -7,7 +7,8 @@
 namespace OrvennaCore {
 
 // Top builder of the graphic equalisers: /graphiceq.
-class GraphicsEqualiserModelOscAddressBuilder : public QObject, public IGraphicsEqualiserModelOscAddressBuilder
+class GraphicsEqualiserModelOscAddressBuilder : public QObject,
+                                                public IGraphicsEqualiserModelOscAddressBuilder
 {
     Q_OBJECT
 public:

@@ -4,12 +4,10 @@
 
 namespace OrvennaCore {
 
-GraphicsEqualiserOscAddressBuilder::GraphicsEqualiserOscAddressBuilder(const QString &modelPath, quint16 number, QObject *parent)
-    : QObject(parent)
-    , m_modelPath(modelPath)
-    , m_number(number)
-{
-}
+GraphicsEqualiserOscAddressBuilder::GraphicsEqualiserOscAddressBuilder(const QString &modelPath,
+                                                                       quint16 number, QObject *parent)
+    : QObject(parent), m_modelPath(modelPath), m_number(number)
+{}
 
 quint16 GraphicsEqualiserOscAddressBuilder::number() const
 {

@@ -6,10 +6,7 @@
 
 namespace OrvennaCore {
 
-HeadphoneController::HeadphoneController(QObject *parent)
-    : HeadphoneControllerSignals(parent)
-{
-}
+HeadphoneController::HeadphoneController(QObject *parent) : HeadphoneControllerSignals(parent) {}
 
 void HeadphoneController::addReceivers(const QList<std::shared_ptr<IReceiverSocket>> &sockets)
 {

@@ -33,7 +33,8 @@ public:
     virtual bool containsSenderSocket(const std::shared_ptr<ISenderSocket> &socket) const = 0;
     // The first socket whose hardware number or socket number matches.
     virtual std::weak_ptr<ISenderSocket> findSenderSocket(int hardwareNumber, quint16 socketNumber) const = 0;
-    virtual std::weak_ptr<IReceiverSocket> findReceiverSocket(int hardwareNumber, quint16 socketNumber) const = 0;
+    virtual std::weak_ptr<IReceiverSocket> findReceiverSocket(int hardwareNumber,
+                                                              quint16 socketNumber) const = 0;
     virtual void addReceiverSocket(const std::shared_ptr<IReceiverSocket> &socket) = 0;
     virtual void addSenderSocket(const std::shared_ptr<ISenderSocket> &socket) = 0;
     // Unroutes every receiver, then drops the routes of every sender.

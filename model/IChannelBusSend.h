@@ -19,7 +19,9 @@ class IBusChannelLink;
 
 // One channel's send to one aux, group or master bus. To an aux bus it is a level with
 // switch, tap position and panner; to a group or master bus an assignment at unity gain.
-class IChannelBusSend : public CoreObject, public Common::IOscEntity, public Orvenna::Core::ICopyableChannelBusSend
+class IChannelBusSend : public CoreObject,
+                        public Common::IOscEntity,
+                        public Orvenna::Core::ICopyableChannelBusSend
 {
     Q_OBJECT
 public:

@@ -51,7 +51,8 @@ public:
     virtual Orvenna::Core::IAudioSource *outputSource() const = 0;
     // The one flag covers the switch and every band; a band whose dynamics were
     // refused a unit is reported to the reporter, when given.
-    virtual void copyFrom(const Orvenna::Core::ICopyableEqualiser *other, const Orvenna::Core::CopyFlag &group,
+    virtual void copyFrom(const Orvenna::Core::ICopyableEqualiser *other,
+                          const Orvenna::Core::CopyFlag &group,
                           Orvenna::Core::ICopyLimitReporter *reporter) = 0;
 
     Orvenna::Common::Property<bool, Orvenna::Common::NoLimits, 0> enabledProperty;

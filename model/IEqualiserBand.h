@@ -106,7 +106,9 @@ public:
 namespace OrvennaCore {
 
 // One equaliser band; its band dynamics hold a dynamic-equaliser unit per channel.
-class IEqualiserBand : public CoreObject, public Common::IOscEntity, public Orvenna::Core::ICopyableEqualiserBand
+class IEqualiserBand : public CoreObject,
+                       public Common::IOscEntity,
+                       public Orvenna::Core::ICopyableEqualiserBand
 {
     Q_OBJECT
 public:
@@ -115,8 +117,7 @@ public:
           qValueProperty([this](const float &q) { return checkQValue(q); }),
           bandTypeProperty(this, &IEqualiserBand::applyBandType, &IEqualiserBand::currentBandType),
           dynamicsEnabledProperty([this](const bool &enabled) { return checkDynamicsLimit(enabled); })
-    {
-    }
+    {}
 
     virtual quint16 addressNumber() const = 0;
     virtual quint16 channelNumber() const = 0;
@@ -143,10 +144,12 @@ public:
     Orvenna::Common::Property<bool, Orvenna::Common::CustomLimits, 0> dynamicsEnabledProperty;
     Orvenna::Common::Property<Orvenna::Core::EqualiserBandDynamicsMode, Orvenna::Common::NoLimits, 0>
         dynamicsModeProperty;
-    Orvenna::Common::Property<float, Orvenna::Core::Limits::EqualiserBand::Threshold, 1> dynamicsThresholdProperty;
+    Orvenna::Common::Property<float, Orvenna::Core::Limits::EqualiserBand::Threshold, 1>
+        dynamicsThresholdProperty;
     Orvenna::Common::Property<float, Orvenna::Core::Limits::EqualiserBand::Ratio, 1> dynamicsRatioProperty;
     Orvenna::Common::Property<float, Orvenna::Core::Limits::EqualiserBand::Attack, 1> dynamicsAttackProperty;
-    Orvenna::Common::Property<float, Orvenna::Core::Limits::EqualiserBand::Release, 1> dynamicsReleaseProperty;
+    Orvenna::Common::Property<float, Orvenna::Core::Limits::EqualiserBand::Release, 1>
+        dynamicsReleaseProperty;
 
 signals:
     void nameChanged();

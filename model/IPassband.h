@@ -59,8 +59,7 @@ public:
                                           &IPassband::currentHighPassFilterFrequency),
           lowPassFilterFrequencyProperty(this, &IPassband::applyLowPassFilterFrequency,
                                          &IPassband::currentLowPassFilterFrequency)
-    {
-    }
+    {}
 
     virtual PassbandType passbandType() const = 0;
     virtual quint16 channelNumber() const = 0;
@@ -80,7 +79,8 @@ public:
     virtual float bandwidth() const = 0;
     virtual void setBandwidth(float octaves) = 0;
     // Nothing happens for this block's own face or a clear flag.
-    virtual void copyFrom(const Orvenna::Core::ICopyablePassband *other, const Orvenna::Core::CopyFlag &flags) = 0;
+    virtual void copyFrom(const Orvenna::Core::ICopyablePassband *other,
+                          const Orvenna::Core::CopyFlag &flags) = 0;
 
     // Owner setters and getters of the two frequency properties.
     virtual bool applyHighPassFilterFrequency(float frequency) = 0;

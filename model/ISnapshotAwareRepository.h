@@ -25,7 +25,7 @@ public:
     // On: a change also updates the saved value. Off: a change marks its snapshot unsaved.
     virtual void setAutoSave(bool enabled) = 0;
     // Told of unsaved changes while auto-save is off; may be null.
-    virtual void setSession(ISnapshotChangeListerner* listener) = 0;
+    virtual void setSession(ISnapshotChangeListerner *listener) = 0;
 };
 
 } // namespace OrvennaCore

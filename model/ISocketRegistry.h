@@ -27,9 +27,11 @@ public:
     virtual const ReceiverSockets &receiverSockets() const = 0;
     // Empty for id 0 or when no sender has that socket information.
     virtual std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64 id) const = 0;
-    virtual std::weak_ptr<OrvennaCore::ISenderSocket>
-    findSenderSocket(int portType, quint16 portNumber, int portDeviceType, int deviceType, quint16 deviceNumber,
-                     int cardType, quint16 cardNumber, int socketType, quint16 socketHWNumber) = 0;
+    virtual std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int portType, quint16 portNumber,
+                                                                       int portDeviceType, int deviceType,
+                                                                       quint16 deviceNumber, int cardType,
+                                                                       quint16 cardNumber, int socketType,
+                                                                       quint16 socketHWNumber) = 0;
 };
 
 } // namespace Orvenna::Core

@@ -5,8 +5,7 @@ namespace Orvenna::Common {
 // Why a value changed: 0 edit, 1 copy, 2 re-announced, 3 gang, 4 default, 5 loaded.
 using ValueChangeOrigin = int;
 
-template <typename T>
-class IValueChangeObserver
+template <typename T> class IValueChangeObserver
 {
 public:
     virtual ~IValueChangeObserver() = default;

@@ -6,11 +6,8 @@
 namespace OrvennaCore {
 
 InputOscAddressBuilder::InputOscAddressBuilder(quint16 number, const QString &parentPath, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-{
-}
+    : QObject(parent), m_number(number), m_parentPath(parentPath)
+{}
 
 quint16 InputOscAddressBuilder::number() const
 {

@@ -5,13 +5,10 @@
 
 namespace OrvennaCore {
 
-InsertOscAddressBuilder::InsertOscAddressBuilder(quint16 number, const QString &parentPath, quint8 insertIndex, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-    , m_insertIndex(insertIndex)
-{
-}
+InsertOscAddressBuilder::InsertOscAddressBuilder(quint16 number, const QString &parentPath,
+                                                 quint8 insertIndex, QObject *parent)
+    : QObject(parent), m_number(number), m_parentPath(parentPath), m_insertIndex(insertIndex)
+{}
 
 quint16 InsertOscAddressBuilder::number() const
 {

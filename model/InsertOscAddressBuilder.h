@@ -11,7 +11,8 @@ class InsertOscAddressBuilder : public QObject, public IInsertOscAddressBuilder
 {
     Q_OBJECT
 public:
-    InsertOscAddressBuilder(quint16 number, const QString &parentPath, quint8 insertIndex, QObject *parent = nullptr);
+    InsertOscAddressBuilder(quint16 number, const QString &parentPath, quint8 insertIndex,
+                            QObject *parent = nullptr);
 
     quint16 number() const override;
     QString address() const override;

@@ -11,7 +11,8 @@ namespace OrvennaCore {
 namespace {
 
 template <typename Socket>
-std::weak_ptr<Socket> findSocket(const std::vector<std::shared_ptr<Socket>> &sockets, int hardwareNumber, quint16 socketNumber)
+std::weak_ptr<Socket> findSocket(const std::vector<std::shared_ptr<Socket>> &sockets, int hardwareNumber,
+                                 quint16 socketNumber)
 {
     for (const auto &socket : sockets) {
         if (socket->hardwareNumber() == hardwareNumber || socket->socketNumber() == socketNumber)
@@ -29,11 +30,7 @@ void addSocket(std::vector<std::shared_ptr<Socket>> &sockets, const std::shared_
 
 } // namespace
 
-InternalCard::InternalCard(int number, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-{
-}
+InternalCard::InternalCard(int number, QObject *parent) : QObject(parent), m_number(number) {}
 
 int InternalCard::number() const
 {
@@ -45,9 +42,7 @@ int InternalCard::cardType() const
     return CardType;
 }
 
-void InternalCard::setCardType(int)
-{
-}
+void InternalCard::setCardType(int) {}
 
 int InternalCard::socketCount() const
 {
@@ -79,7 +74,8 @@ std::weak_ptr<ISenderSocket> InternalCard::findSenderSocket(int hardwareNumber, 
     return findSocket(m_senderSockets, hardwareNumber, socketNumber);
 }
 
-std::weak_ptr<IReceiverSocket> InternalCard::findReceiverSocket(int hardwareNumber, quint16 socketNumber) const
+std::weak_ptr<IReceiverSocket> InternalCard::findReceiverSocket(int hardwareNumber,
+                                                                quint16 socketNumber) const
 {
     return findSocket(m_receiverSockets, hardwareNumber, socketNumber);
 }

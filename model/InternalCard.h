@@ -25,7 +25,8 @@ public:
     bool containsReceiverSocket(const std::shared_ptr<IReceiverSocket> &socket) const override;
     bool containsSenderSocket(const std::shared_ptr<ISenderSocket> &socket) const override;
     std::weak_ptr<ISenderSocket> findSenderSocket(int hardwareNumber, quint16 socketNumber) const override;
-    std::weak_ptr<IReceiverSocket> findReceiverSocket(int hardwareNumber, quint16 socketNumber) const override;
+    std::weak_ptr<IReceiverSocket> findReceiverSocket(int hardwareNumber,
+                                                      quint16 socketNumber) const override;
     void addReceiverSocket(const std::shared_ptr<IReceiverSocket> &socket) override;
     void addSenderSocket(const std::shared_ptr<ISenderSocket> &socket) override;
     void unrouteAll() override;

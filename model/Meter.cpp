@@ -6,10 +6,7 @@ namespace {
 constexpr uchar MaximumRepeats = 10;
 }
 
-Meter::Meter(quint64 id)
-    : m_id(id)
-{
-}
+Meter::Meter(quint64 id) : m_id(id) {}
 
 quint64 Meter::id() const
 {
@@ -69,8 +66,8 @@ void Meter::setLevel(quint32 level)
 void Meter::storeValueAndPeak(uchar value, uchar peak)
 {
     const uchar repeats = m_repeatCount.load(std::memory_order_relaxed);
-    if (value == m_value.load(std::memory_order_relaxed) && peak == m_peak.load(std::memory_order_relaxed)
-        && repeats < MaximumRepeats) {
+    if (value == m_value.load(std::memory_order_relaxed) && peak == m_peak.load(std::memory_order_relaxed) &&
+        repeats < MaximumRepeats) {
         m_repeatCount.store(repeats + 1, std::memory_order_relaxed);
         return;
     }

@@ -23,10 +23,8 @@ void deleteMeterLater(IMeter *meter)
 } // namespace
 
 MeterFactory::MeterFactory(std::shared_ptr<Orvenna::Core::IMeterStore> store, bool desktop)
-    : m_store(std::move(store))
-    , m_desktop(desktop)
-{
-}
+    : m_store(std::move(store)), m_desktop(desktop)
+{}
 
 QString MeterFactory::meterAddress(const QString &ownerAddress, const QString &word)
 {
@@ -67,7 +65,8 @@ std::shared_ptr<IMeter> MeterFactory::createLinearMeter(const QString &address)
 
 std::shared_ptr<IMeter> MeterFactory::nullMeter()
 {
-    std::call_once(m_nullMeterOnce, [this] { m_nullMeter = std::shared_ptr<IMeter>(new Meter(0), &deleteMeterLater); });
+    std::call_once(m_nullMeterOnce,
+                   [this] { m_nullMeter = std::shared_ptr<IMeter>(new Meter(0), &deleteMeterLater); });
     return m_nullMeter;
 }
 

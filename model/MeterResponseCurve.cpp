@@ -4,10 +4,7 @@
 
 namespace Common {
 
-MeterResponseCurve::MeterResponseCurve(QObject *parent)
-    : IResponseCurve(parent)
-{
-}
+MeterResponseCurve::MeterResponseCurve(QObject *parent) : IResponseCurve(parent) {}
 
 float MeterResponseCurve::conversion(float value)
 {

@@ -19,9 +19,11 @@ void MeterStore::insert(uint key, const QString &address, const std::shared_ptr<
         m_meters.insert(key, Entry{address, meter});
     }
     if (!collidingAddress.isNull()) {
-        qWarning().noquote() << QStringLiteral("Meter key %1 of \"%2\" collides with \"%3\"; only the later meter can be found by key.")
-                                    .arg(key)
-                                    .arg(address, collidingAddress);
+        qWarning().noquote()
+            << QStringLiteral(
+                   "Meter key %1 of \"%2\" collides with \"%3\"; only the later meter can be found by key.")
+                   .arg(key)
+                   .arg(address, collidingAddress);
     }
 }
 

@@ -7,16 +7,10 @@ bool NullLogger::isEnabled() const
     return false;
 }
 
-void NullLogger::info(const QString &)
-{
-}
+void NullLogger::info(const QString &) {}
 
-void NullLogger::warning(const QString &)
-{
-}
+void NullLogger::warning(const QString &) {}
 
-void NullLogger::error(const QString &)
-{
-}
+void NullLogger::error(const QString &) {}
 
 } // namespace Common

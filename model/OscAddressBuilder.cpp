@@ -4,13 +4,10 @@
 
 namespace OrvennaCore {
 
-OscAddressBuilder::OscAddressBuilder(quint16 number, const QString &parentPath, const QString &word, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-    , m_word(word)
-{
-}
+OscAddressBuilder::OscAddressBuilder(quint16 number, const QString &parentPath, const QString &word,
+                                     QObject *parent)
+    : QObject(parent), m_number(number), m_parentPath(parentPath), m_word(word)
+{}
 
 quint16 OscAddressBuilder::number() const
 {

@@ -11,7 +11,8 @@ class OscAddressBuilder : public QObject, public IOscAddressBuilder
 {
     Q_OBJECT
 public:
-    OscAddressBuilder(quint16 number, const QString &parentPath, const QString &word, QObject *parent = nullptr);
+    OscAddressBuilder(quint16 number, const QString &parentPath, const QString &word,
+                      QObject *parent = nullptr);
 
     quint16 number() const override;
     QString address() const override;

@@ -5,11 +5,8 @@
 namespace OrvennaCore {
 
 OutputOscAddressBuilder::OutputOscAddressBuilder(quint16 number, const QString &parentPath, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-{
-}
+    : QObject(parent), m_number(number), m_parentPath(parentPath)
+{}
 
 quint16 OutputOscAddressBuilder::number() const
 {

@@ -17,14 +17,10 @@ int dataScopeFor(int channelType)
 
 Panner::Panner(OrvennaCore::IConsoleState *consoleState, quint16 parentId, quint16 addressNumber,
                quint16 channelNumber, int channelType, int panType, QObject *parent)
-    : IPanner(consoleState, dataScopeFor(channelType), parent),
-      m_parentId(parentId),
-      m_addressNumber(addressNumber),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
+    : IPanner(consoleState, dataScopeFor(channelType), parent), m_parentId(parentId),
+      m_addressNumber(addressNumber), m_channelNumber(channelNumber), m_channelType(channelType),
       m_panType(panType)
-{
-}
+{}
 
 quint16 Panner::parentId() const
 {

@@ -18,12 +18,8 @@ constexpr Orvenna::Common::ValueChangeOrigin AnnounceOrigin = 2;
 Passband::Passband(PassbandType type, quint16 channelNumber, ChannelType channelType, const QString &address,
                    float lowerBound, float upperBound, IConsoleState *consoleState, QObject *parent)
     : IPassband(consoleState, channelType == SoloChannelType ? SessionOnly : PerSnapshot, parent),
-      m_type(type),
-      m_channelNumber(channelNumber),
-      m_channelType(channelType),
-      m_address(address),
-      m_lowerBound(lowerBound),
-      m_upperBound(upperBound)
+      m_type(type), m_channelNumber(channelNumber), m_channelType(channelType), m_address(address),
+      m_lowerBound(lowerBound), m_upperBound(upperBound)
 {
     for (int set = 0; set < FilterSetCount; ++set)
         setFilterSetLocked(set, lowerBound, upperBound);

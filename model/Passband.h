@@ -32,7 +32,8 @@ public:
     void setCentreFrequency(float centre) override;
     float bandwidth() const override;
     void setBandwidth(float octaves) override;
-    void copyFrom(const Orvenna::Core::ICopyablePassband *other, const Orvenna::Core::CopyFlag &flags) override;
+    void copyFrom(const Orvenna::Core::ICopyablePassband *other,
+                  const Orvenna::Core::CopyFlag &flags) override;
 
     bool applyHighPassFilterFrequency(float frequency) override;
     float currentHighPassFilterFrequency() const override;

@@ -5,15 +5,12 @@
 
 namespace OrvennaCore {
 
-PassbandOscAddressBuilder::PassbandOscAddressBuilder(quint16 number, const QString &parentPath, const QString &firstFilterWord,
+PassbandOscAddressBuilder::PassbandOscAddressBuilder(quint16 number, const QString &parentPath,
+                                                     const QString &firstFilterWord,
                                                      const QString &secondFilterWord, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-    , m_parentPath(parentPath)
-    , m_firstFilterWord(firstFilterWord)
-    , m_secondFilterWord(secondFilterWord)
-{
-}
+    : QObject(parent), m_number(number), m_parentPath(parentPath), m_firstFilterWord(firstFilterWord),
+      m_secondFilterWord(secondFilterWord)
+{}
 
 quint16 PassbandOscAddressBuilder::number() const
 {

@@ -11,7 +11,8 @@ class PassbandOscAddressBuilder : public QObject, public IPassbandOscAddressBuil
 {
     Q_OBJECT
 public:
-    PassbandOscAddressBuilder(quint16 number, const QString &parentPath, const QString &firstFilterWord, const QString &secondFilterWord, QObject *parent = nullptr);
+    PassbandOscAddressBuilder(quint16 number, const QString &parentPath, const QString &firstFilterWord,
+                              const QString &secondFilterWord, QObject *parent = nullptr);
 
     quint16 number() const override;
     QString address() const override;

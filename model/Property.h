@@ -17,8 +17,7 @@ constexpr ValueChangeOrigin LoadedOrigin = 5;
 
 // Clamps to a limits type: upper bound first, then lower bound, so a NaN candidate ends at
 // the lower bound.
-template <typename T, typename Limits>
-T clampToLimits(const T &value)
+template <typename T, typename Limits> T clampToLimits(const T &value)
 {
     const T upper = value > Limits::maximum ? T(Limits::maximum) : value;
     return upper > Limits::minimum ? upper : T(Limits::minimum);
@@ -27,16 +26,14 @@ T clampToLimits(const T &value)
 namespace Detail {
 
 // NaN differs from everything, itself included.
-template <typename T>
-bool differs(const T &a, const T &b)
+template <typename T> bool differs(const T &a, const T &b)
 {
     return !(a == b);
 }
 
 // Values read while a recall writes from another thread: atomic when the type
 // allows it, else guarded by a lock.
-template <typename T, bool Atomic = std::is_trivially_copyable_v<T>>
-class Storage
+template <typename T, bool Atomic = std::is_trivially_copyable_v<T>> class Storage
 {
 public:
     T load() const { return m_value.load(std::memory_order_acquire); }
@@ -46,8 +43,7 @@ private:
     std::atomic<T> m_value{T{}};
 };
 
-template <typename T>
-class Storage<T, false>
+template <typename T> class Storage<T, false>
 {
 public:
     T load() const
@@ -66,8 +62,7 @@ private:
     T m_value{};
 };
 
-template <typename Limits, typename = void>
-struct IsGainLimits : std::false_type
+template <typename Limits, typename = void> struct IsGainLimits : std::false_type
 {
 };
 
@@ -78,8 +73,7 @@ struct IsGainLimits<Limits, std::void_t<decltype(Limits::isGain)>> : std::bool_c
 
 } // namespace Detail
 
-template <typename T>
-class PropertyBase
+template <typename T> class PropertyBase
 {
 public:
     PropertyBase() = default;
@@ -98,8 +92,7 @@ public:
     void addObserver(IValueChangeObserver<T> *observer) { m_observers.emplace_back(observer); }
 
 protected:
-    template <int N>
-    void notifyObservers(const T &value, const T &change, ValueChangeOrigin origin)
+    template <int N> void notifyObservers(const T &value, const T &change, ValueChangeOrigin origin)
     {
         for (auto &observer : m_observers) {
             if constexpr (N == 1)
@@ -109,8 +102,7 @@ protected:
         }
     }
 
-    template <int N>
-    static T changeBetween(const T &value, const T &old)
+    template <int N> static T changeBetween(const T &value, const T &old)
     {
         if constexpr (N == 1)
             return static_cast<T>(value - old);
@@ -123,8 +115,7 @@ private:
 };
 
 // A property that stores its value and clamps candidates through `clamp`.
-template <typename T, typename Limits, int N>
-class ValuePropertyBase : public PropertyBase<T>
+template <typename T, typename Limits, int N> class ValuePropertyBase : public PropertyBase<T>
 {
 public:
     void set(const T &value, bool force, ValueChangeOrigin origin) override
@@ -147,15 +138,17 @@ public:
     void setAcceptLoads(bool accept) { m_acceptLoads.store(accept, std::memory_order_release); }
 
     // Tells every observer the stored value again, with no change.
-    void announce(ValueChangeOrigin origin) { this->template notifyObservers<N>(m_value.load(), T{}, origin); }
+    void announce(ValueChangeOrigin origin)
+    {
+        this->template notifyObservers<N>(m_value.load(), T{}, origin);
+    }
 
 private:
     Detail::Storage<T> m_value;
     std::atomic<bool> m_acceptLoads{true};
 };
 
-template <typename T, typename Limits, int N>
-class LimitedProperty : public ValuePropertyBase<T, Limits, N>
+template <typename T, typename Limits, int N> class LimitedProperty : public ValuePropertyBase<T, Limits, N>
 {
 public:
     T clamp(const T &value) const override
@@ -181,12 +174,10 @@ private:
     ClampFunction m_clamp;
 };
 
-template <typename T, typename Limits, int N, int M>
-class CustomSetGetProperty;
+template <typename T, typename Limits, int N, int M> class CustomSetGetProperty;
 
 // Owner-held: the owner checks and stores; the property compares, calls and notifies.
-template <typename T, int N>
-class CustomSetGetProperty<T, OnlyCustomSetGet, N, 0> : public PropertyBase<T>
+template <typename T, int N> class CustomSetGetProperty<T, OnlyCustomSetGet, N, 0> : public PropertyBase<T>
 {
 public:
     class IPropertyAccess
@@ -197,14 +188,12 @@ public:
         virtual T get() const = 0;
     };
 
-    template <typename Owner, typename Setter, typename Getter>
-    class PropertyAccess : public IPropertyAccess
+    template <typename Owner, typename Setter, typename Getter> class PropertyAccess : public IPropertyAccess
     {
     public:
         PropertyAccess(Owner *owner, Setter setter, Getter getter)
             : m_owner(owner), m_setter(setter), m_getter(getter)
-        {
-        }
+        {}
         bool set(const T &value) override { return (m_owner->*m_setter)(value); }
         T get() const override { return (m_owner->*m_getter)(); }
 
@@ -217,8 +206,7 @@ public:
     template <typename Owner, typename Setter, typename Getter>
     CustomSetGetProperty(Owner *owner, Setter setter, Getter getter)
         : m_access(std::make_unique<PropertyAccess<Owner, Setter, Getter>>(owner, setter, getter))
-    {
-    }
+    {}
 
     void set(const T &value, bool force, ValueChangeOrigin origin) override
     {
@@ -234,7 +222,10 @@ public:
 
     T value() const { return m_access->get(); }
 
-    void announce(ValueChangeOrigin origin) { this->template notifyObservers<N>(m_access->get(), T{}, origin); }
+    void announce(ValueChangeOrigin origin)
+    {
+        this->template notifyObservers<N>(m_access->get(), T{}, origin);
+    }
 
 private:
     std::unique_ptr<IPropertyAccess> m_access;
@@ -242,8 +233,7 @@ private:
 
 // Gain property: owner-held float that a recall may crossfade and that refuses
 // loaded values while its fader is touched.
-template <typename Limits>
-class CustomSetGetProperty<float, Limits, 1, 1> : public PropertyBase<float>
+template <typename Limits> class CustomSetGetProperty<float, Limits, 1, 1> : public PropertyBase<float>
 {
 public:
     class IPropertyAccess
@@ -263,8 +253,7 @@ public:
     public:
         PropertyAccess(Owner *owner, Setter setter, Offsetter offsetter, Getter getter)
             : m_owner(owner), m_setter(setter), m_offsetter(offsetter), m_getter(getter)
-        {
-        }
+        {}
         float set(float value) override { return (m_owner->*m_setter)(value); }
         float offset(float change) override { return (m_owner->*m_offsetter)(change); }
         float get() const override { return (m_owner->*m_getter)(); }
@@ -278,10 +267,9 @@ public:
 
     template <typename Owner, typename Setter, typename Offsetter, typename Getter>
     CustomSetGetProperty(Owner *owner, Setter setter, Offsetter offsetter, Getter getter)
-        : m_access(std::make_unique<PropertyAccess<Owner, Setter, Offsetter, Getter>>(owner, setter, offsetter,
-                                                                                      getter))
-    {
-    }
+        : m_access(std::make_unique<PropertyAccess<Owner, Setter, Offsetter, Getter>>(owner, setter,
+                                                                                      offsetter, getter))
+    {}
 
     void set(const float &value, bool force, ValueChangeOrigin origin) override
     {
@@ -344,22 +332,20 @@ private:
 
 namespace Detail {
 
-template <typename T, typename Limits, int N>
-struct PropertyKind
+template <typename T, typename Limits, int N> struct PropertyKind
 {
     using type = std::conditional_t<
         std::is_same_v<Limits, OnlyCustomSetGet>, CustomSetGetProperty<T, OnlyCustomSetGet, N, 0>,
-        std::conditional_t<IsGainLimits<Limits>::value, CustomSetGetProperty<float, Limits, 1, 1>,
-                           std::conditional_t<std::is_same_v<Limits, CustomLimits>,
-                                              CustomLimitProperty<T, CustomLimits, N>,
-                                              LimitedProperty<T, Limits, N>>>>;
+        std::conditional_t<
+            IsGainLimits<Limits>::value, CustomSetGetProperty<float, Limits, 1, 1>,
+            std::conditional_t<std::is_same_v<Limits, CustomLimits>, CustomLimitProperty<T, CustomLimits, N>,
+                               LimitedProperty<T, Limits, N>>>>;
 };
 
 } // namespace Detail
 
 // The property type entities use; the limits type picks how the value is held.
-template <typename T, typename Limits, int N>
-class Property : public Detail::PropertyKind<T, Limits, N>::type
+template <typename T, typename Limits, int N> class Property : public Detail::PropertyKind<T, Limits, N>::type
 {
     using Base = typename Detail::PropertyKind<T, Limits, N>::type;
 

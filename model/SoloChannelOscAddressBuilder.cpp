@@ -1,7 +1,7 @@
 #include "SoloChannelOscAddressBuilder.h"
 
-#include "CommonHelpers.h"
 #include "ChannelBusSendsAddressBuilder.h"
+#include "CommonHelpers.h"
 #include "DynamicsOscAddressBuilder.h"
 #include "EqualiserOscAddressBuilder.h"
 #include "InputOscAddressBuilder.h"
@@ -12,10 +12,8 @@
 namespace OrvennaCore {
 
 SoloChannelOscAddressBuilder::SoloChannelOscAddressBuilder(quint16 number, QObject *parent)
-    : QObject(parent)
-    , m_number(number)
-{
-}
+    : QObject(parent), m_number(number)
+{}
 
 quint16 SoloChannelOscAddressBuilder::number() const
 {

@@ -44,14 +44,12 @@ IValueChangeObserver<T> *makeMemberObserver(Class *object, Method method)
 }
 
 // Calls a callable with the value for both notifications.
-template <typename T>
-class FunctionWrapperObserver : public IValueChangeObserver<T>
+template <typename T> class FunctionWrapperObserver : public IValueChangeObserver<T>
 {
 public:
     template <typename Function>
     explicit FunctionWrapperObserver(Function &&function) : m_function(std::forward<Function>(function))
-    {
-    }
+    {}
 
     void valueChanged(const T &value, const T &, ValueChangeOrigin) override { m_function(value); }
     void valueChanged(const T &value, ValueChangeOrigin) override { m_function(value); }

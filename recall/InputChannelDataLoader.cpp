@@ -27,8 +27,9 @@ auto inputChannelFields()
                               "automixerMode"},
         Rows::eqDynamicsOrder<IInputChannelData>(),
         Rows::crossfadeTime<IInputChannelData>(&IScopeManager::isInputChannelInScope),
-        Rows::gain<IInputChannelData>(), Rows::soloTargetBus<IInputChannelData>(), Rows::gangId<IInputChannelData>(),
-        Rows::mute<IInputChannelData>(), Rows::name<IInputChannelData>(&IScopeManager::isChannelNameInScope),
+        Rows::gain<IInputChannelData>(), Rows::soloTargetBus<IInputChannelData>(),
+        Rows::gangId<IInputChannelData>(), Rows::mute<IInputChannelData>(),
+        Rows::name<IInputChannelData>(&IScopeManager::isChannelNameInScope),
         Rows::stereoMode<IInputChannelData>());
 }
 
@@ -44,18 +45,17 @@ InputChannelDataLoader::InputChannelDataLoader(
     std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
     std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
     std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
-    std::shared_ptr<OrvennaCore::IGangManager> gangManager, std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+    std::shared_ptr<OrvennaCore::IGangManager> gangManager,
+    std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
     std::shared_ptr<ICrossfadeManager> crossfadeManager)
-    : DataLoader(std::move(repository),
-                 makeDataLoaderParts<IInputChannel, IInputChannelData>(
-                     std::move(scopeManager), std::move(crossfadeManager), &IScopeManager::isInputChannelInScope,
-                     inputChannelFields())),
+    : DataLoader(std::move(repository), makeDataLoaderParts<IInputChannel, IInputChannelData>(
+                                            std::move(scopeManager), std::move(crossfadeManager),
+                                            &IScopeManager::isInputChannelInScope, inputChannelFields())),
       m_blocks(std::move(inputLoader), std::move(valvixLoader), std::move(outputLoader),
                std::move(equaliserLoader), std::move(pannerLoader), std::move(busSendLoader),
                std::move(multiBandDynamicsLoader), std::move(keyedDynamicsLoader), std::move(insertLoader),
                std::move(gangManager))
-{
-}
+{}
 
 void InputChannelDataLoader::entityLoaded(OrvennaCore::IInputChannel *channel, bool,
                                           const DataLoadContext &context)

@@ -48,22 +48,19 @@ template <> struct EnumerationRange<OrvennaCore::SoloBusType>
     static constexpr int maximum = OrvennaCore::BothSoloBuses;
 };
 
-template <>
-struct EnumerationRange<OrvennaCore::BusMode>
+template <> struct EnumerationRange<OrvennaCore::BusMode>
 {
     static constexpr int minimum = OrvennaCore::AuxBusMode;
     static constexpr int maximum = OrvennaCore::MatrixBusMode;
 };
 
-template <>
-struct EnumerationRange<OrvennaCore::ChannelBusSendPosition>
+template <> struct EnumerationRange<OrvennaCore::ChannelBusSendPosition>
 {
     static constexpr int minimum = OrvennaCore::PostFade;
     static constexpr int maximum = OrvennaCore::PreMute;
 };
 
-template <>
-struct EnumerationRange<OrvennaCore::ControlGroupControlMode>
+template <> struct EnumerationRange<OrvennaCore::ControlGroupControlMode>
 {
     static constexpr int minimum = OrvennaCore::ControlGroup;
     static constexpr int maximum = OrvennaCore::MuteGroup;

@@ -19,7 +19,6 @@
 #include "model/IKeyedDynamics.h"
 #include "model/IMatrixBusSend.h"
 #include "model/IMatrixInput.h"
-#include "recall/IMatrixInputDataLoader.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IOutput.h"
 #include "model/IPanner.h"
@@ -29,6 +28,7 @@
 #include "model/ISnapshotContext.h"
 #include "model/ISocketRegistry.h"
 #include "model/IValvix.h"
+#include "recall/IMatrixInputDataLoader.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

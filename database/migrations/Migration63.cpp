@@ -35,7 +35,7 @@ struct SnapshotMembers
 class MemberLists
 {
 public:
-    SnapshotMembers& of(std::int64_t snapshotId)
+    SnapshotMembers &of(std::int64_t snapshotId)
     {
         const auto found = m_positions.find(snapshotId);
         if (found != m_positions.end())
@@ -45,7 +45,7 @@ public:
         return m_snapshots.back();
     }
 
-    const std::vector<SnapshotMembers>& snapshots() const { return m_snapshots; }
+    const std::vector<SnapshotMembers> &snapshots() const { return m_snapshots; }
 
 private:
     std::vector<SnapshotMembers> m_snapshots;
@@ -59,7 +59,7 @@ bool isSpace(char c)
 
 // Reads the piece as strtoul does in base 10 with a 32-bit unsigned long: leading white
 // space and a sign accepted, digits up to the first other character.
-std::uint32_t toUnsigned32(const std::string& piece)
+std::uint32_t toUnsigned32(const std::string &piece)
 {
     std::size_t position = 0;
     while (position < piece.size() && isSpace(piece[position]))
@@ -88,7 +88,7 @@ std::uint32_t toUnsigned32(const std::string& piece)
 
 // The control-group numbers of a ";"-separated list; numbers out of the groups' range are
 // passed over, a number listed twice is returned twice.
-std::vector<std::uint32_t> controlGroupsOf(const std::string& list)
+std::vector<std::uint32_t> controlGroupsOf(const std::string &list)
 {
     std::vector<std::uint32_t> groups;
     std::size_t start = 0;
@@ -114,20 +114,20 @@ std::string lowBitsText(int value)
 class LegacyAlterTableReset
 {
 public:
-    explicit LegacyAlterTableReset(IMigrationDatabase& database) : m_database(database) {}
+    explicit LegacyAlterTableReset(IMigrationDatabase &database) : m_database(database) {}
     ~LegacyAlterTableReset()
     {
         try {
             m_database.execute("PRAGMA legacy_alter_table = OFF;");
-        } catch (const std::exception& exception) {
+        } catch (const std::exception &exception) {
             qWarning("Unable to turn legacy_alter_table off: %s", exception.what());
         }
     }
-    LegacyAlterTableReset(const LegacyAlterTableReset&) = delete;
-    LegacyAlterTableReset& operator=(const LegacyAlterTableReset&) = delete;
+    LegacyAlterTableReset(const LegacyAlterTableReset &) = delete;
+    LegacyAlterTableReset &operator=(const LegacyAlterTableReset &) = delete;
 
 private:
-    IMigrationDatabase& m_database;
+    IMigrationDatabase &m_database;
 };
 
 } // namespace
@@ -141,14 +141,14 @@ void Migration63::apply()
     MemberLists lists;
     executeQuery(
         {"SELECT snapshotId, type, channelNumber, controlGroupIds_saved FROM Channel WHERE type <> 2;",
-         [&lists](const SqLiteRow& row) {
+         [&lists](const SqLiteRow &row) {
              const std::vector<std::uint32_t> groups = controlGroupsOf(row.getString(3));
              if (groups.empty())
                  return;
              const std::string entry = lowBitsText(row.getInt(2)) + "-" + lowBitsText(row.getInt(1));
-             SnapshotMembers& snapshot = lists.of(row.getInt64(0));
+             SnapshotMembers &snapshot = lists.of(row.getInt64(0));
              for (const std::uint32_t group : groups) {
-                 std::string& members = snapshot.members[group];
+                 std::string &members = snapshot.members[group];
                  if (!members.empty())
                      members += ';';
                  members += entry;
@@ -158,9 +158,9 @@ void Migration63::apply()
     alterTable(TableDefinition::addedColumns("Channel", {{"controlGroupMemberIds", ColumnType::Text, true}})
                    .addColumnsStatement());
 
-    for (const SnapshotMembers& snapshot : lists.snapshots()) {
+    for (const SnapshotMembers &snapshot : lists.snapshots()) {
         for (std::uint32_t group = 0; group < controlGroupCount; ++group) {
-            const std::string& members = snapshot.members[group];
+            const std::string &members = snapshot.members[group];
             if (members.empty())
                 continue;
             const QString text = QString::fromStdString(members);
@@ -168,7 +168,7 @@ void Migration63::apply()
                          "WHERE type = 2 AND channelNumber = " +
                              std::to_string(group) +
                              " AND snapshotId = " + std::to_string(snapshot.snapshotId) + ";",
-                         [text](SqLiteStatement& statement) { statement.bind(1, text); }});
+                         [text](SqLiteStatement &statement) { statement.bind(1, text); }});
         }
     }
 

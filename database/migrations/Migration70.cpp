@@ -11,8 +11,8 @@ namespace Migrations {
 
 void Migration70::apply()
 {
-    const std::initializer_list<const char*> snapshot = {"snapshotId"};
-    const std::initializer_list<const char*> channelKey = {"snapshotId", "channelNumber", "channelType"};
+    const std::initializer_list<const char *> snapshot = {"snapshotId"};
+    const std::initializer_list<const char *> channelKey = {"snapshotId", "channelNumber", "channelType"};
     std::vector<IndexDefinition> indexes;
     indexes.emplace_back("sendersocket1", "SenderSocket", snapshot);
     indexes.emplace_back("receiversocket1", "ReceiverSocket", snapshot);
@@ -35,9 +35,9 @@ void Migration70::apply()
     indexes.emplace_back("geq1", "GraphicEqualiser", snapshot);
     indexes.emplace_back("geqband1", "GraphicEqualiserBand", snapshot);
     indexes.emplace_back("geqband2", "GraphicEqualiserBand",
-                         std::initializer_list<const char*>{"snapshotId", "equaliserNumber"});
+                         std::initializer_list<const char *>{"snapshotId", "equaliserNumber"});
     indexes.emplace_back("effect1", "Effect", snapshot);
-    for (const IndexDefinition& index : indexes)
+    for (const IndexDefinition &index : indexes)
         createIndex(index.createStatement());
 }
 

@@ -14,7 +14,7 @@ constexpr ColumnDefinition noColumn{};
 
 // Every column of the new table; ids and twins are copied unchanged. The double blank
 // before modulationRate belongs to the statement text.
-constexpr const char* copiedColumns =
+constexpr const char *copiedColumns =
     "id, snapshotId, effectNumber, effectType, effectType_saved, dryWetMix, dryWetMix_saved, decay, "
     "decay_saved, preDelay, preDelay_saved, highPassFrequency, highPassFrequency_saved, lowPassFrequency, "
     "lowPassFrequency_saved,  modulationRate, modulationRate_saved, modulationDepth, modulationDepth_saved, "

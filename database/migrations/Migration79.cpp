@@ -22,7 +22,7 @@ void Migration79::apply()
 
     std::uint16_t inputChannels = 0;
     executeQuery(
-        {"SELECT COUNT(*) FROM UiChannels WHERE channelType == 0", [&inputChannels](const SqLiteRow& row) {
+        {"SELECT COUNT(*) FROM UiChannels WHERE channelType == 0", [&inputChannels](const SqLiteRow &row) {
              inputChannels = static_cast<std::uint16_t>(row.getInt(0));
          }});
     if (inputChannels == 0 || inputChannels >= inputChannelsOnSurface)

@@ -9,8 +9,8 @@ namespace Migrations {
 
 void OrvennaBaseline::apply()
 {
-    const auto create = [this](const std::vector<TableDefinition>& tables) {
-        for (const TableDefinition& table : tables)
+    const auto create = [this](const std::vector<TableDefinition> &tables) {
+        for (const TableDefinition &table : tables)
             createTable(table.createStatement());
     };
     create(Schema62::tablesBeforeChannels());

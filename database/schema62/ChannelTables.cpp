@@ -13,7 +13,7 @@ const ColumnSpec channelNumber{"channelNumber", Integer};
 const ColumnSpec channelType{"channelType", Integer};
 
 // A processing-block table: the channel key, then its own columns.
-TableDefinition blockTable(const char* table, std::vector<ColumnSpec> columns)
+TableDefinition blockTable(const char *table, std::vector<ColumnSpec> columns)
 {
     columns.insert(columns.begin(), {snapshotId, channelNumber, channelType});
     return TableDefinition(table, columns, channelReference);
@@ -21,10 +21,10 @@ TableDefinition blockTable(const char* table, std::vector<ColumnSpec> columns)
 
 } // namespace
 
-const char* const channelReference = "FOREIGN KEY(snapshotId, channelNumber, channelType) "
+const char *const channelReference = "FOREIGN KEY(snapshotId, channelNumber, channelType) "
                                      "REFERENCES Channel(snapshotId, channelNumber, type) ON DELETE CASCADE";
 
-TableDefinition channelTable(const char* groupColumn)
+TableDefinition channelTable(const char *groupColumn)
 {
     return TableDefinition("Channel", {snapshotReference,
                                        {"channelNumber", Integer},

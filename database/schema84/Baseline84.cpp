@@ -13,9 +13,9 @@ namespace {
 using Steps = std::vector<MigrationStep>;
 
 // Positions within the table groups, so that the statements run in the schema's own order.
-constexpr std::size_t sessionTablesBeforeSockets = 5; // Session .. SocketInfo
-constexpr std::size_t socketTablesBeforeChannels = 2; // SenderSocket, ReceiverSocket
-constexpr std::size_t socketTableCount = 6;           // then MatrixBusSend .. Effect
+constexpr std::size_t sessionTablesBeforeSockets = 5;  // Session .. SocketInfo
+constexpr std::size_t socketTablesBeforeChannels = 2;  // SenderSocket, ReceiverSocket
+constexpr std::size_t socketTableCount = 6;            // then MatrixBusSend .. Effect
 constexpr std::size_t channelIndexesBeforeSockets = 1; // i1
 constexpr std::size_t socketIndexesBeforeChannels = 2; // sendersocket1, receiversocket1
 

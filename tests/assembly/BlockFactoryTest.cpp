@@ -9,7 +9,6 @@
 #include "assembly/DynamicsFactory.h"
 #include "assembly/DynamicsProcessorFactory.h"
 #include "assembly/EqualiserBandFactory.h"
-#include "model/EqualiserBand.h"
 #include "assembly/EqualiserBandsFactory.h"
 #include "assembly/EqualiserFactory.h"
 #include "assembly/InputFactory.h"
@@ -20,6 +19,7 @@
 #include "assembly/PassbandFactory.h"
 #include "assembly/ScopeFactory.h"
 #include "assembly/ValvixFactory.h"
+#include "model/EqualiserBand.h"
 
 #include "model/AudioReceiver.h"
 #include "model/ChannelOscAddressBuilder.h"
@@ -53,14 +53,13 @@
 #include "model/MeterStore.h"
 
 #include "FakeSockets.h"
-#include "RecordingSocketFactory.h"
 #include "ModelTestDoubles.h"
+#include "RecordingSocketFactory.h"
 #include "ScopeTestDoubles.h"
 
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
-
 
 using namespace OrvennaCore;
 using Orvenna::Core::IAudioSource;
@@ -735,9 +734,9 @@ TEST_F(BlockFactoryTest, ScopesTakeTheChannelTypeOr80)
     IGlobalScope *global = factory.createGlobalScope(&parent);
     EXPECT_EQ(made, std::vector<int>({2, 4, 6, 5, 0}));
     std::vector<int> given;
-    for (IChannelLoadScope *scope : {global->inputChannelScope(), global->channelKind5Scope(),
-                                     global->channelKind6Scope(), global->matrixChannelScope(),
-                                     global->controlGroupChannelScope()}) {
+    for (IChannelLoadScope *scope :
+         {global->inputChannelScope(), global->channelKind5Scope(), global->channelKind6Scope(),
+          global->matrixChannelScope(), global->controlGroupChannelScope()}) {
         given.push_back(scope->kind());
         EXPECT_EQ(scope->parent(), &parent);
     }

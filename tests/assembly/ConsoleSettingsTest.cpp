@@ -151,7 +151,8 @@ TEST_F(ConsoleSettingsTest, LoggingLevelIsHonouredOnlyInDeveloperMode)
         clearStore();
         openStore().setValue(QStringLiteral("card_slot_logging_level"), c.stored);
         info->developer = c.developer;
-        EXPECT_EQ(loaded()->cardSlotLoggingLevel(), c.expected) << "stored " << c.stored << " developer " << c.developer;
+        EXPECT_EQ(loaded()->cardSlotLoggingLevel(), c.expected)
+            << "stored " << c.stored << " developer " << c.developer;
     }
 }
 
@@ -159,7 +160,8 @@ TEST_F(ConsoleSettingsTest, WrongTypedStoredValuesFollowVariantConversion)
 {
     {
         QSettings store = openStore();
-        store.setValue(QStringLiteral("tarnak_rack_auto_update"), QStringList{QStringLiteral("on"), QStringLiteral("off")});
+        store.setValue(QStringLiteral("tarnak_rack_auto_update"),
+                       QStringList{QStringLiteral("on"), QStringLiteral("off")});
         store.setValue(QStringLiteral("card_slot_logging_level"), QStringLiteral("loud"));
     }
     auto settings = loaded();

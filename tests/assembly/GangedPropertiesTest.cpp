@@ -1,6 +1,6 @@
-#include "RecordingObservers.h"
 #include "GangTestMembers.h"
 #include "InMemoryGangRepository.h"
+#include "RecordingObservers.h"
 
 #include "assembly/GangManager.h"
 #include "model/Bus.h"

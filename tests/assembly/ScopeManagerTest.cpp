@@ -74,7 +74,10 @@ public:
     void setLinkedBusMode(BusMode mode) override { setBusMode(mode); }
     Orvenna::Core::ChannelMode linkedStereoMode() const override { return stereoMode(); }
     void setLinkedSoloed(bool) override {}
-    QMetaObject::Connection connectBusModeChanged(QObject *, std::function<void(BusMode)>) override { return {}; }
+    QMetaObject::Connection connectBusModeChanged(QObject *, std::function<void(BusMode)>) override
+    {
+        return {};
+    }
 
 private:
     ChannelType m_type;

@@ -1,5 +1,5 @@
-#include "database/Baseline.h"
 #include "database/DatabaseMigrator.h"
+#include "database/Baseline.h"
 #include "database/Migration.h"
 #include "database/MigrationProbe.h"
 #include "database/SqLiteConnection.h"
@@ -29,15 +29,11 @@ using namespace Orvenna::Database;
 namespace {
 
 // A step or baseline whose body the test gives; it reaches the protected step operations.
-template<typename Base>
-class Scripted : public Base
+template <typename Base> class Scripted : public Base
 {
 public:
-    using Body = std::function<void(Scripted&)>;
-    explicit Scripted(Body body)
-        : m_body(std::move(body))
-    {
-    }
+    using Body = std::function<void(Scripted &)>;
+    explicit Scripted(Body body) : m_body(std::move(body)) {}
 
     using Base::alterTable;
     using Base::createIndex;
@@ -59,19 +55,14 @@ private:
     Body m_body;
 };
 
-template<std::uint16_t N>
-using TestStep = Scripted<Migration<N>>;
-template<std::uint16_t N>
-using TestBaseline = Scripted<Baseline<N>>;
+template <std::uint16_t N> using TestStep = Scripted<Migration<N>>;
+template <std::uint16_t N> using TestBaseline = Scripted<Baseline<N>>;
 
 // Counts transactions and can refuse rollbacks, over the real database.
 class ObservedDatabase : public IMigrationDatabase
 {
 public:
-    explicit ObservedDatabase(SqLiteConnection& connection)
-        : m_inner(connection)
-    {
-    }
+    explicit ObservedDatabase(SqLiteConnection &connection) : m_inner(connection) {}
 
     int version() override { return m_inner.version(); }
     void setVersion(std::uint16_t version) override { m_inner.setVersion(version); }
@@ -91,8 +82,8 @@ public:
         }
         m_inner.endMigration(rollback);
     }
-    SqLiteStatement prepare(const std::string& sql) override { return m_inner.prepare(sql); }
-    int execute(const std::string& sql) override { return m_inner.execute(sql); }
+    SqLiteStatement prepare(const std::string &sql) override { return m_inner.prepare(sql); }
+    int execute(const std::string &sql) override { return m_inner.execute(sql); }
 
     int begins = 0;
     int commits = 0;
@@ -103,17 +94,17 @@ private:
     SqLiteMigrationDatabase m_inner;
 };
 
-int queryInt(const SqLiteConnection& connection, const std::string& sql)
+int queryInt(const SqLiteConnection &connection, const std::string &sql)
 {
     SqLiteStatement statement = connection.prepare(sql);
     const SqLiteRow row = statement.executeStep();
     return row ? row.getInt(0) : -1;
 }
 
-bool hasTable(const SqLiteConnection& connection, const std::string& table)
+bool hasTable(const SqLiteConnection &connection, const std::string &table)
 {
-    return queryInt(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '" + table + "'")
-        == 1;
+    return queryInt(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '" +
+                                    table + "'") == 1;
 }
 
 const ColumnDefinition idColumn{"id", nullptr, ColumnType::Integer, true, false, true};
@@ -125,26 +116,26 @@ const AlterTableStatement addGain{"Session", nullptr, &gainColumn};
 // Baseline 3 creates Session; 4 adds gain and its twin; 5 adds a table and an index.
 struct Registry
 {
-    TestBaseline<1>* oldBaseline = nullptr;
-    TestBaseline<3>* baseline = nullptr;
-    TestStep<4>* step4 = nullptr;
-    TestStep<5>* step5 = nullptr;
+    TestBaseline<1> *oldBaseline = nullptr;
+    TestBaseline<3> *baseline = nullptr;
+    TestStep<4> *step4 = nullptr;
+    TestStep<5> *step5 = nullptr;
     std::shared_ptr<DatabaseMigrator> migrator;
 };
 
 Registry makeRegistry(TestStep<5>::Body step5Body = {})
 {
     Registry registry;
-    auto oldBaseline = std::make_unique<TestBaseline<1>>([](auto& m) { m.createTable(sessionTable); });
-    auto baseline = std::make_unique<TestBaseline<3>>([](auto& m) {
+    auto oldBaseline = std::make_unique<TestBaseline<1>>([](auto &m) { m.createTable(sessionTable); });
+    auto baseline = std::make_unique<TestBaseline<3>>([](auto &m) {
         m.createTable(sessionTable);
         m.alterTable(addGain);
     });
-    auto step4 = std::make_unique<TestStep<4>>([](auto& m) {
+    auto step4 = std::make_unique<TestStep<4>>([](auto &m) {
         m.createTable(CreateTableStatement{"Bank", &idColumn, nullptr});
     });
     if (!step5Body) {
-        step5Body = [](auto& m) {
+        step5Body = [](auto &m) {
             m.executeStep(MigrationStep{"INSERT INTO Bank (id) VALUES (7);", {}});
             m.createIndex(CreateIndexStatement{"bank1", "Bank", true, "id", nullptr});
         };
@@ -166,11 +157,11 @@ Registry makeRegistry(TestStep<5>::Body step5Body = {})
 }
 
 // Runs the registry's migrations up to the version directly, as a fixture builder.
-void bringTo(SqLiteConnection& connection, Registry& registry, std::uint16_t version)
+void bringTo(SqLiteConnection &connection, Registry &registry, std::uint16_t version)
 {
     SqLiteMigrationDatabase database(connection);
-    std::vector<IMigration*> chain{registry.baseline, registry.step4, registry.step5};
-    for (IMigration* migration : chain) {
+    std::vector<IMigration *> chain{registry.baseline, registry.step4, registry.step5};
+    for (IMigration *migration : chain) {
         if (migration->version() > version)
             break;
         database.beginMigration();
@@ -183,7 +174,7 @@ void bringTo(SqLiteConnection& connection, Registry& registry, std::uint16_t ver
 class DatabaseMigratorTest : public ::testing::Test
 {
 protected:
-    std::string path(const char* name) const { return m_dir.filePath(name).toStdString(); }
+    std::string path(const char *name) const { return m_dir.filePath(name).toStdString(); }
 
     QTemporaryDir m_dir;
 };
@@ -208,7 +199,9 @@ TEST_F(DatabaseMigratorTest, AnEmptyFileRunsTheNewestBaselineThenTheSteps)
     EXPECT_EQ(database.begins, 3);
     EXPECT_EQ(database.commits, 3);
     EXPECT_EQ(database.rollbacks, 0);
-    EXPECT_EQ(queryInt(connection, "SELECT count(*) FROM pragma_table_info('Session') WHERE name = 'gain_saved'"), 1);
+    EXPECT_EQ(
+        queryInt(connection, "SELECT count(*) FROM pragma_table_info('Session') WHERE name = 'gain_saved'"),
+        1);
     EXPECT_EQ(queryInt(connection, "SELECT count(*) FROM sqlite_master WHERE name = 'bank1'"), 1);
     EXPECT_EQ(queryInt(connection, "SELECT id FROM Bank"), 7);
     EXPECT_EQ(queryInt(connection, "PRAGMA foreign_keys"), 1);
@@ -252,16 +245,17 @@ struct RefusedVersionCase
 {
     int stored;
     std::uint16_t reportedFrom;
-    const char* error;
+    const char *error;
 };
 
-class RefusedVersionTest : public DatabaseMigratorTest, public ::testing::WithParamInterface<RefusedVersionCase>
+class RefusedVersionTest : public DatabaseMigratorTest,
+                           public ::testing::WithParamInterface<RefusedVersionCase>
 {
 };
 
 TEST_P(RefusedVersionTest, IsRefusedAndLeavesTheFileUntouched)
 {
-    const RefusedVersionCase& c = GetParam();
+    const RefusedVersionCase &c = GetParam();
     Registry registry = makeRegistry();
     SqLiteConnection connection(path("refused.db"));
     connection.exec("CREATE TABLE Keep (id INTEGER);");
@@ -285,25 +279,29 @@ INSTANTIATE_TEST_SUITE_P(
     Versions, RefusedVersionTest,
     ::testing::Values(
         RefusedVersionCase{2, 2, "Unable to find migration from 2 to next version."},
-        RefusedVersionCase{6, 6, "The migration failed because the current session version: 6 could not be "
-                                 "migrated to the target version: 5"},
-        RefusedVersionCase{65535, 65535, "The migration failed because the current session version: 65535 could "
-                                         "not be migrated to the target version: 5"},
+        RefusedVersionCase{6, 6,
+                           "The migration failed because the current session version: 6 could not be "
+                           "migrated to the target version: 5"},
+        RefusedVersionCase{65535, 65535,
+                           "The migration failed because the current session version: 65535 could "
+                           "not be migrated to the target version: 5"},
         // Stored values outside 16 bits are never read as a real version (65540 is not 4).
-        RefusedVersionCase{65540, 65535, "The migration failed because the current session version: 65540 could "
-                                         "not be migrated to the target version: 5"},
-        RefusedVersionCase{-1, 65535, "The migration failed because the current session version: -1 could not be "
-                                      "migrated to the target version: 5"}));
+        RefusedVersionCase{65540, 65535,
+                           "The migration failed because the current session version: 65540 could "
+                           "not be migrated to the target version: 5"},
+        RefusedVersionCase{-1, 65535,
+                           "The migration failed because the current session version: -1 could not be "
+                           "migrated to the target version: 5"}));
 
 TEST_F(DatabaseMigratorTest, AFailingSecondStatementRollsBackTheWholeStepAndKeepsEarlierSteps)
 {
     bool plainCodeRan = false;
     bool laterStatementRan = false;
-    Registry registry = makeRegistry([&](auto& m) {
+    Registry registry = makeRegistry([&](auto &m) {
         m.executeStep(MigrationStep{"CREATE TABLE Partial (id INTEGER);", {}});
         m.executeStep(MigrationStep{"INSERT INTO NoSuchTable VALUES (1);", {}});
         plainCodeRan = true;
-        m.executeQuery(MigrationQuery{"SELECT 1", [&](const SqLiteRow&) { laterStatementRan = true; }});
+        m.executeQuery(MigrationQuery{"SELECT 1", [&](const SqLiteRow &) { laterStatementRan = true; }});
         m.executeStep(MigrationStep{"CREATE TABLE Later (id INTEGER);", {}});
     });
     SqLiteConnection connection(path("fail.db"));
@@ -330,8 +328,9 @@ TEST_F(DatabaseMigratorTest, AFailingSecondStatementRollsBackTheWholeStepAndKeep
 
 TEST_F(DatabaseMigratorTest, AFailingQueryOrRowHandlerNamesTheQuery)
 {
-    Registry registry = makeRegistry([](auto& m) {
-        m.executeQuery(MigrationQuery{"SELECT id FROM Bank", [](const SqLiteRow& row) { row.getInt("nosuch"); }});
+    Registry registry = makeRegistry([](auto &m) {
+        m.executeQuery(
+            MigrationQuery{"SELECT id FROM Bank", [](const SqLiteRow &row) { row.getInt("nosuch"); }});
     });
     SqLiteConnection connection(path("query.db"));
     bringTo(connection, registry, 4);
@@ -353,9 +352,9 @@ TEST_F(DatabaseMigratorTest, AFailingQueryOrRowHandlerNamesTheQuery)
 TEST_F(DatabaseMigratorTest, AQueryHandsEveryRowToItsHandler)
 {
     std::vector<int> seen;
-    Registry registry = makeRegistry([&](auto& m) {
+    Registry registry = makeRegistry([&](auto &m) {
         m.executeQuery(MigrationQuery{"SELECT id FROM Bank ORDER BY id",
-                                      [&](const SqLiteRow& row) { seen.push_back(row.getInt("id")); }});
+                                      [&](const SqLiteRow &row) { seen.push_back(row.getInt("id")); }});
     });
     SqLiteConnection connection(path("rows.db"));
     bringTo(connection, registry, 4);
@@ -369,15 +368,16 @@ TEST_F(DatabaseMigratorTest, AQueryHandsEveryRowToItsHandler)
 TEST_F(DatabaseMigratorTest, ABoundStepStoresFileTextAsTextWithoutRunningIt)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE Bank; --");
-    Registry registry = makeRegistry([&](auto& m) {
+    Registry registry = makeRegistry([&](auto &m) {
         m.executeStep(MigrationStep{"INSERT INTO Session (id, name) VALUES (1, ?1);",
-                                    [&](SqLiteStatement& statement) { statement.bind(1, hostile); }});
+                                    [&](SqLiteStatement &statement) { statement.bind(1, hostile); }});
     });
     SqLiteConnection connection(path("bound.db"));
     SqLiteMigrationDatabase database(connection);
 
     ASSERT_TRUE(registry.migrator->migrate(database).succeeded);
-    SqLiteStatement statement = connection.prepare("SELECT name, typeof(name) AS kind FROM Session WHERE id = 1");
+    SqLiteStatement statement =
+        connection.prepare("SELECT name, typeof(name) AS kind FROM Session WHERE id = 1");
     const SqLiteRow row = statement.executeStep();
     ASSERT_TRUE(row);
     EXPECT_EQ(row.getQString("name"), hostile);
@@ -387,7 +387,7 @@ TEST_F(DatabaseMigratorTest, ABoundStepStoresFileTextAsTextWithoutRunningIt)
 
 TEST_F(DatabaseMigratorTest, AnExceptionOutsideTheStepOperationsRollsBackWithTheVersionReached)
 {
-    Registry registry = makeRegistry([](auto& m) {
+    Registry registry = makeRegistry([](auto &m) {
         m.executeStep(MigrationStep{"CREATE TABLE Partial (id INTEGER);", {}});
         throw std::runtime_error("plain code failed");
     });
@@ -412,9 +412,10 @@ TEST_F(DatabaseMigratorTest, ARefusedCommitRollsBackRestoresThePragmasAndFails)
     bringTo(connection, registry, 4);
 
     // A reader holding its shared lock makes the COMMIT return SQLITE_BUSY.
-    sqlite3* reader = nullptr;
+    sqlite3 *reader = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Bank;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Bank;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
 
     SqLiteMigrationDatabase database(connection);
     const MigrationResult result = registry.migrator->migrate(database);
@@ -437,7 +438,7 @@ TEST_F(DatabaseMigratorTest, ARefusedCommitRollsBackRestoresThePragmasAndFails)
 
 TEST_F(DatabaseMigratorTest, ARollbackThatFailsIsLoggedAndNeverEscapes)
 {
-    Registry registry = makeRegistry([](auto& m) { m.executeStep(MigrationStep{"NOT SQL", {}}); });
+    Registry registry = makeRegistry([](auto &m) { m.executeStep(MigrationStep{"NOT SQL", {}}); });
     SqLiteConnection connection(path("rollback.db"));
     bringTo(connection, registry, 4);
     ObservedDatabase database(connection);
@@ -446,7 +447,8 @@ TEST_F(DatabaseMigratorTest, ARollbackThatFailsIsLoggedAndNeverEscapes)
     MigrationResult result;
     EXPECT_NO_THROW(result = registry.migrator->migrate(database));
     EXPECT_FALSE(result.succeeded);
-    EXPECT_EQ(result.error.rfind("Migration step: \"NOT SQL\" failed. Exception was: ", 0), 0u) << result.error;
+    EXPECT_EQ(result.error.rfind("Migration step: \"NOT SQL\" failed. Exception was: ", 0), 0u)
+        << result.error;
     EXPECT_EQ(database.rollbacks, 1);
     connection.rollback();
     EXPECT_EQ(connection.userVersion(), 4);
@@ -462,15 +464,15 @@ TEST_F(DatabaseMigratorTest, AVersionZeroFileWithTablesFailsInTheBaselineAndStay
     const MigrationResult result = registry.migrator->migrate(database);
 
     EXPECT_FALSE(result.succeeded);
-    EXPECT_EQ(result.error, "Migration step: \"" + sessionTable.toSql()
-                                + "\" failed. Exception was: table Session already exists");
+    EXPECT_EQ(result.error, "Migration step: \"" + sessionTable.toSql() +
+                                "\" failed. Exception was: table Session already exists");
     EXPECT_EQ(connection.userVersion(), 0);
     EXPECT_EQ(queryInt(connection, "SELECT count(*) FROM pragma_table_info('Session')"), 1);
 }
 
 TEST_F(DatabaseMigratorTest, TriggersAndViewsAreRefusedBeforeAnyStep)
 {
-    for (const char* object : {"CREATE VIEW Peek AS SELECT 1;",
+    for (const char *object : {"CREATE VIEW Peek AS SELECT 1;",
                                "CREATE TABLE Audit (id INTEGER); CREATE TRIGGER Spy AFTER INSERT ON Audit "
                                "BEGIN SELECT 1; END;"}) {
         Registry registry = makeRegistry();
@@ -484,7 +486,8 @@ TEST_F(DatabaseMigratorTest, TriggersAndViewsAreRefusedBeforeAnyStep)
         const MigrationResult result = registry.migrator->migrate(database);
 
         EXPECT_FALSE(result.succeeded) << object;
-        EXPECT_EQ(result.error, "The migration was refused because the session version: 4 holds triggers or views.");
+        EXPECT_EQ(result.error,
+                  "The migration was refused because the session version: 4 holds triggers or views.");
         EXPECT_EQ(database.begins, 0);
         EXPECT_EQ(registry.step5->runs, 0);
         EXPECT_EQ(connection.userVersion(), 4);
@@ -498,16 +501,16 @@ TEST(DatabaseMigratorRegistryTest, NewestVersionAndBaselineChoice)
         std::vector<std::unique_ptr<IMigration>> baselines;
         for (std::uint16_t v : baselineVersions) {
             if (v == 3)
-                baselines.push_back(std::make_unique<TestBaseline<3>>([](auto&) {}));
+                baselines.push_back(std::make_unique<TestBaseline<3>>([](auto &) {}));
             else
-                baselines.push_back(std::make_unique<TestBaseline<1>>([](auto&) {}));
+                baselines.push_back(std::make_unique<TestBaseline<1>>([](auto &) {}));
         }
         std::vector<std::unique_ptr<IMigration>> steps;
         for (std::uint16_t v : stepVersions) {
             if (v == 5)
-                steps.push_back(std::make_unique<TestStep<5>>([](auto&) {}));
+                steps.push_back(std::make_unique<TestStep<5>>([](auto &) {}));
             else
-                steps.push_back(std::make_unique<TestStep<4>>([](auto&) {}));
+                steps.push_back(std::make_unique<TestStep<4>>([](auto &) {}));
         }
         return DatabaseMigrator(std::move(baselines), std::move(steps));
     };
@@ -532,10 +535,10 @@ TEST(DatabaseMigratorRegistryTest, NewestVersionAndBaselineChoice)
 TEST(DatabaseMigratorRegistryTest, FindBaselineTakesTheFirstRegisteredAmongEquals)
 {
     std::vector<std::unique_ptr<IMigration>> baselines;
-    baselines.push_back(std::make_unique<TestBaseline<1>>([](auto&) {}));
-    baselines.push_back(std::make_unique<TestBaseline<3>>([](auto&) {}));
-    const IMigration* first = baselines.back().get();
-    baselines.push_back(std::make_unique<TestBaseline<3>>([](auto&) {}));
+    baselines.push_back(std::make_unique<TestBaseline<1>>([](auto &) {}));
+    baselines.push_back(std::make_unique<TestBaseline<3>>([](auto &) {}));
+    const IMigration *first = baselines.back().get();
+    baselines.push_back(std::make_unique<TestBaseline<3>>([](auto &) {}));
     const DatabaseMigrator migrator(std::move(baselines), {});
     EXPECT_EQ(migrator.findBaseline(0), first);
 }
@@ -546,17 +549,19 @@ TEST_F(DatabaseMigratorTest, TheProbeAcceptsOnlyFilesThatMigrateCanFinish)
     const MigrationProbe probe(registry.migrator);
     struct Case
     {
-        const char* file;
+        const char *file;
         int version;
         bool withTable;
         bool expected;
     };
     const std::vector<Case> cases{
-        {"empty.db", 0, false, true},   {"zeroWithTable.db", 0, true, false}, {"below.db", 2, true, false},
-        {"baseline.db", 3, true, true}, {"step.db", 4, true, true},          {"newest.db", 5, true, true},
-        {"newer.db", 6, true, false},   {"wide.db", 65540, true, false},     {"negative.db", -4, true, false},
+        {"empty.db", 0, false, true},     {"zeroWithTable.db", 0, true, false},
+        {"below.db", 2, true, false},     {"baseline.db", 3, true, true},
+        {"step.db", 4, true, true},       {"newest.db", 5, true, true},
+        {"newer.db", 6, true, false},     {"wide.db", 65540, true, false},
+        {"negative.db", -4, true, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         {
             SqLiteConnection connection(path(c.file));
             if (c.withTable)
@@ -591,7 +596,7 @@ TEST_F(DatabaseMigratorTest, TheProbeThrowsForMissingOrForeignFilesAndCreatesNot
     try {
         probe.canMigrate(path("notes.txt"));
         ADD_FAILURE() << "a text file was accepted";
-    } catch (const SqLiteException& exception) {
+    } catch (const SqLiteException &exception) {
         EXPECT_EQ(exception.code(), SQLITE_NOTADB);
     }
 }
@@ -636,7 +641,7 @@ TEST_F(DatabaseMigratorTest, TheProbeRefusesAFileThatFailsTheIntegrityCheck)
     bool accepted = true;
     try {
         accepted = MigrationProbe(registry.migrator).canMigrate(file);
-    } catch (const SqLiteException& exception) {
+    } catch (const SqLiteException &exception) {
         // SQLite may also report the damage as an error of its own.
         EXPECT_EQ(exception.code(), SQLITE_CORRUPT);
         accepted = false;

@@ -25,8 +25,8 @@ class SessionSteps
 public:
     SessionSteps() : m_connection(m_dir.filePath("session.db").toStdString()) {}
 
-    SqLiteConnection& connection() { return m_connection; }
-    void exec(const std::string& sql) { m_connection.exec(sql); }
+    SqLiteConnection &connection() { return m_connection; }
+    void exec(const std::string &sql) { m_connection.exec(sql); }
 
     // Runs the registered step that produces `version`, as the migrator would.
     void runStep(std::uint16_t version)
@@ -43,7 +43,7 @@ public:
         return migrator.migrate(database);
     }
 
-    std::vector<std::string> columnsOf(const std::string& table)
+    std::vector<std::string> columnsOf(const std::string &table)
     {
         return firstColumn(m_connection, "SELECT name || ' ' || type || ' ' || ifnull(dflt_value, '-') FROM "
                                          "pragma_table_info('" +
@@ -56,10 +56,10 @@ private:
 };
 
 // The columns' SQL literals, separated by spaces.
-std::string quotedColumns(const std::vector<std::string>& columns)
+std::string quotedColumns(const std::vector<std::string> &columns)
 {
     std::string expression;
-    for (const std::string& column : columns)
+    for (const std::string &column : columns)
         expression += (expression.empty() ? "quote(" : " || ' ' || quote(") + column + ")";
     return expression;
 }
@@ -71,13 +71,13 @@ struct Member
     int snapshot;
     int type;
     int number;
-    const char* savedGroups; // null for NULL
-    const char* liveGroups;
+    const char *savedGroups; // null for NULL
+    const char *liveGroups;
 };
 
 struct MembershipCase
 {
-    const char* name;
+    const char *name;
     std::vector<Member> members;
     // "snapshot/group: member list" of every control group that receives a list.
     std::vector<std::string> expected;
@@ -87,7 +87,7 @@ class MembershipTest : public ::testing::TestWithParam<MembershipCase>
 {
 };
 
-std::string sqlText(const char* text)
+std::string sqlText(const char *text)
 {
     return text ? std::string("'") + text + "'" : std::string("NULL");
 }
@@ -104,7 +104,7 @@ TEST_P(MembershipTest, ControlGroupsListTheirMembersFromTheSavedSide)
             session.exec("INSERT INTO Channel (snapshotId, type, channelNumber) VALUES (" +
                          std::to_string(snapshot) + ", 2, " + std::to_string(group) + ");");
     }
-    for (const Member& member : GetParam().members)
+    for (const Member &member : GetParam().members)
         session.exec(
             "INSERT INTO Channel (snapshotId, type, channelNumber, controlGroupIds_saved, controlGroupIds) "
             "VALUES (" +
@@ -146,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {{5, 0, 1, nullptr, "1"}, {5, 0, 2, "", "2"}, {5, 2, 11, "3", "3"}},
                        {}},
         MembershipCase{"AGroupWithoutARowChangesNothing", {{7, 0, 1, "1", nullptr}}, {}}),
-    [](const ::testing::TestParamInfo<MembershipCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MembershipCase> &info) { return std::string(info.param.name); });
 
 struct RefusedListCase
 {
-    const char* list;
-    const char* reason;
+    const char *list;
+    const char *reason;
 };
 
 class RefusedListTest : public ::testing::TestWithParam<RefusedListCase>
@@ -247,7 +247,7 @@ TEST(Step63, RebuiltChannelKeepsItsRowsAndTheBlockTablesStillReferToIt)
 
     // With references enforced, every block table accepts a row of the channel and loses it with the channel.
     session.exec("PRAGMA foreign_keys = ON;");
-    for (const char* table : kChannelBlockTables) {
+    for (const char *table : kChannelBlockTables) {
         SCOPED_TRACE(table);
         EXPECT_EQ(singleText(session.connection(),
                              std::string("SELECT DISTINCT \"table\" FROM pragma_foreign_key_list('") + table +
@@ -258,7 +258,7 @@ TEST(Step63, RebuiltChannelKeepsItsRowsAndTheBlockTablesStillReferToIt)
     }
     EXPECT_TRUE(firstColumn(session.connection(), "PRAGMA foreign_key_check").empty());
     session.exec("DELETE FROM Channel WHERE id = 10;");
-    for (const char* table : kChannelBlockTables)
+    for (const char *table : kChannelBlockTables)
         EXPECT_EQ(singleInteger(session.connection(), std::string("SELECT count(*) FROM ") + table), 0)
             << table;
 }
@@ -268,7 +268,7 @@ TEST(Step63, RebuiltChannelKeepsItsRowsAndTheBlockTablesStillReferToIt)
 struct AddedColumnsCase
 {
     std::uint16_t step;
-    const char* table;
+    const char *table;
     // "name type default" of the columns the step appends, "-" for no default.
     std::vector<std::string> added;
 };
@@ -279,7 +279,7 @@ class AddedColumnsTest : public ::testing::TestWithParam<AddedColumnsCase>
 
 TEST_P(AddedColumnsTest, AppendsTheColumnsWithTheirDefaults)
 {
-    const AddedColumnsCase& step = GetParam();
+    const AddedColumnsCase &step = GetParam();
     SessionSteps session;
     buildSessionFile(session.connection(), static_cast<std::uint16_t>(step.step - 1));
     std::vector<std::string> expected = session.columnsOf(step.table);
@@ -327,9 +327,9 @@ struct LoadScopeCase
     int channelType;
     // Safe flags in column order: channel, input, valvix, output, pre insert, post insert,
     // bus group send, bus aux send, pan, filter, equaliser, multiband dynamics, keyed dynamics.
-    const char* safe;
+    const char *safe;
     // The 21 load flags in column order.
-    const char* load;
+    const char *load;
 };
 
 TEST(Step68, LoadFlagsAreTheInverseOfTheSafeFlagsWhereTheyApply)
@@ -339,7 +339,7 @@ TEST(Step68, LoadFlagsAreTheInverseOfTheSafeFlagsWhereTheyApply)
         {1, "1000000000000", "010000101111111111111"}, {2, "1000000000000", "110001001111111111111"},
         {0, "0101000000000", "111111110001111111111"}, {0, "0010111111111", "111111111110000000000"},
     };
-    const char* const safeColumns[] = {
+    const char *const safeColumns[] = {
         "channelSafeEnabled",      "inputSafeEnabled",      "valvixSafeEnabled",
         "outputSafeEnabled",       "preInsertSafeEnabled",  "postInsertSafeEnabled",
         "busGroupSendSafeEnabled", "busAuxSendSafeEnabled", "panSafeEnabled",

@@ -51,7 +51,7 @@ template <typename Step> std::unique_ptr<IMigration> makeStep()
 class RecordingDatabase : public IMigrationDatabase
 {
 public:
-    explicit RecordingDatabase(IMigrationDatabase& database) : m_database(database) {}
+    explicit RecordingDatabase(IMigrationDatabase &database) : m_database(database) {}
 
     int version() override { return m_database.version(); }
     void setVersion(std::uint16_t version) override { m_database.setVersion(version); }
@@ -65,12 +65,12 @@ public:
         m_inMigration = false;
         m_database.endMigration(rollback);
     }
-    SqLiteStatement prepare(const std::string& sql) override
+    SqLiteStatement prepare(const std::string &sql) override
     {
         record(sql);
         return m_database.prepare(sql);
     }
-    int execute(const std::string& sql) override
+    int execute(const std::string &sql) override
     {
         record(sql);
         return m_database.execute(sql);
@@ -79,13 +79,13 @@ public:
     Lines statements;
 
 private:
-    void record(const std::string& sql)
+    void record(const std::string &sql)
     {
         if (m_inMigration)
             statements.push_back(sql);
     }
 
-    IMigrationDatabase& m_database;
+    IMigrationDatabase &m_database;
     bool m_inMigration = false;
 };
 
@@ -98,12 +98,12 @@ protected:
         m_connection = std::make_unique<SqLiteConnection>(m_dir.filePath("session.db").toStdString());
     }
 
-    SqLiteConnection& connection() { return *m_connection; }
+    SqLiteConnection &connection() { return *m_connection; }
 
     void buildFileBeforeStep(std::uint16_t step) { DatabaseTest::buildSessionFile(connection(), step - 1); }
 
     // Migrates the file with a migrator that knows only this step.
-    MigrationResult migrate(StepFactory makeStep, Lines* statements = nullptr)
+    MigrationResult migrate(StepFactory makeStep, Lines *statements = nullptr)
     {
         std::vector<std::unique_ptr<IMigration>> steps;
         steps.push_back(makeStep());
@@ -116,8 +116,8 @@ protected:
         return result;
     }
 
-    Lines rows(const std::string& sql) { return rowsOf(connection(), sql); }
-    Lines columnsOf(const std::string& table)
+    Lines rows(const std::string &sql) { return rowsOf(connection(), sql); }
+    Lines columnsOf(const std::string &table)
     {
         return rows("SELECT name, type, dflt_value, \"notnull\" FROM pragma_table_info('" + table +
                     "') ORDER BY cid");
@@ -131,22 +131,22 @@ protected:
 
 struct StepCase
 {
-    const char* name;
+    const char *name;
     std::uint16_t version;
     StepFactory makeStep;
-    const char* rows;
+    const char *rows;
     Lines statements;
-    const char* check;
+    const char *check;
     Lines checked;
 };
 
-std::ostream& operator<<(std::ostream& stream, const StepCase& step)
+std::ostream &operator<<(std::ostream &stream, const StepCase &step)
 {
     return stream << step.name;
 }
 
-const char* const sessionRow = "INSERT INTO Session (id, name) VALUES (1, 'show');";
-const char* const channelRow =
+const char *const sessionRow = "INSERT INTO Session (id, name) VALUES (1, 'show');";
+const char *const channelRow =
     "INSERT INTO Snapshot (id) VALUES (1); "
     "INSERT INTO Channel (id, snapshotId, channelNumber, type) VALUES (5, 1, 3, 0);";
 
@@ -299,7 +299,7 @@ class CaseTest : public MigrationStepsTest, public ::testing::WithParamInterface
 {
 };
 
-template <typename Case> std::string versionAndName(const ::testing::TestParamInfo<Case>& info)
+template <typename Case> std::string versionAndName(const ::testing::TestParamInfo<Case> &info)
 {
     return std::to_string(info.param.version) + "_" + info.param.name;
 }
@@ -308,7 +308,7 @@ using StepTest = CaseTest<StepCase>;
 
 TEST_P(StepTest, RunsItsStatementsAndMovesTheVersion)
 {
-    const StepCase& step = GetParam();
+    const StepCase &step = GetParam();
     buildFileBeforeStep(step.version);
     connection().exec(step.rows);
 
@@ -329,7 +329,7 @@ TEST(RegisteredSteps, EachVersionFrom71To84HasItsOwnStep)
 {
     const DatabaseMigrator migrator;
     for (std::uint16_t version = 71; version <= 84; ++version) {
-        const IMigration* step = migrator.migrationTo(version, false);
+        const IMigration *step = migrator.migrationTo(version, false);
         ASSERT_NE(step, nullptr) << version;
         EXPECT_EQ(step->version(), version);
     }
@@ -339,16 +339,16 @@ TEST(RegisteredSteps, EachVersionFrom71To84HasItsOwnStep)
 
 struct FailureCase
 {
-    const char* name;
+    const char *name;
     std::uint16_t version;
     StepFactory makeStep;
-    const char* before;
+    const char *before;
     std::string error;
-    const char* check;
+    const char *check;
     Lines checked;
 };
 
-std::ostream& operator<<(std::ostream& stream, const FailureCase& failure)
+std::ostream &operator<<(std::ostream &stream, const FailureCase &failure)
 {
     return stream << failure.name;
 }
@@ -410,7 +410,7 @@ using StepFailureTest = CaseTest<FailureCase>;
 
 TEST_P(StepFailureTest, FailsNamingTheStatementAndRollsTheStepBack)
 {
-    const FailureCase& failure = GetParam();
+    const FailureCase &failure = GetParam();
     buildFileBeforeStep(failure.version);
     connection().exec(failure.before);
     const Lines schemaBefore = rows("SELECT sql FROM sqlite_master ORDER BY name");
@@ -435,7 +435,7 @@ TEST_F(MigrationStepsTest, SocketInfoTypeFollowsTheSocketType)
 {
     struct Kind
     {
-        const char* socketType;
+        const char *socketType;
         int socketInfoType;
     };
     const Kind kinds[] = {{"0", 0},  {"1", 0},  {"2", 1},  {"3", 2},  {"4", 2},
@@ -444,7 +444,7 @@ TEST_F(MigrationStepsTest, SocketInfoTypeFollowsTheSocketType)
     buildFileBeforeStep(76);
     Lines expected;
     int id = 0;
-    for (const Kind& kind : kinds) {
+    for (const Kind &kind : kinds) {
         ++id;
         connection().exec("INSERT INTO SocketInfo (id, socketType) VALUES (" + std::to_string(id) + ", " +
                           kind.socketType + ");");
@@ -508,12 +508,12 @@ TEST_F(MigrationStepsTest, RebuiltEffectMatchesTheEffectOfANewFile)
     SqLiteConnection newFile(newDir.filePath("new.db").toStdString());
     DatabaseTest::buildSessionFile(newFile, 84);
 
-    const char* const effectShape[] = {
+    const char *const effectShape[] = {
         "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Effect'",
         "SELECT cid, name, type, dflt_value, \"notnull\", pk FROM pragma_table_info('Effect')",
         "SELECT \"table\", \"from\", \"to\", on_delete FROM pragma_foreign_key_list('Effect')",
     };
-    for (const char* query : effectShape)
+    for (const char *query : effectShape)
         EXPECT_EQ(rows(query), rowsOf(newFile, query)) << query;
     // The new file has effect1; the rebuilt table has no index at all.
     EXPECT_EQ(rowsOf(newFile, "SELECT name FROM pragma_index_list('Effect')"), Lines{"effect1"});
@@ -538,7 +538,7 @@ TEST_F(MigrationStepsTest, HardwareNumbersShiftOnlyForInternalChannelInsertAndSi
     buildFileBeforeStep(79);
     Lines expected;
     int id = 0;
-    for (const Socket& socket : sockets) {
+    for (const Socket &socket : sockets) {
         connection().exec("INSERT INTO SocketInfo (id, portType, deviceType, socketHWNumber) VALUES (" +
                           std::to_string(++id) + ", " + std::to_string(socket.portType) + ", " +
                           std::to_string(socket.deviceType) + ", " + std::to_string(socket.before) + ");");
@@ -562,12 +562,12 @@ struct UiChannel
 
 struct PaddingCase
 {
-    const char* name;
+    const char *name;
     std::vector<UiChannel> channels;
     Lines added;
 };
 
-std::ostream& operator<<(std::ostream& stream, const PaddingCase& padding)
+std::ostream &operator<<(std::ostream &stream, const PaddingCase &padding)
 {
     return stream << padding.name;
 }
@@ -607,10 +607,10 @@ using InputChannelPaddingTest = CaseTest<PaddingCase>;
 
 TEST_P(InputChannelPaddingTest, AddsTheMissingInputChannels)
 {
-    const PaddingCase& padding = GetParam();
+    const PaddingCase &padding = GetParam();
     buildFileBeforeStep(79);
     int highestId = 0;
-    for (const UiChannel& channel : padding.channels) {
+    for (const UiChannel &channel : padding.channels) {
         connection().exec("INSERT INTO UiChannels (id, channelNumber, channelType, indexInBank, "
                           "assignedBankNumber, pinnedIndex) VALUES (" +
                           std::to_string(channel.id) + ", " + std::to_string(channel.channelNumber) + ", " +
@@ -630,14 +630,14 @@ TEST_P(InputChannelPaddingTest, AddsTheMissingInputChannels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Step79, InputChannelPaddingTest, ::testing::ValuesIn(paddingCases),
-                         [](const ::testing::TestParamInfo<PaddingCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<PaddingCase> &info) { return info.param.name; });
 
 TEST_F(MigrationStepsTest, AFailingPaddingInsertRollsBackTheWholeStep)
 {
     buildFileBeforeStep(79);
     // Channel number 45 is taken by a bus, so the fifth added input channel collides.
     connection().exec("CREATE UNIQUE INDEX uiChannelNumber ON UiChannels(channelNumber);");
-    for (const UiChannel& channel : withChannel(inputChannels(40, 1), {41, 45, 1}))
+    for (const UiChannel &channel : withChannel(inputChannels(40, 1), {41, 45, 1}))
         connection().exec("INSERT INTO UiChannels (id, channelNumber, channelType) VALUES (" +
                           std::to_string(channel.id) + ", " + std::to_string(channel.channelNumber) + ", " +
                           std::to_string(channel.channelType) + ");");

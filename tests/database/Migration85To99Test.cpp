@@ -298,13 +298,14 @@ const char *const snapshot = "INSERT INTO Snapshot (id) VALUES (1);";
 INSTANTIATE_TEST_SUITE_P(
     SessionSchema, StepRowsTest,
     ::testing::Values(
-        StepCase{"Scope94WithoutLoadScope",
-                 93,
-                 "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (1, 0, 1);"
-                 "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (2, 2, 1);",
-                 {{"SELECT scopeType || ',' || objectType || ',' || objectIdentifier || ',' || "
-                   "quote(scopeEnabled) FROM Scope",
-                   "1,7,0,NULL"}}},
+        StepCase{
+            "Scope94WithoutLoadScope",
+            93,
+            "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (1, 0, 1);"
+            "INSERT INTO ChannelLoadScope (scopeType, channelType, loadChannelNameData) VALUES (2, 2, 1);",
+            {{"SELECT scopeType || ',' || objectType || ',' || objectIdentifier || ',' || "
+              "quote(scopeEnabled) FROM Scope",
+              "1,7,0,NULL"}}},
         StepCase{
             "Scope94NegatesTheNameScope",
             93,

@@ -50,10 +50,7 @@ inline QVariant boundValue(const Orvenna::Database::SqLiteBindings &bindings, co
 class RecordingDeleteListener : public OrvennaDatabase::ISocketDeleteListener
 {
 public:
-    void socketInfoDeleted(quint64 id, int socketType) override
-    {
-        deleted.emplace_back(id, socketType);
-    }
+    void socketInfoDeleted(quint64 id, int socketType) override { deleted.emplace_back(id, socketType); }
     std::vector<std::pair<std::uint64_t, int>> deleted;
 };
 

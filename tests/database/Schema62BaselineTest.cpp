@@ -24,7 +24,7 @@ namespace {
 
 struct TableShape
 {
-    const char* table;
+    const char *table;
     int columns;
 };
 
@@ -78,7 +78,7 @@ protected:
         return result;
     }
 
-    std::string sqlOf(const std::string& name)
+    std::string sqlOf(const std::string &name)
     {
         return singleText(*m_connection, "SELECT sql FROM sqlite_master WHERE name = '" + name + "'");
     }
@@ -95,7 +95,7 @@ TEST_F(Schema62BaselineTest, CreatesTheTablesInOrderWithTheirColumns)
     EXPECT_EQ(result.toVersion, 62);
 
     std::vector<std::string> expectedOrder;
-    for (const TableShape& shape : kTables) {
+    for (const TableShape &shape : kTables) {
         expectedOrder.push_back(shape.table);
         EXPECT_EQ(singleInteger(*m_connection,
                                 std::string("SELECT count(*) FROM pragma_table_info('") + shape.table + "')"),
@@ -141,7 +141,7 @@ TEST_F(Schema62BaselineTest, BlockTablesBelongToTheirChannelAndCascade)
     m_connection->exec("PRAGMA foreign_keys = ON;");
     m_connection->exec("INSERT INTO Snapshot (id) VALUES (2);");
     m_connection->exec("INSERT INTO Channel (id, snapshotId, channelNumber, type) VALUES (10, 2, 7, 0);");
-    for (const char* table : kChannelBlockTables) {
+    for (const char *table : kChannelBlockTables) {
         SCOPED_TRACE(table);
         EXPECT_EQ(
             firstColumn(*m_connection, std::string("SELECT \"table\" || ':' || \"from\" || '>' || \"to\" "
@@ -153,7 +153,7 @@ TEST_F(Schema62BaselineTest, BlockTablesBelongToTheirChannelAndCascade)
                            " (snapshotId, channelNumber, channelType) VALUES (2, 7, 0);");
     }
     m_connection->exec("DELETE FROM Snapshot WHERE id = 2;");
-    for (const char* table : kChannelBlockTables)
+    for (const char *table : kChannelBlockTables)
         EXPECT_EQ(singleInteger(*m_connection, std::string("SELECT count(*) FROM ") + table), 0) << table;
     EXPECT_TRUE(firstColumn(*m_connection, "PRAGMA foreign_key_check").empty());
 }

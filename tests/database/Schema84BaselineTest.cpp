@@ -19,14 +19,56 @@ using namespace Orvenna::Database;
 namespace {
 
 // The statements of the version-84 baseline, in the order they run.
-const std::vector<std::string> kSchemaOrder = {
-    "Session", "UiBanks", "UiChannels", "Snapshot", "SocketInfo", "SenderSocket", "ReceiverSocket",
-    "Channel", "Pan", "Equaliser", "EqualiserBand", "Passband", "Input", "Valvix", "Output", "Dynamics",
-    "DynamicProcessor", "InsertData", "ChannelBusSend", "MatrixBusSend", "GraphicEqualiser",
-    "GraphicEqualiserBand", "Effect", "Macro", "ChannelLoadScope", "Scope", "Gang", "i1", "sendersocket1",
-    "receiversocket1", "cbs2", "pan1", "pan2", "equaliser1", "equaliserband1", "equaliserband2", "passband1",
-    "passband2", "input1", "valvix1", "output1", "dynamics1", "dynamicsproc1", "dynamicsproc2", "insertdata1",
-    "matrixbussend1", "geq1", "geqband1", "geqband2", "effect1"};
+const std::vector<std::string> kSchemaOrder = {"Session",
+                                               "UiBanks",
+                                               "UiChannels",
+                                               "Snapshot",
+                                               "SocketInfo",
+                                               "SenderSocket",
+                                               "ReceiverSocket",
+                                               "Channel",
+                                               "Pan",
+                                               "Equaliser",
+                                               "EqualiserBand",
+                                               "Passband",
+                                               "Input",
+                                               "Valvix",
+                                               "Output",
+                                               "Dynamics",
+                                               "DynamicProcessor",
+                                               "InsertData",
+                                               "ChannelBusSend",
+                                               "MatrixBusSend",
+                                               "GraphicEqualiser",
+                                               "GraphicEqualiserBand",
+                                               "Effect",
+                                               "Macro",
+                                               "ChannelLoadScope",
+                                               "Scope",
+                                               "Gang",
+                                               "i1",
+                                               "sendersocket1",
+                                               "receiversocket1",
+                                               "cbs2",
+                                               "pan1",
+                                               "pan2",
+                                               "equaliser1",
+                                               "equaliserband1",
+                                               "equaliserband2",
+                                               "passband1",
+                                               "passband2",
+                                               "input1",
+                                               "valvix1",
+                                               "output1",
+                                               "dynamics1",
+                                               "dynamicsproc1",
+                                               "dynamicsproc2",
+                                               "insertdata1",
+                                               "matrixbussend1",
+                                               "geq1",
+                                               "geqband1",
+                                               "geqband2",
+                                               "effect1"};
 
 class Schema84BaselineTest : public ::testing::Test
 {
@@ -69,19 +111,21 @@ TEST_F(Schema84BaselineTest, AnEmptyFileGetsTheWholeSchemaInItsOrder)
     EXPECT_EQ(column("SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY rowid", "name"),
               kSchemaOrder);
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'"), 27);
-    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"),
-              23);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"),
+        23);
 }
 
 TEST_F(Schema84BaselineTest, ReceiverSocketKeepsItsExactText)
 {
     ASSERT_TRUE(m_result.succeeded) << m_result.error;
-    EXPECT_EQ(column("SELECT sql FROM sqlite_master WHERE name = 'ReceiverSocket'", "sql"),
-              std::vector<std::string>{
-                  "CREATE TABLE ReceiverSocket (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
-                  "socketId INTEGER, routedSocketId INTEGER, routedSocketId_saved INTEGER, FOREIGN "
-                  "KEY(snapshotId) REFERENCES Snapshot(id) ON DELETE CASCADE, FOREIGN KEY(socketId) REFERENCES "
-                  "SocketInfo(id) ON DELETE CASCADE)"});
+    EXPECT_EQ(
+        column("SELECT sql FROM sqlite_master WHERE name = 'ReceiverSocket'", "sql"),
+        std::vector<std::string>{
+            "CREATE TABLE ReceiverSocket (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
+            "socketId INTEGER, routedSocketId INTEGER, routedSocketId_saved INTEGER, FOREIGN "
+            "KEY(snapshotId) REFERENCES Snapshot(id) ON DELETE CASCADE, FOREIGN KEY(socketId) REFERENCES "
+            "SocketInfo(id) ON DELETE CASCADE)"});
 }
 
 TEST_F(Schema84BaselineTest, EveryReferenceResolves)

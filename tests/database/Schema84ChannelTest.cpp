@@ -21,9 +21,9 @@ using namespace Orvenna::Database;
 
 namespace {
 
-const char* const blockTables[] = {"Pan",     "Equaliser", "EqualiserBand",    "Passband",
-                                   "Input",   "Valvix",    "Output",           "Dynamics",
-                                   "DynamicProcessor", "InsertData", "ChannelBusSend"};
+const char *const blockTables[] = {
+    "Pan",    "Equaliser", "EqualiserBand",    "Passband",   "Input",         "Valvix",
+    "Output", "Dynamics",  "DynamicProcessor", "InsertData", "ChannelBusSend"};
 
 const std::string channelReference =
     "FOREIGN KEY(snapshotId, channelNumber, channelType) REFERENCES Channel(snapshotId, "
@@ -35,15 +35,15 @@ class ChannelTablesOnly : public Baseline<84>
 protected:
     void apply() override
     {
-        for (const MigrationStep& step : Schema84::channelTableSteps())
+        for (const MigrationStep &step : Schema84::channelTableSteps())
             executeStep(step);
     }
 };
 
-std::vector<std::string> textsOf(const std::vector<MigrationStep>& steps)
+std::vector<std::string> textsOf(const std::vector<MigrationStep> &steps)
 {
     std::vector<std::string> texts;
-    for (const MigrationStep& step : steps)
+    for (const MigrationStep &step : steps)
         texts.push_back(step.sql);
     return texts;
 }
@@ -54,8 +54,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_connection = std::make_unique<SqLiteConnection>(
-            m_folder.filePath("session.db").toStdString());
+        m_connection = std::make_unique<SqLiteConnection>(m_folder.filePath("session.db").toStdString());
         // The parent table of Channel, as the session-wide tables declare it.
         m_connection->exec("CREATE TABLE Snapshot (id INTEGER NOT NULL PRIMARY KEY ASC, number "
                            "INTEGER, name TEXT, note TEXT, unsavedChanges BOOLEAN);");
@@ -69,22 +68,21 @@ protected:
         m_connection->exec("INSERT INTO Snapshot (id, number) VALUES (1, 1), (2, 2);");
     }
 
-    std::string schemaSql(const std::string& name)
+    std::string schemaSql(const std::string &name)
     {
-        auto statement =
-            m_connection->prepare("SELECT sql FROM sqlite_master WHERE name = '" + name + "'");
+        auto statement = m_connection->prepare("SELECT sql FROM sqlite_master WHERE name = '" + name + "'");
         auto row = statement.executeStep();
         return row ? row.getString(0) : std::string("<missing>");
     }
 
-    int count(const std::string& sql)
+    int count(const std::string &sql)
     {
         auto statement = m_connection->prepare(sql);
         auto row = statement.executeStep();
         return row ? row.getInt(0) : -1;
     }
 
-    std::vector<std::string> columnNames(const std::string& table)
+    std::vector<std::string> columnNames(const std::string &table)
     {
         std::vector<std::string> names;
         auto statement = m_connection->prepare("PRAGMA table_info(" + table + ")");
@@ -96,29 +94,28 @@ protected:
     // Inserts one row of every block table for the channel.
     void insertBlockRows(int snapshotId, int channelNumber, int channelType)
     {
-        for (const char* table : blockTables) {
-            m_connection->exec(std::string("INSERT INTO ") + table
-                               + " (snapshotId, channelNumber, channelType) VALUES ("
-                               + std::to_string(snapshotId) + ", "
-                               + std::to_string(channelNumber) + ", "
-                               + std::to_string(channelType) + ");");
+        for (const char *table : blockTables) {
+            m_connection->exec(std::string("INSERT INTO ") + table +
+                               " (snapshotId, channelNumber, channelType) VALUES (" +
+                               std::to_string(snapshotId) + ", " + std::to_string(channelNumber) + ", " +
+                               std::to_string(channelType) + ");");
         }
     }
 
     int blockRowsOf(int snapshotId)
     {
         int rows = 0;
-        for (const char* table : blockTables)
-            rows += count(std::string("SELECT COUNT(*) FROM ") + table
-                          + " WHERE snapshotId = " + std::to_string(snapshotId));
+        for (const char *table : blockTables)
+            rows += count(std::string("SELECT COUNT(*) FROM ") + table +
+                          " WHERE snapshotId = " + std::to_string(snapshotId));
         return rows;
     }
 
-    int failureCode(const std::string& sql, std::string* message = nullptr)
+    int failureCode(const std::string &sql, std::string *message = nullptr)
     {
         try {
             m_connection->exec(sql);
-        } catch (const SqLiteException& exception) {
+        } catch (const SqLiteException &exception) {
             if (message)
                 *message = exception.what();
             return exception.extendedCode();
@@ -139,26 +136,26 @@ TEST(Schema84ChannelSteps, TablesThenIndexesInCreationOrder)
     const auto all = textsOf(Schema84::channelTableSteps());
 
     const std::vector<std::string> tableNames = {
-        "Channel", "Pan",      "Equaliser",  "EqualiserBand", "Passband",        "Input",
-        "Valvix",  "Output",   "Dynamics",   "DynamicProcessor", "InsertData", "ChannelBusSend"};
+        "Channel", "Pan",    "Equaliser", "EqualiserBand",    "Passband",   "Input",
+        "Valvix",  "Output", "Dynamics",  "DynamicProcessor", "InsertData", "ChannelBusSend"};
     ASSERT_EQ(tables.size(), tableNames.size());
     for (std::size_t i = 0; i < tables.size(); ++i)
         EXPECT_EQ(tables[i].rfind("CREATE TABLE " + tableNames[i] + " (", 0), 0u) << tables[i];
 
     const std::vector<std::string> indexNames = {
-        "i1",         "cbs2",      "pan1",      "pan2",          "equaliser1",    "equaliserband1",
-        "equaliserband2", "passband1", "passband2", "input1",   "valvix1",       "output1",
-        "dynamics1",  "dynamicsproc1", "dynamicsproc2", "insertdata1"};
+        "i1",         "cbs2",           "pan1",           "pan2",
+        "equaliser1", "equaliserband1", "equaliserband2", "passband1",
+        "passband2",  "input1",         "valvix1",        "output1",
+        "dynamics1",  "dynamicsproc1",  "dynamicsproc2",  "insertdata1"};
     ASSERT_EQ(indexes.size(), indexNames.size());
     EXPECT_EQ(indexes[0], "CREATE UNIQUE INDEX i1 ON Channel(snapshotId, channelNumber, type);");
     for (std::size_t i = 1; i < indexes.size(); ++i)
-        EXPECT_EQ(indexes[i].rfind("CREATE INDEX " + indexNames[i] + " ON ", 0), 0u)
-            << indexes[i];
+        EXPECT_EQ(indexes[i].rfind("CREATE INDEX " + indexNames[i] + " ON ", 0), 0u) << indexes[i];
 
     std::vector<std::string> joined = tables;
     joined.insert(joined.end(), indexes.begin(), indexes.end());
     EXPECT_EQ(all, joined);
-    for (const MigrationStep& step : Schema84::channelTableSteps())
+    for (const MigrationStep &step : Schema84::channelTableSteps())
         EXPECT_FALSE(step.binder);
 }
 
@@ -166,35 +163,31 @@ TEST(Schema84ChannelSteps, StatementTexts)
 {
     const auto tables = textsOf(Schema84::channelCreateTableSteps());
     const auto indexes = textsOf(Schema84::channelCreateIndexSteps());
-    EXPECT_EQ(tables[0],
-              "CREATE TABLE Channel (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
-              "channelNumber INTEGER, type INTEGER, name TEXT, name_saved TEXT, stereo BOOLEAN, "
-              "stereo_saved BOOLEAN, busMode INTEGER, busMode_saved INTEGER, gain REAL, "
-              "gain_saved REAL, mute BOOLEAN, mute_saved BOOLEAN, controlGroupMemberIds TEXT, "
-              "controlGroupMemberIds_saved TEXT, soloTargetBus INTEGER, soloTargetBus_saved "
-              "INTEGER, soloMode INTEGER, soloMode_saved INTEGER, preFaderListenEnabled BOOLEAN, "
-              "preFaderListenEnabled_saved BOOLEAN, controlGroupControlMode INTEGER DEFAULT 0, "
-              "controlGroupControlMode_saved INTEGER DEFAULT 0, gangId INTEGER DEFAULT 0, "
-              "gangId_saved INTEGER DEFAULT 0, eqDynamicsOrder INTEGER DEFAULT 0, "
-              "eqDynamicsOrder_saved INTEGER DEFAULT 0, faderCrossfade INTEGER DEFAULT 0, "
-              "FOREIGN KEY(snapshotId) REFERENCES Snapshot(id) ON DELETE CASCADE);");
-    EXPECT_EQ(tables[1],
-              "CREATE TABLE Pan (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
-              "parentId INTEGER, channelNumber INTEGER, channelType INTEGER, panType INTEGER, "
-              "balance REAL, balance_saved REAL, "
-                  + channelReference + ");");
-    EXPECT_EQ(tables[7],
-              "CREATE TABLE Output (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
-              "channelNumber INTEGER, channelType INTEGER, trim REAL, trim_saved REAL, "
-                  + channelReference + ");");
-    EXPECT_EQ(tables[11],
-              "CREATE TABLE ChannelBusSend (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId "
-              "INTEGER, channelNumber INTEGER, channelType INTEGER, busId INTEGER, gainInAuxMode "
-              "REAL, gainInAuxMode_saved REAL, sendPosition INTEGER, sendPosition_saved INTEGER, "
-              "enabledInAuxMode BOOLEAN, enabledInAuxMode_saved BOOLEAN, enabledInGroupMode "
-              "BOOLEAN, enabledInGroupMode_saved BOOLEAN, panLinked BOOLEAN, panLinked_saved "
-              "BOOLEAN, "
-                  + channelReference + ");");
+    EXPECT_EQ(tables[0], "CREATE TABLE Channel (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
+                         "channelNumber INTEGER, type INTEGER, name TEXT, name_saved TEXT, stereo BOOLEAN, "
+                         "stereo_saved BOOLEAN, busMode INTEGER, busMode_saved INTEGER, gain REAL, "
+                         "gain_saved REAL, mute BOOLEAN, mute_saved BOOLEAN, controlGroupMemberIds TEXT, "
+                         "controlGroupMemberIds_saved TEXT, soloTargetBus INTEGER, soloTargetBus_saved "
+                         "INTEGER, soloMode INTEGER, soloMode_saved INTEGER, preFaderListenEnabled BOOLEAN, "
+                         "preFaderListenEnabled_saved BOOLEAN, controlGroupControlMode INTEGER DEFAULT 0, "
+                         "controlGroupControlMode_saved INTEGER DEFAULT 0, gangId INTEGER DEFAULT 0, "
+                         "gangId_saved INTEGER DEFAULT 0, eqDynamicsOrder INTEGER DEFAULT 0, "
+                         "eqDynamicsOrder_saved INTEGER DEFAULT 0, faderCrossfade INTEGER DEFAULT 0, "
+                         "FOREIGN KEY(snapshotId) REFERENCES Snapshot(id) ON DELETE CASCADE);");
+    EXPECT_EQ(tables[1], "CREATE TABLE Pan (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
+                         "parentId INTEGER, channelNumber INTEGER, channelType INTEGER, panType INTEGER, "
+                         "balance REAL, balance_saved REAL, " +
+                             channelReference + ");");
+    EXPECT_EQ(tables[7], "CREATE TABLE Output (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId INTEGER, "
+                         "channelNumber INTEGER, channelType INTEGER, trim REAL, trim_saved REAL, " +
+                             channelReference + ");");
+    EXPECT_EQ(tables[11], "CREATE TABLE ChannelBusSend (id INTEGER NOT NULL PRIMARY KEY ASC, snapshotId "
+                          "INTEGER, channelNumber INTEGER, channelType INTEGER, busId INTEGER, gainInAuxMode "
+                          "REAL, gainInAuxMode_saved REAL, sendPosition INTEGER, sendPosition_saved INTEGER, "
+                          "enabledInAuxMode BOOLEAN, enabledInAuxMode_saved BOOLEAN, enabledInGroupMode "
+                          "BOOLEAN, enabledInGroupMode_saved BOOLEAN, panLinked BOOLEAN, panLinked_saved "
+                          "BOOLEAN, " +
+                              channelReference + ");");
     EXPECT_EQ(indexes[1], "CREATE INDEX cbs2 ON ChannelBusSend(snapshotId);");
     EXPECT_EQ(indexes[3], "CREATE INDEX pan2 ON Pan(snapshotId, channelNumber, channelType);");
     EXPECT_EQ(indexes[14], "CREATE INDEX dynamicsproc2 ON DynamicProcessor(snapshotId, "
@@ -203,12 +196,12 @@ TEST(Schema84ChannelSteps, StatementTexts)
 
 TEST_F(Schema84ChannelTest, StoredSqlIsTheStatementText)
 {
-    for (const MigrationStep& step : Schema84::channelTableSteps()) {
+    for (const MigrationStep &step : Schema84::channelTableSteps()) {
         const std::string text = step.sql.substr(0, step.sql.size() - 1);
         const bool isIndex = text.rfind("CREATE TABLE", 0) != 0;
-        const std::string prefix = isIndex
-            ? (text.rfind("CREATE UNIQUE", 0) == 0 ? "CREATE UNIQUE INDEX " : "CREATE INDEX ")
-            : "CREATE TABLE ";
+        const std::string prefix =
+            isIndex ? (text.rfind("CREATE UNIQUE", 0) == 0 ? "CREATE UNIQUE INDEX " : "CREATE INDEX ")
+                    : "CREATE TABLE ";
         const std::string name =
             text.substr(prefix.size(), text.find_first_of(" (", prefix.size()) - prefix.size());
         EXPECT_EQ(schemaSql(name), text);
@@ -220,35 +213,31 @@ TEST_F(Schema84ChannelTest, StoredSqlIsTheStatementText)
 TEST_F(Schema84ChannelTest, ColumnCountsIncludeTheTwins)
 {
     const std::map<std::string, int> expected = {
-        {"Channel", 29}, {"Pan", 8},     {"Equaliser", 6},         {"EqualiserBand", 15},
-        {"Passband", 13}, {"Input", 18}, {"Valvix", 10},           {"Output", 6},
-        {"Dynamics", 11}, {"DynamicProcessor", 22}, {"InsertData", 11}, {"ChannelBusSend", 15}};
-    for (const auto& [table, columns] : expected)
-        EXPECT_EQ(count("SELECT COUNT(*) FROM pragma_table_info('" + table + "')"), columns)
-            << table;
+        {"Channel", 29},          {"Pan", 8},         {"Equaliser", 6},
+        {"EqualiserBand", 15},    {"Passband", 13},   {"Input", 18},
+        {"Valvix", 10},           {"Output", 6},      {"Dynamics", 11},
+        {"DynamicProcessor", 22}, {"InsertData", 11}, {"ChannelBusSend", 15}};
+    for (const auto &[table, columns] : expected)
+        EXPECT_EQ(count("SELECT COUNT(*) FROM pragma_table_info('" + table + "')"), columns) << table;
     // No column is NOT NULL except id; id alone is the key.
-    for (const auto& [table, columns] : expected) {
-        EXPECT_EQ(count("SELECT COUNT(*) FROM pragma_table_info('" + table + "') WHERE \"notnull\""),
-                  1)
+    for (const auto &[table, columns] : expected) {
+        EXPECT_EQ(count("SELECT COUNT(*) FROM pragma_table_info('" + table + "') WHERE \"notnull\""), 1)
             << table;
-        EXPECT_EQ(count("SELECT COUNT(*) FROM pragma_table_info('" + table
-                        + "') WHERE pk = 1 AND name = 'id'"),
-                  1)
+        EXPECT_EQ(
+            count("SELECT COUNT(*) FROM pragma_table_info('" + table + "') WHERE pk = 1 AND name = 'id'"), 1)
             << table;
     }
 }
 
 TEST_F(Schema84ChannelTest, TwinsStandBehindTheirColumns)
 {
-    EXPECT_EQ(columnNames("DynamicProcessor"),
-              (std::vector<std::string>{"id",           "snapshotId",   "channelNumber",
-                                        "channelType",  "dynamicsType", "processorNumber",
-                                        "gain",         "gain_saved",   "range",
-                                        "range_saved",  "threashold",   "threashold_saved",
-                                        "knee",         "knee_saved",   "ratio",
-                                        "ratio_saved",  "attack",       "attack_saved",
-                                        "release",      "release_saved", "hold",
-                                        "hold_saved"}));
+    EXPECT_EQ(
+        columnNames("DynamicProcessor"),
+        (std::vector<std::string>{
+            "id",      "snapshotId",    "channelNumber", "channelType", "dynamicsType", "processorNumber",
+            "gain",    "gain_saved",    "range",         "range_saved", "threashold",   "threashold_saved",
+            "knee",    "knee_saved",    "ratio",         "ratio_saved", "attack",       "attack_saved",
+            "release", "release_saved", "hold",          "hold_saved"}));
     const auto channel = columnNames("Channel");
     ASSERT_EQ(channel.size(), 29u);
     EXPECT_EQ(channel[26], "eqDynamicsOrder");
@@ -307,9 +296,9 @@ TEST_F(Schema84ChannelTest, ChannelKeyIsUnique)
 
 TEST_F(Schema84ChannelTest, BlockRowsNeedTheirChannel)
 {
-    for (const char* table : blockTables) {
-        EXPECT_EQ(failureCode(std::string("INSERT INTO ") + table
-                              + " (snapshotId, channelNumber, channelType) VALUES (1, 7, 0);"),
+    for (const char *table : blockTables) {
+        EXPECT_EQ(failureCode(std::string("INSERT INTO ") + table +
+                              " (snapshotId, channelNumber, channelType) VALUES (1, 7, 0);"),
                   SQLITE_CONSTRAINT_FOREIGNKEY)
             << table;
     }
@@ -340,9 +329,9 @@ TEST_F(Schema84ChannelTest, DeletingAChannelRemovesItsBlocksOnly)
     m_connection->exec("DELETE FROM Channel WHERE id = 1;");
     EXPECT_EQ(blockRowsOf(1), 11);
     EXPECT_EQ(blockRowsOf(2), 11);
-    for (const char* table : blockTables)
-        EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table
-                        + " WHERE snapshotId = 1 AND channelNumber = 7"),
+    for (const char *table : blockTables)
+        EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table +
+                        " WHERE snapshotId = 1 AND channelNumber = 7"),
                   0)
             << table;
 
@@ -360,28 +349,26 @@ TEST_F(Schema84ChannelTest, ReferencesAndIndexesAsDeclared)
         "SELECT \"table\", \"from\", \"to\", on_delete FROM pragma_foreign_key_list('Channel')");
     auto row = channelKeys.executeStep();
     ASSERT_TRUE(row);
-    EXPECT_EQ(row.getString(0) + " " + row.getString(1) + " " + row.getString(2) + " "
-                  + row.getString(3),
+    EXPECT_EQ(row.getString(0) + " " + row.getString(1) + " " + row.getString(2) + " " + row.getString(3),
               "Snapshot snapshotId id CASCADE");
     EXPECT_FALSE(channelKeys.executeStep());
 
-    for (const char* table : blockTables) {
+    for (const char *table : blockTables) {
         std::vector<std::string> pairs;
-        auto keys = m_connection->prepare(
-            std::string("SELECT \"table\", \"from\", \"to\", on_delete FROM "
-                        "pragma_foreign_key_list('")
-            + table + "') ORDER BY seq");
+        auto keys = m_connection->prepare(std::string("SELECT \"table\", \"from\", \"to\", on_delete FROM "
+                                                      "pragma_foreign_key_list('") +
+                                          table + "') ORDER BY seq");
         while (auto key = keys.executeStep())
-            pairs.push_back(key.getString(0) + " " + key.getString(1) + "->" + key.getString(2)
-                            + " " + key.getString(3));
+            pairs.push_back(key.getString(0) + " " + key.getString(1) + "->" + key.getString(2) + " " +
+                            key.getString(3));
         EXPECT_EQ(pairs, (std::vector<std::string>{"Channel snapshotId->snapshotId CASCADE",
                                                    "Channel channelNumber->channelNumber CASCADE",
                                                    "Channel channelType->type CASCADE"}))
             << table;
         // Every table has an index led by snapshotId.
-        EXPECT_GE(count(std::string("SELECT COUNT(*) FROM pragma_index_list('") + table
-                        + "') AS l, pragma_index_info(l.name) AS i WHERE i.seqno = 0 AND "
-                          "i.name = 'snapshotId'"),
+        EXPECT_GE(count(std::string("SELECT COUNT(*) FROM pragma_index_list('") + table +
+                        "') AS l, pragma_index_info(l.name) AS i WHERE i.seqno = 0 AND "
+                        "i.name = 'snapshotId'"),
                   1)
             << table;
     }

@@ -8,13 +8,13 @@
 namespace DatabaseTest {
 
 // The tables whose rows belong to a Channel row through (snapshotId, channelNumber, channelType).
-const char* const kChannelBlockTables[] = {
+const char *const kChannelBlockTables[] = {
     "Pan",    "Equaliser", "EqualiserBand",    "Passband",   "Input",         "Valvix",
     "Output", "Dynamics",  "DynamicProcessor", "InsertData", "ChannelBusSend"};
 
 // The first column of every result row, as text (NULL reads as empty).
-inline std::vector<std::string> firstColumn(Orvenna::Database::SqLiteConnection& connection,
-                                            const std::string& sql)
+inline std::vector<std::string> firstColumn(Orvenna::Database::SqLiteConnection &connection,
+                                            const std::string &sql)
 {
     std::vector<std::string> values;
     auto statement = connection.prepare(sql);
@@ -23,14 +23,14 @@ inline std::vector<std::string> firstColumn(Orvenna::Database::SqLiteConnection&
     return values;
 }
 
-inline std::string singleText(Orvenna::Database::SqLiteConnection& connection, const std::string& sql)
+inline std::string singleText(Orvenna::Database::SqLiteConnection &connection, const std::string &sql)
 {
     auto statement = connection.prepare(sql);
     auto row = statement.executeStep();
     return row ? row.getString(0) : std::string("<no row>");
 }
 
-inline long long singleInteger(Orvenna::Database::SqLiteConnection& connection, const std::string& sql)
+inline long long singleInteger(Orvenna::Database::SqLiteConnection &connection, const std::string &sql)
 {
     auto statement = connection.prepare(sql);
     auto row = statement.executeStep();

@@ -12,7 +12,7 @@ using namespace Orvenna::Database;
 
 namespace {
 
-std::string createSingleColumn(const ColumnDefinition& column)
+std::string createSingleColumn(const ColumnDefinition &column)
 {
     return CreateTableStatement{"T", &column, nullptr}.toSql();
 }
@@ -21,9 +21,9 @@ std::string createSingleColumn(const ColumnDefinition& column)
 
 struct ColumnCase
 {
-    const char* label;
+    const char *label;
     ColumnDefinition column;
-    const char* expected;
+    const char *expected;
 };
 
 class ColumnTextTest : public ::testing::TestWithParam<ColumnCase>
@@ -32,43 +32,53 @@ class ColumnTextTest : public ::testing::TestWithParam<ColumnCase>
 
 TEST_P(ColumnTextTest, WritesTheColumnInsideCreateTable)
 {
-    const ColumnCase& c = GetParam();
+    const ColumnCase &c = GetParam();
     EXPECT_EQ(createSingleColumn(c.column), std::string("CREATE TABLE T (") + c.expected + ");");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, ColumnTextTest,
     ::testing::Values(
-        ColumnCase{"primaryKey", {"id", nullptr, ColumnType::Integer, true, false, true},
+        ColumnCase{"primaryKey",
+                   {"id", nullptr, ColumnType::Integer, true, false, true},
                    "id INTEGER NOT NULL PRIMARY KEY ASC"},
         ColumnCase{"twin", {"gain", nullptr, ColumnType::Real, false, true}, "gain REAL, gain_saved REAL"},
-        ColumnCase{"default", {"screenBrightness", nullptr, ColumnType::Integer, false, false, false, "255"},
+        ColumnCase{"default",
+                   {"screenBrightness", nullptr, ColumnType::Integer, false, false, false, "255"},
                    "screenBrightness INTEGER DEFAULT 255"},
-        ColumnCase{"defaultNotNull", {"meterAttack", nullptr, ColumnType::Real, false, false, true, "0.01"},
+        ColumnCase{"defaultNotNull",
+                   {"meterAttack", nullptr, ColumnType::Real, false, false, true, "0.01"},
                    "meterAttack REAL DEFAULT 0.01 NOT NULL"},
         ColumnCase{"twinKeepsDefaultAndNotNull",
                    {"enabled", nullptr, ColumnType::Boolean, false, true, true, "0"},
                    "enabled BOOLEAN DEFAULT 0 NOT NULL, enabled_saved BOOLEAN DEFAULT 0 NOT NULL"},
-        ColumnCase{"text", {"name", nullptr, ColumnType::Text, false, false, false, "'Main'"},
+        ColumnCase{"text",
+                   {"name", nullptr, ColumnType::Text, false, false, false, "'Main'"},
                    "name TEXT DEFAULT 'Main'"},
-        ColumnCase{"noneIsBareName", {"legacy", nullptr, ColumnType::None, false, false, true, "5"}, "legacy"},
+        ColumnCase{
+            "noneIsBareName", {"legacy", nullptr, ColumnType::None, false, false, true, "5"}, "legacy"},
         ColumnCase{"unknownTypeIsBareName",
-                   {"odd", nullptr, static_cast<ColumnType>(9), false, false, true, "5"}, "odd"},
-        ColumnCase{"noneStillGetsPrimaryKey", {"rowid2", nullptr, ColumnType::None, true}, "rowid2 PRIMARY KEY ASC"},
-        ColumnCase{"noneStillGetsTwin", {"x", nullptr, ColumnType::None, false, true, true, "1"}, "x, x_saved"},
-        ColumnCase{"primaryKeyTwinHasNoTwin", {"id", nullptr, ColumnType::Integer, true, true},
+                   {"odd", nullptr, static_cast<ColumnType>(9), false, false, true, "5"},
+                   "odd"},
+        ColumnCase{
+            "noneStillGetsPrimaryKey", {"rowid2", nullptr, ColumnType::None, true}, "rowid2 PRIMARY KEY ASC"},
+        ColumnCase{
+            "noneStillGetsTwin", {"x", nullptr, ColumnType::None, false, true, true, "1"}, "x, x_saved"},
+        ColumnCase{"primaryKeyTwinHasNoTwin",
+                   {"id", nullptr, ColumnType::Integer, true, true},
                    "id INTEGER PRIMARY KEY ASC"},
-        ColumnCase{"defaultVerbatim", {"q", nullptr, ColumnType::Real, false, false, false, "0.6"},
+        ColumnCase{"defaultVerbatim",
+                   {"q", nullptr, ColumnType::Real, false, false, false, "0.6"},
                    "q REAL DEFAULT 0.6"}),
-    [](const ::testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<ColumnCase> &info) { return std::string(info.param.label); });
 
 TEST(CreateTableStatementTest, WritesColumnsInDeclarationOrderThenForeignKeysThenConstraint)
 {
     const ColumnDefinition id{"id", nullptr, ColumnType::Integer, true, false, true};
-    const ColumnDefinition snapshotId{"snapshotId", &id, ColumnType::Integer, false, false, false, nullptr,
-                                      "Snapshot", "id", true};
-    const ColumnDefinition socketId{"socketId", &snapshotId, ColumnType::Integer, false, false, false, nullptr,
-                                    "SocketInfo", "id", false};
+    const ColumnDefinition snapshotId{"snapshotId", &id,     ColumnType::Integer, false, false,
+                                      false,        nullptr, "Snapshot",          "id",  true};
+    const ColumnDefinition socketId{"socketId", &snapshotId, ColumnType::Integer, false, false,
+                                    false,      nullptr,     "SocketInfo",        "id",  false};
     const ColumnDefinition routed{"routedSocketId", &socketId, ColumnType::Integer, false, true};
     const CreateTableStatement table{"ReceiverSocket", &routed, "UNIQUE(snapshotId, socketId)"};
 
@@ -83,9 +93,9 @@ TEST(CreateTableStatementTest, ATableConstraintAloneWritesNoColumnForeignKey)
 {
     const ColumnDefinition snapshotId{"snapshotId", nullptr, ColumnType::Integer};
     const ColumnDefinition channelNumber{"channelNumber", &snapshotId, ColumnType::Integer};
-    const CreateTableStatement table{
-        "Pan", &channelNumber,
-        "FOREIGN KEY(snapshotId, channelNumber) REFERENCES Channel(snapshotId, channelNumber) ON DELETE CASCADE"};
+    const CreateTableStatement table{"Pan", &channelNumber,
+                                     "FOREIGN KEY(snapshotId, channelNumber) REFERENCES Channel(snapshotId, "
+                                     "channelNumber) ON DELETE CASCADE"};
 
     const std::string sql = table.toSql();
     EXPECT_EQ(sql, "CREATE TABLE Pan (snapshotId INTEGER, channelNumber INTEGER, FOREIGN KEY(snapshotId, "
@@ -95,8 +105,8 @@ TEST(CreateTableStatementTest, ATableConstraintAloneWritesNoColumnForeignKey)
 
 TEST(CreateTableStatementTest, NullTextsAreWrittenEmptyInsteadOfCrashing)
 {
-    const ColumnDefinition unnamed{nullptr, nullptr, ColumnType::Integer, false, true, false, nullptr, "Other",
-                                   nullptr};
+    const ColumnDefinition unnamed{nullptr, nullptr, ColumnType::Integer, false, true, false, nullptr,
+                                   "Other", nullptr};
     EXPECT_EQ(CreateTableStatement{}.toSql(), "CREATE TABLE  ();");
     EXPECT_EQ((CreateTableStatement{"T", &unnamed, nullptr}.toSql()),
               "CREATE TABLE T ( INTEGER, _saved INTEGER, FOREIGN KEY() REFERENCES Other());");
@@ -139,8 +149,8 @@ TEST(AlterTableStatementTest, ANoneLastColumnWithNewNameOnlyRenames)
 
 TEST(AlterTableStatementTest, APrimaryKeyTwinGetsItsSavedColumnAndNoKeyOrReference)
 {
-    const ColumnDefinition key{"ref", nullptr, ColumnType::Integer, true, true, false, nullptr, "Snapshot", "id",
-                               true};
+    const ColumnDefinition key{"ref", nullptr, ColumnType::Integer, true, true,
+                               false, nullptr, "Snapshot",          "id", true};
     const std::vector<std::string> expected{
         "ALTER TABLE T ADD COLUMN ref INTEGER;",
         "ALTER TABLE T ADD COLUMN ref_saved INTEGER;",

@@ -19,7 +19,7 @@ namespace {
 
 struct ThrowCase
 {
-    const char* name;
+    const char *name;
     std::function<void()> raise;
     std::string text;
 };
@@ -33,10 +33,15 @@ TEST(SessionFileExceptionTest, EveryTypeCaughtAsSessionFileExceptionWithItsExact
          "Unable to save session. Can't delete existing file."},
         {"base from std::string", [] { throw SessionFileException(std::string("plain")); }, "plain"},
         {"not open",
-         [] { throw SessionFileNotOpenException("Unable to execute the load command as the database is not open."); },
+         [] {
+             throw SessionFileNotOpenException(
+                 "Unable to execute the load command as the database is not open.");
+         },
          "Unable to execute the load command as the database is not open."},
         {"not open, query",
-         [] { throw SessionFileNotOpenException(std::string("Unable to run query. The session is not open!")); },
+         [] {
+             throw SessionFileNotOpenException(std::string("Unable to run query. The session is not open!"));
+         },
          "Unable to run query. The session is not open!"},
         {"open", [] { throw UnableToOpenSessionException("Opening the autosave session failed!"); },
          "Opening the autosave session failed!"},
@@ -45,12 +50,12 @@ TEST(SessionFileExceptionTest, EveryTypeCaughtAsSessionFileExceptionWithItsExact
         {"sqlite", [] { throw SqLiteException("Unable to save the session.", 5); },
          "Unable to save the session."},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         bool caught = false;
         try {
             c.raise();
-        } catch (const SessionFileException& e) {
+        } catch (const SessionFileException &e) {
             caught = true;
             EXPECT_EQ(std::string(e.what()), c.text);
         }
@@ -77,7 +82,7 @@ TEST(SessionFileExceptionTest, ConnectionFormsReadTheConnectionAtConstruction)
     try {
         insert.execute();
         FAIL() << "no exception";
-    } catch (const SqLiteException& e) {
+    } catch (const SqLiteException &e) {
         EXPECT_EQ(e.code(), SQLITE_CONSTRAINT);
         EXPECT_EQ(e.extendedCode(), SQLITE_CONSTRAINT_NOTNULL);
     }

@@ -74,7 +74,10 @@ protected:
         return path;
     }
 
-    std::vector<std::int64_t> snapshotIds() { return queryInts(worker, "SELECT id FROM Snapshot ORDER BY id"); }
+    std::vector<std::int64_t> snapshotIds()
+    {
+        return queryInts(worker, "SELECT id FROM Snapshot ORDER BY id");
+    }
 
     bool isOpenAndWritable()
     {

@@ -23,12 +23,9 @@ namespace {
 class SqLiteAccessTest : public ::testing::Test
 {
 protected:
-    SqLiteAccessTest()
-        : connection(dir.filePath("session.db").toStdString())
-    {
-    }
+    SqLiteAccessTest() : connection(dir.filePath("session.db").toStdString()) {}
 
-    int count(const std::string& sql)
+    int count(const std::string &sql)
     {
         auto statement = connection.prepare(sql);
         return statement.executeStep().getInt(0);
@@ -38,12 +35,11 @@ protected:
     SqLiteConnection connection;
 };
 
-template <typename Call>
-SqLiteException captured(Call call)
+template <typename Call> SqLiteException captured(Call call)
 {
     try {
         call();
-    } catch (const SqLiteException& e) {
+    } catch (const SqLiteException &e) {
         return e;
     }
     ADD_FAILURE() << "no SqLiteException";
@@ -70,8 +66,7 @@ TEST_F(SqLiteAccessTest, UserVersionIsReadWithoutTruncation)
 
 TEST_F(SqLiteAccessTest, OpenFailuresAndRefusals)
 {
-    const auto missingFolder = captured(
-        [&] { SqLiteConnection(dir.filePath("nosuch/x.db").toStdString()); });
+    const auto missingFolder = captured([&] { SqLiteConnection(dir.filePath("nosuch/x.db").toStdString()); });
     EXPECT_EQ(missingFolder.code(), SQLITE_CANTOPEN);
 
     const auto readOnlyMissing = captured([&] {
@@ -169,7 +164,8 @@ TEST_F(SqLiteAccessTest, PrepareFailuresAndOnlyTheFirstStatement)
 
 TEST_F(SqLiteAccessTest, StepsThroughRowsThenGivesTheAbsentRow)
 {
-    connection.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER); INSERT INTO t VALUES (1, 10), (2, 20);");
+    connection.exec(
+        "CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER); INSERT INTO t VALUES (1, 10), (2, 20);");
     auto select = connection.prepare("SELECT v FROM t ORDER BY id");
     std::vector<int> values;
     while (auto row = select.executeStep())
@@ -218,11 +214,11 @@ TEST(SqLiteBindingsTest, StoredTypesAndKey)
     bindings.bind(":b", true);
 
     EXPECT_EQ(bindings.key(), 42u);
-    const auto& p = bindings.parameters();
+    const auto &p = bindings.parameters();
     ASSERT_EQ(p.size(), 9u);
-    const int expected[] = {QMetaType::Int,       QMetaType::Int,        QMetaType::Int,
-                            QMetaType::Float,     QMetaType::QByteArray, QMetaType::QByteArray,
-                            QMetaType::QString,   QMetaType::ULongLong,  QMetaType::Bool};
+    const int expected[] = {QMetaType::Int,     QMetaType::Int,        QMetaType::Int,
+                            QMetaType::Float,   QMetaType::QByteArray, QMetaType::QByteArray,
+                            QMetaType::QString, QMetaType::ULongLong,  QMetaType::Bool};
     for (std::size_t i = 0; i < p.size(); ++i)
         EXPECT_EQ(p[i].second.userType(), expected[i]) << p[i].first;
     EXPECT_EQ(p[0].first, ":u8");
@@ -243,8 +239,7 @@ TEST(SqLiteBindingsTest, StoredTypesAndKey)
 TEST_F(SqLiteAccessTest, AppliedBindingsReachTheColumnsAsSqliteTypes)
 {
     connection.exec("CREATE TABLE t (i, f, s, ba, q, u64, b, d, big)");
-    auto insert = connection.prepare(
-        "INSERT INTO t VALUES (:i, :f, :s, :ba, :q, :u64, :b, :d, :big)");
+    auto insert = connection.prepare("INSERT INTO t VALUES (:i, :f, :s, :ba, :q, :u64, :b, :d, :big)");
     SqLiteBindings bindings(1, 9);
     bindings.bind(":i", std::int32_t{-3});
     bindings.bind(":f", 0.1f);
@@ -259,8 +254,8 @@ TEST_F(SqLiteAccessTest, AppliedBindingsReachTheColumnsAsSqliteTypes)
     bindings.applyTo(insert);
     EXPECT_EQ(insert.execute(), 1);
 
-    auto select = connection.prepare(
-        "SELECT typeof(i) || typeof(f) || typeof(s) || typeof(ba) || typeof(q) || typeof(u64) || typeof(b) AS types, * FROM t");
+    auto select = connection.prepare("SELECT typeof(i) || typeof(f) || typeof(s) || typeof(ba) || typeof(q) "
+                                     "|| typeof(u64) || typeof(b) AS types, * FROM t");
     auto row = select.executeStep();
     ASSERT_TRUE(row);
     EXPECT_EQ(row.getString("types"), "integerrealblobblobtextintegerinteger");
@@ -338,9 +333,8 @@ TEST_F(SqLiteAccessTest, UnsupportedValueTypeFailsTheWriteAndLeavesNoOldValue)
     insert.reset();
     const auto e = captured([&] { second.applyTo(insert); });
     EXPECT_EQ(e.code(), SQLITE_MISMATCH);
-    EXPECT_EQ(std::string(e.what()), "Unable to bind value :b -type-> "
-                                         + std::to_string(QMetaType::QDate)
-                                         + " Number of parameters: 1");
+    EXPECT_EQ(std::string(e.what()), "Unable to bind value :b -type-> " + std::to_string(QMetaType::QDate) +
+                                         " Number of parameters: 1");
     // Even a caller that goes on cannot write the previous run's 5.
     insert.execute();
     EXPECT_EQ(count("SELECT count(*) FROM t WHERE b = 5"), 1);
@@ -387,9 +381,9 @@ TEST_F(SqLiteAccessTest, ExecuteStepErrorResetsTheStatement)
 TEST_F(SqLiteAccessTest, ParameterNamesInAnotherOrderStillFindTheirPlaces)
 {
     auto select = connection.prepare("SELECT :a AS a, :b AS b");
-    auto run = [&](std::initializer_list<std::pair<const char*, int>> values) {
+    auto run = [&](std::initializer_list<std::pair<const char *, int>> values) {
         SqLiteBindings bindings;
-        for (const auto& [name, value] : values)
+        for (const auto &[name, value] : values)
             bindings.bind(name, value);
         select.reset();
         bindings.applyTo(select);

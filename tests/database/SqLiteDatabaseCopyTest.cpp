@@ -16,18 +16,16 @@
 #include <vector>
 
 using namespace Orvenna::Database;
-using DatabaseTest::RawConnection;
 using DatabaseTest::bytesOf;
 using DatabaseTest::contentOf;
+using DatabaseTest::RawConnection;
 
 namespace {
 
 class SqLiteDatabaseCopyTest : public ::testing::Test
 {
 protected:
-    SqLiteDatabaseCopyTest()
-        : livePath(dir.filePath("autosave.db"))
-        , live(livePath.toStdString())
+    SqLiteDatabaseCopyTest() : livePath(dir.filePath("autosave.db")), live(livePath.toStdString())
     {
         live.exec("PRAGMA journal_mode = PERSIST");
         live.exec("CREATE TABLE Snapshot (id INTEGER PRIMARY KEY, name TEXT);"
@@ -40,7 +38,7 @@ protected:
     }
 
     // A file holding other tables and another version.
-    std::string makeOtherSession(const QString& name, int version = 95)
+    std::string makeOtherSession(const QString &name, int version = 95)
     {
         const std::string path = dir.filePath(name).toStdString();
         SqLiteConnection other(path);
@@ -57,12 +55,11 @@ protected:
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    template <typename Call>
-    SqLiteException captured(Call call)
+    template <typename Call> SqLiteException captured(Call call)
     {
         try {
             call();
-        } catch (const SqLiteException& e) {
+        } catch (const SqLiteException &e) {
             return e;
         }
         ADD_FAILURE() << "no SqLiteException";
@@ -202,7 +199,7 @@ TEST_F(SqLiteDatabaseCopyTest, CopyOntoItsOwnFileIsRefused)
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const QByteArray fileBefore = bytesOf(livePath);
-    for (const QString& path : {livePath, QStringLiteral("autosave.db"), QStringLiteral("./autosave.db"),
+    for (const QString &path : {livePath, QStringLiteral("autosave.db"), QStringLiteral("./autosave.db"),
                                 dir.filePath("link.db")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_THROW(live.loadFrom(path.toStdString()), SessionFileException);

@@ -1,5 +1,5 @@
-#include "RecordingObservers.h"
 #include "ModelTestDoubles.h"
+#include "RecordingObservers.h"
 #include "TestChannelKinds.h"
 
 #include "model/Bus.h"

@@ -49,7 +49,8 @@ public:
     }
     Orvenna::Core::ChannelMode linkedStereoMode() const override { return Orvenna::Core::Stereo; }
     void setLinkedSoloed(bool value) override { soloed = value; }
-    QMetaObject::Connection connectBusModeChanged(QObject *context, std::function<void(BusMode)> handler) override
+    QMetaObject::Connection connectBusModeChanged(QObject *context,
+                                                  std::function<void(BusMode)> handler) override
     {
         return connect(this, &TestBusChannel::busModeChanged, context, std::move(handler));
     }
@@ -90,8 +91,7 @@ private:
     bool m_enabled = true;
 };
 
-template <typename T>
-class Recorder : public Orvenna::Common::IValueChangeObserver<T>
+template <typename T> class Recorder : public Orvenna::Common::IValueChangeObserver<T>
 {
 public:
     explicit Recorder(std::vector<std::pair<T, ValueChangeOrigin>> &calls) : m_calls(calls) {}
@@ -99,7 +99,10 @@ public:
     {
         m_calls.emplace_back(value, origin);
     }
-    void valueChanged(const T &value, ValueChangeOrigin origin) override { m_calls.emplace_back(value, origin); }
+    void valueChanged(const T &value, ValueChangeOrigin origin) override
+    {
+        m_calls.emplace_back(value, origin);
+    }
 
 private:
     std::vector<std::pair<T, ValueChangeOrigin>> &m_calls;
@@ -119,10 +122,10 @@ protected:
 
     std::unique_ptr<ChannelBusSend> makeSend(IBus *bus, int channelType, int channelNumber)
     {
-        auto panner = new Panner(&state, bus->busChannelNumber(), 0, channelNumber, channelType, 1,
-                                                &owner);
-        auto send = std::make_unique<ChannelBusSend>(&state, QStringLiteral("/channel/0/send/%1").arg(bus->busNumber()),
-                                                     0, channelType, channelNumber, bus, panner);
+        auto panner = new Panner(&state, bus->busChannelNumber(), 0, channelNumber, channelType, 1, &owner);
+        auto send = std::make_unique<ChannelBusSend>(
+            &state, QStringLiteral("/channel/0/send/%1").arg(bus->busNumber()), 0, channelType, channelNumber,
+            bus, panner);
         send->setDefaults();
         return send;
     }

@@ -12,8 +12,7 @@ using namespace Orvenna::Core;
 static_assert(sizeof(ChannelCopyProperties) == 34, "one byte a flag");
 static_assert(std::is_trivially_copyable_v<ChannelCopyProperties>);
 
-template <int N>
-std::string bits(const CopyFlagGroup<N> &group)
+template <int N> std::string bits(const CopyFlagGroup<N> &group)
 {
     std::string text;
     for (int i = 0; i < N; ++i)
@@ -28,8 +27,9 @@ std::string describe(const ChannelCopyProperties &r)
     return bits(r.inputFlags) + ' ' + bits(r.valvixFlags) + ' ' + bits(r.firstInsert) + bits(r.secondInsert) +
            bits(r.thirdInsert) + ' ' + bits(r.equaliser) + bits(r.filters) + bits(r.multibandDynamics) +
            bits(r.keyedDynamics) + ' ' + bits(r.pannerFlags) + ' ' + bits(r.busSendFlags) + ' ' +
-           bits(r.controlGroupMembers) + ' ' + bits(r.inputReceiverFlags) + ' ' + flag(r.name) + flag(r.stereoMode) +
-           flag(r.faderGain) + flag(r.mute) + flag(r.eqDynamicsOrder) + flag(r.busMode) + flag(r.automixer);
+           bits(r.controlGroupMembers) + ' ' + bits(r.inputReceiverFlags) + ' ' + flag(r.name) +
+           flag(r.stereoMode) + flag(r.faderGain) + flag(r.mute) + flag(r.eqDynamicsOrder) + flag(r.busMode) +
+           flag(r.automixer);
 }
 
 TEST(ChannelCopyProperties, EachChannelKindAnswersItsRecord)
@@ -47,8 +47,10 @@ TEST(ChannelCopyProperties, EachChannelKindAnswersItsRecord)
         {"group bus", ChannelCopyProperties::forBusChannel(1), "1111000 111 000 1111 00 01100 0 00 1111010"},
         {"master bus", ChannelCopyProperties::forBusChannel(2), "1111000 111 000 1111 00 00000 0 00 1111000"},
         {"matrix bus", ChannelCopyProperties::forBusChannel(3), "1111000 111 000 1111 00 00000 0 00 1011000"},
-        {"control group", ChannelCopyProperties::forControlGroupChannel(0), "0000000 000 000 0000 00 00000 1 00 1011000"},
-        {"mute group", ChannelCopyProperties::forControlGroupChannel(1), "0000000 000 000 0000 00 00000 1 00 1001000"},
+        {"control group", ChannelCopyProperties::forControlGroupChannel(0),
+         "0000000 000 000 0000 00 00000 1 00 1011000"},
+        {"mute group", ChannelCopyProperties::forControlGroupChannel(1),
+         "0000000 000 000 0000 00 00000 1 00 1001000"},
         {"solo", ChannelCopyProperties::forSoloChannel(), "0000000 000 000 0000 00 00000 0 00 1111111"},
         {"empty", ChannelCopyProperties{}, "0000000 000 000 0000 00 00000 0 00 0000000"},
     };
@@ -114,9 +116,9 @@ TEST(ChannelCopyProperties, GroupsAnswerAnyAndTheirFlagsByPosition)
 TEST(ChannelCopyProperties, NoRecordCopiesInsertsAndOnlySoloCopiesTheOrder)
 {
     const ChannelCopyProperties records[] = {
-        ChannelCopyProperties::forInputChannel(),        ChannelCopyProperties::forBusChannel(0),
-        ChannelCopyProperties::forBusChannel(1),         ChannelCopyProperties::forBusChannel(2),
-        ChannelCopyProperties::forBusChannel(3),         ChannelCopyProperties::forControlGroupChannel(0),
+        ChannelCopyProperties::forInputChannel(),         ChannelCopyProperties::forBusChannel(0),
+        ChannelCopyProperties::forBusChannel(1),          ChannelCopyProperties::forBusChannel(2),
+        ChannelCopyProperties::forBusChannel(3),          ChannelCopyProperties::forControlGroupChannel(0),
         ChannelCopyProperties::forControlGroupChannel(1),
     };
     for (const auto &record : records) {

@@ -32,15 +32,18 @@ class JoinPathTest : public testing::TestWithParam<JoinCase>
 TEST_P(JoinPathTest, JoinsAsDocumented)
 {
     const JoinCase c = GetParam();
-    EXPECT_EQ(Common::joinPath(QString::fromUtf8(c.base), QString::fromUtf8(c.segment)), QString::fromUtf8(c.expected));
-    EXPECT_EQ(Common::joinPathSegments(QString::fromUtf8(c.base), QString::fromUtf8(c.segment)), QString::fromUtf8(c.expected));
+    EXPECT_EQ(Common::joinPath(QString::fromUtf8(c.base), QString::fromUtf8(c.segment)),
+              QString::fromUtf8(c.expected));
+    EXPECT_EQ(Common::joinPathSegments(QString::fromUtf8(c.base), QString::fromUtf8(c.segment)),
+              QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoinPathTest,
-                         testing::Values(JoinCase{"/channel/", "5", "/channel/5"}, JoinCase{"channel", "5", "/channel/5"},
-                                         JoinCase{"/a", "/b", "/a//b"}, JoinCase{"", "b", "//b"}, JoinCase{"/a/", "b/", "/a/b"},
-                                         JoinCase{"/a", "b/", "/a/b"}, JoinCase{"a", "", "/a"}, JoinCase{"fx", "0", "/fx/0"},
-                                         JoinCase{"/channel/5/dynamics", "band/3", "/channel/5/dynamics/band/3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoinPathTest,
+    testing::Values(JoinCase{"/channel/", "5", "/channel/5"}, JoinCase{"channel", "5", "/channel/5"},
+                    JoinCase{"/a", "/b", "/a//b"}, JoinCase{"", "b", "//b"}, JoinCase{"/a/", "b/", "/a/b"},
+                    JoinCase{"/a", "b/", "/a/b"}, JoinCase{"a", "", "/a"}, JoinCase{"fx", "0", "/fx/0"},
+                    JoinCase{"/channel/5/dynamics", "band/3", "/channel/5/dynamics/band/3"}));
 
 TEST(NormalisePathTest, AddsLeadingAndDropsTrailingSlash)
 {
@@ -88,10 +91,13 @@ TEST(FindLibraryFilesTest, ReturnsMatchingFilesOneLevelDown)
     touch(dir.filePath(QStringLiteral("beta/core_two") + suffix));          // found
     ASSERT_TRUE(dir.mkpath(QStringLiteral("beta/core_dir") + suffix));      // a directory, not a file
 
-    const QStringList found = Common::findLibraryFiles(top.path(), Common::libraryFileName(QStringLiteral("core_*")));
+    const QStringList found =
+        Common::findLibraryFiles(top.path(), Common::libraryFileName(QStringLiteral("core_*")));
 
-    EXPECT_THAT(found, UnorderedElementsAre(QFileInfo(dir.filePath(QStringLiteral("alpha/core_one") + suffix)).absoluteFilePath(),
-                                            QFileInfo(dir.filePath(QStringLiteral("beta/core_two") + suffix)).absoluteFilePath()));
+    EXPECT_THAT(found,
+                UnorderedElementsAre(
+                    QFileInfo(dir.filePath(QStringLiteral("alpha/core_one") + suffix)).absoluteFilePath(),
+                    QFileInfo(dir.filePath(QStringLiteral("beta/core_two") + suffix)).absoluteFilePath()));
     for (const QString &path : found)
         EXPECT_TRUE(QFileInfo(path).isAbsolute());
 }
@@ -101,8 +107,10 @@ TEST(FindLibraryFilesTest, IgnoresFilesInTheDirectoryItselfAndMissingDirectories
     QTemporaryDir top;
     ASSERT_TRUE(top.isValid());
     touch(QDir(top.path()).filePath(Common::libraryFileName(QStringLiteral("core_a"))));
-    EXPECT_TRUE(Common::findLibraryFiles(top.path(), Common::libraryFileName(QStringLiteral("core_*"))).isEmpty());
-    EXPECT_TRUE(Common::findLibraryFiles(top.path() + QStringLiteral("/missing"), QStringLiteral("*")).isEmpty());
+    EXPECT_TRUE(
+        Common::findLibraryFiles(top.path(), Common::libraryFileName(QStringLiteral("core_*"))).isEmpty());
+    EXPECT_TRUE(
+        Common::findLibraryFiles(top.path() + QStringLiteral("/missing"), QStringLiteral("*")).isEmpty());
     EXPECT_TRUE(Common::findLibraryFiles(QString(), QStringLiteral("*")).isEmpty());
 }
 

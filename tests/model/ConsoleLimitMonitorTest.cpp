@@ -1,16 +1,16 @@
+#include "model/ConsoleLimitMonitor.h"
+#include "ModelTestDoubles.h"
 #include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
-#include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
-#include "model/IEffect.h"
 #include "model/Equaliser.h"
 #include "model/EqualiserBand.h"
 #include "model/ICopyLimitReporter.h"
-#include "model/ValueChangeObservers.h"
+#include "model/IEffect.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IValvix.h"
-#include "ModelTestDoubles.h"
+#include "model/ValueChangeObservers.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -59,8 +59,7 @@ public:
     std::shared_ptr<IStereoMeter> meter() const override { return {}; }
     void copyFrom(const Orvenna::Core::ICopyableValvix *, const Orvenna::Core::CopyFlagGroup3 &,
                   Orvenna::Core::ICopyLimitReporter *) override
-    {
-    }
+    {}
     bool enabled() const override { return on; }
     int bias() const override { return 3; }
     float drive() const override { return 1.0f; }
@@ -92,9 +91,9 @@ private:
 class FakeMultiBand : public IMultiBandDynamics
 {
 public:
-    FakeMultiBand(IConsoleState *state, ReplayLog *log = nullptr) : IMultiBandDynamics(state, 3, nullptr), m_log(log)
-    {
-    }
+    FakeMultiBand(IConsoleState *state, ReplayLog *log = nullptr)
+        : IMultiBandDynamics(state, 3, nullptr), m_log(log)
+    {}
     ~FakeMultiBand() override { consoleState()->consoleLimits()->releaseMultiBandDynamics(this); }
 
     QString address() const override { return QStringLiteral("/channel/1/dynamics"); }
@@ -123,8 +122,7 @@ public:
     std::weak_ptr<IMeter> meter() const override { return {}; }
     void copyFrom(const Orvenna::Core::ICopyableMultiBandDynamics *, const Orvenna::Core::CopyFlag &,
                   Orvenna::Core::ICopyLimitReporter *) override
-    {
-    }
+    {}
     bool enabled() const override { return false; }
     MultiBandDynamicsMode mode() const override { return MultiBandDynamicsMode(currentMode.load()); }
     const Orvenna::Core::ICopyablePassband *copyablePassband() const override { return nullptr; }
@@ -133,7 +131,10 @@ public:
     std::atomic<int> currentMode{0};
 
 protected:
-    MultiBandDynamicsMode checkModeLimit(const MultiBandDynamicsMode &requested) override { return requested; }
+    MultiBandDynamicsMode checkModeLimit(const MultiBandDynamicsMode &requested) override
+    {
+        return requested;
+    }
 
 private:
     ReplayLog *m_log;
@@ -192,14 +193,15 @@ private:
 class TestBand : public EqualiserBand
 {
 public:
-    TestBand(IConsoleState *state, quint16 channel, ChannelType kind = InputChannelType, ReplayLog *log = nullptr,
-             quint8 bandNumber = 0, QObject *parent = nullptr)
-        : EqualiserBand(QStringLiteral("/channel/%1/eq/band/%2").arg(channel).arg(bandNumber), channel, channel, kind,
-                        bandNumber, EqualiserBand::allowedTypesFor(bandNumber), nullptr, state, parent)
+    TestBand(IConsoleState *state, quint16 channel, ChannelType kind = InputChannelType,
+             ReplayLog *log = nullptr, quint8 bandNumber = 0, QObject *parent = nullptr)
+        : EqualiserBand(QStringLiteral("/channel/%1/eq/band/%2").arg(channel).arg(bandNumber), channel,
+                        channel, kind, bandNumber, EqualiserBand::allowedTypesFor(bandNumber), nullptr, state,
+                        parent)
     {
         if (log) {
-            dynamicsEnabledProperty.addObserver(
-                new Orvenna::Common::FunctionWrapperObserver<bool>([log](const bool &) { log->add("band"); }));
+            dynamicsEnabledProperty.addObserver(new Orvenna::Common::FunctionWrapperObserver<bool>(
+                [log](const bool &) { log->add("band"); }));
         }
     }
     void setDynamicsEnabled(bool enabled) { dynamicsEnabledProperty.set(enabled, false, 0); }
@@ -300,7 +302,9 @@ TEST_F(ConsoleLimitMonitorTest, EachResourceRunsOutAndComesBack)
          [](ConsoleLimitMonitor &m, QObject *o) {
              return m.claimMultiBandDynamics(static_cast<IMultiBandDynamics *>(o));
          },
-         [](ConsoleLimitMonitor &m, QObject *o) { m.releaseMultiBandDynamics(static_cast<IMultiBandDynamics *>(o)); },
+         [](ConsoleLimitMonitor &m, QObject *o) {
+             m.releaseMultiBandDynamics(static_cast<IMultiBandDynamics *>(o));
+         },
          [](IConsoleState *s) -> QObject * { return new FakeMultiBand(s); }},
         {Orvenna::Core::SharcDelayLimit, 6,
          [](ConsoleLimitMonitor &m, QObject *o) { return m.claimSharcDelay(static_cast<IEffect *>(o), 25); },
@@ -409,7 +413,8 @@ struct TestEqualiser
         QVector<IEqualiserBand *> bands;
         for (quint8 number = 0; number < 4; ++number)
             bands.append(new TestBand(state, channel, InputChannelType, nullptr, number, &owner));
-        equaliser = std::make_unique<Equaliser>(channel, channel, InputChannelType, bands, nullptr, nullptr, state);
+        equaliser =
+            std::make_unique<Equaliser>(channel, channel, InputChannelType, bands, nullptr, nullptr, state);
     }
     TestBand *band(int index) const { return static_cast<TestBand *>(equaliser->band(quint16(index))); }
 
@@ -446,7 +451,8 @@ TEST_F(ConsoleLimitMonitorTest, EqualiserCopyReportsEachRefusedBand)
         TestEqualiser target(&state, 31);
         if (c.targetAlreadyHolds)
             target.band(3)->setDynamicsEnabled(true);
-        ASSERT_EQ(monitor.freeCount(Orvenna::Core::DynamicEqualiserLimit), c.targetAlreadyHolds ? 0 : 21 - c.heldChannels);
+        ASSERT_EQ(monitor.freeCount(Orvenna::Core::DynamicEqualiserLimit),
+                  c.targetAlreadyHolds ? 0 : 21 - c.heldChannels);
 
         CountingReporter reporter;
         target.equaliser->copyFrom(source.equaliser.get(), equaliserGroup, &reporter);
@@ -732,7 +738,8 @@ TEST_F(ConsoleLimitMonitorTest, RecallOnAPoolThreadDefersAndReplays)
     EXPECT_FALSE(blocks[4]->on);
 
     QCoreApplication::processEvents();
-    EXPECT_EQ(receiver.types, (std::vector<ConsoleLimitType>{Orvenna::Core::ValvixLimit, Orvenna::Core::ValvixLimit}));
+    EXPECT_EQ(receiver.types,
+              (std::vector<ConsoleLimitType>{Orvenna::Core::ValvixLimit, Orvenna::Core::ValvixLimit}));
 }
 
 // Pool threads switch blocks while one of them runs recalls; the holders never

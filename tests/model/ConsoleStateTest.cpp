@@ -88,15 +88,15 @@ TEST(ConsoleStateTest, SnapshotLoadDefersAndReplaysBeforeItEnds)
     ConsoleState state(&limits);
     limits.state = &state;
     QObject::connect(&state, &IConsoleState::snapshotLoadStarts, [&] { events.push_back("starts"); });
-    QObject::connect(&state, &IConsoleState::snapshotLoadEnds, [&] {
-        events.push_back(state.snapshotLoading() ? "ends while loading" : "ends");
-    });
+    QObject::connect(&state, &IConsoleState::snapshotLoadEnds,
+                     [&] { events.push_back(state.snapshotLoading() ? "ends while loading" : "ends"); });
 
     state.beginSnapshotLoad();
     EXPECT_TRUE(state.snapshotLoading());
     state.endSnapshotLoad();
 
-    EXPECT_THAT(events, ::testing::ElementsAre("starts", "defer while loading", "replay while loading", "ends"));
+    EXPECT_THAT(events,
+                ::testing::ElementsAre("starts", "defer while loading", "replay while loading", "ends"));
     EXPECT_EQ(state.consoleLimits(), &limits);
 }
 

@@ -40,8 +40,7 @@ private:
     std::atomic<float> m_gain{-150.0f};
 };
 
-template <typename Task>
-void runOnPool(Task task)
+template <typename Task> void runOnPool(Task task)
 {
     QThreadPool::globalInstance()->start(task);
 }

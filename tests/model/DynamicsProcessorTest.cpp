@@ -1,8 +1,8 @@
-#include "RecordingObservers.h"
 #include "model/DynamicsProcessor.h"
+#include "ModelTestDoubles.h"
+#include "RecordingObservers.h"
 #include "model/ConsoleState.h"
 #include "model/IMeter.h"
-#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

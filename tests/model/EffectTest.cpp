@@ -1,5 +1,6 @@
-#include "FakeTapTempoControl.h"
 #include "model/Effect.h"
+#include "FakeTapTempoControl.h"
+#include "ModelTestDoubles.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
@@ -14,7 +15,6 @@
 #include "model/IReverbFx.h"
 #include "model/IStereoThickenFx.h"
 #include "model/ITenTapDelayFx.h"
-#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

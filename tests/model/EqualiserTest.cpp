@@ -1,16 +1,16 @@
+#include "model/Equaliser.h"
+#include "ModelTestDoubles.h"
 #include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
-#include "model/Equaliser.h"
 #include "model/EqualiserBand.h"
 #include "model/IConsoleLimits.h"
 #include "model/ICopyLimitReporter.h"
 #include "model/IMeter.h"
 #include "model/IPassband.h"
 #include "model/ValueChangeObservers.h"
-#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -53,10 +53,9 @@ private:
 std::unique_ptr<EqualiserBand> makeBand(IConsoleState *state, quint8 number, quint16 channel = 1,
                                         ChannelType type = InputChannelType)
 {
-    auto band = std::make_unique<EqualiserBand>(QStringLiteral("/channel/%1/eq/band/%2").arg(channel).arg(number),
-                                                channel - 1, channel, type, number,
-                                                EqualiserBand::allowedTypesFor(number),
-                                                std::make_shared<TestMeter>(7), state);
+    auto band = std::make_unique<EqualiserBand>(
+        QStringLiteral("/channel/%1/eq/band/%2").arg(channel).arg(number), channel - 1, channel, type, number,
+        EqualiserBand::allowedTypesFor(number), std::make_shared<TestMeter>(7), state);
     band->setDefaults();
     return band;
 }
@@ -119,13 +118,15 @@ TEST_F(EqualiserBandTest, ValuesAreClamped)
         {"Q 30 on a low shelf", 0, LowShelfBand, [](EqualiserBand &b) { b.setQValue(30.0f); }, q, 0.85f},
         {"Q 30 on a high shelf", 3, HighShelfBand, [](EqualiserBand &b) { b.setQValue(30.0f); }, q, 0.85f},
         {"Q NaN", 1, BellBand, [nan](EqualiserBand &b) { b.setQValue(nan); }, q, 0.1f},
-        {"frequency 30000", 2, BellBand, [](EqualiserBand &b) { b.setFrequency(30000); }, frequency, 20000.0f},
+        {"frequency 30000", 2, BellBand, [](EqualiserBand &b) { b.setFrequency(30000); }, frequency,
+         20000.0f},
         {"frequency 5", 2, BellBand, [](EqualiserBand &b) { b.setFrequency(5); }, frequency, 20.0f},
         {"gain 30", 2, BellBand, [](EqualiserBand &b) { b.setGain(30.0f); },
          [](const EqualiserBand &b) { return b.gain(); }, 18.0f},
         {"gain NaN", 2, BellBand, [nan](EqualiserBand &b) { b.setGain(nan); },
          [](const EqualiserBand &b) { return b.gain(); }, -18.0f},
-        {"threshold 6", 2, BellBand, [](EqualiserBand &b) { b.dynamicsThresholdProperty.set(6.0f, false, 0); },
+        {"threshold 6", 2, BellBand,
+         [](EqualiserBand &b) { b.dynamicsThresholdProperty.set(6.0f, false, 0); },
          [](const EqualiserBand &b) { return b.dynamicsThreshold(); }, 0.0f},
         {"ratio 100", 2, BellBand, [](EqualiserBand &b) { b.dynamicsRatioProperty.set(100.0f, false, 0); },
          [](const EqualiserBand &b) { return b.dynamicsRatio(); }, 10.0f},

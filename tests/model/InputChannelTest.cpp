@@ -1,6 +1,6 @@
-#include "RecordingObservers.h"
 #include "CardSlotFakes.h"
 #include "ModelTestDoubles.h"
+#include "RecordingObservers.h"
 #include "TestChannelKinds.h"
 
 #include "model/Automixer.h"
@@ -128,8 +128,10 @@ protected:
     EventLog log;
     std::shared_ptr<FakeWrexaPort> port1 = std::make_shared<FakeWrexaPort>(0);
     std::shared_ptr<FakeWrexaPort> port2 = std::make_shared<FakeWrexaPort>(1);
-    std::shared_ptr<FakeScanner> scanner1 = std::make_shared<FakeScanner>(port1, log, "s1", FakeScanner::Logs::MemberCallsOnly);
-    std::shared_ptr<FakeScanner> scanner2 = std::make_shared<FakeScanner>(port2, log, "s2", FakeScanner::Logs::MemberCallsOnly);
+    std::shared_ptr<FakeScanner> scanner1 =
+        std::make_shared<FakeScanner>(port1, log, "s1", FakeScanner::Logs::MemberCallsOnly);
+    std::shared_ptr<FakeScanner> scanner2 =
+        std::make_shared<FakeScanner>(port2, log, "s2", FakeScanner::Logs::MemberCallsOnly);
     std::shared_ptr<Automixer> automixer = std::make_shared<Automixer>(&state);
     std::shared_ptr<FakeGangControllerFactory> gangs = std::make_shared<FakeGangControllerFactory>();
     std::shared_ptr<IMeter> meter = std::make_shared<TestMeter>();

@@ -136,7 +136,7 @@ TEST_P(CardRecordTest, RecognisesItsOwnRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CardRecordTest,
-                         testing::Values(RecordCase{0, 6, 0, true}, RecordCase{0, 6, 1, false}, RecordCase{0, 5, 0, false},
-                                         RecordCase{2, 6, 2, true}));
+                         testing::Values(RecordCase{0, 6, 0, true}, RecordCase{0, 6, 1, false},
+                                         RecordCase{0, 5, 0, false}, RecordCase{2, 6, 2, true}));
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "model/Meter.h"
 #include "model/DesktopMeter.h"
 #include "model/ILcrMeter.h"
 #include "model/LinearMeter.h"
-#include "model/Meter.h"
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
 
@@ -92,17 +92,27 @@ TEST_P(MeterAddressTest, IsFoundByTheHashOfItsFullAddress)
 INSTANTIATE_TEST_SUITE_P(
     Words, MeterAddressTest,
     testing::Values(
-        WordCase{"/graphiceq/3/source", [](IMeterFactory &f, const QString &a) { return f.createInputMeter(a); }, "/graphiceq/3/inputmeter"},
-        WordCase{"/graphiceq/3/signal", [](IMeterFactory &f, const QString &a) { return f.createOutputMeter(a); }, "/graphiceq/3/outputmeter"},
-        WordCase{"/channel/5/input", [](IMeterFactory &f, const QString &a) { return f.createInputMeter(a); }, "/channel/5/input/inputmeter"},
-        WordCase{"channel/5/dynamics/", [](IMeterFactory &f, const QString &a) { return f.createMeter(a); }, "/channel/5/dynamics/meter"},
-        WordCase{"/io/oscillator/input/1/signal", [](IMeterFactory &f, const QString &a) { return f.createLinearMeter(a); },
+        WordCase{"/graphiceq/3/source",
+                 [](IMeterFactory &f, const QString &a) { return f.createInputMeter(a); },
+                 "/graphiceq/3/inputmeter"},
+        WordCase{"/graphiceq/3/signal",
+                 [](IMeterFactory &f, const QString &a) { return f.createOutputMeter(a); },
+                 "/graphiceq/3/outputmeter"},
+        WordCase{"/channel/5/input", [](IMeterFactory &f, const QString &a) { return f.createInputMeter(a); },
+                 "/channel/5/input/inputmeter"},
+        WordCase{"channel/5/dynamics/", [](IMeterFactory &f, const QString &a) { return f.createMeter(a); },
+                 "/channel/5/dynamics/meter"},
+        WordCase{"/io/oscillator/input/1/signal",
+                 [](IMeterFactory &f, const QString &a) { return f.createLinearMeter(a); },
                  "/io/oscillator/input/1/meter"},
-        WordCase{"/channel/5/output", [](IMeterFactory &f, const QString &a) { return f.createStereoMeter(a)->left(); },
+        WordCase{"/channel/5/output",
+                 [](IMeterFactory &f, const QString &a) { return f.createStereoMeter(a)->left(); },
                  "/channel/5/output/leftmeter"},
-        WordCase{"/channel/5/output", [](IMeterFactory &f, const QString &a) { return f.createStereoMeter(a)->right(); },
+        WordCase{"/channel/5/output",
+                 [](IMeterFactory &f, const QString &a) { return f.createStereoMeter(a)->right(); },
                  "/channel/5/output/rightmeter"},
-        WordCase{"/channel/88/output", [](IMeterFactory &f, const QString &a) { return f.createLcrMeter(a)->center(); },
+        WordCase{"/channel/88/output",
+                 [](IMeterFactory &f, const QString &a) { return f.createLcrMeter(a)->center(); },
                  "/channel/88/output/centermeter"}));
 
 TEST_F(MeterFactoryTest, DesktopFlagDecidesTheMeterKind)
@@ -269,7 +279,8 @@ TEST_F(MeterStoreTest, DifferentAddressOnTheSameKeyIsWarnedAbout)
     EXPECT_EQ(store.find(key).lock(), second);
     EXPECT_EQ(store.findById(1).lock(), nullptr);
     ASSERT_EQ(capturedWarnings.size(), 1);
-    EXPECT_THAT(capturedWarnings.front().toStdString(), testing::HasSubstr("\"/b/meter\" collides with \"/a/meter\""));
+    EXPECT_THAT(capturedWarnings.front().toStdString(),
+                testing::HasSubstr("\"/b/meter\" collides with \"/a/meter\""));
 }
 
 TEST_F(MeterStoreTest, RefreshAllReachesLiveMetersOnly)
@@ -290,7 +301,8 @@ TEST_F(MeterStoreTest, RefreshAllMayReachTheStoreFromAMeterSlot)
     auto meter = std::make_shared<DesktopMeter>(1);
     store.insert(1, QStringLiteral("/one"), meter);
     auto added = std::make_shared<DesktopMeter>(2);
-    QObject::connect(meter.get(), &IMeter::meterStateChanged, [&] { store.insert(2, QStringLiteral("/two"), added); });
+    QObject::connect(meter.get(), &IMeter::meterStateChanged,
+                     [&] { store.insert(2, QStringLiteral("/two"), added); });
     store.refreshAll();
     EXPECT_EQ(store.find(2).lock(), added);
 }

@@ -1,5 +1,6 @@
-#include "RecordingObservers.h"
 #include "model/MultiBandDynamics.h"
+#include "ModelTestDoubles.h"
+#include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
@@ -11,7 +12,6 @@
 #include "model/ISenderSocket.h"
 #include "model/KeyedDynamics.h"
 #include "model/Passband.h"
-#include "ModelTestDoubles.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
+#include "model/Panner.h"
 #include "model/ConsoleState.h"
 #include "model/ModelTypes.h"
-#include "model/Panner.h"
 
 #include <QSignalSpy>
 
@@ -24,7 +24,10 @@ public:
     {
         m_calls.emplace_back(value, origin);
     }
-    void valueChanged(const float &value, ValueChangeOrigin origin) override { m_calls.emplace_back(value, origin); }
+    void valueChanged(const float &value, ValueChangeOrigin origin) override
+    {
+        m_calls.emplace_back(value, origin);
+    }
 
 private:
     std::vector<std::pair<float, ValueChangeOrigin>> &m_calls;
@@ -64,8 +67,10 @@ TEST_F(PannerTest, DataScopeIsSessionOnlyForSoloChannels)
     {
         int channelType;
         int scope;
-    } cases[] = {{OrvennaCore::InputChannelType, 3}, {OrvennaCore::BusChannelType, 3},
-                 {OrvennaCore::MasterChannelType, 3}, {OrvennaCore::SoloChannelType, 1}};
+    } cases[] = {{OrvennaCore::InputChannelType, 3},
+                 {OrvennaCore::BusChannelType, 3},
+                 {OrvennaCore::MasterChannelType, 3},
+                 {OrvennaCore::SoloChannelType, 1}};
     for (const auto &c : cases) {
         Panner made(&state, 0, 0, 1, c.channelType, 0);
         EXPECT_EQ(made.dataScope(), c.scope) << "channel type " << c.channelType;
@@ -88,10 +93,10 @@ TEST_F(PannerTest, ClampsEveryValueAndSignalsTheStoredOne)
         float value;
         float stored;
     } cases[] = {
-        {Which::Balance, 1.5f, 1.0f},     {Which::Balance, -3.0f, -1.0f},  {Which::Balance, nan, -1.0f},
-        {Which::Balance, 0.25f, 0.25f},   {Which::Blend, 2.0f, 1.0f},      {Which::Blend, -0.5f, 0.0f},
-        {Which::Blend, nan, 0.0f},        {Which::LrmGain, 20.0f, 10.0f},  {Which::LrmGain, -200.0f, -150.0f},
-        {Which::LrmGain, nan, -150.0f},   {Which::LrmGain, -12.5f, -12.5f},
+        {Which::Balance, 1.5f, 1.0f},   {Which::Balance, -3.0f, -1.0f},   {Which::Balance, nan, -1.0f},
+        {Which::Balance, 0.25f, 0.25f}, {Which::Blend, 2.0f, 1.0f},       {Which::Blend, -0.5f, 0.0f},
+        {Which::Blend, nan, 0.0f},      {Which::LrmGain, 20.0f, 10.0f},   {Which::LrmGain, -200.0f, -150.0f},
+        {Which::LrmGain, nan, -150.0f}, {Which::LrmGain, -12.5f, -12.5f},
     };
     for (const auto &c : cases) {
         Panner fresh(&state, 0, 0, 1, OrvennaCore::InputChannelType, 0);

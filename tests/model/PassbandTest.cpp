@@ -1,6 +1,6 @@
+#include "model/Passband.h"
 #include "RecordingObservers.h"
 #include "model/ConsoleState.h"
-#include "model/Passband.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -28,8 +28,8 @@ class PassbandTest : public testing::Test
 protected:
     std::unique_ptr<Passband> make(PassbandType type, int mode = 0)
     {
-        auto passband = std::make_unique<Passband>(type, 5, InputChannelType, QStringLiteral("/channel/5/filters"),
-                                                   20.0f, 20000.0f, &state);
+        auto passband = std::make_unique<Passband>(
+            type, 5, InputChannelType, QStringLiteral("/channel/5/filters"), 20.0f, 20000.0f, &state);
         passband->setDefaults();
         if (mode)
             passband->setFilterMode(mode);
@@ -57,20 +57,54 @@ TEST_F(PassbandTest, EachFilterPushesTheOther)
         Log lowPassAnnounced;
     };
     const std::vector<Case> cases{
-        {"HP 25000 raises LP", 20.0f, 1000.0f, [](Passband &p) { p.setHighPassFilterFrequency(25000.0f); },
-         20000.0f, 20000.0f, {{20000.0f, 0}}, {{20000.0f, 0}}},
-        {"HP 2000 over LP 1000", 100.0f, 1000.0f, [](Passband &p) { p.setHighPassFilterFrequency(2000.0f); },
-         2000.0f, 2000.0f, {{2000.0f, 0}}, {{2000.0f, 0}}},
-        {"LP 10 lowers HP", 100.0f, 1000.0f, [](Passband &p) { p.setLowPassFilterFrequency(10.0f); }, 20.0f,
-         20.0f, {{20.0f, 0}}, {{20.0f, 0}}},
-        {"LP 500 above HP leaves it", 100.0f, 1000.0f, [](Passband &p) { p.setLowPassFilterFrequency(500.0f); },
-         100.0f, 500.0f, {}, {{500.0f, 0}}},
-        {"HP NaN ends at the lower bound", 100.0f, 1000.0f,
-         [](Passband &p) { p.setHighPassFilterFrequency(std::numeric_limits<float>::quiet_NaN()); }, 20.0f,
-         1000.0f, {{20.0f, 0}}, {}},
-        {"copied HP over LP", 100.0f, 1000.0f,
-         [](Passband &p) { p.highPassFilterFrequencyProperty.set(3000.0f, false, 1); }, 3000.0f, 3000.0f,
-         {{3000.0f, 1}}, {{3000.0f, 0}}},
+        {"HP 25000 raises LP",
+         20.0f,
+         1000.0f,
+         [](Passband &p) { p.setHighPassFilterFrequency(25000.0f); },
+         20000.0f,
+         20000.0f,
+         {{20000.0f, 0}},
+         {{20000.0f, 0}}},
+        {"HP 2000 over LP 1000",
+         100.0f,
+         1000.0f,
+         [](Passband &p) { p.setHighPassFilterFrequency(2000.0f); },
+         2000.0f,
+         2000.0f,
+         {{2000.0f, 0}},
+         {{2000.0f, 0}}},
+        {"LP 10 lowers HP",
+         100.0f,
+         1000.0f,
+         [](Passband &p) { p.setLowPassFilterFrequency(10.0f); },
+         20.0f,
+         20.0f,
+         {{20.0f, 0}},
+         {{20.0f, 0}}},
+        {"LP 500 above HP leaves it",
+         100.0f,
+         1000.0f,
+         [](Passband &p) { p.setLowPassFilterFrequency(500.0f); },
+         100.0f,
+         500.0f,
+         {},
+         {{500.0f, 0}}},
+        {"HP NaN ends at the lower bound",
+         100.0f,
+         1000.0f,
+         [](Passband &p) { p.setHighPassFilterFrequency(std::numeric_limits<float>::quiet_NaN()); },
+         20.0f,
+         1000.0f,
+         {{20.0f, 0}},
+         {}},
+        {"copied HP over LP",
+         100.0f,
+         1000.0f,
+         [](Passband &p) { p.highPassFilterFrequencyProperty.set(3000.0f, false, 1); },
+         3000.0f,
+         3000.0f,
+         {{3000.0f, 1}},
+         {{3000.0f, 0}}},
     };
     for (const Case &c : cases) {
         const auto passband = make(ChannelFiltersPassband);
@@ -127,7 +161,7 @@ TEST_F(PassbandTest, ModeCodesPickTheFilterSet)
         float highPass;
         float lowPass;
     };
-    const std::vector<Case> cases{{2, 130.0f, 1000.0f}, {6, 130.0f, 1000.0f}, {3, 20.0f, 20000.0f},
+    const std::vector<Case> cases{{2, 130.0f, 1000.0f}, {6, 130.0f, 1000.0f},   {3, 20.0f, 20000.0f},
                                   {5, 20.0f, 20000.0f}, {4, 5000.0f, 10000.0f}, {7, 5000.0f, 10000.0f}};
     for (const Case &c : cases) {
         const auto passband = make(MultiBandFiltersPassband);
@@ -298,8 +332,10 @@ TEST_F(PassbandTest, RecallFromAPoolThreadLandsQueuedOnTheGuiThread)
     QThreadPool::globalInstance()->start([&] {
         state.beginSnapshotLoad();
         for (int i = 0; i < 500; ++i) {
-            passband->highPassFilterFrequencyProperty.set(float(100 + i), false, Orvenna::Common::LoadedOrigin);
-            passband->lowPassFilterFrequencyProperty.set(float(4000 + i), false, Orvenna::Common::LoadedOrigin);
+            passband->highPassFilterFrequencyProperty.set(float(100 + i), false,
+                                                          Orvenna::Common::LoadedOrigin);
+            passband->lowPassFilterFrequencyProperty.set(float(4000 + i), false,
+                                                         Orvenna::Common::LoadedOrigin);
         }
         state.endSnapshotLoad();
         done = true;

@@ -35,8 +35,7 @@ class RecordingObserver : public IValueChangeObserver<float>
 public:
     RecordingObserver(std::string name, std::vector<std::string> &order, std::vector<Notification> &log)
         : m_name(std::move(name)), m_order(order), m_log(log)
-    {
-    }
+    {}
     void valueChanged(const float &value, const float &change, ValueChangeOrigin origin) override
     {
         m_order.push_back(m_name);
@@ -57,8 +56,7 @@ private:
 class PropertyTest : public ::testing::Test
 {
 protected:
-    template <typename P>
-    void observe(P &property, const std::string &name = "first")
+    template <typename P> void observe(P &property, const std::string &name = "first")
     {
         property.addObserver(new RecordingObserver(name, order, log));
     }
@@ -169,7 +167,8 @@ TEST_F(PropertyTest, RefusedLoadsDropOnlyOriginFive)
         bool force;
         bool stored;
     };
-    const Case cases[] = {{5, false, false}, {5, true, false}, {0, false, true}, {1, false, true}, {4, false, true}};
+    const Case cases[] = {
+        {5, false, false}, {5, true, false}, {0, false, true}, {1, false, true}, {4, false, true}};
     for (const Case &c : cases) {
         BoundedFloat value;
         value.setAcceptLoads(false);
@@ -281,7 +280,8 @@ TEST_F(PropertyTest, ObserversRunInAttachOrderAfterTheValueIsStored)
     BoundedFloat property;
     std::vector<float> seen;
     observe(property, "signal");
-    property.addObserver(new FunctionWrapperObserver<float>([&](const float &) { seen.push_back(property.value()); }));
+    property.addObserver(
+        new FunctionWrapperObserver<float>([&](const float &) { seen.push_back(property.value()); }));
     observe(property, "binding");
 
     property.set(12.0f, false, 0);

@@ -55,16 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
     Tabled, FaderCurveTest,
     testing::Values(
         // default curve
-        CurveCase{0, false, 511, 10, 0}, CurveCase{0, false, 460, 5, 0}, CurveCase{0, false, 400, 0, 0}, CurveCase{0, false, 320, -5, 0},
-        CurveCase{0, false, 5, -60, 0}, CurveCase{0, false, 0, -150, 0}, CurveCase{0, false, 190, -20, 0}, CurveCase{0, false, 600, 18.7255f, 1e-3f},
-        CurveCase{0, false, -1, -168, 0}, CurveCase{0, true, 0, 400, 0}, CurveCase{0, true, -150, 0, 0}, CurveCase{0, true, 10, 511, 0},
-        CurveCase{0, true, -200, -2.7778f, 1e-3f}, CurveCase{0, true, -20, 190, 0},
+        CurveCase{0, false, 511, 10, 0}, CurveCase{0, false, 460, 5, 0}, CurveCase{0, false, 400, 0, 0},
+        CurveCase{0, false, 320, -5, 0}, CurveCase{0, false, 5, -60, 0}, CurveCase{0, false, 0, -150, 0},
+        CurveCase{0, false, 190, -20, 0}, CurveCase{0, false, 600, 18.7255f, 1e-3f},
+        CurveCase{0, false, -1, -168, 0}, CurveCase{0, true, 0, 400, 0}, CurveCase{0, true, -150, 0, 0},
+        CurveCase{0, true, 10, 511, 0}, CurveCase{0, true, -200, -2.7778f, 1e-3f},
+        CurveCase{0, true, -20, 190, 0},
         // graphic-equaliser curve
-        CurveCase{1, false, 511, 12, 0}, CurveCase{1, false, 0, -12, 0}, CurveCase{1, false, -10, -12, 0}, CurveCase{1, false, NaN, -12, 0},
-        CurveCase{1, true, 13, 511, 0}, CurveCase{1, true, -12, 0, 0}, CurveCase{1, true, NaN, 0, 0},
+        CurveCase{1, false, 511, 12, 0}, CurveCase{1, false, 0, -12, 0}, CurveCase{1, false, -10, -12, 0},
+        CurveCase{1, false, NaN, -12, 0}, CurveCase{1, true, 13, 511, 0}, CurveCase{1, true, -12, 0, 0},
+        CurveCase{1, true, NaN, 0, 0},
         // automixer weight curve
-        CurveCase{2, false, 511, 20, 0}, CurveCase{2, false, 0, -100, 0}, CurveCase{2, false, 255, -40, 0}, CurveCase{2, false, NaN, -100, 0},
-        CurveCase{2, true, -100, 0, 0}, CurveCase{2, true, 20, 511, 0}, CurveCase{2, true, 30, 511, 0},
+        CurveCase{2, false, 511, 20, 0}, CurveCase{2, false, 0, -100, 0}, CurveCase{2, false, 255, -40, 0},
+        CurveCase{2, false, NaN, -100, 0}, CurveCase{2, true, -100, 0, 0}, CurveCase{2, true, 20, 511, 0},
+        CurveCase{2, true, 30, 511, 0},
         // other types
         CurveCase{3, false, 300, 0, 0}, CurveCase{-1, true, -10, 0, 0}));
 
@@ -102,7 +106,10 @@ TEST(FaderCurveTest, CalculateOffsetStepsInTheCurrentCurve)
     EXPECT_NEAR(curve.calculateOffset(0.0f, 1.0f), 5.0f / 60.0f, 1e-5f);
     EXPECT_NEAR(curve.calculateOffset(0.0833f, -1.0f), 0.0f, 1e-6f);
     curve.setType(1);
-    EXPECT_NEAR(curve.calculateOffset(0.0f, 1.0f), FaderResponseCurve::conversionForType(std::round(FaderResponseCurve::reverseConversionForType(0, 1)) + 1, 1), 0);
+    EXPECT_NEAR(curve.calculateOffset(0.0f, 1.0f),
+                FaderResponseCurve::conversionForType(
+                    std::round(FaderResponseCurve::reverseConversionForType(0, 1)) + 1, 1),
+                0);
 }
 
 TEST(FaderCurveTest, TypeChangesAreAnnounced)
@@ -144,13 +151,16 @@ TEST_P(MeterCurveTest, ConvertsAsTabled)
 {
     MeterResponseCurve curve;
     const MeterCase c = GetParam();
-    EXPECT_EQ(c.reverse ? curve.reverseConversion(c.input) : curve.conversion(c.input), c.expected) << c.input;
+    EXPECT_EQ(c.reverse ? curve.reverseConversion(c.input) : curve.conversion(c.input), c.expected)
+        << c.input;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabled, MeterCurveTest,
-                         testing::Values(MeterCase{false, 255, 0}, MeterCase{false, 200, -27.5f}, MeterCase{false, 100, -60},
-                                         MeterCase{false, 300, 0}, MeterCase{false, NaN, -60}, MeterCase{false, 136, -59.5f},
-                                         MeterCase{true, -30, 195}, MeterCase{true, 3, 255}, MeterCase{true, -80, 135},
-                                         MeterCase{true, NaN, 135}, MeterCase{true, -0.5f, 254}));
+                         testing::Values(MeterCase{false, 255, 0}, MeterCase{false, 200, -27.5f},
+                                         MeterCase{false, 100, -60}, MeterCase{false, 300, 0},
+                                         MeterCase{false, NaN, -60}, MeterCase{false, 136, -59.5f},
+                                         MeterCase{true, -30, 195}, MeterCase{true, 3, 255},
+                                         MeterCase{true, -80, 135}, MeterCase{true, NaN, 135},
+                                         MeterCase{true, -0.5f, 254}));
 
 } // namespace

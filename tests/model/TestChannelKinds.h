@@ -52,7 +52,8 @@ public:
         return controller;
     }
 
-    std::unique_ptr<IGangController<IGraphicEqualiser>> createGraphicEqualiserGangController(IGraphicEqualiser *) override
+    std::unique_ptr<IGangController<IGraphicEqualiser>>
+    createGraphicEqualiserGangController(IGraphicEqualiser *) override
     {
         return nullptr;
     }

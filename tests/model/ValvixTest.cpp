@@ -1,5 +1,6 @@
-#include "RecordingObservers.h"
 #include "model/Valvix.h"
+#include "ModelTestDoubles.h"
+#include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ChannelCopyProperties.h"
@@ -10,7 +11,6 @@
 #include "model/IStereoMeter.h"
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
-#include "ModelTestDoubles.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

@@ -22,8 +22,7 @@ class StandInSenderSocket : public FakeSenderSocket
 public:
     explicit StandInSenderSocket(quint64 socketInfoId, int dataScope = 3)
         : FakeSenderSocket(int(socketInfoId)), m_dataScope(dataScope)
-    {
-    }
+    {}
 
     int dataScope() const override { return m_dataScope; }
     bool isRecallAllowed(quint64) const override { return recallAllowed; }
@@ -35,7 +34,10 @@ public:
     int frequency() const override { return m_frequency; }
     bool sampleRateConvert() const override { return m_sampleRateConvert; }
     bool socketSwitchedToMic() const override { return m_mic; }
-    void setPhantomPower(bool on) override { store("phantomPower", m_phantomPower, on, &ISenderSocket::phantomPowerChanged); }
+    void setPhantomPower(bool on) override
+    {
+        store("phantomPower", m_phantomPower, on, &ISenderSocket::phantomPowerChanged);
+    }
     void setTrim(float trim) override { store("trim", m_trim, trim, &ISenderSocket::trimChanged); }
     void setGain(float gain) override { store("gain", m_gain, gain, &ISenderSocket::gainChanged); }
     void setSampleRateConvert(bool on) override
@@ -46,7 +48,10 @@ public:
     {
         store("frequency", m_frequency, frequency, &ISenderSocket::frequencyChanged);
     }
-    void setPadEnabled(bool on) override { store("padEnabled", m_pad, on, &ISenderSocket::padEnabledChanged); }
+    void setPadEnabled(bool on) override
+    {
+        store("padEnabled", m_pad, on, &ISenderSocket::padEnabledChanged);
+    }
     void setSocketSwitchedToMic(bool on) override
     {
         store("socketSwitchedToMic", m_mic, on, &ISenderSocket::socketSwitchedToMicChanged);
@@ -57,8 +62,7 @@ public:
     QStringList changes;
 
 private:
-    template <typename T>
-    void store(const char *field, T &member, T value, void (ISenderSocket::*signal)())
+    template <typename T> void store(const char *field, T &member, T value, void (ISenderSocket::*signal)())
     {
         if (member == value)
             return;
@@ -82,8 +86,7 @@ class StandInReceiverSocket : public FakeReceiverSocket
 public:
     explicit StandInReceiverSocket(quint64 socketInfoId, int socketType = 0)
         : FakeReceiverSocket(int(socketInfoId)), m_socketType(socketType)
-    {
-    }
+    {}
 
     // Type 4 is never bound; routed to a living sender that is not fully bound, a fully bound
     // receiver is bound without recall.
@@ -119,8 +122,8 @@ public:
     }
     const SenderSockets &senderSockets() const override { return m_senders; }
     const ReceiverSockets &receiverSockets() const override { return m_receivers; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16, int,
-                                                               quint16) override
+    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
+                                                               int, quint16) override
     {
         return {};
     }

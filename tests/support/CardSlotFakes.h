@@ -85,9 +85,14 @@ public:
 class FakeScanner : public Orvenna::Core::IWrexaPortScanner
 {
 public:
-    enum class Logs { AllCalls, MemberCallsOnly };
+    enum class Logs
+    {
+        AllCalls,
+        MemberCallsOnly
+    };
 
-    FakeScanner(std::shared_ptr<Orvenna::Core::IPort> port, EventLog &log, QString name, Logs logs = Logs::AllCalls)
+    FakeScanner(std::shared_ptr<Orvenna::Core::IPort> port, EventLog &log, QString name,
+                Logs logs = Logs::AllCalls)
         : portValue(std::move(port)), m_log(log), m_name(std::move(name)), m_logs(logs)
     {}
 

@@ -12,12 +12,9 @@ class FakeSenderSocket : public OrvennaCore::ISenderSocket
 {
 public:
     FakeSenderSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1)
-        : OrvennaCore::ISenderSocket(nullptr, 3)
-        , m_hardwareNumber(hardwareNumber)
-        , m_socketNumber(socketNumber)
-        , m_deviceType(deviceType)
-    {
-    }
+        : OrvennaCore::ISenderSocket(nullptr, 3), m_hardwareNumber(hardwareNumber),
+          m_socketNumber(socketNumber), m_deviceType(deviceType)
+    {}
 
     int mode() const override { return 0; }
     bool enabled() const override { return m_enabled; }
@@ -47,12 +44,9 @@ class FakeReceiverSocket : public OrvennaCore::IReceiverSocket
 {
 public:
     FakeReceiverSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1)
-        : OrvennaCore::IReceiverSocket(nullptr, 3)
-        , m_hardwareNumber(hardwareNumber)
-        , m_socketNumber(socketNumber)
-        , m_deviceType(deviceType)
-    {
-    }
+        : OrvennaCore::IReceiverSocket(nullptr, 3), m_hardwareNumber(hardwareNumber),
+          m_socketNumber(socketNumber), m_deviceType(deviceType)
+    {}
 
     void routeTo(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
     {
@@ -94,7 +88,8 @@ public:
         emit trimChanged(m_trim);
     }
 
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *other, const Orvenna::Core::CopyFlagGroup2 &flags) override
+    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *other,
+                  const Orvenna::Core::CopyFlagGroup2 &flags) override
     {
         if (!other || other == this || !m_enabled)
             return;
@@ -128,7 +123,8 @@ private:
 class RoutingReceiverSocket : public OrvennaCore::IReceiverSocket
 {
 public:
-    explicit RoutingReceiverSocket(quint64 id, int dataScope) : OrvennaCore::IReceiverSocket(nullptr, dataScope), m_id(id)
+    explicit RoutingReceiverSocket(quint64 id, int dataScope)
+        : OrvennaCore::IReceiverSocket(nullptr, dataScope), m_id(id)
     {}
 
     void routeTo(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
@@ -148,7 +144,9 @@ public:
     void setMode(int) override {}
     float trim() const override { return 0.0f; }
     void setTrim(float) override {}
-    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *, const Orvenna::Core::CopyFlagGroup2 &) override {}
+    void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *,
+                  const Orvenna::Core::CopyFlagGroup2 &) override
+    {}
     quint64 socketInfoId() const override { return m_id; }
     int deviceType() const override { return 1; }
     int hardwareNumber() const override { return 0; }

@@ -14,7 +14,10 @@ public:
     {
         m_origins.push_back(origin);
     }
-    void valueChanged(const T &, Orvenna::Common::ValueChangeOrigin origin) override { m_origins.push_back(origin); }
+    void valueChanged(const T &, Orvenna::Common::ValueChangeOrigin origin) override
+    {
+        m_origins.push_back(origin);
+    }
 
 private:
     std::vector<Orvenna::Common::ValueChangeOrigin> &m_origins;

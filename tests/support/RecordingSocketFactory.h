@@ -28,25 +28,25 @@ struct SocketRequest
 class RecordingSocketFactory : public Orvenna::Core::ILocalSocketFactory
 {
 public:
-    std::shared_ptr<OrvennaCore::IReceiverSocket> createInternalReceiverSocket(int kind, const QString &address,
-                                                                  OrvennaCore::IInternalSocketInfo *nameSource,
-                                                                  std::shared_ptr<OrvennaCore::IMeter> meter, int side,
-                                                                  int dataScope) override
+    std::shared_ptr<OrvennaCore::IReceiverSocket>
+    createInternalReceiverSocket(int kind, const QString &address,
+                                 OrvennaCore::IInternalSocketInfo *nameSource,
+                                 std::shared_ptr<OrvennaCore::IMeter> meter, int side, int dataScope) override
     {
         auto socket = std::make_shared<FakeReceiverSocket>(int(requests.size()));
         requests.push_back({true, kind, address, nameSource, std::move(meter), side, dataScope, socket});
         return socket;
     }
-    std::shared_ptr<OrvennaCore::ISenderSocket> createInternalSenderSocket(int kind, const QString &address,
-                                                              OrvennaCore::IInternalSocketInfo *nameSource,
-                                                              std::shared_ptr<OrvennaCore::IMeter> meter, int side,
-                                                              int dataScope) override
+    std::shared_ptr<OrvennaCore::ISenderSocket>
+    createInternalSenderSocket(int kind, const QString &address, OrvennaCore::IInternalSocketInfo *nameSource,
+                               std::shared_ptr<OrvennaCore::IMeter> meter, int side, int dataScope) override
     {
         auto socket = std::make_shared<FakeSenderSocket>(int(requests.size()));
         requests.push_back({false, kind, address, nameSource, std::move(meter), side, dataScope, socket});
         return socket;
     }
-    std::shared_ptr<OrvennaCore::ISenderSocket> createSignalGeneratorSenderSocket(int, int, int, const QString &) override
+    std::shared_ptr<OrvennaCore::ISenderSocket> createSignalGeneratorSenderSocket(int, int, int,
+                                                                                  const QString &) override
     {
         return nullptr;
     }

@@ -50,7 +50,7 @@ struct SetterCase
     bool modified;
 };
 
-void PrintTo(const SetterCase& value, std::ostream* out)
+void PrintTo(const SetterCase &value, std::ostream *out)
 {
     *out << value.name;
 }
@@ -190,7 +190,7 @@ struct KeyCase
     bool matches;
 };
 
-void PrintTo(const KeyCase& value, std::ostream* out)
+void PrintTo(const KeyCase &value, std::ostream *out)
 {
     *out << value.name;
 }

@@ -29,8 +29,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,8 +113,8 @@ std::string joined(const std::vector<std::string> &columns, const std::string &f
 
 // The texts of a table whose INSERT names the keys, then the values, in the given order and every value
 // by the parameter of the same name.
-std::string insertOf(const std::string& table, std::vector<std::string> columns,
-                     const std::vector<std::string>& values = {})
+std::string insertOf(const std::string &table, std::vector<std::string> columns,
+                     const std::vector<std::string> &values = {})
 {
     columns.insert(columns.end(), values.begin(), values.end());
     return "INSERT INTO " + table + " (" + joined(columns, "C") + ") VALUES (" + joined(columns, ":C") + ")";
@@ -135,7 +135,7 @@ struct StatementCase
     std::size_t updateParameters;
 };
 
-void PrintTo(const StatementCase& value, std::ostream* out)
+void PrintTo(const StatementCase &value, std::ostream *out)
 {
     *out << value.name;
 }
