@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -75,7 +77,5 @@ BENCHMARK(ConsoleBuildConsole)->Name("ConsoleBuild/Console")->Unit(benchmark::kM
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return Bench::runBenchmarks(argc, argv);
 }

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -121,6 +123,6 @@ BENCHMARK(ControlGroupFader_ControlGroup)->Name("ControlGroupFader/ControlGroup"
 
 } // namespace
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()
 
 #include "ControlGroupFaderBench.moc"

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -92,4 +94,4 @@ BENCHMARK(CopyLoad_LoadFrom)->Name("CopyLoad/LoadFrom")->Unit(benchmark::kMillis
 BENCHMARK(CopySave_Baseline)->Name("CopySave/Baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(CopySave_SaveTo)->Name("CopySave/SaveTo")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -18,7 +20,7 @@ namespace {
 using namespace Orvenna::Database;
 
 constexpr int Rows = 1000;
-constexpr int Updates = 100000;
+const int Updates = Bench::sized(100000, 1000);
 constexpr int Batch = 500;
 constexpr int Values = 7;
 
@@ -122,4 +124,4 @@ void Write_ApplyTo(benchmark::State &state)
 BENCHMARK(Write_Baseline)->Name("Write/Baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(Write_ApplyTo)->Name("Write/ApplyTo")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

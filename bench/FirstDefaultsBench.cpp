@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -197,10 +199,7 @@ BENCHMARK(FirstDefaults_Strips)->Name("FirstDefaults/Strips")->UseManualTime()->
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runBenchmarks(argc, argv);
 }
 
 #include "FirstDefaultsBench.moc"

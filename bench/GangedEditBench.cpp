@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -83,4 +85,4 @@ void GangedEditGang(benchmark::State &run)
 BENCHMARK(GangedEditBaseline)->Name("GangedEdit/Baseline");
 BENCHMARK(GangedEditGang)->Name("GangedEdit/Gang");
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

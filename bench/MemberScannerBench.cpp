@@ -3,6 +3,8 @@
 
 #include "database/migrations/Migration85.h"
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <regex>
@@ -13,7 +15,7 @@ namespace {
 using Orvenna::Database::Migrations::Migration85;
 
 constexpr std::size_t smallText = 64 * 1024;
-constexpr std::size_t largeText = 1024 * 1024;
+const std::size_t largeText = Bench::sized<std::size_t>(1024 * 1024, 128 * 1024);
 
 // Short entries "<number>-<type>;" of a console's channels until the text has `size` bytes.
 std::string memberText(std::size_t size)
@@ -74,4 +76,4 @@ BENCHMARK(Scanner_Convert)->Name("MemberScanner/Convert")->Unit(benchmark::kMicr
 BENCHMARK(PerByte_Baseline)->Name("MemberScannerPerByte/Baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PerByte_OneMegabyte)->Name("MemberScannerPerByte/OneMegabyte")->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,10 +102,5 @@ BENCHMARK(MeterTickById)->Name("MeterTick/ById")->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runBenchmarks(argc, argv);
 }

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -207,4 +209,4 @@ BENCHMARK(Migration0To99_Migrate)->Name("Migration0To99/Migrate")->Unit(benchmar
 BENCHMARK(Migration62To99_Baseline)->Name("Migration62To99/Baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(Migration62To99_Migrate)->Name("Migration62To99/Migrate")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

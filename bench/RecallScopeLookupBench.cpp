@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -25,7 +27,7 @@ using namespace Orvenna::Database;
 constexpr int Kinds = 4;
 constexpr int ChannelsPerKind = 100;
 constexpr int Threads = 4;
-constexpr int LookupsPerThread = 1000000 / Threads;
+const int LookupsPerThread = Bench::sized(1000000, 4000) / Threads;
 
 struct Lookup
 {
@@ -144,4 +146,4 @@ BENCHMARK(RecallScopeLookup_Repository)
     ->Threads(Threads)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

@@ -25,7 +25,7 @@ constexpr int Channels = 63;
 constexpr int PerChannel = 8;
 constexpr int Records = 500;
 constexpr int Batch = 500;
-constexpr int BurstChanges = 20000;
+const int BurstChanges = Bench::sized(20000, 500);
 
 // Each job runs at the start of a pass of its own, after the batch of the pass before.
 void drain(WorkerBench::BenchWorker &worker, int writes)

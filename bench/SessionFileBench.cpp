@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Megabytes = 20;
+const int Megabytes = Bench::sized(20, 1);
 
 struct Session
 {

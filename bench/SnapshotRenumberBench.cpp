@@ -4,6 +4,8 @@
 #include "recall/SnapshotContext.h"
 #include "recall/SnapshotDataList.h"
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,4 +54,4 @@ void RenumberingSnapshotDataList(benchmark::State &state)
 BENCHMARK(RenumberingBaseline)->Name("Renumbering/Baseline");
 BENCHMARK(RenumberingSnapshotDataList)->Name("Renumbering/SnapshotDataList");
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -76,10 +78,7 @@ inline int runBenchmarks(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     qInstallMessageHandler(quietMessages);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runBenchmarks(argc, argv);
 }
 
 } // namespace WorkerBench
