@@ -10,7 +10,7 @@ void ChannelBusSends::addSend(IChannelBusSend *send)
 {
     if (!send)
         return;
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     m_sends.append(send);
     if (m_owner)
         send->setOwnerChannel(m_owner);
@@ -18,19 +18,19 @@ void ChannelBusSends::addSend(IChannelBusSend *send)
 
 int ChannelBusSends::sendCount() const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock locker(m_lock);
     return m_sends.size();
 }
 
 IChannelBusSend *ChannelBusSends::sendAt(quint16 index) const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock locker(m_lock);
     return index < m_sends.size() ? m_sends.at(index) : nullptr;
 }
 
 void ChannelBusSends::setOwner(IBusChannelLink *owner)
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     m_owner = owner;
     for (auto send : qAsConst(m_sends))
         send->setOwnerChannel(owner);
@@ -38,7 +38,7 @@ void ChannelBusSends::setOwner(IBusChannelLink *owner)
 
 QVector<IChannelBusSend *> ChannelBusSends::sends() const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock locker(m_lock);
     return m_sends;
 }
 
@@ -47,7 +47,7 @@ IChannelBusSend *ChannelBusSends::sendForBusChannel(quint16 channelNumber) const
     // Number 0 is what a bus without a channel answers, so it names no channel.
     if (channelNumber == 0)
         return nullptr;
-    QReadLocker locker(&m_lock);
+    std::shared_lock locker(m_lock);
     for (auto send : m_sends) {
         if (send->busChannelNumber() == channelNumber)
             return send;
@@ -61,7 +61,7 @@ void ChannelBusSends::forEachMembership(const std::function<void(IBusMember *)> 
         return;
     QVector<IBusMember *> memberships;
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock locker(m_lock);
         memberships = m_memberships;
     }
     for (auto member : qAsConst(memberships))
@@ -72,7 +72,7 @@ void ChannelBusSends::addMembership(IBusMember *member)
 {
     if (!member)
         return;
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     m_memberships.append(member);
 }
 

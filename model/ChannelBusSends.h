@@ -3,7 +3,9 @@
 #include "IChannelBusSendsAndMembers.h"
 
 #include <QObject>
-#include <QReadWriteLock>
+
+#include <mutex>
+#include <shared_mutex>
 
 namespace OrvennaCore {
 
@@ -23,7 +25,7 @@ public:
     void addMembership(IBusMember *member) override;
 
 private:
-    mutable QReadWriteLock m_lock;
+    mutable std::shared_mutex m_lock;
     QVector<IChannelBusSend *> m_sends;
     QVector<IBusMember *> m_memberships;
     IBusChannelLink *m_owner = nullptr;

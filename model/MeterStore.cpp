@@ -12,7 +12,7 @@ void MeterStore::insert(uint key, const QString &address, const std::shared_ptr<
 {
     QString collidingAddress;
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         auto existing = m_meters.find(key);
         if (existing != m_meters.end() && existing->address != address)
             collidingAddress = existing->address;
@@ -29,7 +29,7 @@ void MeterStore::insert(uint key, const QString &address, const std::shared_ptr<
 
 std::weak_ptr<OrvennaCore::IMeter> MeterStore::find(uint key) const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock locker(m_lock);
     const auto entry = m_meters.constFind(key);
     if (entry == m_meters.constEnd())
         return {};
@@ -38,7 +38,7 @@ std::weak_ptr<OrvennaCore::IMeter> MeterStore::find(uint key) const
 
 std::weak_ptr<OrvennaCore::IMeter> MeterStore::findById(quint64 id) const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock locker(m_lock);
     for (const Entry &entry : m_meters) {
         const auto meter = entry.meter.lock();
         if (meter && meter->id() == id)
@@ -52,7 +52,7 @@ void MeterStore::refreshAll()
     // Refresh outside the lock: a slot of meterStateChanged may reach the store again.
     std::vector<std::shared_ptr<OrvennaCore::IMeter>> alive;
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock locker(m_lock);
         alive.reserve(size_t(m_meters.size()));
         for (const Entry &entry : m_meters) {
             if (auto meter = entry.meter.lock())

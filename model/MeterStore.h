@@ -3,7 +3,9 @@
 #include "IMeterStore.h"
 
 #include <QHash>
-#include <QReadWriteLock>
+
+#include <mutex>
+#include <shared_mutex>
 
 namespace Orvenna::Core {
 
@@ -23,7 +25,7 @@ private:
         std::weak_ptr<OrvennaCore::IMeter> meter;
     };
 
-    mutable QReadWriteLock m_lock;
+    mutable std::shared_mutex m_lock;
     QHash<uint, Entry> m_meters;
 };
 

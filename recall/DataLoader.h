@@ -11,11 +11,10 @@
 
 #include "model/IRepository.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QObject>
 
 #include <memory>
+#include <mutex>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -132,7 +131,7 @@ public:
 
     void snapshotLoadStarting() override
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard locker(m_mutex);
         for (const auto &entry : m_bindings)
             entry.second->clearExtraTargets();
     }
@@ -141,14 +140,14 @@ private:
     // A destroyed entity loses its binding first, so no step reaches a dead entity.
     IEntityToDataStorageMapping<Data> *binding(Entity *entity)
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard locker(m_mutex);
         auto &mapping = m_bindings[entity];
         if (!mapping) {
             mapping = m_mappingFactory->create(entity);
             QObject::connect(
                 entity, &QObject::destroyed, &m_unbinder,
                 [this, entity] {
-                    QMutexLocker unbindLocker(&m_mutex);
+                    std::lock_guard unbindLocker(m_mutex);
                     m_bindings.erase(entity);
                 },
                 Qt::DirectConnection);
@@ -167,7 +166,7 @@ private:
     // removed, so the step itself runs without it.
     std::vector<std::pair<Entity *, IEntityToDataStorageMapping<Data> *>> multiEditBindings()
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard locker(m_mutex);
         std::vector<std::pair<Entity *, IEntityToDataStorageMapping<Data> *>> bindings;
         bindings.reserve(m_bindings.size());
         for (const auto &entry : m_bindings) {
@@ -178,7 +177,7 @@ private:
         return bindings;
     }
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     std::shared_ptr<Repository> m_repository;
     std::unique_ptr<IValueCopier<Entity, Data>> m_valueCopier;
     std::unique_ptr<IDataValueCopier<Entity, Data>> m_dataValueCopier;

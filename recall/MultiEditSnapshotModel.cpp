@@ -3,8 +3,6 @@
 #include "model/ISnapshotContext.h"
 #include "model/ISnapshotData.h"
 
-#include <QMutexLocker>
-
 namespace OrvennaCore {
 
 MultiEditSnapshotModel::~MultiEditSnapshotModel()
@@ -40,7 +38,7 @@ bool MultiEditSnapshotModel::add(ISnapshotContext *context)
     if (!record)
         return false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         const auto connection = connect(record.get(), &ISnapshotData::hasUnsavedChangesChanged, this,
                                         &MultiEditSnapshotModel::dataChangedHandler);
         m_connections.insert(context, connection);
@@ -55,7 +53,7 @@ bool MultiEditSnapshotModel::remove(ISnapshotContext *context)
     if (m_hasUnsavedChanges || !m_contexts.removeOne(context))
         return false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         const auto entry = m_connections.find(context);
         if (entry != m_connections.end()) {
             disconnect(entry.value());
@@ -91,7 +89,7 @@ void MultiEditSnapshotModel::dataChangedHandler(bool has_unsaved_changes)
 
 void MultiEditSnapshotModel::disconnectAll()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     for (const auto &connection : qAsConst(m_connections))
         disconnect(connection);
     m_connections.clear();

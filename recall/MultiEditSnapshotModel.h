@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QList>
 #include <QMetaObject>
-#include <QMutex>
+
 #include <QObject>
+
+#include <mutex>
 
 namespace OrvennaCore {
 
@@ -43,7 +45,7 @@ private slots:
 private:
     void disconnectAll();
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QList<ISnapshotContext *> m_contexts;
     bool m_hasUnsavedChanges = false;
     // Keyed by context: numbers change when snapshots are renumbered.

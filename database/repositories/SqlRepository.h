@@ -16,7 +16,6 @@
 #include "model/ISnapshotChangeListerner.h"
 
 #include <QDebug>
-#include <QReadWriteLock>
 #include <QString>
 #include <QThread>
 
@@ -24,6 +23,8 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -64,7 +65,7 @@ public:
 
     std::future<void> load(quint64 snapshotId) override
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         if (m_loaded.count(snapshotId)) {
             std::promise<void> loaded;
             loaded.set_value();
@@ -88,7 +89,7 @@ public:
 
     void snapshotDeleted(quint64 snapshotId) override
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         m_cache.erase(snapshotId);
     }
 
@@ -146,7 +147,7 @@ public:
         m_databaseThread.store(QThread::currentThread());
         const QueryId insertId = registerStatement(queries, QueryType::Insert, m_definition.insertStatement);
         const QueryId updateId = registerStatement(queries, QueryType::Update, m_definition.updateStatement);
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         startGeneration();
         m_insertQueryId.store(insertId);
         m_updateQueryId.store(updateId);
@@ -155,7 +156,7 @@ public:
     void databaseClosed() override
     {
         m_databaseThread.store(QThread::currentThread());
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         m_identityProvider->reset();
         startGeneration();
     }
@@ -183,7 +184,7 @@ protected:
     template <typename Test> std::vector<std::shared_ptr<SqlData>> cachedRecordsWhere(const Test &test)
     {
         std::vector<std::shared_ptr<SqlData>> found;
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         for (const auto &snapshot : m_cache) {
             for (const Wrapper &element : snapshot.second) {
                 if (test(*element.record()))
@@ -196,7 +197,7 @@ protected:
     // Drops the cached records of every snapshot that satisfy the test; no row is deleted.
     template <typename Test> void dropCachedRecordsWhere(const Test &test)
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         for (auto &snapshot : m_cache) {
             for (auto element = snapshot.second.begin(); element != snapshot.second.end();) {
                 if (test(*element->record()))
@@ -234,7 +235,7 @@ private:
         std::shared_ptr<SqlData> record = m_definition.factory->create(row);
         m_definition.mapper->map(row, *record);
         wire(record);
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         if (generation != m_generation.load())
             return;
         record->setCacheGeneration(generation);
@@ -243,7 +244,7 @@ private:
 
     void loadFinished(quint64 snapshotId, quint64 generation)
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         if (generation == m_generation.load())
             m_loaded.insert(snapshotId);
     }
@@ -275,7 +276,7 @@ private:
 
     bool isLoaded(quint64 snapshotId) const
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock locker(m_lock);
         return m_loaded.count(snapshotId) != 0;
     }
 
@@ -330,7 +331,7 @@ private:
     // True when the record was cached; insertId is then the INSERT of the file it belongs to.
     bool addToCache(quint64 snapshotId, const std::shared_ptr<SqlData> &record, QueryId &insertId)
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock locker(m_lock);
         auto snapshot = m_cache.find(snapshotId);
         if (snapshot == m_cache.end()) {
             bool added = false;
@@ -349,7 +350,7 @@ private:
 
     std::shared_ptr<SqlData> cachedRecord(const I &entity, quint64 snapshotId) const
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock locker(m_lock);
         const auto snapshot = m_cache.find(snapshotId);
         if (snapshot == m_cache.end())
             return {};
@@ -360,7 +361,7 @@ private:
     std::vector<std::shared_ptr<SqlData>> cachedRecords(quint64 snapshotId) const
     {
         std::vector<std::shared_ptr<SqlData>> records;
-        QReadLocker locker(&m_lock);
+        std::shared_lock locker(m_lock);
         const auto snapshot = m_cache.find(snapshotId);
         if (snapshot != m_cache.end()) {
             records.reserve(snapshot->second.size());
@@ -456,7 +457,7 @@ private:
     std::atomic<QueryId> m_updateQueryId{noQueryId};
     std::atomic<bool> m_autoSave{false};
     const std::string m_filter;
-    mutable QReadWriteLock m_lock;
+    mutable std::shared_mutex m_lock;
     std::atomic<quint64> m_generation{1};
     std::atomic<QThread *> m_databaseThread{nullptr};
 };
