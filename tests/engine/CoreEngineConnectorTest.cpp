@@ -5,11 +5,13 @@
 #include "model/IChannelBusSends.h"
 #include "model/IChorusFx.h"
 #include "model/IControlGroupChannel.h"
+#include "model/IDelayFx.h"
 #include "model/IDynamicsProcessor.h"
 #include "model/IEffect.h"
 #include "model/IEnhancerFx.h"
 #include "model/IEqualiser.h"
 #include "model/IEqualiserBand.h"
+#include "model/IFlangerFx.h"
 #include "model/IGangableChannel.h"
 #include "model/IGraphicEqualiser.h"
 #include "model/IGraphicEqualiserBand.h"
@@ -33,11 +35,17 @@
 
 #include "assembly/IMeterPreferences.h"
 #include "database/SqlSessionData.h"
+#include "engine/messages/EngineMessageMetaTypes.h"
 #include "model/ISamplerateSource.h"
+
+#include <QThread>
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <utility>
 
 using namespace OrvennaCore;
 using EMS::ConsoleMessage;
@@ -167,6 +175,47 @@ TEST_F(CoreEngineConnectorTest, TotalGainOfAnInputLeavesAsOneFaderMessage)
     EXPECT_EQ(console.sent.size(), 2) << "two changes, two messages";
 }
 
+// The messages reach "EngineThread" over queued connections, as the start-up wiring connects them.
+TEST_F(CoreEngineConnectorTest, FaderAndMeterMessagesCrossToTheEngineThread)
+{
+    EMS::registerEngineMessageMetaTypes();
+    QThread engineThread;
+    engineThread.setObjectName("EngineThread");
+    QObject engineSide;
+    engineSide.moveToThread(&engineThread);
+    engineThread.start();
+
+    // Each keeps the first arrival and the thread it arrived on.
+    std::promise<QString> fader;
+    std::promise<std::pair<int, float>> meter;
+    bool faderArrived = false;
+    bool meterArrived = false;
+    const auto onEngineThread = [] { return QThread::currentThread()->objectName() + " "; };
+    QObject::connect(console.connector.get(), &UserInterface::CoreEngineConnector::consoleMessagePending,
+                     &engineSide, [&](const EMS::ConsoleMessage &message) {
+                         if (!std::exchange(faderArrived, true))
+                             fader.set_value(onEngineThread() + message.toString());
+                     });
+    QObject::connect(console.connector.get(), &UserInterface::CoreEngineConnector::meterMessagePending,
+                     &engineSide, [&](EMS::MeterMessageType type, float value) {
+                         if (!std::exchange(meterArrived, true))
+                             meter.set_value({type, value});
+                     });
+
+    input(12)->setFaderGain(-10.0f);
+    emit session().meterPreferences()->oversTimeoutChanged(2.0f);
+
+    auto faderMessage = fader.get_future();
+    auto meterSetting = meter.get_future();
+    ASSERT_EQ(faderMessage.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(faderMessage.get(), "EngineThread " + message(Channel, 12, 10, 0, 33, -10.0f));
+    ASSERT_EQ(meterSetting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(meterSetting.get(), std::pair(int(EMS::MeterOversTimeout), 2.0f));
+
+    engineThread.quit();
+    engineThread.wait();
+}
+
 TEST_F(CoreEngineConnectorTest, ControlGroupChannelSendsNothingOfItsOwn)
 {
     IControlGroupChannel *group = session().controlGroupChannels()[0];
@@ -249,6 +298,40 @@ TEST_F(CoreEngineConnectorTest, DynamicsProcessorTypesBecomeEngineCodes)
     EXPECT_THAT(console.sent, testing::IsEmpty());
 }
 
+TEST_F(CoreEngineConnectorTest, EveryDynamicsProcessorValueHasItsMessage)
+{
+    IDynamicsProcessor *processor = bus(2)->multiBandDynamics()->secondProcessor();
+    const quint8 band = quint8(processor->bandIndex());
+    const struct
+    {
+        std::function<void()> change;
+        quint8 parameter;
+        QVariant value;
+    } rows[] = {
+        {[processor] { emit processor->enabledChanged(true); }, 24, true},
+        {[processor] { emit processor->listenChanged(true); }, 23, true},
+        {[processor] { emit processor->gainChanged(6.0f, 6.0f); }, 9, 6.0f},
+        {[processor] { emit processor->rangeChanged(-40.0f, 0); }, 10, -40.0f},
+        {[processor] { emit processor->thresholdChanged(-20.0f, 0); }, 14, -20.0f},
+        {[processor] { emit processor->kneeChanged(3); }, 15, 3},
+        {[processor] { emit processor->ratioChanged(4.0f, 0); }, 16, 4.0f},
+        {[processor] { emit processor->attackChanged(0.01f, 0); }, 17, 0.01f},
+        {[processor] { emit processor->releaseChanged(0.2f, 0); }, 18, 0.2f},
+        {[processor] { emit processor->holdChanged(0.05f, 0); }, 19, 0.05f},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(int(row.parameter));
+        console.sent.clear();
+        row.change();
+        EXPECT_THAT(console.sent,
+                    testing::ElementsAre(message(Channel, 66, 6, band, row.parameter, row.value)));
+    }
+
+    console.sent.clear();
+    emit input(0)->equaliser()->band(3)->dynamicsEnabledChanged(true);
+    EXPECT_THAT(console.sent, testing::ElementsAre(message(Channel, 0, 5, 3, 24, true)));
+}
+
 TEST_F(CoreEngineConnectorTest, EffectParametersSpeakOnlyForTheProgrammeInTheSlot)
 {
     IEffect *slot = effect(3);
@@ -261,6 +344,97 @@ TEST_F(CoreEngineConnectorTest, EffectParametersSpeakOnlyForTheProgrammeInTheSlo
     console.sent.clear();
     emit slot->reverb()->decayChanged(1.0f, 2.5f);
     EXPECT_THAT(console.sent, testing::ElementsAre(message(Fx, 3, 0, 0, 18, 2.5f)));
+}
+
+// Every parameter of every effect kind, sent while the slot runs a programme of that kind (the last of
+// each range) and dropped while it runs none.
+TEST_F(CoreEngineConnectorTest, EveryEffectParameterHasItsFxMessage)
+{
+    const struct
+    {
+        EffectType programme;
+        std::function<void(IEffect &)> change;
+        quint8 subIndex;
+        quint8 parameter;
+        QVariant value;
+    } rows[] = {
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->dryWetMixChanged(0, 0.5f); }, 0, 2, 0.5f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->decayChanged(0, 2.5f); }, 0, 18, 2.5f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->preDelayChanged(0, 0.02f); }, 0, 15, 0.02f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->highPassFrequencyChanged(0, 120); }, 0, 21, 120.0f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->lowPassFrequencyChanged(0, 9000); }, 0, 20, 9000.0f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->modulationRateChanged(0, 1.5f); }, 0, 37, 1.5f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->modulationDepthChanged(0, 0.3f); }, 0, 38, 0.3f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->earlyReflectionsChanged(0, 0.4f); }, 0, 46, 0.4f},
+        {KickAmbience, [](IEffect &e) { emit e.reverb()->dampingChanged(0, 0.6f); }, 0, 55, 0.6f},
+        {StudioDelay, [](IEffect &e) { emit e.delay()->dryWetMixChanged(0, 0.5f); }, 0, 2, 0.5f},
+        {StudioDelay, [](IEffect &e) { emit e.delay()->delayChanged(0, 0.25f); }, 0, 128, 0.25f},
+        {StudioDelay, [](IEffect &e) { emit e.delay()->feedbackChanged(0, 0.7f); }, 0, 129, 0.7f},
+        {StudioDelay, [](IEffect &e) { emit e.delay()->highPassFrequencyChanged(0, 80); }, 0, 21, 80.0f},
+        {StudioDelay, [](IEffect &e) { emit e.delay()->lowPassFrequencyChanged(0, 7000); }, 0, 20, 7000.0f},
+        {StudioDelay, [](IEffect &e) { emit e.delay()->modulationRateChanged(0, 2.0f); }, 0, 37, 2.0f},
+        {StudioDelay, [](IEffect &e) { emit e.delay()->modulationDepthChanged(0, 0.2f); }, 0, 38, 0.2f},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->lowFrequencyChanged(0, 100.0f); }, 0, 64, 100.0f},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->lowDriveChanged(0, 3.0f); }, 0, 65, 3.0f},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->lowListenEnabledChanged(); }, 0, 66, 0},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->midFrequencyChanged(0, 1000.0f); }, 0, 67, 1000.0f},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->midDriveChanged(0, 4.0f); }, 0, 68, 4.0f},
+        {Enhancer, [](IEffect &e) { e.enhancer()->setMidListenEnabled(true); }, 0, 69, 1},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->crossFrequencyChanged(0, 5000.0f); }, 0, 70, 5000.0f},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->highDriveChanged(0, 5.0f); }, 0, 71, 5.0f},
+        {Enhancer, [](IEffect &e) { e.enhancer()->setHighListenEnabled(true); }, 0, 72, 1},
+        {Enhancer, [](IEffect &e) { emit e.enhancer()->highBoostChanged(0, 6.0f); }, 0, 73, 6.0f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->dryWetMixChanged(0, 0.5f); }, 0, 2, 0.5f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->leftDelayChanged(0, 0.01f); }, 0, 128, 0.01f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->rightDelayChanged(0, 0.02f); }, 1, 128, 0.02f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->feedbackChanged(0, 0.3f); }, 0, 129, 0.3f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->leftModulationRateChanged(1.0f); }, 0, 37, 1.0f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->rightModulationRateChanged(1.5f); }, 1, 37, 1.5f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->leftModulationDepthChanged(0.2f); }, 0, 38, 0.2f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->rightModulationDepthChanged(0.4f); }, 1, 38, 0.4f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->modulationShapeChanged(0, 0.5f); }, 0, 39, 0.5f},
+        {VocalChorus, [](IEffect &e) { emit e.chorus()->widthChanged(0, 0.8f); }, 0, 135, 0.8f},
+        {Flanger, [](IEffect &e) { emit e.flanger()->delayChanged(0, 0.005f); }, 0, 128, 0.005f},
+        {Flanger, [](IEffect &e) { emit e.flanger()->feedbackChanged(0, 0.6f); }, 0, 129, 0.6f},
+        {Flanger, [](IEffect &e) { emit e.flanger()->modulationRateChanged(0, 0.5f); }, 0, 37, 0.5f},
+        {Flanger, [](IEffect &e) { emit e.flanger()->modulationDepthChanged(0, 0.9f); }, 0, 38, 0.9f},
+        {Flanger, [](IEffect &e) { emit e.flanger()->dryWetMixChanged(0, 0.5f); }, 0, 2, 0.5f},
+        {Phaser, [](IEffect &e) { emit e.phaser()->dryWetMixChanged(0, 0.5f); }, 0, 2, 0.5f},
+        {Phaser, [](IEffect &e) { emit e.phaser()->modulationRateChanged(0, 0.7f); }, 0, 37, 0.7f},
+        {Phaser, [](IEffect &e) { emit e.phaser()->modulationDepthChanged(0, 0.8f); }, 0, 38, 0.8f},
+        {Phaser, [](IEffect &e) { emit e.phaser()->offsetChanged(0.1f); }, 0, 136, 0.1f},
+        {Phaser, [](IEffect &e) { emit e.phaser()->feedbackChanged(0, 0.4f); }, 0, 129, 0.4f},
+        {Phaser, [](IEffect &e) { emit e.phaser()->stagesChanged(4.0f, 6.0f); }, 0, 137, 6.0f},
+        {StereoThicken, [](IEffect &e) { emit e.stereoThicken()->dryWetMixChanged(0, 0.5f); }, 0, 2, 0.5f},
+        {StereoThicken, [](IEffect &e) { emit e.stereoThicken()->highPassFrequencyChanged(0, 1234.7f); }, 0,
+         21, 1234.0f},
+        {StereoThicken, [](IEffect &e) { emit e.stereoThicken()->lowPassFrequencyChanged(0, 8999.9f); }, 0,
+         20, 8999.0f},
+        {TenTapDelay, [](IEffect &e) { emit e.tenTapDelay()->delayChanged(0, 0.5f); }, 0, 128, 0.5f},
+        {TenTapDelay, [](IEffect &e) { emit e.tenTapDelay()->echoesChanged(4, 5); }, 0, 132, 5.0f},
+        {TenTapDelay, [](IEffect &e) { emit e.tenTapDelay()->dryWetMixChanged(0, 0.5f); }, 0, 2, 0.5f},
+        {TenTapDelay, [](IEffect &e) { emit e.tenTapDelay()->rampChanged(0, -20.0f); }, 0, 133, -20.0f},
+        {TenTapDelay, [](IEffect &e) { emit e.tenTapDelay()->spreadChanged(0, 0.5f); }, 0, 134, 0.5f},
+        {TenTapDelay, [](IEffect &e) { emit e.tenTapDelay()->highPassFrequencyChanged(0, 100); }, 0, 21,
+         100.0f},
+        {TenTapDelay, [](IEffect &e) { emit e.tenTapDelay()->lowPassFrequencyChanged(0, 8000); }, 0, 20,
+         8000.0f},
+    };
+    IEffect &slot = *effect(6);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(
+            QString("programme %1 parameter %2").arg(row.programme).arg(row.parameter).toStdString());
+        slot.setTypeWithoutReset(row.programme);
+        console.sent.clear();
+        row.change(slot);
+        EXPECT_THAT(console.sent,
+                    testing::ElementsAre(message(Fx, 6, 0, row.subIndex, row.parameter, row.value)));
+
+        slot.setTypeWithoutReset(NoEffect);
+        console.sent.clear();
+        row.change(slot);
+        EXPECT_THAT(console.sent, testing::IsEmpty());
+    }
 }
 
 // The channel-mode and effect-type observers stay in their properties when the connector goes first.
