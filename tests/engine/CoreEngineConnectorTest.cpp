@@ -164,6 +164,18 @@ TEST(CoreEngineConnectorWiring, WiringSendsNothingAndEachChangeSendsOneMessage)
     EXPECT_THAT(sent, testing::ElementsAre(message(Channel, 3, 5, 1, 7, 2.0f)));
 }
 
+TEST(CoreEngineConnectorWiring, AnEntityAnnouncedLaterIsWiredAtOnce)
+{
+    TestSupport::ConnectedConsole console;
+    console.applyDefaults();
+    IEffect *slot = console.assembly.effectFactory.createEffect(&console.assembly.state, &console.owner);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_THAT(console.sent, testing::IsEmpty());
+
+    slot->setTypeWithoutReset(Flanger);
+    EXPECT_THAT(console.sent, testing::ElementsAre(message(Fx, quint16(slot->number()), 0, 0, 200, 9)));
+}
+
 TEST_F(CoreEngineConnectorTest, TotalGainOfAnInputLeavesAsOneFaderMessage)
 {
     ASSERT_EQ(input(12)->addressNumber(), 12);
