@@ -1,0 +1,654 @@
+#include "CoreEngineConnector.h"
+
+#include "ICoreEngineTypeConvertor.h"
+
+#include "assembly/IMeterPreferences.h"
+#include "assembly/ISession.h"
+
+#include "model/IBusChannel.h"
+#include "model/IChannelBusSend.h"
+#include "model/IChorusFx.h"
+#include "model/IDelayFx.h"
+#include "model/IDynamicsProcessor.h"
+#include "model/IEffect.h"
+#include "model/IEnhancerFx.h"
+#include "model/IEqualiser.h"
+#include "model/IEqualiserBand.h"
+#include "model/IFlangerFx.h"
+#include "model/IGraphicEqualiser.h"
+#include "model/IGraphicEqualiserBand.h"
+#include "model/IInput.h"
+#include "model/IInputChannel.h"
+#include "model/IInsert.h"
+#include "model/IKeyedDynamics.h"
+#include "model/IMatrixBusSend.h"
+#include "model/IMatrixInput.h"
+#include "model/IMultiBandDynamics.h"
+#include "model/IOutput.h"
+#include "model/IPanner.h"
+#include "model/IPassband.h"
+#include "model/IPhaserFx.h"
+#include "model/IReverbFx.h"
+#include "model/ISamplerateSource.h"
+#include "model/ISoloChannel.h"
+#include "model/IStereoThickenFx.h"
+#include "model/ITenTapDelayFx.h"
+#include "model/IValvix.h"
+#include "model/ValueChangeObservers.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+using namespace OrvennaCore;
+using EMS::ConsoleMessage;
+using Orvenna::Common::FunctionWrapperObserver;
+
+namespace UserInterface {
+
+namespace {
+
+// Engine-side channel types carried by channel messages.
+enum EngineChannelType : int
+{
+    InputEngineChannel = 1,
+    BusEngineChannel = 2,
+    MatrixEngineChannel = 4,
+    SoloEngineChannel = 5,
+};
+
+// Processing blocks of a channel message.
+enum ChannelBlock : quint32
+{
+    ChannelBlock = 0,
+    InputBlock = 1,
+    FiltersBlock = 2,
+    DelayBlock = 3,
+    TubeBlock = 4,
+    EqualiserBlock = 5,
+    DynamicsBlock = 6,
+    InsertBlock = 7,
+    BusSendBlock = 8,
+    PanBlock = 9,
+    FaderBlock = 10,
+    OutputBlock = 11,
+};
+
+int engineChannelType(int channelType)
+{
+    switch (channelType) {
+    case BusChannelType:
+        return BusEngineChannel;
+    case MatrixChannelType:
+        return MatrixEngineChannel;
+    case SoloChannelType:
+        return SoloEngineChannel;
+    default:
+        return InputEngineChannel;
+    }
+}
+
+// The engine's code of a dynamics processor role; -1 for none, which is not sent.
+int engineProcessorCode(int processorType)
+{
+    switch (processorType) {
+    case OffProcessor:
+        return -1;
+    case FirstBandProcessor:
+    case SecondBandProcessor:
+    case ThirdBandProcessor:
+        return 4;
+    case DeEsserProcessor:
+        return 5;
+    case DuckerProcessor:
+        return 2;
+    case GateProcessor:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int engineBandType(int bandType)
+{
+    switch (bandType) {
+    case LowShelfBand:
+        return 3;
+    case HighShelfBand:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+// The core programmes whose changes a parameter set sends.
+struct ProgrammeRange
+{
+    int first;
+    int last;
+};
+
+constexpr ProgrammeRange reverbProgrammes{LargeHall, KickAmbience};
+constexpr ProgrammeRange delayProgrammes{StereoDelay, StudioDelay};
+constexpr ProgrammeRange enhancerProgrammes{Enhancer, Enhancer};
+constexpr ProgrammeRange chorusProgrammes{GuitarChorus, VocalChorus};
+constexpr ProgrammeRange flangerProgrammes{Flanger, Flanger};
+constexpr ProgrammeRange phaserProgrammes{Phaser, Phaser};
+constexpr ProgrammeRange stereoThickenProgrammes{StereoThicken, StereoThicken};
+constexpr ProgrammeRange tenTapDelayProgrammes{TenTapDelay, TenTapDelay};
+
+} // namespace
+
+CoreEngineConnector::CoreEngineConnector(ICoreEngineTypeConvertor *typeConvertor, QObject *parent)
+    : QObject(parent), m_typeConvertor(typeConvertor)
+{}
+
+void CoreEngineConnector::connectSessionSignals(ISession *session)
+{
+    if (const auto source = session->samplerateSource()) {
+        connect(source.get(), &Orvenna::Core::ISamplerateSource::sampleRateChanged, this,
+                [this](Orvenna::Core::SampleRate rate) {
+                    emit consoleMessagePending(ConsoleMessage::systemMessage(9, float(int(rate))));
+                });
+    }
+    const auto preferences = session->meterPreferences();
+    if (!preferences)
+        return;
+    using Orvenna::Core::IMeterPreferences;
+    const auto meter = [this](EMS::MeterMessageType type) {
+        return [this, type](float value) { emit meterMessagePending(type, value); };
+    };
+    connect(preferences.get(), &IMeterPreferences::updateIntervalChanged, this, meter(EMS::MeterUpdateRate));
+    connect(preferences.get(), &IMeterPreferences::attackChanged, this, meter(EMS::MeterAttack));
+    connect(preferences.get(), &IMeterPreferences::releaseChanged, this, meter(EMS::MeterRelease));
+    connect(preferences.get(), &IMeterPreferences::peakHoldChanged, this, meter(EMS::MeterPeakHold));
+    connect(preferences.get(), &IMeterPreferences::oversTimeoutChanged, this, meter(EMS::MeterOversTimeout));
+}
+
+// Channels and strip blocks.
+
+void CoreEngineConnector::connectChannelSignals(IAudioChannel *channel)
+{
+    const quint16 number = channel->addressNumber();
+    const int engineType = engineChannelType(channel->channelType());
+    const auto fader = [this, number, engineType](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(
+            ConsoleMessage::channelMessage(number, engineType, FaderBlock, 0, parameter, value));
+    };
+
+    // The property may outlive the connector; the guard keeps a late change from reaching it.
+    const QPointer<CoreEngineConnector> connector(this);
+    channel->stereoModeProperty.addObserver(new FunctionWrapperObserver<Orvenna::Core::ChannelMode>(
+        [connector, number, engineType](const Orvenna::Core::ChannelMode &mode) {
+            if (connector)
+                emit connector->consoleMessagePending(
+                    ConsoleMessage::channelMessage(number, engineType, ChannelBlock, 0, 201, int(mode)));
+        }));
+
+    connect(channel, &IChannel::totalGainChanged, this, [fader](float gain) { fader(33, gain); });
+    connect(channel, &IChannel::totalMuteEnabledChanged, this,
+            [fader, channel] { fader(34, channel->totalMuteEnabled()); });
+    connect(channel, &ISoloable::soloedChanged, this, [fader, channel](bool soloed) {
+        const SoloBusType target = channel->soloTargetBus();
+        if (target == FirstSoloBus || target == BothSoloBuses)
+            fader(186, soloed);
+        if (target == SecondSoloBus || target == BothSoloBuses)
+            fader(187, soloed);
+    });
+    connect(channel, &IAudioChannel::eqDynamicsOrderChanged, this,
+            [this, number, engineType](Orvenna::Core::EqDynamicsOrder order) {
+                emit consoleMessagePending(ConsoleMessage::channelMessage(
+                    number, engineType, ChannelBlock, 0, 202, order == Orvenna::Core::DynamicsFirst));
+            });
+
+    connectPannerSignals(channel->panner(), number, PanBlock, 0);
+}
+
+void CoreEngineConnector::connectPannerSignals(Orvenna::Core::IPanner *panner, quint16 channelNumber,
+                                               quint32 type, quint8 subIndex)
+{
+    if (!panner)
+        return;
+    using Orvenna::Core::IPanner;
+    const int engineType = engineChannelType(panner->channelType());
+    const auto pan = [this, channelNumber, engineType, type, subIndex](quint8 parameter, float value) {
+        emit consoleMessagePending(
+            ConsoleMessage::channelMessage(channelNumber, engineType, type, subIndex, parameter, value));
+    };
+    connect(panner, &IPanner::balanceChanged, this, [pan](float balance) { pan(35, balance); });
+    if (panner->channelType() != InputChannelType || type != PanBlock)
+        return;
+    connect(panner, &IPanner::lcrBlendChanged, this, [pan](float blend) { pan(183, blend); });
+    connect(panner, &IPanner::lrmSendGainChanged, this, [pan](float gain) { pan(227, gain); });
+}
+
+void CoreEngineConnector::connectBusChannelSignals(IBusChannel *channel)
+{
+    connectChannelSignals(channel);
+    const BusMode mode = channel->busMode();
+    if (mode != AuxBusMode && mode != GroupBusMode)
+        return;
+    connect(channel, &IBusChannel::busModeChanged, this, [this, channel](BusMode newMode) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(
+            channel->addressNumber(), BusEngineChannel, ChannelBlock, 0, 200, newMode == AuxBusMode ? 2 : 3));
+    });
+}
+
+void CoreEngineConnector::connectInputChannelSignals(IInputChannel *channel)
+{
+    connectChannelSignals(channel);
+    connect(channel, &IInputChannel::automixModeForEngineChanged, this,
+            [this, channel](Orvenna::Core::AutomixerMode mode, Orvenna::Core::AutomixerDevice device) {
+                const bool onCard = device == Orvenna::Core::FirstSlotAutomixer ||
+                                    device == Orvenna::Core::SecondSlotAutomixer;
+                const int active =
+                    device != Orvenna::Core::NoAutomixerDevice && mode != Orvenna::Core::MixerOff;
+                // The card slot rides in the sub-index, which a type-0 message does not allow: the
+                // engine side reads it all the same.
+                emit consoleMessagePending(
+                    ConsoleMessage::channelMessage(channel->addressNumber(), InputEngineChannel, ChannelBlock,
+                                                   onCard ? quint8(device) : 0, 203, active));
+            });
+}
+
+void CoreEngineConnector::connectSoloChannelSignals(ISoloChannel *channel)
+{
+    connectChannelSignals(channel);
+    const auto listen = [this, channel](quint8 parameter, bool value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(channel->addressNumber(), SoloEngineChannel,
+                                                                  InputBlock, 0, parameter, value));
+    };
+    // The engine asks the opposite questions: post-fader listen, and solo not active.
+    connect(channel, &ISoloChannel::preFaderListenEnabledChanged, this,
+            [listen, channel] { listen(81, !channel->preFaderListenEnabled()); });
+    connect(channel, &ISoloChannel::globalSoloStateChanged, this,
+            [listen](bool soloActivated) { listen(169, !soloActivated); });
+}
+
+void CoreEngineConnector::connectInputSignals(IInput *input)
+{
+    // The input stage always speaks as an input channel; only its delay follows the owner.
+    const auto stage = [this, input](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(input->addressNumber(), InputEngineChannel,
+                                                                  InputBlock, 0, parameter, value));
+    };
+    const int delayEngineType =
+        input->channelType() == SoloChannelType ? SoloEngineChannel : InputEngineChannel;
+    const auto delay = [this, input, delayEngineType](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(input->addressNumber(), delayEngineType,
+                                                                  DelayBlock, 0, parameter, value));
+    };
+    connect(input, &IInput::trimChanged, this, [stage](float trim) { stage(30, trim); });
+    connect(input, &IInput::balanceChanged, this, [stage](float balance) { stage(171, balance); });
+    connect(input, &IInput::widthChanged, this, [stage](float width) { stage(172, width); });
+    connect(input, &IInput::polarityChanged, this,
+            [stage](InputPolarity polarity) { stage(170, int(polarity)); });
+    connect(input, &IInput::delayChanged, this, [delay](float seconds) { delay(8, seconds); });
+    connect(input, &IInput::delayEnabledChanged, this, [delay](bool enabled) { delay(177, enabled); });
+}
+
+void CoreEngineConnector::connectValvixSignals(IValvix *valvix)
+{
+    const auto tube = [this, valvix](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(valvix->addressNumber(), InputEngineChannel,
+                                                                  TubeBlock, 0, parameter, value));
+    };
+    connect(valvix, &IValvix::enabledChanged, this, [tube](bool enabled) { tube(28, enabled); });
+    connect(valvix, &IValvix::biasChanged, this, [tube](int bias) { tube(26, bias); });
+    connect(valvix, &IValvix::driveChanged, this, [tube](float drive) { tube(27, drive); });
+}
+
+void CoreEngineConnector::connectOutputSignals(IOutput *output)
+{
+    const int engineType = engineChannelType(output->channelType());
+    const auto block = [this, output, engineType](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(output->addressNumber(), engineType,
+                                                                  OutputBlock, 0, parameter, value));
+    };
+    connect(output, &IOutput::trimChanged, this, [block](float trim) { block(60, trim); });
+    connect(output, &IOutput::outputPositionChanged, this,
+            [block](ChannelBusSendPosition position) { block(163, int(position)); });
+}
+
+void CoreEngineConnector::connectInsertSignals(IInsert *insert)
+{
+    const int engineType = engineChannelType(insert->channelType());
+    const auto block = [this, insert, engineType](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(insert->addressNumber(), engineType,
+                                                                  InsertBlock, quint8(insert->insertType()),
+                                                                  parameter, value));
+    };
+    connect(insert, &IInsert::enabledChanged, this, [block](bool enabled) { block(180, enabled); });
+    connect(insert, &IInsert::sendTrimChanged, this, [block](float trim) { block(60, trim); });
+    connect(insert, &IInsert::returnTrimChanged, this, [block](float trim) { block(30, trim); });
+}
+
+void CoreEngineConnector::connectChannelBusSendSignals(IChannelBusSend *channel_bus_send)
+{
+    IChannelBusSend *send = channel_bus_send;
+    const int engineType = engineChannelType(send->channelType());
+    const auto block = [this, send, engineType](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(quint16(send->addressNumber()), engineType,
+                                                                  BusSendBlock, quint8(send->busNumber()),
+                                                                  parameter, value));
+    };
+    connect(send, &IChannelBusSend::enabledChanged, this, [block](bool enabled) { block(37, enabled); });
+    connect(send, &IChannelBusSend::gainChanged, this, [block](float gain) { block(36, gain); });
+    connect(send, &IChannelBusSend::busSendPositionChanged, this,
+            [block](ChannelBusSendPosition position) { block(38, int(position)); });
+    connectPannerSignals(send->panner(), quint16(send->addressNumber()), BusSendBlock,
+                         quint8(send->busNumber()));
+}
+
+void CoreEngineConnector::connectMatrixInputSignals(IMatrixInput *matrixInput)
+{
+    const quint16 number = matrixInput->matrixInputNumber();
+    for (IMatrixBusSend *send : matrixInput->matrixSends()) {
+        const auto level = [this, number, send](quint8 parameter, const QVariant &value) {
+            emit consoleMessagePending(
+                ConsoleMessage::matrixMessage(number, quint8(send->busNumber()), parameter, value));
+        };
+        connect(send, &IMatrixBusSend::gainChanged, this, [level](float gain) { level(36, gain); });
+        connect(send, &IMatrixBusSend::enabledChanged, this, [level](bool enabled) { level(37, enabled); });
+    }
+}
+
+// Equaliser, filter and dynamics blocks.
+
+void CoreEngineConnector::connectEqualiserSignals(IEqualiser *equaliser)
+{
+    const int engineType = engineChannelType(equaliser->channelType());
+    connect(equaliser, &IEqualiser::enabledChanged, this, [this, equaliser, engineType](bool enabled) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(equaliser->addressNumber(), engineType,
+                                                                  EqualiserBlock, 0, 2, enabled));
+    });
+    connectFilterSignals(equaliser->passband(), equaliser->addressNumber(), FiltersBlock);
+}
+
+void CoreEngineConnector::connectFilterSignals(IPassband *filters, quint16 channelNumber, quint32 type)
+{
+    if (!filters)
+        return;
+    constexpr quint8 highPass = 1;
+    constexpr quint8 lowPass = 0;
+    const int engineType = engineChannelType(filters->channelType());
+    const auto filter = [this, channelNumber, engineType, type](quint8 subIndex, quint8 parameter,
+                                                                const QVariant &value) {
+        emit consoleMessagePending(
+            ConsoleMessage::channelMessage(channelNumber, engineType, type, subIndex, parameter, value));
+    };
+    connect(filters, &IPassband::highPassFilterEnabledChanged, this,
+            [filter](bool enabled) { filter(highPass, 3, enabled); });
+    connect(filters, &IPassband::highPassFilterFrequencyChanged, this,
+            [filter](float frequency) { filter(highPass, 5, frequency); });
+    connect(filters, &IPassband::lowPassFilterEnabledChanged, this,
+            [filter](bool enabled) { filter(lowPass, 3, enabled); });
+    connect(filters, &IPassband::lowPassFilterFrequencyChanged, this,
+            [filter](float frequency) { filter(lowPass, 5, frequency); });
+}
+
+void CoreEngineConnector::connectSideChainSignals(IPassband *filters, quint16 channelNumber,
+                                                  quint8 highPassSubIndex, quint8 lowPassSubIndex)
+{
+    if (!filters)
+        return;
+    const int engineType = engineChannelType(filters->channelType());
+    const auto frequency = [this, channelNumber, engineType](quint8 subIndex, float value) {
+        emit consoleMessagePending(
+            ConsoleMessage::channelMessage(channelNumber, engineType, DynamicsBlock, subIndex, 5, value));
+    };
+    connect(filters, &IPassband::highPassFilterFrequencyChanged, this,
+            [frequency, highPassSubIndex](float value) { frequency(highPassSubIndex, value); });
+    connect(filters, &IPassband::lowPassFilterFrequencyChanged, this,
+            [frequency, lowPassSubIndex](float value) { frequency(lowPassSubIndex, value); });
+}
+
+void CoreEngineConnector::connectEqualiserBandSignals(IEqualiserBand *equaliserBand)
+{
+    IEqualiserBand *band = equaliserBand;
+    const int engineType = engineChannelType(band->channelType());
+    const auto block = [this, band, engineType](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(
+            band->addressNumber(), engineType, EqualiserBlock, band->bandNumber(), parameter, value));
+    };
+    connect(band, &IEqualiserBand::gainChanged, this, [block](float gain) { block(7, gain); });
+    connect(band, &IEqualiserBand::frequencyCanged, this,
+            [block](int frequency) { block(5, float(frequency)); });
+    connect(band, &IEqualiserBand::QValueCanged, this, [block](float q) { block(6, q); });
+    connect(band, &IEqualiserBand::bandTypeChanged, this,
+            [block](EqualiserBandType type) { block(4, engineBandType(type)); });
+    connect(band, &IEqualiserBand::dynamicsEnabledChanged, this,
+            [block](bool enabled) { block(24, enabled); });
+    connect(
+        band, &IEqualiserBand::dynamicsModeChanged, this,
+        [block](Orvenna::Core::EqualiserBandDynamicsMode mode) { block(11, mode == Orvenna::Core::Under); });
+    connect(band, &IEqualiserBand::dynamicsThresholdChanged, this,
+            [block](float threshold) { block(14, threshold); });
+    connect(band, &IEqualiserBand::dynamicsRatioChanged, this, [block](float ratio) { block(16, ratio); });
+    connect(band, &IEqualiserBand::dynamicsAttackChanged, this, [block](float attack) { block(17, attack); });
+    connect(band, &IEqualiserBand::dynamicsReleaseChanged, this,
+            [block](float release) { block(18, release); });
+}
+
+void CoreEngineConnector::connectDynamicsProcessorSignals(IDynamicsProcessor *processor)
+{
+    const int engineType = engineChannelType(processor->channelType());
+    const auto block = [this, processor, engineType](quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(
+            ConsoleMessage::channelMessage(processor->addressNumber(), engineType, DynamicsBlock,
+                                           quint8(processor->bandIndex()), parameter, value));
+    };
+    connect(processor, &IDynamicsProcessor::processorTypeChanged, this, [block](DynamicsProcessorType type) {
+        const int code = engineProcessorCode(type);
+        if (code >= 0)
+            block(11, code);
+    });
+    connect(processor, &IDynamicsProcessor::enabledChanged, this,
+            [block](bool enabled) { block(24, enabled); });
+    connect(processor, &IDynamicsProcessor::listenChanged, this, [block](bool listen) { block(23, listen); });
+    connect(processor, &IDynamicsProcessor::gainChanged, this, [block](float gain) { block(9, gain); });
+    connect(processor, &IDynamicsProcessor::rangeChanged, this, [block](float range) { block(10, range); });
+    connect(processor, &IDynamicsProcessor::thresholdChanged, this,
+            [block](float threshold) { block(14, threshold); });
+    connect(processor, &IDynamicsProcessor::kneeChanged, this, [block](int knee) { block(15, knee); });
+    connect(processor, &IDynamicsProcessor::ratioChanged, this, [block](float ratio) { block(16, ratio); });
+    connect(processor, &IDynamicsProcessor::attackChanged, this,
+            [block](float attack) { block(17, attack); });
+    connect(processor, &IDynamicsProcessor::releaseChanged, this,
+            [block](float release) { block(18, release); });
+    connect(processor, &IDynamicsProcessor::holdChanged, this, [block](float hold) { block(19, hold); });
+}
+
+void CoreEngineConnector::connectMultiBandDynamicsSignals(IMultiBandDynamics *dynamics)
+{
+    const int engineType = engineChannelType(dynamics->channelType());
+    connect(dynamics, &IMultiBandDynamics::enabledChanged, this, [this, dynamics, engineType](bool enabled) {
+        emit consoleMessagePending(ConsoleMessage::channelMessage(dynamics->addressNumber(), engineType,
+                                                                  DynamicsBlock, 0, 2, enabled));
+    });
+    connectSideChainSignals(dynamics->passband(), dynamics->addressNumber(), 0, 1);
+}
+
+void CoreEngineConnector::connectKeyedDynamicsSignals(IKeyedDynamics *dynamics)
+{
+    connectSideChainSignals(dynamics->passband(), dynamics->addressNumber(), 3, 2);
+}
+
+// Effects and graphic equalisers.
+
+void CoreEngineConnector::connectEffectSignals(IEffect *effect)
+{
+    const quint16 slot = quint16(effect->number());
+    const QPointer<CoreEngineConnector> connector(this);
+    effect->typeProperty.addObserver(
+        new FunctionWrapperObserver<EffectType>([connector, slot](const EffectType &type) {
+            if (connector)
+                emit connector->consoleMessagePending(ConsoleMessage(
+                    ConsoleMessage::Fx, slot, 0, 0, 200, connector->m_typeConvertor->convert(quint32(type))));
+        }));
+    connectEffectParameterSignals(effect);
+}
+
+void CoreEngineConnector::connectEffectParameterSignals(IEffect *effect)
+{
+    // A parameter set speaks only while the slot runs one of its programmes.
+    const auto sender = [this, effect](ProgrammeRange programmes) {
+        return [this, effect, programmes](quint8 subIndex, quint8 parameter, const QVariant &value) {
+            const int type = effect->type();
+            if (type < programmes.first || type > programmes.last)
+                return;
+            emit consoleMessagePending(
+                ConsoleMessage::fxMessage(quint16(effect->number()), subIndex, parameter, value));
+        };
+    };
+
+    const auto reverb = sender(reverbProgrammes);
+    IReverbFx *reverbFx = effect->reverb();
+    connect(reverbFx, &IReverbFx::dryWetMixChanged, this, [reverb](float, float mix) { reverb(0, 2, mix); });
+    connect(reverbFx, &IReverbFx::decayChanged, this, [reverb](float, float decay) { reverb(0, 18, decay); });
+    connect(reverbFx, &IReverbFx::preDelayChanged, this,
+            [reverb](float, float delay) { reverb(0, 15, delay); });
+    connect(reverbFx, &IReverbFx::highPassFrequencyChanged, this,
+            [reverb](int, int frequency) { reverb(0, 21, float(frequency)); });
+    connect(reverbFx, &IReverbFx::lowPassFrequencyChanged, this,
+            [reverb](int, int frequency) { reverb(0, 20, float(frequency)); });
+    connect(reverbFx, &IReverbFx::modulationRateChanged, this,
+            [reverb](float, float rate) { reverb(0, 37, rate); });
+    connect(reverbFx, &IReverbFx::modulationDepthChanged, this,
+            [reverb](float, float depth) { reverb(0, 38, depth); });
+    connect(reverbFx, &IReverbFx::earlyReflectionsChanged, this,
+            [reverb](float, float level) { reverb(0, 46, level); });
+    connect(reverbFx, &IReverbFx::dampingChanged, this,
+            [reverb](float, float damping) { reverb(0, 55, damping); });
+
+    const auto delay = sender(delayProgrammes);
+    IDelayFx *delayFx = effect->delay();
+    connect(delayFx, &IDelayFx::dryWetMixChanged, this, [delay](float, float mix) { delay(0, 2, mix); });
+    connect(delayFx, &IDelayFx::delayChanged, this, [delay](float, float time) { delay(0, 128, time); });
+    connect(delayFx, &IDelayFx::feedbackChanged, this,
+            [delay](float, float feedback) { delay(0, 129, feedback); });
+    connect(delayFx, &IDelayFx::highPassFrequencyChanged, this,
+            [delay](int, int frequency) { delay(0, 21, float(frequency)); });
+    connect(delayFx, &IDelayFx::lowPassFrequencyChanged, this,
+            [delay](int, int frequency) { delay(0, 20, float(frequency)); });
+    connect(delayFx, &IDelayFx::modulationRateChanged, this,
+            [delay](float, float rate) { delay(0, 37, rate); });
+    connect(delayFx, &IDelayFx::modulationDepthChanged, this,
+            [delay](float, float depth) { delay(0, 38, depth); });
+
+    const auto enhancer = sender(enhancerProgrammes);
+    IEnhancerFx *enhancerFx = effect->enhancer();
+    connect(enhancerFx, &IEnhancerFx::lowFrequencyChanged, this,
+            [enhancer](float, float frequency) { enhancer(0, 64, frequency); });
+    connect(enhancerFx, &IEnhancerFx::lowDriveChanged, this,
+            [enhancer](float, float drive) { enhancer(0, 65, drive); });
+    connect(enhancerFx, &IEnhancerFx::lowListenEnabledChanged, this,
+            [enhancer, enhancerFx] { enhancer(0, 66, enhancerFx->lowListenEnabled() ? 1 : 0); });
+    connect(enhancerFx, &IEnhancerFx::midFrequencyChanged, this,
+            [enhancer](float, float frequency) { enhancer(0, 67, frequency); });
+    connect(enhancerFx, &IEnhancerFx::midDriveChanged, this,
+            [enhancer](float, float drive) { enhancer(0, 68, drive); });
+    connect(enhancerFx, &IEnhancerFx::midListenEnabledChanged, this,
+            [enhancer, enhancerFx] { enhancer(0, 69, enhancerFx->midListenEnabled() ? 1 : 0); });
+    connect(enhancerFx, &IEnhancerFx::crossFrequencyChanged, this,
+            [enhancer](float, float frequency) { enhancer(0, 70, frequency); });
+    connect(enhancerFx, &IEnhancerFx::highDriveChanged, this,
+            [enhancer](float, float drive) { enhancer(0, 71, drive); });
+    connect(enhancerFx, &IEnhancerFx::highListenEnabledChanged, this,
+            [enhancer, enhancerFx] { enhancer(0, 72, enhancerFx->highListenEnabled() ? 1 : 0); });
+    connect(enhancerFx, &IEnhancerFx::highBoostChanged, this,
+            [enhancer](float, float boost) { enhancer(0, 73, boost); });
+
+    const auto chorus = sender(chorusProgrammes);
+    IChorusFx *chorusFx = effect->chorus();
+    connect(chorusFx, &IChorusFx::dryWetMixChanged, this, [chorus](float, float mix) { chorus(0, 2, mix); });
+    connect(chorusFx, &IChorusFx::leftDelayChanged, this,
+            [chorus](float, float time) { chorus(0, 128, time); });
+    connect(chorusFx, &IChorusFx::rightDelayChanged, this,
+            [chorus](float, float time) { chorus(1, 128, time); });
+    connect(chorusFx, &IChorusFx::feedbackChanged, this,
+            [chorus](float, float feedback) { chorus(0, 129, feedback); });
+    connect(chorusFx, &IChorusFx::leftModulationRateChanged, this,
+            [chorus](float rate) { chorus(0, 37, rate); });
+    connect(chorusFx, &IChorusFx::rightModulationRateChanged, this,
+            [chorus](float rate) { chorus(1, 37, rate); });
+    connect(chorusFx, &IChorusFx::leftModulationDepthChanged, this,
+            [chorus](float depth) { chorus(0, 38, depth); });
+    connect(chorusFx, &IChorusFx::rightModulationDepthChanged, this,
+            [chorus](float depth) { chorus(1, 38, depth); });
+    connect(chorusFx, &IChorusFx::modulationShapeChanged, this,
+            [chorus](float, float shape) { chorus(0, 39, shape); });
+    connect(chorusFx, &IChorusFx::widthChanged, this,
+            [chorus](float, float width) { chorus(0, 135, width); });
+
+    const auto flanger = sender(flangerProgrammes);
+    IFlangerFx *flangerFx = effect->flanger();
+    connect(flangerFx, &IFlangerFx::delayChanged, this,
+            [flanger](float, float time) { flanger(0, 128, time); });
+    connect(flangerFx, &IFlangerFx::feedbackChanged, this,
+            [flanger](float, float feedback) { flanger(0, 129, feedback); });
+    connect(flangerFx, &IFlangerFx::modulationRateChanged, this,
+            [flanger](float, float rate) { flanger(0, 37, rate); });
+    connect(flangerFx, &IFlangerFx::modulationDepthChanged, this,
+            [flanger](float, float depth) { flanger(0, 38, depth); });
+    connect(flangerFx, &IFlangerFx::dryWetMixChanged, this,
+            [flanger](float, float mix) { flanger(0, 2, mix); });
+
+    const auto phaser = sender(phaserProgrammes);
+    IPhaserFx *phaserFx = effect->phaser();
+    connect(phaserFx, &IPhaserFx::dryWetMixChanged, this, [phaser](float, float mix) { phaser(0, 2, mix); });
+    connect(phaserFx, &IPhaserFx::modulationRateChanged, this,
+            [phaser](float, float rate) { phaser(0, 37, rate); });
+    connect(phaserFx, &IPhaserFx::modulationDepthChanged, this,
+            [phaser](float, float depth) { phaser(0, 38, depth); });
+    connect(phaserFx, &IPhaserFx::offsetChanged, this, [phaser](float offset) { phaser(0, 136, offset); });
+    connect(phaserFx, &IPhaserFx::feedbackChanged, this,
+            [phaser](float, float feedback) { phaser(0, 129, feedback); });
+    connect(phaserFx, &IPhaserFx::stagesChanged, this,
+            [phaser](float, float stages) { phaser(0, 137, stages); });
+
+    const auto thicken = sender(stereoThickenProgrammes);
+    IStereoThickenFx *thickenFx = effect->stereoThicken();
+    connect(thickenFx, &IStereoThickenFx::dryWetMixChanged, this,
+            [thicken](float, float mix) { thicken(0, 2, mix); });
+    // The engine takes whole hertz.
+    connect(thickenFx, &IStereoThickenFx::highPassFrequencyChanged, this,
+            [thicken](float, float frequency) { thicken(0, 21, std::trunc(frequency)); });
+    connect(thickenFx, &IStereoThickenFx::lowPassFrequencyChanged, this,
+            [thicken](float, float frequency) { thicken(0, 20, std::trunc(frequency)); });
+
+    const auto tenTap = sender(tenTapDelayProgrammes);
+    ITenTapDelayFx *tenTapFx = effect->tenTapDelay();
+    connect(tenTapFx, &ITenTapDelayFx::delayChanged, this,
+            [tenTap](float, float time) { tenTap(0, 128, time); });
+    connect(tenTapFx, &ITenTapDelayFx::echoesChanged, this,
+            [tenTap](int, int echoes) { tenTap(0, 132, float(echoes)); });
+    connect(tenTapFx, &ITenTapDelayFx::dryWetMixChanged, this,
+            [tenTap](float, float mix) { tenTap(0, 2, mix); });
+    connect(tenTapFx, &ITenTapDelayFx::rampChanged, this,
+            [tenTap](float, float ramp) { tenTap(0, 133, ramp); });
+    connect(tenTapFx, &ITenTapDelayFx::spreadChanged, this,
+            [tenTap](float, float spread) { tenTap(0, 134, spread); });
+    connect(tenTapFx, &ITenTapDelayFx::highPassFrequencyChanged, this,
+            [tenTap](int, int frequency) { tenTap(0, 21, float(frequency)); });
+    connect(tenTapFx, &ITenTapDelayFx::lowPassFrequencyChanged, this,
+            [tenTap](int, int frequency) { tenTap(0, 20, float(frequency)); });
+}
+
+void CoreEngineConnector::connectGraphicEqualiserSignals(IGraphicEqualiser *equaliser)
+{
+    const auto send = [this, equaliser](quint8 subIndex, quint8 parameter, const QVariant &value) {
+        emit consoleMessagePending(ConsoleMessage::graphicEqMessage(quint16(equaliser->equaliserNumber()),
+                                                                    subIndex, parameter, value));
+    };
+    connect(equaliser, &IGraphicEqualiser::outputTrimChanged, this,
+            [send](float trim) { send(0, 60, trim); });
+    connect(equaliser, &IGraphicEqualiser::enabledChanged, this,
+            [send](bool enabled) { send(0, 2, enabled); });
+    for (Orvenna::Core::IGraphicEqualiserBand *band : equaliser->bands()) {
+        connect(band, &Orvenna::Core::IGraphicEqualiserBand::gainChanged, this,
+                [send, band](float gain) { send(quint8(band->bandIndex()), 7, gain); });
+    }
+}
+
+} // namespace UserInterface
