@@ -2,8 +2,9 @@
 
 #include "NotificationCenter.h"
 
+#include "engine/messages/EngineMessageMetaTypes.h"
+
 #include "model/AutomixerTypes.h"
-#include "model/EngineMessages.h"
 #include "model/ICopyableControlGroupChannel.h"
 #include "model/IDynamicsProcessor.h"
 #include "model/IEffect.h"
@@ -116,7 +117,7 @@ void registerCoreMetaTypes()
     registerEnumeration("Orvenna::Core::MadiTransmitMode");
     registerEnumeration("Orvenna::Core::MadiPortMode");
     registerAs<Orvenna::Core::ChannelMode>("Orvenna::Core::ChannelMode");
-    registerAs<EMS::ConsoleMessage>("EMS::ConsoleMessage");
+    EMS::registerEngineMessageMetaTypes();
     registerEnumeration("Orvenna::InterfaceChannelType");
     registerEnumeration("Orvenna::InterfaceBusSendType");
     registerEnumeration("Orvenna::InterfaceMultiBandDynamicsMode");
@@ -126,10 +127,6 @@ void registerCoreMetaTypes()
     registerEnumeration("Orvenna::InterfaceInputPolarity");
     registerEnumeration("Orvenna::InterfaceInsertType");
     registerEnumeration("Orvenna::InterfaceMeterType");
-    registerAs<EMS::ConsoleMessage::Parameter>("EMS::ConsoleMessage::Parameter");
-    registerAs<EMS::ConsoleMessage::AudioPort>("EMS::ConsoleMessage::AudioPort");
-    registerAs<EMS::MeterMessageType>("EMS::MeterMessageType");
-    registerAs<EMS::EngineMessage>("EMS::EngineMessage");
     registerEnumeration("Orvenna::Engine::AutomixerDevice");
     registerAs<Orvenna::Core::KlangUsbLogWriteResult>("Orvenna::Core::KlangUsbLogWriteResult");
 

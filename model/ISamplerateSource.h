@@ -18,6 +18,8 @@ public:
     using QObject::QObject;
 
     virtual SampleRate sampleRate() const = 0;
+    // Writes a rate that differs into the bound record and announces it; nothing without a record.
+    virtual void setSampleRate(SampleRate rate) = 0;
     // Binds the record, reads its rate and announces it; true when a record was bound.
     virtual bool setSessionData(std::shared_ptr<ISessionData> data) = 0;
 

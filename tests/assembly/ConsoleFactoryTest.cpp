@@ -4,7 +4,9 @@
 #include "assembly/CoreMetaTypes.h"
 #include "assembly/ISession.h"
 
-#include "model/EngineMessages.h"
+#include "engine/messages/ConsoleMessage.h"
+#include "engine/messages/EngineMessage.h"
+
 #include "model/IBusChannel.h"
 #include "model/IChannelBusSend.h"
 #include "model/IChannelBusSends.h"

@@ -3,6 +3,7 @@
 #include "assembly/MeterPreferences.h"
 #include "assembly/Session.h"
 #include "assembly/Snapshot.h"
+#include "io/common/SamplerateSource.h"
 #include "model/Bus.h"
 #include "model/BusChannel.h"
 #include "model/ConsoleState.h"
@@ -55,7 +56,7 @@ protected:
                 new SoloChannel(&state, n, ushort(99 + n), {}, nullptr, n, watched, nullptr, &root));
 
         preferences = std::make_shared<Orvenna::Core::MeterPreferences>();
-        rates = std::make_shared<Fakes::FakeSamplerateSource>();
+        rates = std::make_shared<Orvenna::Core::SamplerateSource>();
         session =
             std::make_unique<Session>(&state, &snapshot, &snapshots, inputs, buses, solos, matrices, groups,
                                       master, nullptr, ISession::Effects{}, ISession::MatrixInputs{},
@@ -84,7 +85,7 @@ protected:
     Snapshot snapshot;
     Fakes::FakeSnapshotDataList snapshots;
     std::shared_ptr<Orvenna::Core::MeterPreferences> preferences;
-    std::shared_ptr<Fakes::FakeSamplerateSource> rates;
+    std::shared_ptr<Orvenna::Core::SamplerateSource> rates;
     std::shared_ptr<SessionRecord> record = std::make_shared<SessionRecord>();
     std::unique_ptr<Session> session;
 };
@@ -368,6 +369,7 @@ TEST_F(SessionTest, SetSessionDataAnnouncesEverySettingInOrderThenBindsPreferenc
     QObject::connect(session.get(), &ISession::gpiSnapshotTriggerChanged, log("gpi"));
     QSignalSpy screen(session.get(), &ISession::screenBrightnessChanged);
     QSignalSpy attack(preferences.get(), &Orvenna::Core::IMeterPreferences::attackChanged);
+    QSignalSpy rate(rates.get(), &Orvenna::Core::ISamplerateSource::sampleRateChanged);
 
     EXPECT_TRUE(session->setSessionData(record));
 
@@ -398,17 +400,19 @@ TEST_F(SessionTest, SetSessionDataAnnouncesEverySettingInOrderThenBindsPreferenc
                                   "gpi"}));
     EXPECT_EQ(screen.at(0).at(0).toInt(), 33);
     EXPECT_FLOAT_EQ(preferences->attack(), 0.05f);
-    EXPECT_EQ(rates->calls, 1);
-    EXPECT_EQ(rates->sampleRate(), Orvenna::Core::SampleRate96kHz);
+    ASSERT_EQ(rate.count(), 1);
+    EXPECT_EQ(rate.at(0).at(0).value<Orvenna::Core::SampleRate>(), Orvenna::Core::SampleRate96kHz);
 }
 
 TEST_F(SessionTest, SetSessionDataWithoutRecordAnnouncesFallbacksAndReturnsTheRateSourcesAnswer)
 {
     QSignalSpy surface(session.get(), &ISession::surfaceBrightnessChanged);
+    QSignalSpy rate(rates.get(), &Orvenna::Core::ISamplerateSource::sampleRateChanged);
     EXPECT_FALSE(session->setSessionData(nullptr));
     ASSERT_EQ(surface.count(), 1);
     EXPECT_EQ(surface.at(0).at(0).toInt(), 255);
-    EXPECT_EQ(rates->calls, 1);
+    ASSERT_EQ(rate.count(), 1);
+    EXPECT_EQ(rate.at(0).at(0).value<Orvenna::Core::SampleRate>(), Orvenna::Core::SampleRate96kHz);
 }
 
 TEST_F(SessionTest, SnapshotNumberChangesAreWrittenAsDefaultSnapshotNumber)

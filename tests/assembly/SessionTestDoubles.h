@@ -4,7 +4,6 @@
 // recall objects that the session and the snapshot services reach through faces.
 
 #include "assembly/ISnapshotDataLoader.h"
-#include "model/ISamplerateSource.h"
 #include "model/ISessionData.h"
 #include "model/ISnapshotContext.h"
 #include "model/ISnapshotData.h"
@@ -287,29 +286,6 @@ public:
             emit snapshotDataRemoved(entry);
         entries.clear();
     }
-};
-
-// Reads the rate of the record it is handed.
-class FakeSamplerateSource : public Orvenna::Core::ISamplerateSource
-{
-public:
-    Orvenna::Core::SampleRate sampleRate() const override
-    {
-        const auto data = m_data.lock();
-        return data ? Orvenna::Core::SampleRate(data->sampleRate()) : Orvenna::Core::SampleRate96kHz;
-    }
-    bool setSessionData(std::shared_ptr<Orvenna::Core::ISessionData> data) override
-    {
-        ++calls;
-        m_data = data;
-        emit sampleRateChanged(sampleRate());
-        return data != nullptr;
-    }
-
-    int calls = 0;
-
-private:
-    std::weak_ptr<Orvenna::Core::ISessionData> m_data;
 };
 
 } // namespace Fakes

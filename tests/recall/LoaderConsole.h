@@ -26,7 +26,7 @@ struct LoaderConsole
     LoaderConsole()
     {
         std::shared_ptr<Orvenna::Core::ISamplerateSource> rates =
-            std::make_shared<TestSupport::FixedSamplerateSource>();
+            std::make_shared<Orvenna::Core::SamplerateSource>();
         session = console.sessionFactory.createSession(&console.state, rates, &root);
         for (OrvennaCore::IBusChannel *bus : session->busChannels())
             scopeManager()->registerBusChannel(bus);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole console factory tree over ChannelAssembly, with the real console-wide factories.
-// Only the port factories, the sample-rate source and the snapshot data list are stand-ins.
+// Only the port factories and the snapshot data list are stand-ins.
 
 #include "ChannelAssembly.h"
 
@@ -21,11 +21,12 @@
 #include "assembly/SnapshotFactory.h"
 #include "assembly/SpectrumAnalyzerFactory.h"
 
+#include "io/common/SamplerateSource.h"
+
 #include "model/Automixer.h"
 #include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
 #include "model/IPortScanner.h"
-#include "model/ISamplerateSource.h"
 #include "model/ISnapshotContext.h"
 #include "model/ISnapshotDataList.h"
 
@@ -44,16 +45,6 @@ public:
     OrvennaCore::ISnapshotContext *find(int) const override { return nullptr; }
     int nextFreeNumber() const override { return 1; }
     void snapshotChanged(quint64) override {}
-};
-
-class FixedSamplerateSource : public Orvenna::Core::ISamplerateSource
-{
-public:
-    Orvenna::Core::SampleRate sampleRate() const override { return Orvenna::Core::SampleRate96kHz; }
-    bool setSessionData(std::shared_ptr<Orvenna::Core::ISessionData> data) override
-    {
-        return data != nullptr;
-    }
 };
 
 class NullPortScanner : public Orvenna::Core::IPortScanner
@@ -111,7 +102,7 @@ struct ConsoleAssembly
                          std::make_shared<OrvennaCore::SpectrumAnalyzerFactory>(
                              channels.meters, channels.sockets, channels.scopeManager),
                          std::make_shared<Orvenna::Core::SignalGeneratorFactory>(channels.sockets),
-                         std::make_shared<FixedSamplerateSource>())
+                         std::make_shared<Orvenna::Core::SamplerateSource>())
     {}
 
     ChannelAssembly channels;
