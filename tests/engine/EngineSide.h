@@ -10,6 +10,8 @@
 #include "engine/messages/EngineMessageMetaTypes.h"
 #include "model/NullLogger.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace EngineTesting {
@@ -87,7 +89,7 @@ public:
     std::shared_ptr<CapturingEngineConnection> connection;
     std::shared_ptr<EMS::EngineMessenger> messenger;
     std::shared_ptr<RecordingWrexaController> cardSlots;
-    std::unique_ptr<EMS::EngineManager> manager;
+    std::shared_ptr<EMS::EngineManager> manager;
 
 private:
     int m_seen = 0;

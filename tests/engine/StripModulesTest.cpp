@@ -251,3 +251,26 @@ TEST_F(StripModulesTest, ListenModeChangeUnsolosTheBusSends)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StripModulesTest, BandDynamicsOnAddsItsGainReductionMeterToTheSlotTable)
+{
+    const QByteArray bandMeter = route(10, 1, EngineMessage::EQ, 208);
+    auto slotsWith = [&](const QVector<EngineMessage> &frames) {
+        return select(frames,
+                      [&](const EngineMessage &frame) {
+                          return frame.module() == EngineMessage::Meters &&
+                                 frame.parameter() == EngineMessage::Slot && frame.payload() == bandMeter;
+                      })
+            .size();
+    };
+    channel(5, 5, 1, 24, true);
+    QTest::qWait(150);
+    EXPECT_EQ(slotsWith(engine.drain()), 1);
+    channel(5, 5, 1, 24, false);
+    QTest::qWait(150);
+    EXPECT_EQ(slotsWith(engine.drain()), 0);
+}
+
+} // namespace
