@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
+#include <future>
+
 using EMS::ConsoleMessage;
 using EMS::EngineMessage;
 using EngineTesting::EngineSide;
@@ -174,9 +179,21 @@ protected:
         thread.wait();
     }
 
+    // Waits on a mutex and condition rather than a blocking connection, so that thread checkers see
+    // the hand-over.
     template <class Work> void onEngineThread(Work work)
     {
-        QMetaObject::invokeMethod(&context, work, Qt::BlockingQueuedConnection);
+        std::mutex mutex;
+        std::condition_variable condition;
+        bool done = false;
+        QMetaObject::invokeMethod(&context, [&] {
+            work();
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+            condition.notify_one();
+        });
+        std::unique_lock<std::mutex> lock(mutex);
+        condition.wait(lock, [&] { return done; });
     }
 
     QVector<EngineMessage> writtenFrames()

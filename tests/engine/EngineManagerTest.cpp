@@ -364,3 +364,14 @@ TEST_F(EngineManagerTest, SyncSourceOptionsBecomeEnginePayloads)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EngineManagerTest, InvalidConsoleMessagesStillFlow)
+{
+    const ConsoleMessage invalid(1, 5, 10, 1, 33, -10.0f);
+    ASSERT_FALSE(invalid.isValid());
+    EXPECT_EQ(select(engine.send(invalid), frameOf(EngineMessage::Fader, 33)).size(), 2);
+}
+
+} // namespace

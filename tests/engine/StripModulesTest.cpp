@@ -1,5 +1,8 @@
 #include "EngineSide.h"
+#include "LogCapture.h"
 
+#include "engine/ConsoleChannel.h"
+#include "engine/DownmixGain.h"
 #include "engine/messages/ConsoleMessage.h"
 
 #include <QTest>
@@ -271,6 +274,30 @@ TEST_F(StripModulesTest, BandDynamicsOnAddsItsGainReductionMeterToTheSlotTable)
     channel(5, 5, 1, 24, false);
     QTest::qWait(150);
     EXPECT_EQ(slotsWith(engine.drain()), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DownmixGainTest, TableCornersAndUnknownModes)
+{
+    const QVector<std::tuple<int, int, int, int, float>> cases = {
+        {0, 0, 1, 0, 0.7079f}, {1, 0, 0, 0, 0.5012f}, {2, 1, 1, 0, 0.3162f}, {2, 2, 2, 2, 1.0f},
+        {3, 1, 1, 1, 1.0f},    {4, 0, 1, 0, 0.0f},    {1, 0, 5, 0, 0.0f},    {2, 4, 1, 0, 0.0f}};
+    for (const auto &[sourceMode, sourceLeg, destinationMode, side, gain] : cases)
+        EXPECT_FLOAT_EQ(Orvenna::Engine::downmixGain(sourceMode, sourceLeg, destinationMode, side), gain)
+            << sourceMode << sourceLeg << destinationMode << side;
+}
+
+TEST(EmptySenderTest, ModulesWithoutASenderWarnAndSendNothing)
+{
+    EngineTesting::LogCapture log;
+    Orvenna::Engine::ConsoleChannel channel(nullptr, 1, 5, 10, 0, nullptr);
+    EXPECT_TRUE(log.contains(QtWarningMsg, "NULL MESSAGE SENDER!!!"));
+    channel.processConsoleMessage(ConsoleMessage(1, 5, 10, 0, 33, -10.0f), 0);
+    channel.processConsoleMessage(ConsoleMessage(1, 5, 0, 0, 201, 1), 0);
+    channel.initialise();
 }
 
 } // namespace
