@@ -301,3 +301,43 @@ TEST(EmptySenderTest, ModulesWithoutASenderWarnAndSendNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StripModulesTest, SendGainsFollowTheBusKind)
+{
+    const auto aux = channel(5, 8, 0, 36, -150.0f);
+    const auto auxGains = select(aux, frameOf(EngineMessage::Bussing, 36));
+    ASSERT_EQ(auxGains.size(), 2);
+    for (const EngineMessage &gain : auxGains)
+        EXPECT_FLOAT_EQ(gain.payloadFloat(0), 0.0f);
+
+    channel(88, 0, 0, 201, 1);
+    const auto master = select(channel(5, 8, 24, 36, -150.0f), frameOf(EngineMessage::Bussing, 36));
+    EXPECT_FLOAT_EQ(single(master, frameAt(10, 36, EngineMessage::Bussing, 36)), 1.0f);
+    EXPECT_FLOAT_EQ(single(master, frameAt(10, 37, EngineMessage::Bussing, 36)), 1.0f);
+}
+
+TEST_F(StripModulesTest, CentreGainIsOnlyTakenFromInputs)
+{
+    channel(88, 0, 0, 201, 3);
+    EXPECT_TRUE(channel(64, 9, 0, 227, -10.0f).isEmpty());
+    const auto input = channel(5, 9, 0, 227, -20.0f);
+    EXPECT_FLOAT_EQ(single(input, frameAt(10, 38, EngineMessage::Bussing, 36)), 0.1f);
+}
+
+TEST_F(StripModulesTest, OutputDestinationsTakeTrimAndTap)
+{
+    const QByteArray destination = "/io/local/output/3/signal";
+    const auto added = channel(5, 11, 0, 160, destination);
+    EXPECT_FLOAT_EQ(single(added, frameAt(3, 10, EngineMessage::IOmodule, 1)), 1.0f);
+    EXPECT_FLOAT_EQ(single(channel(5, 11, 0, 60, -30.0f), frameAt(3, 10, EngineMessage::IOmodule, 1)), 0.1f);
+    const auto preFade = channel(5, 11, 0, 163, 1);
+    const auto source = select(preFade, frameAt(3, 10, EngineMessage::IOmodule, 0));
+    ASSERT_EQ(source.size(), 1);
+    EXPECT_EQ(source.at(0).payload(), route(10, 0, EngineMessage::Fader, 204));
+    EXPECT_TRUE(channel(5, 11, 0, 162, destination).isEmpty());
+    EXPECT_TRUE(channel(5, 11, 0, 60, 0.0f).isEmpty());
+}
+
+} // namespace
