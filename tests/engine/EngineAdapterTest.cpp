@@ -1,7 +1,10 @@
+#include "ConsoleAssembly.h"
 #include "ConsoleMessageSource.h"
 #include "EngineSide.h"
 #include "LogCapture.h"
 
+#include "assembly/IConsole.h"
+#include "assembly/ISession.h"
 #include "engine/Engine.h"
 #include "io/common/EngineInfo.h"
 #include "model/Meter.h"
@@ -253,6 +256,29 @@ TEST_F(EngineThreadTest, MeterUpdatesRunOnTheMetersOwnThread)
     EXPECT_EQ(threads.at(0), QThread::currentThread());
     EXPECT_EQ(threads.at(1), QThread::currentThread());
     EXPECT_EQ(meter->value(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EngineAdapterTest, RegisteredSessionChoosesTheSyncSource)
+{
+    TestSupport::ConsoleAssembly assembly;
+    QObject owner;
+    OrvennaCore::IConsole *console = assembly.consoleFactory.createConsole(&owner);
+    OrvennaCore::ISession *session = console->session();
+    ASSERT_NE(session, nullptr);
+    side.messenger->enableSending();
+
+    adapter->registerSession(session);
+    QMetaObject::invokeMethod(session, "syncSourceChanged",
+                              Q_ARG(Orvenna::SyncSourceOption, Orvenna::SyncSourceWordClock));
+
+    const auto frames = syncFrames();
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames.at(0).payloadWord(0), 1u);
+    EXPECT_EQ(adapter->engineInfo()->syncSourceOption(), Orvenna::SyncSourceWordClock);
 }
 
 } // namespace
