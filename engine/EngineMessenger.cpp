@@ -7,6 +7,7 @@
 #include "engine/messages/EngineMessageMetaTypes.h"
 #include "model/ILogger.h"
 
+#include <QThread>
 #include <QtDebug>
 #include <QtEndian>
 
@@ -20,10 +21,15 @@ constexpr quint8 SyncLow = 0xA5;
 constexpr quint8 SyncHigh = 0xFF;
 constexpr int MinimumLengthByte = 4;
 
+// Released at once on its own thread, otherwise handed back to it.
 std::shared_ptr<EngineConnection> desktopConnection()
 {
-    return std::shared_ptr<EngineConnection>(new EngineConnection,
-                                             [](EngineConnection *connection) { connection->deleteLater(); });
+    return std::shared_ptr<EngineConnection>(new EngineConnection, [](EngineConnection *connection) {
+        if (connection->thread() == QThread::currentThread())
+            delete connection;
+        else
+            connection->deleteLater();
+    });
 }
 
 QString hex(const QByteArray &bytes)

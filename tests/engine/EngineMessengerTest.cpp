@@ -375,3 +375,21 @@ TEST_F(EngineMessengerReceiveTest, GarbageNeverReadsPastTheBuffer)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesktopEngineConnectionTest, OnlyLogsOpeningAndClosingAndIsReleasedWithTheMessenger)
+{
+    EngineTesting::LogCapture log;
+    {
+        EMS::EngineMessenger messenger(true, std::make_shared<Common::NullLogger>());
+        messenger.start();
+        messenger.enableSending();
+        messenger.post(fader(1, 1.0f, true));
+        messenger.sendMessagesToEngine();
+    }
+    EXPECT_TRUE(log.contains(QtWarningMsg, "EMS: Open called when not in console."));
+    EXPECT_TRUE(log.contains(QtWarningMsg, "EMS: Desktop engine connection closed"));
+}
+
+} // namespace

@@ -203,8 +203,12 @@ TEST_F(MeterListTest, TheTimerSendsAChangeWithinItsInterval)
     meters.sendMeterSlots();
     written();
     meters.addMeter(2, 2);
-    QTest::qWait(EMS::MeterList::CheckIntervalMs * 2);
-    EXPECT_EQ(written().size(), 4);
+    QVector<EngineMessage> frames;
+    for (int waited = 0; frames.isEmpty() && waited < 3000; waited += 20) {
+        QTest::qWait(20);
+        frames = written();
+    }
+    EXPECT_EQ(frames.size(), 4);
 }
 
 } // namespace

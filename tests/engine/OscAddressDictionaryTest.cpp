@@ -172,7 +172,7 @@ TEST_F(OscAddressDictionaryTest, TheFirstOscArgumentBecomesTheValue)
         {QByteArray(",s\0\0", 4) + QByteArray("abc", 3), QVariant(QString(""))},
         {QByteArray(",T\0\0", 4), QVariant(0)},
         {QByteArray(",iff\0\0\0\0", 8) + bigEndian(7) + bigEndian(0), QVariant(quint32(7))},
-        {QByteArray(",iff", 4) + bigEndian(7), QVariant(0)},
+        {QByteArray(",iff\x01\x02\x03\x04", 8), QVariant(0)},
         {QByteArray(",i\0\0", 4) + QByteArray("\x01\x02", 2), QVariant(0)},
         {QByteArray(",f\0\0", 4) + QByteArray("\x01", 1), QVariant(0)},
         {QByteArray(",\0\0\0", 4), QVariant(0)},
