@@ -212,3 +212,24 @@ TEST(EffectPresetTest, EveryNamedProgrammeHasItsResourceOfTheGivenSize)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EffectModulesTest, ProgrammesWithoutAPresetStillSendTheirDefaults)
+{
+    const auto chorus = fx(5, 200, 12);
+    ASSERT_EQ(chorus.size(), 4 + 15);
+    EXPECT_EQ(chorus.at(3).payloadWord(0), 12u);
+    EXPECT_EQ(chorus.at(4).parameter(), 16);
+    EXPECT_FLOAT_EQ(chorus.at(4).payloadFloat(0), -0.5f);
+    EXPECT_EQ(chorus.last().parameter(), 9);
+    EXPECT_FLOAT_EQ(chorus.last().payloadFloat(0), -0.6f);
+
+    const auto phaser = fx(6, 200, 18);
+    ASSERT_EQ(phaser.size(), 4 + 6);
+    EXPECT_EQ(phaser.at(3).payloadWord(0), 18u);
+    for (int i = 4; i < phaser.size(); ++i)
+        EXPECT_EQ(phaser.at(i).channel(), 12) << i;
+}
+
+} // namespace
