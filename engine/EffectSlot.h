@@ -29,7 +29,6 @@ public:
     void start();
     EngineRoute inputRoute(int input) const { return m_inputRoutes[input]; }
     EngineRoute returnRoute(int output) const { return m_returnRoutes[output]; }
-    const EffectsModule *effect() const { return m_effect.get(); }
 
 private:
     void loadEffectType(int type);

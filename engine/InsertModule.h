@@ -24,7 +24,6 @@ public:
     void setChannelType(int channelType) { m_channelType = channelType; }
     // The return while switched in, else the dry source.
     LegRoutes outputRoutes() const { return m_switchedIn ? m_return : m_source; }
-    EngineRoute automixRoute() const { return m_automixRoute; }
     const LegRoutes &sourceRoutes() const { return m_source; }
 
 signals:
