@@ -282,3 +282,18 @@ TEST_F(EngineAdapterTest, RegisteredSessionChoosesTheSyncSource)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EngineAdapterTest, ResetOfAllMetersRefreshesTheStore)
+{
+    auto meter = std::make_shared<OrvennaCore::Meter>(7);
+    meterStore->insert(42, "/channel/1/input/leftmeter", meter);
+    adapter->receiveEngineMeterMessage(42, 100, 120);
+    ASSERT_EQ(meter->value(), 100);
+    adapter->receiveResetAllMeters();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meter->value(), 0);
+}
+
+} // namespace
