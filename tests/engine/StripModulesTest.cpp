@@ -341,3 +341,65 @@ TEST_F(StripModulesTest, OutputDestinationsTakeTrimAndTap)
 }
 
 } // namespace
+
+namespace {
+
+struct TrimCase
+{
+    quint8 parameter;
+    QVariant value;
+    float leg0Port0;
+    float leg0Port1;
+    float leg1Port1;
+    float leg1Port0;
+};
+
+class StereoTrimMatrixTest : public StripModulesTest, public testing::WithParamInterface<TrimCase>
+{
+};
+
+TEST_P(StereoTrimMatrixTest, GainsOfTheTwoPortsOnBothLegs)
+{
+    channel(5, 0, 0, 201, 1);
+    const auto frames = channel(5, 1, 0, GetParam().parameter, GetParam().value);
+    EXPECT_FLOAT_EQ(single(frames, frameAt(10, 0, EngineMessage::Input, 1)), GetParam().leg0Port0);
+    EXPECT_FLOAT_EQ(single(frames, frameAt(10, 1, EngineMessage::Input, 1)), GetParam().leg0Port1);
+    EXPECT_FLOAT_EQ(single(frames, frameAt(11, 1, EngineMessage::Input, 1)), GetParam().leg1Port1);
+    EXPECT_FLOAT_EQ(single(frames, frameAt(11, 0, EngineMessage::Input, 1)), GetParam().leg1Port0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StereoTrimMatrixTest,
+    testing::Values(TrimCase{30, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f}, TrimCase{172, 1.0f, 2.0f, -1.0f, 2.0f, -1.0f},
+                    TrimCase{172, -1.0f, 0.5f, 0.5f, 0.5f, 0.5f}, TrimCase{170, 2, -1.0f, 0.0f, 1.0f, 0.0f},
+                    TrimCase{171, 0.5f, 0.5f, 0.0f, 1.0f, 0.0f}, TrimCase{174, true, 0.0f, 1.0f, 0.0f, 1.0f},
+                    TrimCase{175, true, 1.0f, 1.0f, 0.0f, 0.0f}));
+
+TEST_F(StripModulesTest, PanModesZeroTheirPorts)
+{
+    channel(5, 9, 0, 182, 0.5f);
+    const auto modeOne = select(channel(5, 9, 0, 184, 1), frameOf(EngineMessage::Bussing, 35));
+    ASSERT_EQ(modeOne.size(), 12);
+    for (const EngineMessage &coefficient : modeOne) {
+        EXPECT_EQ(coefficient.channel(), 10);
+        if (coefficient.portBandBuss() >= 3)
+            EXPECT_FLOAT_EQ(coefficient.payloadFloat(0), 0.0f) << coefficient.portBandBuss();
+        else
+            EXPECT_FLOAT_EQ(coefficient.payloadFloat(0), 0.7f);
+    }
+    const auto modeZero = select(channel(5, 9, 0, 184, 0), frameOf(EngineMessage::Bussing, 35));
+    EXPECT_FLOAT_EQ(single(modeZero, frameAt(10, 12, EngineMessage::Bussing, 35)), 0.0f);
+    EXPECT_FLOAT_EQ(single(modeZero, frameAt(10, 9, EngineMessage::Bussing, 35)), 0.5f);
+}
+
+TEST_F(StripModulesTest, MultibandListenPutsTheOtherBandsOnMonitorMode2)
+{
+    channel(5, 6, 0, 11, 4);
+    channel(5, 6, 0, 2, true);
+    const auto frames = channel(5, 6, 1, 23, true);
+    EXPECT_EQ(word(frames, frameAt(10, 0, EngineMessage::Dynamics, 24)), 2u);
+    EXPECT_EQ(word(frames, frameAt(10, 1, EngineMessage::Dynamics, 24)), 0u);
+    EXPECT_EQ(word(frames, frameAt(10, 2, EngineMessage::Dynamics, 24)), 2u);
+}
+
+} // namespace
