@@ -1,0 +1,28 @@
+#include "DynamicsMessageQueue.h"
+
+#include <QTimer>
+
+namespace EMS {
+
+void DynamicsMessageQueue::schedule()
+{
+    m_scheduled = true;
+    QTimer::singleShot(100, this, &DynamicsMessageQueue::processConsoleMessages);
+}
+
+void DynamicsMessageQueue::enqueue(const ConsoleMessage &message, EngineRoute route)
+{
+    m_messages.emplace_back(message, route);
+}
+
+void DynamicsMessageQueue::processConsoleMessages()
+{
+    while (!m_messages.empty()) {
+        const auto next = m_messages.front();
+        m_messages.pop_front();
+        emit processConsoleMessage(next.first, next.second);
+    }
+    m_scheduled = false;
+}
+
+} // namespace EMS
