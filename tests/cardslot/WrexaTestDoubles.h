@@ -228,8 +228,13 @@ public:
 
     struct Image
     {
+        Image(Bytes bytes = {}, int imageVersion = 1, std::string text = {})
+            : image(std::move(bytes)), version(imageVersion), versionText(std::move(text))
+        {
+        }
+
         Bytes image;
-        int version = 1;
+        int version;
         std::string versionText;
     };
 
