@@ -100,7 +100,7 @@ private:
     }
 };
 
-template <typename IListener> class RecordingCardListener : public IListener, public CallRecorder
+template <typename IListener> class FamilyListenerRecorder : public IListener, public CallRecorder
 {
 public:
     void portInputSamplerateChanged(uint8_t port, uint32_t rate) override

@@ -14,7 +14,7 @@ using namespace WrexaTest;
 
 namespace {
 
-class AmmListener : public RecordingCardListener<IWrexaAmmCardListener>
+class AmmListener : public FamilyListenerRecorder<IWrexaAmmCardListener>
 {
 public:
     void channelGainChanged(uint8_t channel, int gain) override
@@ -36,7 +36,7 @@ public:
     }
 };
 
-class MicListener : public RecordingCardListener<IWrexaMicCardListener>
+class MicListener : public FamilyListenerRecorder<IWrexaMicCardListener>
 {
 public:
     void socketGainChanged(uint8_t socket, float gain) override { record("socketGainChanged", socket, gain); }
@@ -46,7 +46,7 @@ public:
     }
 };
 
-class AvbListener : public RecordingCardListener<IWrexaAvbCardListener>
+class AvbListener : public FamilyListenerRecorder<IWrexaAvbCardListener>
 {
 public:
     void samplerateConversionErrorChanged(bool error) override
@@ -61,7 +61,7 @@ public:
     void avbReport82(uint8_t index) override { record("avbReport82", index); }
 };
 
-class PellionListener : public RecordingCardListener<IWrexaPellionCardListener>
+class PellionListener : public FamilyListenerRecorder<IWrexaPellionCardListener>
 {
 public:
     void networkIdChanged(uint8_t id) override { record("networkIdChanged", id); }

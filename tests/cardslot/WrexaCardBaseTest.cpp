@@ -10,7 +10,7 @@ using namespace WrexaTest;
 
 namespace {
 
-class GenericListener : public RecordingCardListener<IGenericWrexaCardListener>
+class GenericListener : public FamilyListenerRecorder<IGenericWrexaCardListener>
 {
 public:
     void messageReceived(const WrexaMessage &message) override
@@ -20,7 +20,7 @@ public:
     }
 };
 
-class AesListener : public RecordingCardListener<IWrexaAesCardListener>
+class AesListener : public FamilyListenerRecorder<IWrexaAesCardListener>
 {
 public:
     void sampleRateConverterChanged(uint8_t port, bool on) override

@@ -12,7 +12,7 @@ using namespace WrexaTest;
 
 namespace {
 
-class MadiListener : public RecordingCardListener<IWrexaMadiCardListener>
+class MadiListener : public FamilyListenerRecorder<IWrexaMadiCardListener>
 {
 public:
     void transmitModeChanged(uint8_t port, int32_t mode, uint8_t signalCount, bool smux,
