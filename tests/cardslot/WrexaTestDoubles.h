@@ -230,8 +230,7 @@ public:
     {
         Image(Bytes bytes = {}, int imageVersion = 1, std::string text = {})
             : image(std::move(bytes)), version(imageVersion), versionText(std::move(text))
-        {
-        }
+        {}
 
         Bytes image;
         int version;
