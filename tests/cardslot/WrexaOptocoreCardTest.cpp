@@ -1,4 +1,5 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
 
 #include "cardslot/cards/QuennetControlMessageParser.h"
 #include "cardslot/cards/WrexaOptocoreCard.h"
@@ -10,23 +11,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class OptocoreListener : public FamilyListenerRecorder<IWrexaOptocoreCardListener>
-{
-public:
-    void onModuleVersionChanged(const std::string &text) override { record("onModuleVersionChanged", text); }
-    void onNetworkIdChanged(uint8_t networkId) override { record("onNetworkIdChanged", networkId); }
-    void onSettingsByte0Changed(uint8_t value) override { record("onSettingsByte0Changed", value); }
-    void onSettingsByte1Changed(uint8_t value) override { record("onSettingsByte1Changed", value); }
-    void onFirstChannelCountChanged(uint8_t port, uint8_t count) override
-    {
-        record("onFirstChannelCountChanged", port, count);
-    }
-    void onSecondChannelCountChanged(uint8_t port, uint8_t count) override
-    {
-        record("onSecondChannelCountChanged", port, count);
-    }
-};
 
 // A chat packet answer of the module, wrapped in its type 48 message.
 WrexaMessage chatAnswer(uint8_t command, const Bytes &data)

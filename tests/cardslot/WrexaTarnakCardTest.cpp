@@ -1,4 +1,5 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
 #include "RecordingSlotListener.h"
 
 #include "cardslot/cards/WrexaTarnakCard.h"
@@ -10,17 +11,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class TarnakListener : public FamilyListenerRecorder<IWrexaTarnakCardListener>
-{
-public:
-    void onRackConnected(uint8_t rackId, TarnakRackType rackType) override
-    {
-        record("onRackConnected", rackId, int(rackType));
-    }
-    void onRackDisconnected(uint8_t rackId) override { record("onRackDisconnected", rackId); }
-    void onRackReady(uint8_t rackId) override { record("onRackReady", rackId); }
-};
 
 constexpr uint8_t StageBox = 16;
 constexpr uint8_t WallRack = 32;
