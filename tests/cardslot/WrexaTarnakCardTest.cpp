@@ -379,3 +379,27 @@ TEST_F(TarnakRackUpdateTest, RackLostDuringTheUpdateFailsIt)
     EXPECT_EQ(slotListener->updates.events.back(), "updateFinished 2 0 false");
     EXPECT_EQ(listener->take(), std::vector<std::string>{"onRackDisconnected 0"});
 }
+
+TEST_F(WrexaTarnakCardTest, RackOptionsGoOutTogether)
+{
+    admit(StageBox, 0);
+    card->setRackOptionA(0, 5);
+    card->setRackOptionB(0, 9);
+    card->setRackOptionA(1, 5);
+    const auto options = commands(sent(), 28);
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(hex(Bytes(options[0].begin() + 4, options[0].end())), "05 40");
+    EXPECT_EQ(hex(Bytes(options[1].begin() + 4, options[1].end())), "05 09");
+}
+
+TEST_F(WrexaTarnakCardTest, SocketsNoRackHoldsChangeNothing)
+{
+    admit(StageBox, 0);
+    sent();
+    card->setSocketGain(16, 30.0f);
+    card->setSocketLabel(20, 1, "Kick", 1);
+    run(5);
+    const auto frames = sent();
+    EXPECT_TRUE(commands(frames, 9).empty());
+    EXPECT_TRUE(commands(frames, 27).empty());
+}
