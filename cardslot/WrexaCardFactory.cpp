@@ -8,9 +8,12 @@
 #include "cards/WrexaAmmCard.h"
 #include "cards/WrexaAvbCard.h"
 #include "cards/WrexaDante6496Card.h"
+#include "cards/WrexaKlangCard.h"
 #include "cards/WrexaMadiCard.h"
 #include "cards/WrexaMicCard.h"
+#include "cards/WrexaOptocoreCard.h"
 #include "cards/WrexaPellionCard.h"
+#include "cards/WrexaTarnakCard.h"
 
 namespace Tervane::Wrexa {
 
@@ -22,11 +25,14 @@ WrexaCardFactory::WrexaCardFactory(std::shared_ptr<IWrexaSettings> settings,
       m_connection(std::move(connection)), m_parser(std::make_shared<QuennetControlMessageParser>(m_logger))
 {}
 
-std::shared_ptr<IWrexaKlangCard> WrexaCardFactory::createKlangCard(int32_t, std::string,
-                                                                   std::shared_ptr<IWrexaKlangCardListener>,
-                                                                   std::shared_ptr<IWrexaMessageQueue>)
+std::shared_ptr<IWrexaKlangCard>
+WrexaCardFactory::createKlangCard(int32_t firmwareVersion, std::string fpgaDate,
+                                  std::shared_ptr<IWrexaKlangCardListener> listener,
+                                  std::shared_ptr<IWrexaMessageQueue> queue)
 {
-    return {};
+    return std::make_shared<WrexaKlangCard>(firmwareVersion, std::move(fpgaDate), std::move(listener),
+                                            m_settings, std::move(queue), m_logger,
+                                            m_connection->slotNumber());
 }
 
 std::shared_ptr<IWrexaOptocoreCard>

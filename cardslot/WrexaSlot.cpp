@@ -19,9 +19,13 @@
 #include "cards/IWrexaAmmCard.h"
 #include "cards/IWrexaAvbCard.h"
 #include "cards/IWrexaDante6496Card.h"
+#include "cards/IWrexaKlangCard.h"
 #include "cards/IWrexaMadiCard.h"
 #include "cards/IWrexaMicCard.h"
+#include "cards/IWrexaOptocoreCard.h"
 #include "cards/IWrexaPellionCard.h"
+#include "cards/IWrexaTarnakCard.h"
+#include "cards/WrexaOptocoreCardInitializer.h"
 #include "updaters/IWrexaCardFpgaUpdater.h"
 #include "updaters/IWrexaCardTivaUpdater.h"
 
@@ -418,6 +422,26 @@ void WrexaSlot::detectFamilyCard(int cardType, int32_t firmwareVersion, const st
         detect<SingleWrexaCardFactoryImpl<IWrexaAvbCard, IWrexaAvbCardListener, WrexaSlot>>(
             cardType, firmwareVersion, fpgaDate,
             [this](AvbWrexaCardFactory &factory) { m_listener->avbCardDetected(factory); });
+        break;
+    case Tarnak:
+        detect<SingleWrexaCardFactoryImpl<IWrexaTarnakCard, IWrexaTarnakCardListener, WrexaSlot>>(
+            cardType, firmwareVersion, fpgaDate,
+            [this](TarnakWrexaCardFactory &factory) { m_listener->tarnakCardDetected(factory); });
+        break;
+    case Klang:
+        detect<SingleWrexaCardFactoryImpl<IWrexaKlangCard, IWrexaKlangCardListener, WrexaSlot>>(
+            cardType, firmwareVersion, fpgaDate,
+            [this](KlangWrexaCardFactory &factory) { m_listener->klangCardDetected(factory); });
+        break;
+    case Optocore:
+        // The card is offered to the host once its initialisation has completed.
+        m_card = std::make_shared<WrexaOptocoreCardInitializer>(
+            firmwareVersion, fpgaDate, m_queue, m_logger, [this, firmwareVersion, fpgaDate] {
+                detect<SingleWrexaCardFactoryImpl<IWrexaOptocoreCard, IWrexaOptocoreCardListener, WrexaSlot>>(
+                    WrexaCardTypes::Optocore, firmwareVersion, fpgaDate,
+                    [this](OptocoreWrexaCardFactory &factory) { m_listener->optocoreCardDetected(factory); });
+                offerChatServer();
+            });
         break;
     default:
         break;

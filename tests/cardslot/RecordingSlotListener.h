@@ -6,6 +6,7 @@
 #include "cardslot/IWrexaSlotListener.h"
 #include "cardslot/WrexaMessage.h"
 #include "cardslot/cards/IGenericWrexaCard.h"
+#include "cardslot/cards/IWrexaKlangCard.h"
 #include "cardslot/cards/IWrexaMadiCard.h"
 
 #include <algorithm>
@@ -95,6 +96,31 @@ public:
     void socketParameter4600Changed(uint8_t, bool) override {}
 };
 
+class RecordingKlangCardListener : public RecordingCardListener<IWrexaKlangCardListener>
+{
+public:
+    void onKlangSerialNumberChanged(const std::string &serialNumber) override
+    {
+        record("serialNumber " + serialNumber);
+    }
+    void onKlangDeviceNameChanged(const std::string &deviceName) override
+    {
+        record("deviceName " + deviceName);
+    }
+    void onKlangVersionChanged(uint8_t major, uint8_t minor, uint8_t patch) override
+    {
+        record("version " + std::to_string(major) + "." + std::to_string(minor) + "." +
+               std::to_string(patch));
+    }
+    void onKlangUsbLogWriteResult(uint8_t result) override { record("usbLog " + std::to_string(result)); }
+    void onKlangPortsChanged(uint16_t receivePort, uint16_t sendPort) override
+    {
+        record("ports " + std::to_string(receivePort) + " " + std::to_string(sendPort));
+    }
+    void onKlangStaticIpConfigChanged(uint32_t, uint32_t, uint32_t, bool) override { record("staticIp"); }
+    void onKlangDynamicIpConfigChanged(uint32_t, uint32_t, uint32_t) override { record("dynamicIp"); }
+};
+
 class RecordingUpdateListener : public IWrexaCardUpdateListener
 {
 public:
@@ -175,7 +201,12 @@ public:
     }
     void micCardDetected(MicWrexaCardFactory &) override { record("micCardDetected"); }
     void optocoreCardDetected(OptocoreWrexaCardFactory &) override { record("optocoreCardDetected"); }
-    void klangCardDetected(KlangWrexaCardFactory &) override { record("klangCardDetected"); }
+    void klangCardDetected(KlangWrexaCardFactory &factory) override
+    {
+        record("klangCardDetected");
+        if (createCards)
+            klangCard = factory.create(klangListener);
+    }
     void chatServerAvailable(std::shared_ptr<IChatServer> chatServer) override
     {
         record(chatServer ? "chatServerAvailable" : "chatServerAvailable null");
@@ -203,7 +234,10 @@ public:
     std::shared_ptr<RecordingGenericCardListener> genericListener =
         std::make_shared<RecordingGenericCardListener>();
     std::shared_ptr<RecordingMadiCardListener> madiListener = std::make_shared<RecordingMadiCardListener>();
+    std::shared_ptr<RecordingKlangCardListener> klangListener =
+        std::make_shared<RecordingKlangCardListener>();
     std::shared_ptr<IGenericWrexaCard> genericCard;
+    std::shared_ptr<IWrexaKlangCard> klangCard;
     std::shared_ptr<IWrexaMadiCard> madiCard;
 };
 
