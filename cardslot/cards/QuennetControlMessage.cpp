@@ -49,11 +49,6 @@ QuennetControlMessage &QuennetControlMessage::operator=(const QuennetControlMess
     return *this;
 }
 
-QuennetControlMessage::QuennetControlMessage(QuennetControlMessage &&other) noexcept
-{
-    *this = std::move(other);
-}
-
 QuennetControlMessage &QuennetControlMessage::operator=(QuennetControlMessage &&other) noexcept
 {
     if (this == &other)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Tervane::Wrexa {
 
@@ -31,7 +32,12 @@ public:
 
     QuennetControlMessage(const QuennetControlMessage &other);
     QuennetControlMessage &operator=(const QuennetControlMessage &other);
-    QuennetControlMessage(QuennetControlMessage &&other) noexcept;
+    QuennetControlMessage(QuennetControlMessage &&other) noexcept
+        : m_type(other.m_type), m_socket(other.m_socket), m_wordCount(other.m_wordCount),
+          m_inlineWords(other.m_inlineWords), m_heapWords(std::move(other.m_heapWords))
+    {
+        other.clear();
+    }
     QuennetControlMessage &operator=(QuennetControlMessage &&other) noexcept;
     ~QuennetControlMessage() = default;
 
