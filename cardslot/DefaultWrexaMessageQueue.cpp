@@ -34,7 +34,8 @@ void DefaultWrexaMessageQueue::flush()
     auto trace = m_logger->line(0);
     if (trace.isEnabled())
         trace << "WREXA " << m_connection->slotNumber() << ": Serializing messages\n";
-    std::string batch;
+    std::string &batch = m_batch;
+    batch.clear();
     const int64_t inFlight = m_bytesInFlight;
     while (!m_messages.empty() && inFlight + int64_t(batch.size()) < Window) {
         const WrexaMessage &message = m_messages.front();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 namespace Tervane::Wrexa {
 
@@ -38,6 +39,8 @@ private:
     std::shared_ptr<IWrexaConnection> m_connection;
     std::shared_ptr<WrexaSlotLogger> m_logger;
     std::deque<WrexaMessage> m_messages;
+    // Kept between flushes so that a batch costs no allocation.
+    std::string m_batch;
     std::atomic<int64_t> m_bytesInFlight{0};
     uint8_t m_checksumErrorCount = 0;
 };

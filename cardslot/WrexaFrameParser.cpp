@@ -17,11 +17,31 @@ uint8_t sumOf(const uint8_t *bytes, size_t count)
     return uint8_t(sum);
 }
 
+// Sums of the buffer's leading bytes, built once garbage shows up: resynchronising byte by byte
+// then costs one subtraction per candidate instead of a sum over up to 255 bytes.
+class PrefixSums
+{
+public:
+    bool ready() const { return !m_sums.empty(); }
+    void build(const std::vector<uint8_t> &buffer)
+    {
+        m_sums.resize(buffer.size() + 1);
+        m_sums[0] = 0;
+        for (size_t i = 0; i < buffer.size(); ++i)
+            m_sums[i + 1] = uint8_t(m_sums[i] + buffer[i]);
+    }
+    uint8_t sum(size_t from, size_t count) const { return uint8_t(m_sums[from + count] - m_sums[from]); }
+
+private:
+    std::vector<uint8_t> m_sums;
+};
+
 } // namespace
 
 void parseWrexaFrames(std::vector<uint8_t> &buffer, IWrexaMessageHandler &handler)
 {
     std::vector<uint8_t> invalid;
+    PrefixSums prefixSums;
     // Consumed bytes are erased once at the end, never one at a time from the front.
     size_t position = 0;
     while (buffer.size() - position > 3) {
@@ -33,7 +53,8 @@ void parseWrexaFrames(std::vector<uint8_t> &buffer, IWrexaMessageHandler &handle
         }
         if (buffer.size() - position < length + 1)
             break;
-        if (sumOf(front, length) == front[length]) {
+        const uint8_t sum = prefixSums.ready() ? prefixSums.sum(position, length) : sumOf(front, length);
+        if (sum == front[length]) {
             if (!invalid.empty()) {
                 handler.handleInvalidData(invalid);
                 invalid.clear();
@@ -50,6 +71,8 @@ void parseWrexaFrames(std::vector<uint8_t> &buffer, IWrexaMessageHandler &handle
         }
         if (!(front[0] == NotBootLoaderReply && invalid.empty()))
             invalid.push_back(front[0]);
+        if (!prefixSums.ready())
+            prefixSums.build(buffer);
         ++position;
     }
     buffer.erase(buffer.begin(), buffer.begin() + std::ptrdiff_t(position));

@@ -24,7 +24,7 @@ WrexaMessage::WrexaMessage(WrexaMessageType type, uint8_t deviceId, const std::s
 WrexaMessage::WrexaMessage(const WrexaMessage &other) : m_size(other.m_size)
 {
     if (other.m_frame) {
-        m_frame = std::make_unique<uint8_t[]>(m_size + 1);
+        m_frame.reset(new uint8_t[m_size + 1]);
         std::memcpy(m_frame.get(), other.m_frame.get(), m_size + 1);
     }
 }
@@ -56,7 +56,8 @@ WrexaMessage WrexaMessage::fromFrame(const uint8_t *frame, size_t size)
 {
     WrexaMessage message;
     message.m_size = size;
-    message.m_frame = std::make_unique<uint8_t[]>(size + 1);
+    // Every byte is overwritten: no zeroing first.
+    message.m_frame.reset(new uint8_t[size + 1]);
     std::memcpy(message.m_frame.get(), frame, size + 1);
     return message;
 }

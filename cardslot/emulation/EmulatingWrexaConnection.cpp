@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint8_t AutoBaud = 0x55;
 constexpr uint8_t NotBootLoader = 0xAA;
+// The acknowledgement that answers every write: type 50, device id 0, no data.
+constexpr uint8_t AckFrame[] = {0x03, 0x32, 0x00, 0x35};
 
 } // namespace
 
@@ -72,7 +74,7 @@ int64_t EmulatingWrexaConnection::write(const uint8_t *data, int64_t size)
         m_fromHost.insert(m_fromHost.end(), data, data + size);
     }
     parseWrexaFrames(m_fromHost, *this);
-    send(WrexaMessage(WrexaMessageType::Ack, 0, {}));
+    m_toHost.insert(m_toHost.end(), std::begin(AckFrame), std::end(AckFrame));
     return size;
 }
 
