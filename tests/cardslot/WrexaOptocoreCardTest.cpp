@@ -1,4 +1,7 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
+#include "RecordingSlotListener.h"
+#include "WrexaSlotFixture.h"
 
 #include "cardslot/cards/QuennetControlMessageParser.h"
 #include "cardslot/cards/WrexaOptocoreCard.h"
@@ -10,23 +13,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class OptocoreListener : public FamilyListenerRecorder<IWrexaOptocoreCardListener>
-{
-public:
-    void onModuleVersionChanged(const std::string &text) override { record("onModuleVersionChanged", text); }
-    void onNetworkIdChanged(uint8_t networkId) override { record("onNetworkIdChanged", networkId); }
-    void onSettingsByte0Changed(uint8_t value) override { record("onSettingsByte0Changed", value); }
-    void onSettingsByte1Changed(uint8_t value) override { record("onSettingsByte1Changed", value); }
-    void onFirstChannelCountChanged(uint8_t port, uint8_t count) override
-    {
-        record("onFirstChannelCountChanged", port, count);
-    }
-    void onSecondChannelCountChanged(uint8_t port, uint8_t count) override
-    {
-        record("onSecondChannelCountChanged", port, count);
-    }
-};
 
 // A chat packet answer of the module, wrapped in its type 48 message.
 WrexaMessage chatAnswer(uint8_t command, const Bytes &data)
@@ -43,6 +29,32 @@ protected:
     WrexaOptocoreCard card{1,        "",      listener,
                            settings, queue,   slotLogger,
                            1,        nullptr, std::make_shared<QuennetControlMessageParser>(slotLogger)};
+};
+
+// Settings that hold an image of Optocore module 0.
+class OptocoreImageSettings : public RecordingSettings
+{
+public:
+    std::shared_ptr<IWrexaFirmwareFile> optocoreFirmwareFile(bool index) const override
+    {
+        return index ? nullptr : std::make_shared<MemoryFirmwareFile>(Bytes(10, 1), 1, "V2.0");
+    }
+};
+
+class OptocoreModuleUpdaterTest : public ::testing::Test, public CardHarness
+{
+protected:
+    std::shared_ptr<OptocoreListener> listener = std::make_shared<OptocoreListener>();
+    std::shared_ptr<RecordingSlotListener> slotListener = std::make_shared<RecordingSlotListener>();
+    WrexaOptocoreCard card{1,
+                           "",
+                           listener,
+                           std::make_shared<OptocoreImageSettings>(),
+                           queue,
+                           slotLogger,
+                           1,
+                           slotListener,
+                           std::make_shared<QuennetControlMessageParser>(slotLogger)};
 };
 
 class WrexaOptocoreCardInitializerTest : public ::testing::Test, public CardHarness
@@ -129,6 +141,22 @@ TEST_F(WrexaOptocoreCardTest, OnlySocketlessChatMessagesReachClients)
     EXPECT_EQ(logger->count("Unable to handle received message with type: 90 Card type: 28"), 1);
 }
 
+TEST_F(OptocoreModuleUpdaterTest, ModuleVersionIsComparedWithTheHostImage)
+{
+    card.handleMessage(cardMessage(47, 0, bytesOf("V1.9")));
+    EXPECT_EQ(slotListener->take(), std::vector<std::string>{"updateRequired 3 0"});
+    EXPECT_EQ(listener->take(), std::vector<std::string>{"onModuleVersionChanged V1.9"});
+}
+
+TEST_F(OptocoreModuleUpdaterTest, IdleUpdaterAnswersOnlyTheFinishStep)
+{
+    card.handleMessage(cardMessage(49, 2));
+    EXPECT_TRUE(slotListener->updates.events.empty());
+    card.handleMessage(cardMessage(49, 5));
+    EXPECT_EQ(slotListener->updates.events, std::vector<std::string>{"updateFinished 3 0 true"});
+    EXPECT_EQ(slotListener->updates.progress, std::vector<int>{0});
+}
+
 TEST_F(WrexaOptocoreCardInitializerTest, HandshakeSetsModeTwoAndThenAnswersTypeZero)
 {
     const auto card = initializer(177);
@@ -157,4 +185,54 @@ TEST_F(WrexaOptocoreCardInitializerTest, OldFirmwareNeedsNoHandshake)
     card->updateStatus(180, "new", 48000);
     EXPECT_EQ(card->cardType(), 28u);
     EXPECT_EQ(card->fpgaDate(), "new");
+}
+
+namespace {
+
+class OptocoreSlotTest : public WrexaSlotFixture
+{
+protected:
+    // A Status reply of an Optocore card with its microcontroller firmware version.
+    static Bytes optocoreStatus(uint8_t firmwareVersion)
+    {
+        const uint8_t data[18] = {28, firmwareVersion, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xBB, 0, 0, 1};
+        return bytesOf(WrexaMessage(WrexaMessageType::Status, 0, data, sizeof data).serialize());
+    }
+    static Bytes chat(uint8_t command, const Bytes &data)
+    {
+        return bytesOf(chatAnswer(command, data).serialize());
+    }
+};
+
+} // namespace
+
+TEST_F(OptocoreSlotTest, HandshakeRunsToModeTwoBeforeTheCardIsDetected)
+{
+    makeReady();
+    connection->reply(optocoreStatus(177));
+    pass();
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(chat(0x80, {0}));
+    pass();
+    connection->reply(chat(0xE0, SettingsBlock));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(chat(0xF0, {'2'}));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(optocoreStatus(177));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
+}
+
+TEST_F(OptocoreSlotTest, OldFirmwareIsDetectedOnTheNextStatus)
+{
+    makeReady();
+    connection->reply(optocoreStatus(176));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(optocoreStatus(176));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
 }
