@@ -29,6 +29,8 @@
 #include "updaters/IWrexaCardFpgaUpdater.h"
 #include "updaters/IWrexaCardTivaUpdater.h"
 
+#include <utility>
+
 namespace Tervane::Wrexa {
 
 namespace {
@@ -165,10 +167,11 @@ bool WrexaSlot::isUpdateAvailable(int target) const
 
 bool WrexaSlot::startUpdate(std::shared_ptr<IWrexaCardUpdateListener> updateListener, int target)
 {
-    m_updateListener = std::move(updateListener);
+    // A refused start leaves the listener of an update already running in place.
+    auto previous = std::exchange(m_updateListener, std::move(updateListener));
     const bool started = startUpdate(target);
     if (!started)
-        m_updateListener.reset();
+        m_updateListener = std::move(previous);
     return started;
 }
 
