@@ -286,6 +286,21 @@ TEST_F(OptocoreSlotTest, OldFirmwareIsDetectedOnTheNextStatus)
     EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
 }
 
+TEST_F(OptocoreSlotTest, DeclinedCardIsOfferedOnce)
+{
+    offerOldCard();
+    ASSERT_EQ(listener->count("optocoreCardDetected"), 1);
+    connection->writes.clear();
+    for (int reply = 0; reply < 5; ++reply) {
+        connection->reply(optocoreStatus(176));
+        passFor(1000);
+    }
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
+    EXPECT_EQ(listener->countStartingWith("genericCardDetected"), 0);
+    EXPECT_FALSE(wrote(NetworkIdQuery)) << "the initializer was dropped with the offer";
+    EXPECT_EQ(listener->count("cardRemoved"), 0);
+}
+
 TEST_F(OptocoreCreatingSlotTest, CardIsCreatedThroughTheInitializerAndReachedThroughTheSlot)
 {
     offerOldCard();
