@@ -36,10 +36,13 @@ WrexaCardFactory::createKlangCard(int32_t firmwareVersion, std::string fpgaDate,
 }
 
 std::shared_ptr<IWrexaOptocoreCard>
-WrexaCardFactory::createOptocoreCard(int32_t, std::string, std::shared_ptr<IWrexaOptocoreCardListener>,
-                                     std::shared_ptr<IWrexaMessageQueue>)
+WrexaCardFactory::createOptocoreCard(int32_t firmwareVersion, std::string fpgaDate,
+                                     std::shared_ptr<IWrexaOptocoreCardListener> listener,
+                                     std::shared_ptr<IWrexaMessageQueue> queue)
 {
-    return {};
+    return std::make_shared<WrexaOptocoreCard>(firmwareVersion, std::move(fpgaDate), std::move(listener),
+                                               m_settings, std::move(queue), m_logger,
+                                               m_connection->slotNumber(), m_slotListener, m_parser);
 }
 
 std::shared_ptr<IWrexaMicCard>
@@ -111,10 +114,13 @@ WrexaCardFactory::createAesCard(int32_t firmwareVersion, std::string fpgaDate,
 }
 
 std::shared_ptr<IWrexaTarnakCard>
-WrexaCardFactory::createTarnakCard(int32_t, std::string, std::shared_ptr<IWrexaTarnakCardListener>,
-                                   std::shared_ptr<IWrexaMessageQueue>)
+WrexaCardFactory::createTarnakCard(int32_t firmwareVersion, std::string fpgaDate,
+                                   std::shared_ptr<IWrexaTarnakCardListener> listener,
+                                   std::shared_ptr<IWrexaMessageQueue> queue)
 {
-    return {};
+    return std::make_shared<WrexaTarnakCard>(firmwareVersion, std::move(fpgaDate), std::move(listener),
+                                             std::move(queue), m_settings, m_slotListener, m_logger,
+                                             m_connection->slotNumber());
 }
 
 std::shared_ptr<IGenericWrexaCard>

@@ -353,6 +353,8 @@ void WrexaSlot::handleStatus(const WrexaMessage &message)
     }
     auto initializing = std::dynamic_pointer_cast<IInitializingLibraryWrexaCard>(m_card);
     if (initializing && initializing->initialisedCardType() == m_cardType) {
+        // The initializer's work is done: the card the host creates takes its place, or none does.
+        m_card.reset();
         initializing->complete();
     } else {
         m_card.reset();
@@ -361,7 +363,9 @@ void WrexaSlot::handleStatus(const WrexaMessage &message)
             reset();
             return;
         }
-        detectFamilyCard(m_cardType, reply.firmwareVersion, reply.fpgaDate);
+        // An Optocore card the host declined is not initialised and offered again.
+        if (m_cardType != WrexaCardTypes::Optocore || previousCardType != WrexaCardTypes::Optocore)
+            detectFamilyCard(m_cardType, reply.firmwareVersion, reply.fpgaDate);
         if (!m_card && m_cardType != previousCardType) {
             detect<SingleWrexaCardFactoryImpl<IGenericWrexaCard, IGenericWrexaCardListener, WrexaSlot>>(
                 m_cardType, reply.firmwareVersion, reply.fpgaDate, [this](GenericWrexaCardFactory &factory) {

@@ -34,8 +34,8 @@ void TarnakRackUpdater::prepareUpdate(uint8_t rackId, TarnakRackType rackType, u
     if (m_settings->automaticRackUpdate()) {
         manager->setState(TarnakRackUpdateManager::Start);
         m_updates.push_back(std::move(manager));
-    } else if (m_slotListener) {
-        m_slotListener->updateRequired(RackTarget, rackId, int(rackVersion), manager->imageVersion());
+    } else if (const auto slotListener = m_slotListener.lock()) {
+        slotListener->updateRequired(RackTarget, rackId, int(rackVersion), manager->imageVersion());
     }
 }
 
@@ -94,8 +94,8 @@ void TarnakRackUpdater::confirmUpdateStart(uint8_t rackId)
     TarnakRackUpdateManager *manager = managerOf(rackId);
     if (manager == nullptr)
         return;
-    if (m_slotListener)
-        m_slotListener->updateStarted(RackTarget, rackId);
+    if (const auto slotListener = m_slotListener.lock())
+        slotListener->updateStarted(RackTarget, rackId);
     manager->setState(TarnakRackUpdateManager::Sending);
 }
 
@@ -117,8 +117,8 @@ bool TarnakRackUpdater::dataConfirmed(uint8_t rackId, uint8_t sequence)
 
 void TarnakRackUpdater::finishUpdate(uint8_t rackId, bool success)
 {
-    if (m_slotListener)
-        m_slotListener->updateFinished(RackTarget, rackId, success);
+    if (const auto slotListener = m_slotListener.lock())
+        slotListener->updateFinished(RackTarget, rackId, success);
     forgetUpdate(rackId);
 }
 
@@ -149,8 +149,8 @@ void TarnakRackUpdater::sendData(TarnakRackLink &link, TarnakRackUpdateManager &
     }
     const int64_t size = manager.imageSize();
     const auto percent = uint8_t(size <= 0 ? 100 : (size - manager.remaining()) * 100 / size);
-    if (m_slotListener)
-        m_slotListener->updateProgress(RackTarget, manager.rackId(), percent);
+    if (const auto slotListener = m_slotListener.lock())
+        slotListener->updateProgress(RackTarget, manager.rackId(), percent);
 }
 
 } // namespace Tervane::Wrexa

@@ -38,7 +38,8 @@ private:
     void sendData(TarnakRackLink &link, TarnakRackUpdateManager &manager);
 
     std::shared_ptr<IWrexaSettings> m_settings;
-    std::shared_ptr<IWrexaSlotListener> m_slotListener;
+    // Not owning: the host listening to the slot usually holds the card this updater belongs to.
+    std::weak_ptr<IWrexaSlotListener> m_slotListener;
     std::vector<std::shared_ptr<TarnakRackUpdateManager>> m_updates;
     std::map<uint8_t, bool> m_keepAlive;
     std::map<uint8_t, bool> m_timedOut;

@@ -22,16 +22,18 @@ OptocoreUpdater::OptocoreUpdater(std::shared_ptr<IWrexaSlotListener> slotListene
 void OptocoreUpdater::checkVersion(const std::string &moduleVersion)
 {
     const auto image = m_settings->optocoreFirmwareFile(false);
-    if (image && m_slotListener)
-        m_slotListener->updateRequired(OptocoreTarget, ModuleId, image->versionText(), moduleVersion);
+    const auto slotListener = m_slotListener.lock();
+    if (image && slotListener)
+        slotListener->updateRequired(OptocoreTarget, ModuleId, image->versionText(), moduleVersion);
 }
 
 void OptocoreUpdater::handleMessage(const WrexaMessage &message)
 {
-    if (message.deviceId() != FinishStep || !m_slotListener)
+    const auto slotListener = m_slotListener.lock();
+    if (message.deviceId() != FinishStep || !slotListener)
         return;
-    m_slotListener->updateProgress(OptocoreTarget, ModuleId, 0);
-    m_slotListener->updateFinished(OptocoreTarget, ModuleId, true);
+    slotListener->updateProgress(OptocoreTarget, ModuleId, 0);
+    slotListener->updateFinished(OptocoreTarget, ModuleId, true);
 }
 
 } // namespace Tervane::Wrexa

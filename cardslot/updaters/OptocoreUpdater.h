@@ -25,7 +25,8 @@ public:
     void handleMessage(const WrexaMessage &message);
 
 private:
-    std::shared_ptr<IWrexaSlotListener> m_slotListener;
+    // Not owning: the host listening to the slot usually holds the card this updater belongs to.
+    std::weak_ptr<IWrexaSlotListener> m_slotListener;
     std::shared_ptr<IWrexaSettings> m_settings;
     std::shared_ptr<WrexaSlotLogger> m_logger;
 };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
@@ -19,6 +21,9 @@ WrexaMessage chatAnswer(uint8_t command, const Bytes &data)
 {
     return cardMessage(48, 0, bytesOf(OptocoreChatPacket::build(command, 0, data).bytes()));
 }
+
+// The chat query 0x80 for the module's network id.
+const char *const NetworkIdQuery = "08 30 00 04 80 00 FF 83 3E";
 
 const Bytes SettingsBlock{3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9};
 
@@ -202,6 +207,50 @@ protected:
     {
         return bytesOf(chatAnswer(command, data).serialize());
     }
+    // A card too old for the handshake: it is offered at its second Status reply.
+    void offerOldCard()
+    {
+        makeReady();
+        connection->reply(optocoreStatus(176));
+        pass();
+        connection->reply(optocoreStatus(176));
+        pass();
+    }
+    // Whether the slot wrote the frame since the writes were last cleared.
+    bool wrote(const std::string &frame) const
+    {
+        const Bytes query = bytes(frame);
+        for (const Bytes &write : connection->writes)
+            if (std::search(write.begin(), write.end(), query.begin(), query.end()) != write.end())
+                return true;
+        return false;
+    }
+};
+
+// A slot listener that takes the Optocore card it is offered.
+class OptocoreSlotListener : public RecordingSlotListener
+{
+public:
+    void optocoreCardDetected(OptocoreWrexaCardFactory &factory) override
+    {
+        record("optocoreCardDetected " + std::to_string(factory.cardType()));
+        optocoreCard = factory.create(optocoreListener);
+    }
+
+    std::shared_ptr<OptocoreListener> optocoreListener = std::make_shared<OptocoreListener>();
+    std::shared_ptr<IWrexaOptocoreCard> optocoreCard;
+};
+
+class OptocoreCreatingSlotTest : public OptocoreSlotTest
+{
+protected:
+    OptocoreCreatingSlotTest()
+    {
+        listener = optocoreSlotListener;
+        settings = std::make_shared<OptocoreImageSettings>();
+    }
+
+    std::shared_ptr<OptocoreSlotListener> optocoreSlotListener = std::make_shared<OptocoreSlotListener>();
 };
 
 } // namespace
@@ -235,4 +284,56 @@ TEST_F(OptocoreSlotTest, OldFirmwareIsDetectedOnTheNextStatus)
     connection->reply(optocoreStatus(176));
     pass();
     EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
+}
+
+TEST_F(OptocoreSlotTest, DeclinedCardIsOfferedOnce)
+{
+    offerOldCard();
+    ASSERT_EQ(listener->count("optocoreCardDetected"), 1);
+    connection->writes.clear();
+    for (int reply = 0; reply < 5; ++reply) {
+        connection->reply(optocoreStatus(176));
+        passFor(1000);
+    }
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
+    EXPECT_EQ(listener->countStartingWith("genericCardDetected"), 0);
+    EXPECT_FALSE(wrote(NetworkIdQuery)) << "the initializer was dropped with the offer";
+    EXPECT_EQ(listener->count("cardRemoved"), 0);
+}
+
+TEST_F(OptocoreCreatingSlotTest, CardIsCreatedThroughTheInitializerAndReachedThroughTheSlot)
+{
+    offerOldCard();
+    ASSERT_TRUE(optocoreSlotListener->optocoreCard) << ::testing::PrintToString(listener->events);
+    EXPECT_EQ(listener->count("optocoreCardDetected 28"), 1);
+    EXPECT_EQ(listener->count("chatServerAvailable"), 1);
+    EXPECT_EQ(optocoreSlotListener->optocoreCard->cardType(), 28u);
+    EXPECT_TRUE(wrote("03 26 00 29")) << "the card asks for its status";
+
+    connection->writes.clear();
+    connection->reply(chat(0x80, {4}));
+    connection->reply(bytesOf(cardMessage(47, 0, {'V', '1', 0}).serialize()));
+    pass();
+    EXPECT_EQ(optocoreSlotListener->optocoreListener->take(),
+              (std::vector<std::string>{"onNetworkIdChanged 5", "onModuleVersionChanged V1"}));
+    EXPECT_EQ(listener->count("updateRequired 3 0"), 1) << "the card reports to the slot listener";
+    EXPECT_FALSE(wrote(NetworkIdQuery)) << "the initializer was replaced by the card";
+
+    connection->reply(optocoreStatus(176));
+    passFor(1000);
+    EXPECT_EQ(listener->countStartingWith("optocoreCardDetected"), 1);
+}
+
+TEST_F(OptocoreCreatingSlotTest, HostHoldingItsCardIsReleasedWithTheSlot)
+{
+    offerOldCard();
+    const std::weak_ptr<IWrexaOptocoreCard> card = optocoreSlotListener->optocoreCard;
+    const std::weak_ptr<IWrexaSlotListener> host = optocoreSlotListener;
+    ASSERT_FALSE(card.expired());
+    slot.reset();
+    wrexa.reset();
+    listener.reset();
+    optocoreSlotListener.reset();
+    EXPECT_TRUE(host.expired()) << "the card holds its slot listener only weakly";
+    EXPECT_TRUE(card.expired());
 }

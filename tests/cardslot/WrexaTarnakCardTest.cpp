@@ -1,6 +1,7 @@
 #include "CardTestSupport.h"
 #include "FamilyListeners.h"
 #include "RecordingSlotListener.h"
+#include "WrexaSlotFixture.h"
 
 #include "cardslot/cards/WrexaTarnakCard.h"
 #include "cardslot/tarnak/TarnakGainTable.h"
@@ -408,4 +409,55 @@ TEST_F(WrexaTarnakCardTest, SocketsNoRackHoldsChangeNothing)
     const auto frames = sent();
     EXPECT_TRUE(commands(frames, 9).empty());
     EXPECT_TRUE(commands(frames, 27).empty());
+}
+
+namespace {
+
+// A slot listener that takes the Tarnak card it is offered.
+class TarnakSlotListener : public RecordingSlotListener
+{
+public:
+    void tarnakCardDetected(TarnakWrexaCardFactory &factory) override
+    {
+        record("tarnakCardDetected");
+        tarnakCard = factory.create(tarnakListener);
+    }
+
+    std::shared_ptr<TarnakListener> tarnakListener = std::make_shared<TarnakListener>();
+    std::shared_ptr<IWrexaTarnakCard> tarnakCard;
+};
+
+class TarnakSlotTest : public WrexaSlotFixture
+{
+protected:
+    TarnakSlotTest() { listener = tarnakSlotListener; }
+
+    // The card's window: the poll answer, then the rack message its block read fetches.
+    void rackSends(const Bytes &rackMessage)
+    {
+        connection->reply(frame(WrexaMessageType(63), 0, {0, 0, 8, uint8_t(rackMessage.size() - 1)}));
+        pass();
+        Bytes reply{2, uint8_t(rackMessage.size() - 1), 1, 8};
+        reply.insert(reply.end(), rackMessage.begin(), rackMessage.end());
+        connection->reply(
+            bytesOf(WrexaMessage(WrexaMessageType(63), 0, reply.data(), reply.size()).serialize()));
+        pass();
+        connection->reply(frame(WrexaMessageType::Ack, 0, {}));
+    }
+
+    std::shared_ptr<TarnakSlotListener> tarnakSlotListener = std::make_shared<TarnakSlotListener>();
+};
+
+} // namespace
+
+TEST_F(TarnakSlotTest, RackAnnouncedThroughTheCardWindowIsConnected)
+{
+    makeReady();
+    detect(32);
+    ASSERT_TRUE(tarnakSlotListener->tarnakCard) << ::testing::PrintToString(tarnakSlotListener->events);
+    EXPECT_EQ(tarnakSlotListener->count("tarnakCardDetected"), 1);
+    rackSends(announcement(StageBox, 0));
+    rackSends(confirmation(0, 3));
+    EXPECT_EQ(tarnakSlotListener->tarnakListener->take(), std::vector<std::string>{"onRackConnected 0 0"});
+    EXPECT_EQ(tarnakSlotListener->tarnakCard->rackFirmwareVersion(0), 258);
 }
