@@ -3,7 +3,6 @@
 
 #include <QElapsedTimer>
 #include <QMetaObject>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -12,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -133,19 +133,20 @@ protected:
     void SetUp() override
     {
         m_thread.setObjectName(QStringLiteral("CoreThread"));
-        QSemaphore created;
+        // A standard promise, so that ThreadSanitizer sees the hand-over too.
+        std::promise<void> created;
         QObject::connect(
             &m_thread, &QThread::started, &m_thread,
             [this, &created] {
                 m_manager = new CrossfadeManager([this] { return m_clock.read(); }, nullptr);
                 m_anchor = new QObject;
-                created.release();
+                created.set_value();
             },
             Qt::DirectConnection);
         QObject::connect(
             &m_thread, &QThread::finished, &m_thread, [this] { delete m_anchor; }, Qt::DirectConnection);
         m_thread.start();
-        created.acquire();
+        created.get_future().wait();
     }
 
     void TearDown() override
