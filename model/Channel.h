@@ -41,6 +41,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_memberMutex);
             groups.swap(m_controlGroups);
+            m_groupCount.store(0, std::memory_order_release);
             m_soloObservers.clear();
         }
         for (IControlGroupChannel *group : groups) {
@@ -121,6 +122,8 @@ public:
 
     float controlGroupGain() const override
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return 0.0f;
         std::lock_guard<std::mutex> lock(m_memberMutex);
         float sum = 0.0f;
         for (IControlGroupChannel *group : m_controlGroups) {
@@ -167,6 +170,8 @@ public:
 
     bool controlGroupMuted() const override
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return false;
         std::lock_guard<std::mutex> lock(m_memberMutex);
         if (m_loadMark.load())
             return false;
@@ -176,6 +181,8 @@ public:
 
     bool controlGroupSoloed() const override
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return false;
         std::lock_guard<std::mutex> lock(m_memberMutex);
         if (m_loadMark.load())
             return false;
@@ -259,6 +266,7 @@ public:
                 m_controlGroups.push_back(group);
                 added = true;
             }
+            m_groupCount.store(m_controlGroups.size(), std::memory_order_release);
         }
         if (added) {
             QObject::connect(group, &IChannel::faderGainChanged, this,
@@ -294,6 +302,7 @@ public:
             if (found == m_controlGroups.end())
                 return;
             m_controlGroups.erase(found);
+            m_groupCount.store(m_controlGroups.size(), std::memory_order_release);
         }
         QObject::disconnect(group, nullptr, this, nullptr);
         group->removeMember(memberFace());
@@ -370,6 +379,8 @@ protected:
 
     bool hasControlGroups() const
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return false;
         std::lock_guard<std::mutex> lock(m_memberMutex);
         return std::any_of(m_controlGroups.begin(), m_controlGroups.end(),
                            [](IControlGroupChannel *group) { return group != nullptr; });
@@ -476,6 +487,8 @@ private:
     // its members go drops out by itself.
     mutable std::mutex m_memberMutex;
     std::vector<QPointer<IControlGroupChannel>> m_controlGroups;
+    // The size of the list, read without the lock so that a channel in no group takes none.
+    std::atomic<std::size_t> m_groupCount{0};
     std::atomic<SoloBusType> m_soloTargetBus{FirstSoloBus};
     std::atomic<bool> m_loadMark{false};
     IChannelLoadScope *const m_loadScope;

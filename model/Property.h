@@ -344,7 +344,7 @@ public:
 
     void set(const float &value, bool force, ValueChangeOrigin origin) override
     {
-        m_crossfadeRunning.exchange(false);
+        m_crossfadeRunning.store(false, std::memory_order_release);
         if (origin == LoadedOrigin && !acceptsLoads())
             return;
         const float change = m_access->set(value);
@@ -376,15 +376,15 @@ public:
 
     void crossfadeFinish(float target)
     {
-        m_crossfadeRunning.exchange(false);
+        m_crossfadeRunning.store(false, std::memory_order_release);
         if (acceptsLoads())
             applyLoaded(target);
     }
 
     bool acceptsLoads() const { return m_acceptLoads.load(); }
-    void setAcceptLoads(bool accept) { m_acceptLoads.exchange(accept); }
+    void setAcceptLoads(bool accept) { m_acceptLoads.store(accept, std::memory_order_release); }
     bool crossfadeRunning() const { return m_crossfadeRunning.load(); }
-    void stopCrossfade() { m_crossfadeRunning.exchange(false); }
+    void stopCrossfade() { m_crossfadeRunning.store(false, std::memory_order_release); }
 
     void announce(ValueChangeOrigin origin) { notifyObservers<1>(m_access->get(), 0.0f, origin); }
 
