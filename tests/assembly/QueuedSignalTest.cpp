@@ -24,6 +24,7 @@
 #include "model/ConsoleState.h"
 #include "model/ControlGroupChannel.h"
 #include "model/CoreObject.h"
+#include "model/DelayFx.h"
 #include "model/HeadphoneControllerSignals.h"
 #include "model/IAudioChannel.h"
 #include "model/IAutomixer.h"
@@ -237,6 +238,7 @@ struct Emitters
     Orvenna::Core::ControlGroupChannel group{&state, 0, nullptr};
     Orvenna::Core::ControlGroupChannel member{&state, 1, nullptr};
     AnnouncingSnapshotList snapshots;
+    OrvennaCore::DelayFx delay;
 };
 
 struct QueuedCase
@@ -267,6 +269,8 @@ const QueuedCase QueuedCases[] = {
     {"controlModeChanged(OrvennaCore::ControlGroupControlMode)", group,
      [](Emitters &e) { e.group.setControlMode(MuteGroup); }},
     {"mutedChanged(bool,OrvennaCore::GangingMode)", group, [](Emitters &e) { e.group.setMuted(true); }},
+    {"unitChanged(OrvennaCore::DelayUnit,OrvennaCore::DelayUnit)",
+     [](Emitters &e) -> QObject * { return &e.delay; }, [](Emitters &e) { e.delay.setUnit(Unit_Samples); }},
     {"soloTargetBusChanged(OrvennaCore::SoloBusType)", group,
      [](Emitters &e) { e.group.setSoloTargetBus(SecondSoloBus); }},
 };
