@@ -4,14 +4,33 @@
 
 #include "engine/messages/EngineMessageMetaTypes.h"
 
+#include "IMacro.h"
+#include "ISession.h"
+
 #include "model/AutomixerTypes.h"
+#include "model/DelayUnit.h"
+#include "model/IBusChannel.h"
+#include "model/IChannelBusSend.h"
+#include "model/IControlGroupChannel.h"
 #include "model/ICopyableControlGroupChannel.h"
 #include "model/IDynamicsProcessor.h"
 #include "model/IEffect.h"
+#include "model/IEqualiser.h"
 #include "model/IEqualiserBand.h"
+#include "model/IGraphicEqualiser.h"
+#include "model/IInput.h"
+#include "model/IInputChannel.h"
+#include "model/IInsert.h"
+#include "model/IKeyedDynamics.h"
 #include "model/IKeyedDynamicsMode.h"
+#include "model/IMatrixInput.h"
+#include "model/IMultiBandDynamics.h"
 #include "model/IMultiBandDynamicsMode.h"
+#include "model/IOutput.h"
+#include "model/ISenderSocket.h"
+#include "model/ISnapshotDataList.h"
 #include "model/ISoloChannel.h"
+#include "model/IValvix.h"
 #include "model/InputPolarity.h"
 #include "model/ModelTypes.h"
 #include "model/SampleRate.h"
@@ -20,6 +39,7 @@
 #include <QMetaType>
 
 #include <chrono>
+#include <memory>
 
 namespace OrvennaCore {
 
@@ -132,6 +152,31 @@ void registerCoreMetaTypes()
 
     registerAs<SoloBusType>("OrvennaCore::SoloBusType");
     registerAs<SoloMode>("OrvennaCore::SoloMode");
+
+    // The other types the signals of the core carry, so that any of them can be queued.
+    registerAs<DelayUnit>("OrvennaCore::DelayUnit");
+    registerAs<std::weak_ptr<ISnapshotData>>("std::weak_ptr<OrvennaCore::ISnapshotData>");
+    registerAs<Orvenna::Core::IControlGroupMember *>("Orvenna::Core::IControlGroupMember*");
+    registerAs<ISenderSocket *>("OrvennaCore::ISenderSocket*");
+    registerAs<IMacro *>("OrvennaCore::IMacro*");
+    registerAs<ISession *>("OrvennaCore::ISession*");
+    registerAs<IInputChannel *>("OrvennaCore::IInputChannel*");
+    registerAs<IBusChannel *>("OrvennaCore::IBusChannel*");
+    registerAs<IControlGroupChannel *>("OrvennaCore::IControlGroupChannel*");
+    registerAs<ISoloChannel *>("OrvennaCore::ISoloChannel*");
+    registerAs<IChannelBusSend *>("OrvennaCore::IChannelBusSend*");
+    registerAs<IDynamicsProcessor *>("OrvennaCore::IDynamicsProcessor*");
+    registerAs<IEffect *>("OrvennaCore::IEffect*");
+    registerAs<IEqualiser *>("OrvennaCore::IEqualiser*");
+    registerAs<IEqualiserBand *>("OrvennaCore::IEqualiserBand*");
+    registerAs<IGraphicEqualiser *>("OrvennaCore::IGraphicEqualiser*");
+    registerAs<IInput *>("OrvennaCore::IInput*");
+    registerAs<IInsert *>("OrvennaCore::IInsert*");
+    registerAs<IKeyedDynamics *>("OrvennaCore::IKeyedDynamics*");
+    registerAs<IMultiBandDynamics *>("OrvennaCore::IMultiBandDynamics*");
+    registerAs<IMatrixInput *>("OrvennaCore::IMatrixInput*");
+    registerAs<IOutput *>("OrvennaCore::IOutput*");
+    registerAs<IValvix *>("OrvennaCore::IValvix*");
 }
 
 } // namespace OrvennaCore

@@ -17,7 +17,10 @@ qint64 monotonicNanoseconds()
 
 } // namespace
 
-CrossfadeManager::CrossfadeManager(QObject *parent) : ICrossfadeManager(parent)
+CrossfadeManager::CrossfadeManager(QObject *parent) : CrossfadeManager(monotonicNanoseconds, parent) {}
+
+CrossfadeManager::CrossfadeManager(Clock clock, QObject *parent)
+    : ICrossfadeManager(parent), m_clock(std::move(clock))
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &CrossfadeManager::tick);
@@ -29,11 +32,12 @@ void CrossfadeManager::reset()
 {
     std::vector<std::unique_ptr<ICrossfade>> dropped;
     {
+        std::lock_guard<std::mutex> tickLock(m_tickMutex);
         std::lock_guard<std::mutex> lock(m_mutex);
         dropped.swap(m_crossfades);
-        m_referenceTime = monotonicNanoseconds();
+        m_referenceTime = m_clock();
     }
-    // The crossfades go outside the lock, so none can call back into it.
+    // The crossfades go outside the locks, so none can call back into them.
 }
 
 void CrossfadeManager::stop()
@@ -51,7 +55,6 @@ void CrossfadeManager::add(std::unique_ptr<ICrossfade> crossfade)
 
 void CrossfadeManager::start()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     m_timer.start(0);
     m_stopWhenIdle.store(0);
 }
@@ -64,24 +67,39 @@ void CrossfadeManager::stopWhenIdle()
 void CrossfadeManager::tick()
 {
     m_timer.stop();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const qint64 elapsedMs = (monotonicNanoseconds() - m_referenceTime) / 1000000;
-
-    // One pass: finished crossfades are destroyed at once, the others keep
-    // their order.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_crossfades.size(); ++i) {
-        if (m_crossfades[i]->advance(elapsedMs)) {
-            m_crossfades[i].reset();
-            continue;
+    bool idle = false;
+    {
+        std::lock_guard<std::mutex> tickLock(m_tickMutex);
+        std::vector<std::unique_ptr<ICrossfade>> running;
+        qint64 elapsedMs = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            running.swap(m_crossfades);
+            elapsedMs = (m_clock() - m_referenceTime) / 1000000;
         }
-        if (kept != i)
-            m_crossfades[kept] = std::move(m_crossfades[i]);
-        ++kept;
-    }
-    m_crossfades.resize(kept);
 
-    if (m_stopWhenIdle.load() == 0 || !m_crossfades.empty())
+        // Finished crossfades are destroyed at once, the others keep their order.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            if (running[i]->advance(elapsedMs)) {
+                running[i].reset();
+                continue;
+            }
+            if (kept != i)
+                running[kept] = std::move(running[i]);
+            ++kept;
+        }
+        running.resize(kept);
+
+        // Those added while advancing follow the survivors.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        running.insert(running.end(), std::make_move_iterator(m_crossfades.begin()),
+                       std::make_move_iterator(m_crossfades.end()));
+        m_crossfades.swap(running);
+        idle = m_crossfades.empty();
+    }
+
+    if (m_stopWhenIdle.load() == 0 || !idle)
         m_timer.start(TickInterval);
 }
 

@@ -1,5 +1,7 @@
 // Cost of one parameter change through the model against plain Qt signals.
 
+#include "BenchSmoke.h"
+
 #include "tests/model/TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int Changes = 1000000;
+const int Changes = Bench::sized(1000000, 10);
 
 class Counter : public QObject
 {
@@ -133,6 +135,6 @@ BENCHMARK(FaderGain_Set)->Name("FaderGain/Set")->Unit(benchmark::kMillisecond);
 BENCHMARK(Trim_Baseline)->Name("Trim/Baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(Trim_Set)->Name("Trim/Set")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN();
 
 #include "ParameterChangeBench.moc"

@@ -5,6 +5,8 @@
 //   values set through the setters of 60 unbound channels;
 // - FadeTick: one step of 60 running fades, against 60 recalled gain sets on the same channels.
 
+#include "BenchSmoke.h"
+
 #include "tests/assembly/InMemoryGangRepository.h"
 #include "tests/recall/InMemoryRepository.h"
 #include "tests/recall/RecallTestDoubles.h"
@@ -37,7 +39,7 @@ namespace {
 using OrvennaCore::IInputChannel;
 using RecallTesting::InputChannelValues;
 
-constexpr int Channels = 60;
+const int Channels = Bench::sized(60, 2);
 constexpr quint64 First = 1;
 constexpr quint64 Second = 2;
 
@@ -337,4 +339,4 @@ BENCHMARK(CachedRecallLoader)->Name("CachedRecall/Loader");
 BENCHMARK(FadeTickBaseline)->Name("FadeTick/Baseline");
 BENCHMARK(FadeTickFades)->Name("FadeTick/Fades");
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "IControlGroupChannel.h"
 #include "ISoloBus.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <algorithm>
@@ -32,6 +33,24 @@ public:
         : I(consoleState, dataScope, parent), m_addressNumber(addressNumber), m_channelNumber(channelNumber),
           m_loadScope(loadScope)
     {}
+
+    // The control groups let this member go; solo observers are told nothing more.
+    ~Channel() override
+    {
+        std::vector<QPointer<IControlGroupChannel>> groups;
+        {
+            std::lock_guard<std::mutex> lock(m_memberMutex);
+            groups.swap(m_controlGroups);
+            m_groupCount.store(0, std::memory_order_release);
+            m_soloObservers.clear();
+        }
+        for (IControlGroupChannel *group : groups) {
+            if (!group)
+                continue;
+            QObject::disconnect(group, nullptr, this, nullptr);
+            group->memberDestroyed(memberFace());
+        }
+    }
 
     // ISoloable
 
@@ -78,6 +97,13 @@ public:
             m_soloObservers.push_back(observer);
     }
 
+    void removeSoloObserver(ISoloBus *observer) override
+    {
+        std::lock_guard<std::mutex> lock(m_memberMutex);
+        m_soloObservers.erase(std::remove(m_soloObservers.begin(), m_soloObservers.end(), observer),
+                              m_soloObservers.end());
+    }
+
     // IChannel
 
     ushort addressNumber() const override { return m_addressNumber; }
@@ -96,10 +122,14 @@ public:
 
     float controlGroupGain() const override
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return 0.0f;
         std::lock_guard<std::mutex> lock(m_memberMutex);
         float sum = 0.0f;
-        for (IControlGroupChannel *group : m_controlGroups)
-            sum += group->faderGain();
+        for (IControlGroupChannel *group : m_controlGroups) {
+            if (group)
+                sum += group->faderGain();
+        }
         return sum;
     }
 
@@ -140,20 +170,24 @@ public:
 
     bool controlGroupMuted() const override
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return false;
         std::lock_guard<std::mutex> lock(m_memberMutex);
         if (m_loadMark.load())
             return false;
         return std::any_of(m_controlGroups.begin(), m_controlGroups.end(),
-                           [](IControlGroupChannel *group) { return group->muted(); });
+                           [](IControlGroupChannel *group) { return group && group->muted(); });
     }
 
     bool controlGroupSoloed() const override
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return false;
         std::lock_guard<std::mutex> lock(m_memberMutex);
         if (m_loadMark.load())
             return false;
         return std::any_of(m_controlGroups.begin(), m_controlGroups.end(),
-                           [](IControlGroupChannel *group) { return group->soloed(); });
+                           [](IControlGroupChannel *group) { return group && group->soloed(); });
     }
 
     void beginLoad() override { m_loadMark.store(true); }
@@ -226,10 +260,13 @@ public:
         bool added = false;
         {
             std::lock_guard<std::mutex> lock(m_memberMutex);
+            m_controlGroups.erase(std::remove(m_controlGroups.begin(), m_controlGroups.end(), nullptr),
+                                  m_controlGroups.end());
             if (std::find(m_controlGroups.begin(), m_controlGroups.end(), group) == m_controlGroups.end()) {
                 m_controlGroups.push_back(group);
                 added = true;
             }
+            m_groupCount.store(m_controlGroups.size(), std::memory_order_release);
         }
         if (added) {
             QObject::connect(group, &IChannel::faderGainChanged, this,
@@ -265,6 +302,7 @@ public:
             if (found == m_controlGroups.end())
                 return;
             m_controlGroups.erase(found);
+            m_groupCount.store(m_controlGroups.size(), std::memory_order_release);
         }
         QObject::disconnect(group, nullptr, this, nullptr);
         group->removeMember(memberFace());
@@ -312,8 +350,10 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_memberMutex);
             hadGroups = !m_controlGroups.empty();
-            for (IControlGroupChannel *group : m_controlGroups)
-                QObject::disconnect(group, nullptr, this, nullptr);
+            for (IControlGroupChannel *group : m_controlGroups) {
+                if (group)
+                    QObject::disconnect(group, nullptr, this, nullptr);
+            }
         }
         if (hadGroups) {
             emit this->totalGainChanged(totalGain());
@@ -339,8 +379,11 @@ protected:
 
     bool hasControlGroups() const
     {
+        if (m_groupCount.load(std::memory_order_acquire) == 0)
+            return false;
         std::lock_guard<std::mutex> lock(m_memberMutex);
-        return !m_controlGroups.empty();
+        return std::any_of(m_controlGroups.begin(), m_controlGroups.end(),
+                           [](IControlGroupChannel *group) { return group != nullptr; });
     }
 
     // LCR and LRM only on the master; true when the stored mode changed (or initial defaults).
@@ -440,9 +483,12 @@ private:
     std::atomic<bool> m_muteBeforeGroup{false};
     std::atomic<bool> m_muteOverride{false};
     std::atomic<bool> m_soloed{false};
-    // Guards the control groups and the solo observers.
+    // Guards the control groups and the solo observers. A group that goes without letting
+    // its members go drops out by itself.
     mutable std::mutex m_memberMutex;
-    std::vector<IControlGroupChannel *> m_controlGroups;
+    std::vector<QPointer<IControlGroupChannel>> m_controlGroups;
+    // The size of the list, read without the lock so that a channel in no group takes none.
+    std::atomic<std::size_t> m_groupCount{0};
     std::atomic<SoloBusType> m_soloTargetBus{FirstSoloBus};
     std::atomic<bool> m_loadMark{false};
     IChannelLoadScope *const m_loadScope;

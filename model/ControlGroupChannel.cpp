@@ -26,12 +26,26 @@ ControlGroupChannel::ControlGroupChannel(OrvennaCore::IConsoleState *consoleStat
                                                               loadScope, OrvennaCore::PerSnapshot, parent)
 {}
 
-// Members are not owned.
-ControlGroupChannel::~ControlGroupChannel() = default;
+// Members are not owned: each is let go.
+ControlGroupChannel::~ControlGroupChannel()
+{
+    std::vector<Entry> members;
+    {
+        std::lock_guard<std::mutex> lock(m_membersMutex);
+        members.swap(m_members);
+    }
+    for (const Entry &entry : members)
+        entry.member->leaveControlGroup(this);
+}
 
 quint32 ControlGroupChannel::memberKey(ushort number, ChannelType type, bool inSpillSelection)
 {
     return quint32(number) | (quint32(quint8(type)) << 16) | (quint32(inSpillSelection ? 1 : 0) << 24);
+}
+
+ControlGroupChannel::Entry ControlGroupChannel::entryOf(IControlGroupMember *member, std::uint8_t spillIndex)
+{
+    return {member, spillIndex, member->memberChannelType(), member->channelNumber()};
 }
 
 bool ControlGroupChannel::sameMember(IControlGroupMember *a, IControlGroupMember *b)
@@ -94,7 +108,7 @@ void ControlGroupChannel::addMember(IControlGroupMember *member)
             return;
         const int spilledCount = spilledCountLocked();
         spilled = spilledCount < SpillSelectionSize;
-        m_members.push_back({member, spilled ? std::uint8_t(spilledCount) : NotSpilled});
+        m_members.push_back(entryOf(member, spilled ? std::uint8_t(spilledCount) : NotSpilled));
     }
     emit controlGroupMemberAdded(member->memberChannelType(), member->channelNumber());
     if (spilled)
@@ -124,6 +138,30 @@ void ControlGroupChannel::removeMember(IControlGroupMember *member)
     if (wasSpilled)
         emit spillSelectionRemoved(member);
     emit controlGroupMemberRemoved(member->memberChannelType(), member->channelNumber());
+    emit controlGroupMemberDataChanged();
+}
+
+void ControlGroupChannel::memberDestroyed(IControlGroupMember *member)
+{
+    std::vector<Entry> gone;
+    {
+        std::lock_guard<std::mutex> lock(m_membersMutex);
+        const auto end = std::remove_if(m_members.begin(), m_members.end(), [&](const Entry &entry) {
+            if (entry.member != member)
+                return false;
+            gone.push_back(entry);
+            return true;
+        });
+        if (end == m_members.end())
+            return;
+        m_members.erase(end, m_members.end());
+        renumberSpillLocked();
+    }
+    for (const Entry &entry : gone) {
+        if (entry.spillIndex != NotSpilled)
+            emit spillSelectionRemoved(member);
+        emit controlGroupMemberRemoved(entry.type, entry.number);
+    }
     emit controlGroupMemberDataChanged();
 }
 
@@ -311,7 +349,7 @@ void ControlGroupChannel::resolveMembers(const IControlGroupChannelMemberResolve
         {
             std::lock_guard<std::mutex> lock(m_membersMutex);
             if (findLocked(m_members, member) < 0) {
-                m_members.push_back({member, NotSpilled});
+                m_members.push_back(entryOf(member, NotSpilled));
                 joined = true;
             }
         }
@@ -321,7 +359,7 @@ void ControlGroupChannel::resolveMembers(const IControlGroupChannelMemberResolve
         if (findLocked(resolved, member) >= 0)
             continue;
         const bool spilled = entry.inSpillSelection && spillCounter < SpillSelectionSize;
-        resolved.push_back({member, spilled ? std::uint8_t(spillCounter++) : NotSpilled});
+        resolved.push_back(entryOf(member, spilled ? std::uint8_t(spillCounter++) : NotSpilled));
     }
     std::vector<Entry> previous;
     {

@@ -34,6 +34,7 @@ public:
     // IControlGroupChannel
     void addMember(IControlGroupMember *member) override;
     void removeMember(IControlGroupMember *member) override;
+    void memberDestroyed(IControlGroupMember *member) override;
     void addToSpillSelection(IControlGroupMember *member) override;
     void removeFromSpillSelection(IControlGroupMember *member) override;
     void setControlMode(OrvennaCore::ControlGroupControlMode mode) override;
@@ -71,6 +72,9 @@ private:
     {
         IControlGroupMember *member;
         std::uint8_t spillIndex;
+        // Kept to announce a member that is being destroyed.
+        OrvennaCore::ChannelType type;
+        ushort number;
     };
     struct StoredEntry
     {
@@ -80,6 +84,7 @@ private:
     };
     using SpillMoves = std::vector<std::pair<int, int>>;
 
+    static Entry entryOf(IControlGroupMember *member, std::uint8_t spillIndex);
     static bool sameMember(IControlGroupMember *a, IControlGroupMember *b);
     // Callers hold m_membersMutex.
     int findLocked(const std::vector<Entry> &entries, IControlGroupMember *member) const;

@@ -41,6 +41,8 @@ public:
     // Called by a member's joinControlGroup / leaveControlGroup.
     virtual void addMember(Orvenna::Core::IControlGroupMember *member) = 0;
     virtual void removeMember(Orvenna::Core::IControlGroupMember *member) = 0;
+    // Called by a member's destructor: only its address may be used.
+    virtual void memberDestroyed(Orvenna::Core::IControlGroupMember *member) = 0;
     virtual void addToSpillSelection(Orvenna::Core::IControlGroupMember *member) = 0;
     virtual void removeFromSpillSelection(Orvenna::Core::IControlGroupMember *member) = 0;
     virtual void setControlMode(ControlGroupControlMode mode) = 0;

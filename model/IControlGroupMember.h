@@ -20,3 +20,5 @@ public:
 };
 
 } // namespace Orvenna::Core
+
+Q_DECLARE_METATYPE(Orvenna::Core::IControlGroupMember *)

@@ -40,3 +40,5 @@ signals:
 };
 
 } // namespace OrvennaCore
+
+Q_DECLARE_METATYPE(std::weak_ptr<OrvennaCore::ISnapshotData>)

@@ -20,8 +20,9 @@ public:
     virtual bool ownSoloed() const = 0;
     virtual OrvennaCore::SoloBusType soloTargetBus() const = 0;
     virtual void setSoloTargetBus(OrvennaCore::SoloBusType bus) = 0;
-    // Not owned; added once.
+    // Not owned; added once. An observer removes itself before it is destroyed.
     virtual void addSoloObserver(ISoloBus *observer) = 0;
+    virtual void removeSoloObserver(ISoloBus *observer) = 0;
 
 signals:
     void soloedChanged(bool soloed);

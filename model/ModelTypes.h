@@ -2,6 +2,8 @@
 
 #include <QMetaType>
 
+#include <chrono>
+
 namespace OrvennaCore {
 
 // How an entity's changes reach the stored records.
@@ -89,3 +91,4 @@ Q_DECLARE_METATYPE(OrvennaCore::GangingMode)
 Q_DECLARE_METATYPE(Orvenna::Core::ChannelMode)
 Q_DECLARE_METATYPE(Orvenna::Core::EqDynamicsOrder)
 Q_DECLARE_METATYPE(Orvenna::Core::ConsoleLimitType)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)

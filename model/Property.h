@@ -4,6 +4,7 @@
 #include "PropertyLimits.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,79 @@ struct IsGainLimits<Limits, std::void_t<decltype(Limits::isGain)>> : std::bool_c
 {
 };
 
+// Attaches are rare: the lists share a few locks, picked by address.
+inline std::mutex &observerAttachMutex(const void *list)
+{
+    static std::mutex mutexes[16];
+    return mutexes[(reinterpret_cast<std::uintptr_t>(list) >> 4) % 16];
+}
+
+// Owned observers in attach order. A notification walks the block it loads without a lock
+// while another thread attaches: an attach fills the next free slot, or copies the list into
+// a block twice as large, and the blocks a walk may still hold are kept until the list goes.
+template <typename Observer> class ObserverList
+{
+public:
+    ObserverList() = default;
+    ObserverList(const ObserverList &) = delete;
+    ObserverList &operator=(const ObserverList &) = delete;
+
+    ~ObserverList()
+    {
+        Block *block = m_block.load(std::memory_order_acquire);
+        if (!block)
+            return;
+        const std::size_t count = block->count.load(std::memory_order_acquire);
+        for (std::size_t i = 0; i < count; ++i)
+            delete block->observers[i];
+        delete block;
+    }
+
+    void add(Observer *observer)
+    {
+        std::lock_guard<std::mutex> lock(observerAttachMutex(this));
+        Block *block = m_block.load(std::memory_order_relaxed);
+        const std::size_t count = block ? block->count.load(std::memory_order_relaxed) : 0;
+        if (block && count < block->capacity) {
+            block->observers[count] = observer;
+            block->count.store(count + 1, std::memory_order_release);
+            return;
+        }
+        auto *grown = new Block(count ? 2 * count : 2, block);
+        for (std::size_t i = 0; i < count; ++i)
+            grown->observers[i] = block->observers[i];
+        grown->observers[count] = observer;
+        grown->count.store(count + 1, std::memory_order_relaxed);
+        m_block.store(grown, std::memory_order_release);
+    }
+
+    template <typename Call> void forEach(Call call) const
+    {
+        const Block *block = m_block.load(std::memory_order_acquire);
+        if (!block)
+            return;
+        const std::size_t count = block->count.load(std::memory_order_acquire);
+        for (std::size_t i = 0; i < count; ++i)
+            call(block->observers[i]);
+    }
+
+private:
+    struct Block
+    {
+        Block(std::size_t size, Block *retired)
+            : capacity(size), observers(std::make_unique<Observer *[]>(size)), previous(retired)
+        {}
+
+        std::atomic<std::size_t> count{0};
+        const std::size_t capacity;
+        const std::unique_ptr<Observer *[]> observers;
+        // The smaller block this one replaced, kept for walks that still hold it.
+        const std::unique_ptr<Block> previous;
+    };
+
+    std::atomic<Block *> m_block{nullptr};
+};
+
 } // namespace Detail
 
 template <typename T> class PropertyBase
@@ -80,26 +154,23 @@ public:
     PropertyBase(const PropertyBase &) = delete;
     PropertyBase &operator=(const PropertyBase &) = delete;
 
-    virtual ~PropertyBase()
-    {
-        for (auto &observer : m_observers)
-            observer.reset();
-    }
+    virtual ~PropertyBase() = default;
 
     virtual void set(const T &value, bool force, ValueChangeOrigin origin) = 0;
 
-    // Takes ownership; observers are told in attach order.
-    void addObserver(IValueChangeObserver<T> *observer) { m_observers.emplace_back(observer); }
+    // Takes ownership; observers are told in attach order. Safe against a notification
+    // running on another thread, which tells the observers attached before it began.
+    void addObserver(IValueChangeObserver<T> *observer) { m_observers.add(observer); }
 
 protected:
     template <int N> void notifyObservers(const T &value, const T &change, ValueChangeOrigin origin)
     {
-        for (auto &observer : m_observers) {
+        m_observers.forEach([&](IValueChangeObserver<T> *observer) {
             if constexpr (N == 1)
                 observer->valueChanged(value, change, origin);
             else
                 observer->valueChanged(value, origin);
-        }
+        });
     }
 
     template <int N> static T changeBetween(const T &value, const T &old)
@@ -111,7 +182,7 @@ protected:
     }
 
 private:
-    std::vector<std::unique_ptr<IValueChangeObserver<T>>> m_observers;
+    Detail::ObserverList<IValueChangeObserver<T>> m_observers;
 };
 
 // A property that stores its value and clamps candidates through `clamp`.
@@ -273,7 +344,7 @@ public:
 
     void set(const float &value, bool force, ValueChangeOrigin origin) override
     {
-        m_crossfadeRunning.exchange(false);
+        m_crossfadeRunning.store(false, std::memory_order_release);
         if (origin == LoadedOrigin && !acceptsLoads())
             return;
         const float change = m_access->set(value);
@@ -305,15 +376,15 @@ public:
 
     void crossfadeFinish(float target)
     {
-        m_crossfadeRunning.exchange(false);
+        m_crossfadeRunning.store(false, std::memory_order_release);
         if (acceptsLoads())
             applyLoaded(target);
     }
 
     bool acceptsLoads() const { return m_acceptLoads.load(); }
-    void setAcceptLoads(bool accept) { m_acceptLoads.exchange(accept); }
+    void setAcceptLoads(bool accept) { m_acceptLoads.store(accept, std::memory_order_release); }
     bool crossfadeRunning() const { return m_crossfadeRunning.load(); }
-    void stopCrossfade() { m_crossfadeRunning.exchange(false); }
+    void stopCrossfade() { m_crossfadeRunning.store(false, std::memory_order_release); }
 
     void announce(ValueChangeOrigin origin) { notifyObservers<1>(m_access->get(), 0.0f, origin); }
 

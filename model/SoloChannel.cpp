@@ -13,15 +13,21 @@ SoloChannel::SoloChannel(IConsoleState *consoleState, ushort channelNumber, usho
                                  blocks.panner),
       m_altSource(altSource), m_soloBus(soloBus), m_soloables([&soloables] {
           soloables.erase(std::remove(soloables.begin(), soloables.end(), nullptr), soloables.end());
-          return std::move(soloables);
+          return std::vector<QPointer<IChannel>>(soloables.begin(), soloables.end());
       }())
 {
     for (IChannel *channel : m_soloables)
         channel->addSoloObserver(this);
 }
 
-// The watched channels are not owned.
-SoloChannel::~SoloChannel() = default;
+// The watched channels are not owned; those still there stop telling this bus.
+SoloChannel::~SoloChannel()
+{
+    for (IChannel *channel : m_soloables) {
+        if (channel)
+            channel->removeSoloObserver(this);
+    }
+}
 
 IAudioReceiver *SoloChannel::altSource() const
 {
@@ -66,7 +72,7 @@ void SoloChannel::setSoloMode(SoloMode mode)
 int SoloChannel::soloEnabledCount() const
 {
     return int(std::count_if(m_soloables.begin(), m_soloables.end(),
-                             [](const IChannel *channel) { return channel->soloed(); }));
+                             [](const QPointer<IChannel> &channel) { return channel && channel->soloed(); }));
 }
 
 bool SoloChannel::globalSoloState() const
@@ -84,7 +90,7 @@ void SoloChannel::clearSolos(IChannel *except)
     if (except && except->controlGroupSoloed())
         return;
     for (IChannel *channel : m_soloables) {
-        if (channel != except && channel->ownSoloed() && onThisBus(channel->soloTargetBus()))
+        if (channel && channel != except && channel->ownSoloed() && onThisBus(channel->soloTargetBus()))
             channel->setSoloed(false);
     }
     if (consoleApplyingInitialDefaults())
@@ -186,9 +192,14 @@ void SoloChannel::setDefaults()
     }
 }
 
-const std::vector<IChannel *> &SoloChannel::watchedChannels() const
+std::vector<IChannel *> SoloChannel::watchedChannels() const
 {
-    return m_soloables;
+    std::vector<IChannel *> live;
+    for (IChannel *channel : m_soloables) {
+        if (channel)
+            live.push_back(channel);
+    }
+    return live;
 }
 
 } // namespace OrvennaCore

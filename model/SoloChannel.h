@@ -4,6 +4,8 @@
 #include "ISoloBus.h"
 #include "ISoloChannel.h"
 
+#include <QPointer>
+
 #include <atomic>
 #include <vector>
 
@@ -27,7 +29,7 @@ struct SoloChannelBlocks
 // Its fader drives the output trim, so the bus level follows the fader.
 //
 // A recall writes the settings from a pool thread, so they are atomic; the watched
-// channels are fixed at construction.
+// channels are fixed at construction, and one that is destroyed drops out.
 class SoloChannel : public AudioChannel<ISoloChannel>, public ISoloBus
 {
     Q_OBJECT
@@ -37,8 +39,8 @@ public:
                 std::vector<IChannel *> soloables, IChannelLoadScope *loadScope, QObject *parent = nullptr);
     ~SoloChannel() override;
 
-    // The channels this bus watches, in the order given.
-    const std::vector<IChannel *> &watchedChannels() const;
+    // The channels this bus watches that still exist, in the order given.
+    std::vector<IChannel *> watchedChannels() const;
 
     // ISoloChannel
     IAudioReceiver *altSource() const override;
@@ -81,7 +83,7 @@ private:
 
     IAudioReceiver *const m_altSource;
     const int m_soloBus;
-    const std::vector<IChannel *> m_soloables;
+    const std::vector<QPointer<IChannel>> m_soloables;
     std::atomic<bool> m_preFaderListenEnabled{true};
     std::atomic<SoloMode> m_soloMode{MultiSolo};
     std::atomic<bool> m_globalSoloState{false};

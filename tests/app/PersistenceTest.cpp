@@ -392,9 +392,9 @@ TEST_F(PersistenceTest, AWholeConsoleSurvivesASaveAndAFreshOpen)
     ProgramRun fresh(notices);
     fresh.openSession([&] { fresh.worker.loadSessionFile(file.toStdString()).get(); });
     expectColumn(fresh.session(), fields, 1, "opened");
-    QThread::msleep(1000);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return !fresh.fading(); }));
     QCoreApplication::processEvents();
-    expectColumn(fresh.session(), fields, 1, "a second after the open");
+    expectColumn(fresh.session(), fields, 1, "once the fades of the open are over");
     fresh.recall(1);
     expectColumn(fresh.session(), fields, 0, "recalled 1 after the open");
     fresh.recall(2);

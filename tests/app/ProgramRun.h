@@ -27,9 +27,11 @@
 #include "recall/SnapshotManager.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 #include <mutex>
@@ -211,6 +213,16 @@ struct ProgramRun
     {
         manager->loadSnapshot(number);
         settle();
+    }
+
+    // True while the crossfade clock still ticks for the fades of the last recall.
+    bool fading()
+    {
+        bool ticking = false;
+        QMetaObject::invokeMethod(
+            crossfades.get(), [&] { ticking = crossfades->findChild<QTimer *>()->isActive(); },
+            Qt::BlockingQueuedConnection);
+        return ticking;
     }
 
     void settle()

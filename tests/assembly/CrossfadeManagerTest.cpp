@@ -3,14 +3,15 @@
 
 #include <QElapsedTimer>
 #include <QMetaObject>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -94,7 +95,7 @@ private:
     int m_advances = 0;
 };
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 2000)
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -106,6 +107,25 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 2000)
     return true;
 }
 
+constexpr qint64 NanosecondsPerMs = 1000000;
+
+// The manager's clock, set by the test; counts its readings (one a reset, one a tick).
+class FakeClock
+{
+public:
+    qint64 read()
+    {
+        ++m_readings;
+        return m_now.load();
+    }
+    void setMs(qint64 ms) { m_now.store(ms * NanosecondsPerMs); }
+    int readings() const { return m_readings.load(); }
+
+private:
+    std::atomic<qint64> m_now{0};
+    std::atomic<int> m_readings{0};
+};
+
 // The manager is made on a real "CoreThread" when it starts, as at start-up.
 class CrossfadeManagerTest : public testing::Test
 {
@@ -113,19 +133,20 @@ protected:
     void SetUp() override
     {
         m_thread.setObjectName(QStringLiteral("CoreThread"));
-        QSemaphore created;
+        // A standard promise, so that ThreadSanitizer sees the hand-over too.
+        std::promise<void> created;
         QObject::connect(
             &m_thread, &QThread::started, &m_thread,
             [this, &created] {
-                m_manager = new CrossfadeManager;
+                m_manager = new CrossfadeManager([this] { return m_clock.read(); }, nullptr);
                 m_anchor = new QObject;
-                created.release();
+                created.set_value();
             },
             Qt::DirectConnection);
         QObject::connect(
             &m_thread, &QThread::finished, &m_thread, [this] { delete m_anchor; }, Qt::DirectConnection);
         m_thread.start();
-        created.acquire();
+        created.get_future().wait();
     }
 
     void TearDown() override
@@ -156,12 +177,35 @@ protected:
             m_anchor, [manager] { delete manager; }, Qt::BlockingQueuedConnection);
     }
 
+    void useTheRealClock()
+    {
+        destroyManager();
+        QMetaObject::invokeMethod(
+            m_anchor, [this] { m_manager = new CrossfadeManager; }, Qt::BlockingQueuedConnection);
+    }
+
+    // Read between two events of the core thread: false once no tick is pending.
+    bool ticking()
+    {
+        bool active = false;
+        onCoreThread([this, &active] { active = m_manager->findChild<QTimer *>()->isActive(); });
+        return active;
+    }
+
+    // Waits for the next tick to read the clock.
+    bool waitForATick()
+    {
+        const int before = m_clock.readings();
+        return waitUntil([&] { return m_clock.readings() > before; });
+    }
+
     void add(int fade, int finishOnAdvance)
     {
         m_manager->add(std::make_unique<FakeCrossfade>(m_log, fade, finishOnAdvance));
     }
 
     QThread m_thread;
+    FakeClock m_clock;
     CrossfadeManager *m_manager = nullptr;
     // Lives on the core thread, to run calls there after the manager is gone.
     QObject *m_anchor = nullptr;
@@ -177,34 +221,60 @@ TEST_F(CrossfadeManagerTest, StartAndStopWhenIdleAreSlots)
 
 TEST_F(CrossfadeManagerTest, FirstAdvanceGetsTheTimeSinceResetNotSinceAdding)
 {
+    m_clock.setMs(1000);
     invokeSlot("start");
-    QElapsedTimer sinceBeforeReset;
-    sinceBeforeReset.start();
     m_manager->reset();
-    QThread::msleep(60);
+    m_clock.setMs(1060);
     add(1, 0);
 
     ASSERT_TRUE(waitUntil([&] { return !m_log.advances().empty(); }));
-    const qint64 upperBound = sinceBeforeReset.elapsed();
     const Advance first = m_log.advances().front();
-    EXPECT_GE(first.elapsedMs, 60);
-    EXPECT_LE(first.elapsedMs, upperBound);
+    EXPECT_EQ(first.elapsedMs, 60);
     EXPECT_EQ(first.thread, QStringLiteral("CoreThread"));
 }
 
-TEST_F(CrossfadeManagerTest, TicksAboutEvery25Milliseconds)
+TEST_F(CrossfadeManagerTest, EachTickReadsTheClockOnceAndRearmsForTheNextInterval)
 {
     invokeSlot("start");
     m_manager->reset();
     add(1, 0);
+    add(2, 0);
+    for (qint64 ms : {25, 50, 75}) {
+        m_clock.setMs(ms);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto elapsed = m_log.elapsedOf(2);
+            return !elapsed.empty() && elapsed.back() == ms;
+        }));
+    }
+    onCoreThread([this] {
+        const auto *timer = m_manager->findChild<QTimer *>();
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), CrossfadeManager::TickInterval);
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    });
+    // Both fades of one tick see the one reading, fade 1 first.
+    const std::vector<Advance> advances = m_log.advances();
+    for (std::size_t i = 0; i + 1 < advances.size(); i += 2) {
+        EXPECT_EQ(advances[i].fade, 1);
+        EXPECT_EQ(advances[i + 1].fade, 2);
+        EXPECT_EQ(advances[i].elapsedMs, advances[i + 1].elapsedMs);
+    }
+}
 
-    ASSERT_TRUE(waitUntil([&] { return m_log.elapsedOf(1).size() >= 8; }));
+// The one test on the real clock; its bounds hold on a loaded machine.
+TEST_F(CrossfadeManagerTest, TicksAboutEvery25MillisecondsOnTheRealClock)
+{
+    useTheRealClock();
+    invokeSlot("start");
+    m_manager->reset();
+    add(1, 0);
+
+    ASSERT_TRUE(waitUntil([&] { return m_log.elapsedOf(1).size() >= 8; }, 10000));
     const std::vector<qint64> elapsed = m_log.elapsedOf(1);
     for (std::size_t i = 1; i < elapsed.size(); ++i)
-        EXPECT_GE(elapsed[i] - elapsed[i - 1], 23) << "between advance " << i - 1 << " and " << i;
-    // Loose upper bound: the interval plus the time of a tick on a loaded machine.
+        EXPECT_GE(elapsed[i] - elapsed[i - 1], 20) << "between advance " << i - 1 << " and " << i;
     const double mean = double(elapsed.back() - elapsed.front()) / double(elapsed.size() - 1);
-    EXPECT_LT(mean, 60.0);
+    EXPECT_LT(mean, 250.0);
 }
 
 TEST_F(CrossfadeManagerTest, FadesFinishingInOneTickAreDestroyedAndTheNextIsStillAdvanced)
@@ -242,11 +312,11 @@ TEST_F(CrossfadeManagerTest, StopWhenIdleWithNothingRunningDoesNotRearmUntilStar
     invokeSlot("start");
     m_manager->reset();
     invokeSlot("stopWhenIdle");
-    // Let the pending tick run and find the list empty.
-    QThread::msleep(60);
+    // The pending tick runs, finds the list empty and does not rearm.
+    ASSERT_TRUE(waitUntil([&] { return !ticking(); }));
 
     add(1, 0);
-    QThread::msleep(100);
+    EXPECT_FALSE(ticking());
     EXPECT_TRUE(m_log.advances().empty());
 
     invokeSlot("start");
@@ -262,9 +332,10 @@ TEST_F(CrossfadeManagerTest, StopWhenIdleLetsRunningFadesFinishFirst)
 
     ASSERT_TRUE(waitUntil([&] { return m_log.isDestroyed(1); }));
     EXPECT_EQ(m_log.elapsedOf(1).size(), 3u);
+    ASSERT_TRUE(waitUntil([&] { return !ticking(); }));
 
     add(2, 0);
-    QThread::msleep(100);
+    EXPECT_FALSE(ticking());
     EXPECT_TRUE(m_log.elapsedOf(2).empty());
 }
 
@@ -276,19 +347,18 @@ TEST_F(CrossfadeManagerTest, ResetDestroysRunningFadesWithoutAdvancingThemAgain)
     add(2, 0);
     ASSERT_TRUE(waitUntil([&] { return !m_log.elapsedOf(2).empty(); }));
 
-    QElapsedTimer sinceReset;
-    sinceReset.start();
+    m_clock.setMs(500);
     m_manager->reset();
     EXPECT_THAT(m_log.destroyedFades(), ElementsAre(1, 2));
     const std::size_t advanced = m_log.advances().size();
-    QThread::msleep(80);
+    ASSERT_TRUE(waitForATick());
     EXPECT_EQ(m_log.advances().size(), advanced);
 
     // The clock keeps running for the next recall, measured from the new reset.
+    m_clock.setMs(580);
     add(3, 0);
     ASSERT_TRUE(waitUntil([&] { return !m_log.elapsedOf(3).empty(); }));
-    EXPECT_GE(m_log.elapsedOf(3).front(), 80);
-    EXPECT_LE(m_log.elapsedOf(3).front(), sinceReset.elapsed());
+    EXPECT_EQ(m_log.elapsedOf(3).front(), 80);
 }
 
 TEST_F(CrossfadeManagerTest, StopHaltsAtOnceAndKeepsTheFades)
@@ -300,7 +370,7 @@ TEST_F(CrossfadeManagerTest, StopHaltsAtOnceAndKeepsTheFades)
 
     onCoreThread([this] { m_manager->stop(); });
     const std::size_t advanced = m_log.advances().size();
-    QThread::msleep(80);
+    EXPECT_FALSE(ticking());
     EXPECT_EQ(m_log.advances().size(), advanced);
     EXPECT_TRUE(m_log.destroyedFades().empty());
 
@@ -325,6 +395,42 @@ TEST_F(CrossfadeManagerTest, DestructionDestroysTheFadesStillRunning)
     EXPECT_TRUE(m_log.advances().empty());
 }
 
+// Adds a second fade from its first advance and finishes on its second.
+class ChainingCrossfade : public ICrossfade
+{
+public:
+    ChainingCrossfade(CrossfadeManager *manager, FadeLog &log) : m_manager(manager), m_log(log) {}
+    ~ChainingCrossfade() override { m_log.destroyed(1); }
+
+    bool advance(qint64 elapsedMs) override
+    {
+        m_log.advanced(1, elapsedMs);
+        if (++m_advances == 1)
+            m_manager->add(std::make_unique<FakeCrossfade>(m_log, 2, 1));
+        return m_advances == 2;
+    }
+
+private:
+    CrossfadeManager *m_manager;
+    FadeLog &m_log;
+    int m_advances = 0;
+};
+
+TEST_F(CrossfadeManagerTest, AFadeMayAddAnotherFromItsOwnAdvance)
+{
+    m_manager->reset();
+    m_manager->add(std::make_unique<ChainingCrossfade>(m_manager, m_log));
+    invokeSlot("start");
+
+    ASSERT_TRUE(waitUntil([&] { return m_log.isDestroyed(1) && m_log.isDestroyed(2); }));
+    // The added fade joins from the next tick, behind the one that added it.
+    const std::vector<Advance> advances = m_log.advances();
+    ASSERT_EQ(advances.size(), 3u);
+    EXPECT_EQ(advances[0].fade, 1);
+    EXPECT_EQ(advances[1].fade, 1);
+    EXPECT_EQ(advances[2].fade, 2);
+}
+
 // A recall adds its fades from a pool thread while the clock ticks.
 TEST_F(CrossfadeManagerTest, FadesAddedFromPoolThreadsWhileTickingAllFinish)
 {
@@ -337,13 +443,13 @@ TEST_F(CrossfadeManagerTest, FadesAddedFromPoolThreadsWhileTickingAllFinish)
             for (int i = 0; i < perTask; ++i) {
                 add(task * perTask + i, 1 + i % 3);
                 if (i % 50 == 0)
-                    QThread::msleep(5);
+                    waitForATick();
             }
             ++tasksDone;
         });
     }
-    ASSERT_TRUE(waitUntil([&] { return tasksDone.load() == 2; }, 5000));
-    EXPECT_TRUE(waitUntil([&] { return m_log.destroyedFades().size() == 2u * perTask; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return tasksDone.load() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return m_log.destroyedFades().size() == 2u * perTask; }));
 }
 
 } // namespace

@@ -358,7 +358,9 @@ TEST_F(GraphicEqualiserGangTest, BandGainsMoveByTheDeltaClampedPerMember)
     EXPECT_EQ(secondGains.count(), 1);
     EXPECT_FLOAT_EQ(second.band(3)->gain(), 0.0f);
     EXPECT_FLOAT_EQ(third.band(4)->gain(), 0.0f);
-    EXPECT_FALSE(gang.lock()->propagating.load());
+    const auto members = gang.lock();
+    ASSERT_TRUE(members);
+    EXPECT_FALSE(members->propagating.load());
 }
 
 TEST_F(GraphicEqualiserGangTest, FlatteningSetsEveryMemberFlat)

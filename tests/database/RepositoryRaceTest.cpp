@@ -108,6 +108,7 @@ TEST_F(RepositoryStressTest, ClientsKeepWorkingWhileTheSessionIsReopened)
 {
     const std::string other = sessionFile("other.session", otherFileRows);
     std::atomic<bool> running{true};
+    std::atomic<int> rounds{0};
     std::vector<std::thread> clients;
     for (int client = 0; client < 3; ++client) {
         clients.emplace_back([&, client] {
@@ -120,6 +121,7 @@ TEST_F(RepositoryStressTest, ClientsKeepWorkingWhileTheSessionIsReopened)
                 repositories.banks->banks();
                 if (round % 25 == 0)
                     repositories.gangs->create(client, QStringLiteral("stress"));
+                ++rounds;
             }
         });
     }
@@ -128,7 +130,10 @@ TEST_F(RepositoryStressTest, ClientsKeepWorkingWhileTheSessionIsReopened)
             worker.openSession(true).get();
         else
             worker.loadSessionFile(other).get();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Every client goes through all its keys against this open.
+        const int target = rounds.load() + 3 * 16;
+        while (rounds.load() < target)
+            std::this_thread::yield();
     }
     running = false;
     for (std::thread &client : clients)

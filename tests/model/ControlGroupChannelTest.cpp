@@ -89,7 +89,6 @@ protected:
     std::shared_ptr<FakeGangControllerFactory> factory = std::make_shared<FakeGangControllerFactory>();
     FakeSession session;
     std::vector<std::unique_ptr<TestStrip>> strips;
-    // Declared after the strips: destroyed first, while its members still exist.
     ControlGroupChannel group{&state, 2, nullptr};
 };
 

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,59 @@ TEST(CrossThreadTest, LoadedWritesAndEditsRaceWithoutTearing)
     const float finalGain = gain.value();
     EXPECT_TRUE(finalGain == -5.0f || finalGain == -20.0f || finalGain == -30.0f || finalGain == -150.0f)
         << finalGain;
+}
+
+// Checks, on the notifying thread alone, that the observers of one notification run in
+// attach order with none missing.
+class OrderedObserver : public IValueChangeObserver<float>
+{
+public:
+    OrderedObserver(int index, int &next, int &outOfOrder, std::vector<int> &calls)
+        : m_index(index), m_next(next), m_outOfOrder(outOfOrder), m_calls(calls)
+    {}
+
+    void valueChanged(const float &, const float &, ValueChangeOrigin) override
+    {
+        if (m_index != 0 && m_next != m_index)
+            ++m_outOfOrder;
+        m_next = m_index + 1;
+        ++m_calls[m_index];
+    }
+    void valueChanged(const float &, ValueChangeOrigin) override {}
+
+private:
+    const int m_index;
+    int &m_next;
+    int &m_outOfOrder;
+    std::vector<int> &m_calls;
+};
+
+// A first binding made on a pool thread while the GUI thread edits the same property.
+TEST(CrossThreadTest, ObserversAttachedWhileAnotherThreadNotifiesRunInAttachOrder)
+{
+    constexpr int Attached = 300;
+    int next = 0;
+    int outOfOrder = 0;
+    std::vector<int> calls(Attached + 1, 0);
+    Property<float, Level, 1> level;
+    level.addObserver(new OrderedObserver(0, next, outOfOrder, calls));
+
+    std::atomic<bool> done{false};
+    runOnPool([&] {
+        for (int i = 1; i <= Attached; ++i)
+            level.addObserver(new OrderedObserver(i, next, outOfOrder, calls));
+        done.store(true);
+    });
+    int sets = 0;
+    while (!done.load())
+        level.set(sets++ % 2 ? 10.0f : -10.0f, false, 0);
+    QThreadPool::globalInstance()->waitForDone();
+    level.set(20.0f, false, 0);
+
+    EXPECT_EQ(outOfOrder, 0);
+    EXPECT_EQ(calls[0], sets + 1);
+    for (int i = 1; i <= Attached; ++i)
+        EXPECT_GE(calls[i], 1) << "observer " << i;
 }
 
 TEST(CrossThreadTest, RecallSignalsReachGuiReceiversQueued)

@@ -57,7 +57,6 @@ protected:
     Orvenna::Core::ControlGroupChannel group{&state, 0, nullptr};
     Output output1{&state, "/solo/0/output", 100, 1, SoloChannelType, nullptr, nullptr};
     Output output2{&state, "/solo/1/output", 101, 2, SoloChannelType, nullptr, nullptr};
-    // Made after the watched channels, so destroyed before them.
     std::unique_ptr<SoloChannel> solo1 = makeSolo(1, FirstSoloBus, &output1);
     std::unique_ptr<SoloChannel> solo2 = makeSolo(2, SecondSoloBus, &output2);
 };

@@ -131,6 +131,10 @@ public:
         ++removes;
         members.erase(std::remove(members.begin(), members.end(), member), members.end());
     }
+    void memberDestroyed(Orvenna::Core::IControlGroupMember *member) override
+    {
+        members.erase(std::remove(members.begin(), members.end(), member), members.end());
+    }
 
     ChannelType channelType() const override { return ControlGroupChannelType; }
     ChannelType memberChannelType() const override { return ControlGroupChannelType; }

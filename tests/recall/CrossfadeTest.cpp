@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -232,7 +233,14 @@ protected:
         QObject::connect(
             &coreThread, &QThread::started, &coreThread,
             [&] {
-                manager = new Orvenna::Core::CrossfadeManager;
+                manager = new Orvenna::Core::CrossfadeManager(
+                    [this] {
+                        ++clockReadings;
+                        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+                    },
+                    nullptr);
                 anchor = new QObject;
                 created.release();
             },
@@ -263,6 +271,15 @@ protected:
     }
 
     void startClock() { QMetaObject::invokeMethod(manager, "start", Qt::QueuedConnection); }
+
+    // Each tick reads the clock once.
+    bool waitForTicks(int ticks)
+    {
+        const int target = clockReadings.load() + ticks;
+        return waitFor([&] { return clockReadings.load() >= target; });
+    }
+
+    std::atomic<int> clockReadings{0};
 
     QThread coreThread;
     Orvenna::Core::CrossfadeManager *manager = nullptr;
@@ -307,7 +324,7 @@ TEST_F(CoreThreadCrossfadeTest, FadesStepOnCoreThreadAndResetDropsTheFade)
     EXPECT_TRUE(waitFor([&] { return channel->faderGain() > -10.0f; }));
     manager->reset();
     const float kept = channel->faderGain();
-    QThread::msleep(100);
+    ASSERT_TRUE(waitForTicks(3));
     EXPECT_FLOAT_EQ(channel->faderGain(), kept);
     EXPECT_LT(kept, 0.0f);
 }
