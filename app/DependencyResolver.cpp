@@ -210,12 +210,13 @@ void DependencyResolver::createPersistence(QObject *application)
                                                                          passbandLoader, scope);
     auto keyedLoader =
         std::make_shared<KeyedDynamicsDataLoader>(keyedDynamics, processorLoader, passbandLoader, scope);
-    auto inputChannelLoader = std::make_shared<InputChannelDataLoader>(
-        inputChannels, inputLoader, valvixLoader, outputLoader, equaliserLoader, panLoader, busSendLoader,
-        multiBandLoader, keyedLoader, insertLoader, gangs, scope, crossfade);
-    auto busChannelLoader = std::make_shared<BusChannelDataLoader>(
-        busChannels, inputLoader, valvixLoader, outputLoader, equaliserLoader, panLoader, busSendLoader,
-        multiBandLoader, keyedLoader, insertLoader, gangs, scope, crossfade);
+    const ChannelBlockLoaders channelBlocks(inputLoader, valvixLoader, outputLoader, equaliserLoader,
+                                            panLoader, busSendLoader, multiBandLoader, keyedLoader,
+                                            insertLoader, gangs);
+    auto inputChannelLoader =
+        std::make_shared<InputChannelDataLoader>(inputChannels, channelBlocks, scope, crossfade);
+    auto busChannelLoader =
+        std::make_shared<BusChannelDataLoader>(busChannels, channelBlocks, scope, crossfade);
     auto soloChannelLoader =
         std::make_shared<SoloChannelDataLoader>(soloChannels, inputLoader, outputLoader, equaliserLoader,
                                                 panLoader, multiBandLoader, keyedLoader, insertLoader, scope);

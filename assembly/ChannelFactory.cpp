@@ -306,7 +306,10 @@ void ChannelFactory::initialiseMembers(IChannel *channel, const IChannelBusSends
         if (!uninitialised)
             return;
         uninitialised->setMemberName([guarded]() { return guarded ? guarded->name() : QString(); });
-        connect(channel, &IChannel::nameChanged, member, &IBusMember::memberNameChanged);
+        // Forwarded on the emitting thread: a recall renames channels off the GUI thread, and a
+        // queued hop per membership would post an event per bus for every name.
+        connect(channel, &IChannel::nameChanged, member, &IBusMember::memberNameChanged,
+                Qt::DirectConnection);
     });
 }
 

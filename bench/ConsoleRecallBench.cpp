@@ -19,12 +19,16 @@
 
 #include <sqlite3.h>
 
+#include "BenchCounters.h"
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <variant>
@@ -45,6 +49,13 @@ double threadCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void setCounters(benchmark::State &state, std::initializer_list<std::pair<const char *, double>> measured)
+{
+    Bench::setCounters(state,
+                       {"db_cpu_ms", "rows", "tables", "inserts", "return_ms", "snapshots", "gui_cpu_share"},
+                       measured);
 }
 
 // Every channel of the console that has a name, a mute and a fader.
@@ -98,6 +109,16 @@ struct RecalledConsole
         run.recall(2);
     }
 
+    // CPU time the database thread has used so far.
+    double databaseCpuSeconds()
+    {
+        double seconds = 0;
+        run.worker
+            .onDatabaseThread([&](Orvenna::Database::SqLiteConnection *) { seconds = threadCpuSeconds(); })
+            .get();
+        return seconds;
+    }
+
     // Request to snapshotLoaded.
     double timedRecall(ushort number)
     {
@@ -136,6 +157,7 @@ void BM_ConsoleRecall_Baseline(benchmark::State &state)
         state.SetIterationTime(secondsSince(start));
         variant = 1 - variant;
     }
+    setCounters(state, {});
 }
 BENCHMARK(BM_ConsoleRecall_Baseline)
     ->Name("ConsoleRecall/Baseline")
@@ -146,15 +168,20 @@ void BM_ConsoleRecall_Snapshot(benchmark::State &state)
 {
     RecalledConsole console;
     ushort number = 1;
+    // The database thread's share: what it spends writing the session records the recall changed.
+    double databaseCpu = 0;
     for (auto _ : state) {
+        const double databaseStart = console.databaseCpuSeconds();
         state.SetIterationTime(console.timedRecall(number));
+        databaseCpu += console.databaseCpuSeconds() - databaseStart;
         number = ushort(3 - number);
     }
+    setCounters(state, {{"db_cpu_ms", databaseCpu * 1e3 / double(state.iterations())}});
 }
 BENCHMARK(BM_ConsoleRecall_Snapshot)
     ->Name("ConsoleRecall/Snapshot")
     ->UseManualTime()
-    ->Iterations(40)
+    ->Iterations(Bench::sized(40, 1))
     ->Unit(benchmark::kMillisecond);
 
 // ---- creating a snapshot ------------------------------------------------------------------
@@ -379,13 +406,12 @@ void BM_CreateSnapshot_Baseline(benchmark::State &state)
             .get();
         state.SetIterationTime(secondsSince(start));
     }
-    state.counters["rows"] = double(rowCount);
-    state.counters["tables"] = double(rows.size());
+    setCounters(state, {{"rows", double(rowCount)}, {"tables", double(rows.size())}});
 }
 BENCHMARK(BM_CreateSnapshot_Baseline)
     ->Name("CreateSnapshot/Baseline")
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(Bench::sized(20, 1))
     ->Unit(benchmark::kMillisecond);
 
 void BM_CreateSnapshot_Committed(benchmark::State &state)
@@ -402,18 +428,18 @@ void BM_CreateSnapshot_Committed(benchmark::State &state)
         state.SetIterationTime(secondsSince(start));
         console.run.settle();
     }
-    state.counters["return_ms"] = benchmark::Counter(returned * 1e3 / double(state.iterations()));
-    state.counters["inserts"] = double(console.insertsPerSnapshot);
+    setCounters(state, {{"return_ms", returned * 1e3 / double(state.iterations())},
+                        {"inserts", double(console.insertsPerSnapshot)}});
 }
 BENCHMARK(BM_CreateSnapshot_Committed)
     ->Name("CreateSnapshot/Committed")
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(Bench::sized(20, 1))
     ->Unit(benchmark::kMillisecond);
 
 // ---- opening a session --------------------------------------------------------------------
 
-constexpr int sessionSnapshots = 100;
+const int sessionSnapshots = Bench::sized(100, 2);
 
 // A saved session file of the console holding a hundred snapshots.
 struct SavedSession
@@ -466,13 +492,12 @@ void BM_SessionOpen_Baseline(benchmark::State &state)
     }
     benchmark::DoNotOptimize(cells);
     sqlite3_close(db);
-    state.counters["tables"] = double(tables.size());
-    state.counters["snapshots"] = double(ids.size());
+    setCounters(state, {{"tables", double(tables.size())}, {"snapshots", double(ids.size())}});
 }
 BENCHMARK(BM_SessionOpen_Baseline)
     ->Name("SessionOpen/Baseline")
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(Bench::sized(5, 1))
     ->Unit(benchmark::kMillisecond);
 
 void BM_SessionOpen_Load(benchmark::State &state)
@@ -502,13 +527,13 @@ void BM_SessionOpen_Load(benchmark::State &state)
         loadContext.reset();
         run.settle();
     }
-    state.counters["gui_cpu_share"] = wall > 0 ? guiCpu / wall : 0;
-    state.counters["snapshots"] = sessionSnapshots;
+    setCounters(state,
+                {{"gui_cpu_share", wall > 0 ? guiCpu / wall : 0}, {"snapshots", double(sessionSnapshots)}});
 }
 BENCHMARK(BM_SessionOpen_Load)
     ->Name("SessionOpen/Load")
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(Bench::sized(5, 1))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -517,8 +542,5 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runBenchmarks(argc, argv);
 }

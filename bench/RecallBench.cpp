@@ -28,8 +28,13 @@
 #include "model/IValvix.h"
 #include "recall/InputChannelDataLoader.h"
 
+#include "BenchCounters.h"
+#include "BenchSmoke.h"
+
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,6 +45,11 @@ using OrvennaCore::IInputChannel;
 using RecallTesting::InputChannelValues;
 
 const int Channels = Bench::sized(60, 2);
+
+void setCounters(benchmark::State &state, std::initializer_list<std::pair<const char *, double>> measured)
+{
+    Bench::setCounters(state, {"allocations/change", "predicates/channel"}, measured);
+}
 constexpr quint64 First = 1;
 constexpr quint64 Second = 2;
 
@@ -56,24 +66,42 @@ public:
 
     QString name() const override { return m_live.name; }
     void setName(const QString &name) override { m_live.name = name; }
-    int stereoMode() const override { return m_live.stereoMode; }
-    void setStereoMode(int mode) override { m_live.stereoMode = mode; }
+    Orvenna::Core::ChannelMode stereoMode() const override
+    {
+        return Orvenna::Core::ChannelMode(m_live.stereoMode);
+    }
+    void setStereoMode(Orvenna::Core::ChannelMode mode) override { m_live.stereoMode = mode; }
     float gain() const override { return m_live.gain; }
     void setGain(float gain) override { m_live.gain = gain; }
     bool mute() const override { return m_live.mute; }
     void setMute(bool mute) override { m_live.mute = mute; }
     QString controlGroupMemberIds() const override { return m_live.controlGroupMemberIds; }
     void setControlGroupMemberIds(const QString &ids) override { m_live.controlGroupMemberIds = ids; }
-    int soloTargetBus() const override { return m_live.soloTargetBus; }
-    void setSoloTargetBus(int bus) override { m_live.soloTargetBus = bus; }
+    OrvennaCore::SoloBusType soloTargetBus() const override
+    {
+        return OrvennaCore::SoloBusType(m_live.soloTargetBus);
+    }
+    void setSoloTargetBus(OrvennaCore::SoloBusType bus) override { m_live.soloTargetBus = bus; }
     quint64 gangId() const override { return m_live.gangId; }
     void setGangId(quint64 id) override { m_live.gangId = id; }
-    int eqDynamicsOrder() const override { return m_live.eqDynamicsOrder; }
-    void setEqDynamicsOrder(int order) override { m_live.eqDynamicsOrder = order; }
-    qint64 faderCrossfade() const override { return m_live.faderCrossfade; }
-    void setFaderCrossfade(qint64 milliseconds) override { m_live.faderCrossfade = milliseconds; }
-    int automixerMode() const override { return m_live.automixerMode; }
-    void setAutomixerMode(int mode) override { m_live.automixerMode = mode; }
+    Orvenna::Core::EqDynamicsOrder eqDynamicsOrder() const override
+    {
+        return Orvenna::Core::EqDynamicsOrder(m_live.eqDynamicsOrder);
+    }
+    void setEqDynamicsOrder(Orvenna::Core::EqDynamicsOrder order) override { m_live.eqDynamicsOrder = order; }
+    std::chrono::milliseconds faderCrossfade() const override
+    {
+        return std::chrono::milliseconds(m_live.faderCrossfade);
+    }
+    void setFaderCrossfade(std::chrono::milliseconds fadeTime) override
+    {
+        m_live.faderCrossfade = fadeTime.count();
+    }
+    Orvenna::Core::AutomixerMode automixerMode() const override
+    {
+        return Orvenna::Core::AutomixerMode(m_live.automixerMode);
+    }
+    void setAutomixerMode(Orvenna::Core::AutomixerMode mode) override { m_live.automixerMode = mode; }
     float automixerWeight() const override { return m_live.automixerWeight; }
     void setAutomixerWeight(float weight) override { m_live.automixerWeight = weight; }
 
@@ -157,11 +185,6 @@ struct Console
         return a.channelFactory.createInputChannel(builder, number, &state, automixer, &parent);
     }
 
-    template <typename Entity> std::shared_ptr<RecallTesting::RecordingDataLoader<Entity>> recording()
-    {
-        return std::make_shared<RecallTesting::RecordingDataLoader<Entity>>(QString(), log);
-    }
-
     // Two snapshots whose every recalled field differs; fades as given.
     void storeSnapshots(qint64 fadeTime)
     {
@@ -198,11 +221,10 @@ struct Console
         std::make_shared<std::vector<RecallTesting::LoadCall>>();
     std::shared_ptr<Orvenna::Core::InputChannelDataLoader> loader =
         std::make_shared<Orvenna::Core::InputChannelDataLoader>(
-            repository, recording<OrvennaCore::IInput>(), recording<OrvennaCore::IValvix>(),
-            recording<OrvennaCore::IOutput>(), recording<OrvennaCore::IEqualiser>(),
-            recording<Orvenna::Core::IPanner>(), recording<OrvennaCore::IChannelBusSend>(),
-            recording<OrvennaCore::IMultiBandDynamics>(), recording<OrvennaCore::IKeyedDynamics>(),
-            recording<OrvennaCore::IInsert>(), gangs, scopes, crossfades);
+            repository,
+            RecallTesting::recordingBlockLoaders(
+                RecallTesting::recordingLoader<OrvennaCore::IInput>("input", log), log, gangs),
+            scopes, crossfades);
     std::vector<IInputChannel *> bound;
     std::vector<IInputChannel *> unbound;
 };
@@ -235,6 +257,7 @@ void PropagationBaseline(benchmark::State &run)
         channel->setFaderGain(gain);
         gain = -gain;
     }
+    setCounters(run, {});
 }
 
 void PropagationBound(benchmark::State &run)
@@ -250,8 +273,8 @@ void PropagationBound(benchmark::State &run)
         channel->setFaderGain(gain);
         gain = -gain;
     }
-    run.counters["allocations/change"] =
-        double(TestSupport::allocations.load() - before) / double(run.iterations());
+    setCounters(run, {{"allocations/change",
+                       double(TestSupport::allocations.load() - before) / double(run.iterations())}});
     if (console.repository->record(channel, 3)->gain() != -gain)
         run.SkipWithError("the multi-edit record was not written");
 }
@@ -279,6 +302,7 @@ void CachedRecallBaseline(benchmark::State &run)
         for (IInputChannel *channel : console.unbound)
             setEveryField(channel, second);
     }
+    setCounters(run, {});
 }
 
 void CachedRecallLoader(benchmark::State &run)
@@ -294,8 +318,8 @@ void CachedRecallLoader(benchmark::State &run)
         for (IInputChannel *channel : console.bound)
             console.loader->load(channel, {second ? Second : First, true, false});
     }
-    run.counters["predicates/channel"] =
-        double(console.scopes->questions) / double(run.iterations()) / double(Channels);
+    setCounters(run, {{"predicates/channel",
+                       double(console.scopes->questions) / double(run.iterations()) / double(Channels)}});
     if (console.bound.front()->name() != (second ? QStringLiteral("Second") : QStringLiteral("First")))
         run.SkipWithError("nothing was recalled");
 }
@@ -310,6 +334,7 @@ void FadeTickBaseline(benchmark::State &run)
             channel->faderGainProperty.set(gain, false, 5);
         gain = gain < -50.0f ? -1.0f : gain - 0.01f;
     }
+    setCounters(run, {});
 }
 
 void FadeTickFades(benchmark::State &run)
@@ -328,6 +353,7 @@ void FadeTickFades(benchmark::State &run)
         for (auto &fade : console.crossfades->fades)
             fade->advance(elapsed);
     }
+    setCounters(run, {});
 }
 
 } // namespace
@@ -339,4 +365,4 @@ BENCHMARK(CachedRecallLoader)->Name("CachedRecall/Loader");
 BENCHMARK(FadeTickBaseline)->Name("FadeTick/Baseline");
 BENCHMARK(FadeTickFades)->Name("FadeTick/Fades");
 
-PELMORA_BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

@@ -15,6 +15,7 @@ class IControlGroupChannelData : public IChannelData
 public:
     virtual ~IControlGroupChannelData() = default;
 
+    // The serialised member list: bytes, not text, stored as a blob and compared byte for byte.
     virtual std::string controlGroupMemberIds() const = 0;
     virtual void setControlGroupMemberIds(const std::string &controlGroupMemberIds) = 0;
     virtual OrvennaCore::ControlGroupControlMode controlGroupControlMode() const = 0;

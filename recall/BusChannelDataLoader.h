@@ -23,19 +23,10 @@ class BusChannelDataLoader : public DataLoader<OrvennaCore::IBusChannel, Orvenna
 public:
     using Repository = OrvennaCore::IRepository<OrvennaCore::IBusChannel, OrvennaCore::IBusChannelData>;
 
-    BusChannelDataLoader(
-        std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
-        std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> valvixLoader,
-        std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
-        std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
-        std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
-        std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> busSendLoader,
-        std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
-        std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
-        std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
-        std::shared_ptr<OrvennaCore::IGangManager> gangManager,
-        std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
-        std::shared_ptr<ICrossfadeManager> crossfadeManager);
+    // The block loaders are the one set the composition root builds for both channel loaders.
+    BusChannelDataLoader(std::shared_ptr<Repository> repository, ChannelBlockLoaders blocks,
+                         std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+                         std::shared_ptr<ICrossfadeManager> crossfadeManager);
 
     void entityLoaded(OrvennaCore::IBusChannel *channel, bool sessionRecordAttached,
                       const DataLoadContext &context) override;

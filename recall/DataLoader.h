@@ -66,6 +66,8 @@ public:
         std::shared_ptr<Data> record;
         if (scope == 2 || scope == 3) {
             record = m_repository->find(entity, context.snapshotId, context.keepValues || firstLoad);
+            // A record made here holds the entity's own values: there is nothing to recall.
+            const bool recallRecord = record != nullptr;
             if (!record) {
                 if (context.applyDefaults)
                     EntityDefaults<Entity>::apply(*entity);
@@ -74,7 +76,7 @@ public:
             mapping->clearExtraTargets();
             if (!firstLoad) {
                 mapping->addExtraTarget(record);
-                if (scope == 3 && record)
+                if (scope == 3 && recallRecord)
                     m_dataValueCopier->copyScoped(mapping->guard(*record), entity, context.snapshotId);
             }
         }

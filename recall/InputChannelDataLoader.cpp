@@ -35,26 +35,14 @@ auto inputChannelFields()
 
 } // namespace
 
-InputChannelDataLoader::InputChannelDataLoader(
-    std::shared_ptr<Repository> repository, std::shared_ptr<IDataLoader<OrvennaCore::IInput>> inputLoader,
-    std::shared_ptr<IDataLoader<OrvennaCore::IValvix>> valvixLoader,
-    std::shared_ptr<IDataLoader<OrvennaCore::IOutput>> outputLoader,
-    std::shared_ptr<IDataLoader<OrvennaCore::IEqualiser>> equaliserLoader,
-    std::shared_ptr<IDataLoader<IPanner>> pannerLoader,
-    std::shared_ptr<IDataLoader<OrvennaCore::IChannelBusSend>> busSendLoader,
-    std::shared_ptr<IDataLoader<OrvennaCore::IMultiBandDynamics>> multiBandDynamicsLoader,
-    std::shared_ptr<IDataLoader<OrvennaCore::IKeyedDynamics>> keyedDynamicsLoader,
-    std::shared_ptr<IDataLoader<OrvennaCore::IInsert>> insertLoader,
-    std::shared_ptr<OrvennaCore::IGangManager> gangManager,
-    std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
-    std::shared_ptr<ICrossfadeManager> crossfadeManager)
+InputChannelDataLoader::InputChannelDataLoader(std::shared_ptr<Repository> repository,
+                                               ChannelBlockLoaders blocks,
+                                               std::shared_ptr<OrvennaCore::IScopeManager> scopeManager,
+                                               std::shared_ptr<ICrossfadeManager> crossfadeManager)
     : DataLoader(std::move(repository), makeDataLoaderParts<IInputChannel, IInputChannelData>(
                                             std::move(scopeManager), std::move(crossfadeManager),
                                             &IScopeManager::isInputChannelInScope, inputChannelFields())),
-      m_blocks(std::move(inputLoader), std::move(valvixLoader), std::move(outputLoader),
-               std::move(equaliserLoader), std::move(pannerLoader), std::move(busSendLoader),
-               std::move(multiBandDynamicsLoader), std::move(keyedDynamicsLoader), std::move(insertLoader),
-               std::move(gangManager))
+      m_blocks(std::move(blocks))
 {}
 
 void InputChannelDataLoader::entityLoaded(OrvennaCore::IInputChannel *channel, bool,

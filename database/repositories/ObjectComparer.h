@@ -86,7 +86,7 @@ private:
         std::uint64_t seed = 0;
         std::apply(
             [&](const Keys &...keys) {
-                const auto fold = [&](const auto &key) {
+                [[maybe_unused]] const auto fold = [&](const auto &key) {
                     if constexpr (std::decay_t<decltype(key)>::identifiesEntity)
                         seed = KeyHash::combine(seed, KeyHash::fnv1a(valueOf(key)));
                 };

@@ -4,8 +4,8 @@ namespace OrvennaDatabase {
 
 SqlBusChannelData::SqlBusChannelData(quint64 id, quint64 snapshotId, quint16 channelNumber,
                                      OrvennaCore::ChannelType channelType)
-    : SqlChannelData(id, snapshotId, channelNumber, channelType), m_faderCrossfade(0), m_mute(false),
-      m_gangId(0), m_controlGroupMemberIds(QStringLiteral("")), m_busMode(OrvennaCore::BusMode(0)),
+    : SqlFadedChannelData(id, snapshotId, channelNumber, channelType), m_gangId(0),
+      m_controlGroupMemberIds(QStringLiteral("")), m_busMode(OrvennaCore::BusMode(0)),
       m_soloTargetBus(OrvennaCore::SoloBusType(1)), m_eqDynamicsOrder(Orvenna::Core::EqDynamicsOrder(0))
 {
     addProperty(&m_faderCrossfade);

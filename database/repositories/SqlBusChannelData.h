@@ -5,21 +5,17 @@
 #include "model/IBusChannelData.h"
 #include "model/ModelTypes.h"
 
-#include <chrono>
-
 namespace OrvennaDatabase {
 
 class SqlBusChannelRepository;
 
 // The stored values of one aux, group, master or matrix channel. Row of table Channel.
-class SqlBusChannelData : public SqlChannelData<OrvennaCore::IBusChannelData>
+class SqlBusChannelData : public SqlFadedChannelData<OrvennaCore::IBusChannelData>
 {
 public:
     SqlBusChannelData(quint64 id, quint64 snapshotId, quint16 channelNumber,
                       OrvennaCore::ChannelType channelType);
 
-    bool mute() const override { return value(m_mute); }
-    void setMute(bool mute) override { setValue(m_mute, mute); }
     QString controlGroupMemberIds() const override { return value(m_controlGroupMemberIds); }
     void setControlGroupMemberIds(const QString &controlGroupMemberIds) override
     {
@@ -39,20 +35,10 @@ public:
     {
         setValue(m_eqDynamicsOrder, eqDynamicsOrder);
     }
-    std::chrono::milliseconds faderCrossfade() const override
-    {
-        return std::chrono::milliseconds(static_cast<qint64>(value(m_faderCrossfade)));
-    }
-    void setFaderCrossfade(std::chrono::milliseconds faderCrossfade) override
-    {
-        setValue(m_faderCrossfade, static_cast<quint64>(faderCrossfade.count()));
-    }
 
 private:
     friend class SqlBusChannelRepository;
 
-    Orvenna::Database::MappedSqlValue<quint64> m_faderCrossfade;
-    Orvenna::Database::MappedSqlProperty<bool> m_mute;
     Orvenna::Database::MappedSqlProperty<quint64> m_gangId;
     Orvenna::Database::MappedSqlProperty<QString> m_controlGroupMemberIds;
     Orvenna::Database::MappedSqlProperty<OrvennaCore::BusMode> m_busMode;

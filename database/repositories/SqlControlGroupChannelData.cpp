@@ -4,8 +4,7 @@ namespace OrvennaDatabase {
 
 SqlControlGroupChannelData::SqlControlGroupChannelData(quint64 id, quint64 snapshotId, quint16 channelNumber,
                                                        OrvennaCore::ChannelType channelType)
-    : SqlChannelData(id, snapshotId, channelNumber, channelType), m_faderCrossfade(0), m_mute(false),
-      m_controlGroupMemberIds(std::string()),
+    : SqlFadedChannelData(id, snapshotId, channelNumber, channelType), m_controlGroupMemberIds(std::string()),
       m_controlGroupControlMode(OrvennaCore::ControlGroupControlMode(0))
 {
     addProperty(&m_faderCrossfade);

@@ -26,7 +26,11 @@ template <typename IData> class SqlDataItem : public IData, public ISqlDataItem
 public:
     SqlDataItem(quint64 id, quint64 snapshotId)
         : m_id(id), m_snapshotId(snapshotId), m_notifier(std::make_unique<NullDataChangedNotifier>())
-    {}
+    {
+        // Room for the values of every record but the effect's, which grows once: a snapshot
+        // creation makes thousands of records.
+        m_properties.reserve(16);
+    }
     SqlDataItem(const SqlDataItem &) = delete;
     SqlDataItem &operator=(const SqlDataItem &) = delete;
 

@@ -16,8 +16,6 @@ public:
     SqlSoloChannelData(quint64 id, quint64 snapshotId, quint16 channelNumber,
                        OrvennaCore::ChannelType channelType);
 
-    bool mute() const override { return value(m_mute); }
-    void setMute(bool mute) override { setValue(m_mute, mute); }
     Orvenna::Core::EqDynamicsOrder eqDynamicsOrder() const override { return value(m_eqDynamicsOrder); }
     void setEqDynamicsOrder(Orvenna::Core::EqDynamicsOrder eqDynamicsOrder) override
     {
@@ -34,7 +32,6 @@ public:
 private:
     friend class SqlSoloChannelRepository;
 
-    Orvenna::Database::MappedSqlProperty<bool> m_mute;
     Orvenna::Database::MappedSqlProperty<bool> m_preFaderListenEnabled;
     Orvenna::Database::MappedSqlProperty<OrvennaCore::SoloMode> m_soloMode;
     Orvenna::Database::MappedSqlProperty<Orvenna::Core::EqDynamicsOrder> m_eqDynamicsOrder;

@@ -174,6 +174,34 @@ std::vector<Field> wholeConsole()
          [](S &s, const QVariant &v) { input3(s)->setFaderGain(v.toFloat()); },
          [](S &s) { return QVariant(input3(s)->faderGain()); },
          {real(-12.0), real(-3.0)}},
+        {"input 3 stereo mode",
+         [](S &s, const QVariant &v) {
+             input3(s)->stereoModeProperty.set(Orvenna::Core::ChannelMode(v.toInt()), false, 0);
+         },
+         [](S &s) { return QVariant(int(input3(s)->stereoModeProperty.value())); },
+         {int(Orvenna::Core::Stereo), int(Orvenna::Core::Mono)}},
+        // Left out of recalls by the default scope: both snapshots store the same.
+        {"input 3 solo target bus",
+         [](S &s, const QVariant &v) { input3(s)->setSoloTargetBus(OrvennaCore::SoloBusType(v.toInt())); },
+         [](S &s) { return QVariant(int(input3(s)->soloTargetBus())); },
+         {int(OrvennaCore::BothSoloBuses), int(OrvennaCore::BothSoloBuses)}},
+        // Left out of recalls by the default scope as well.
+        {"input 3 equaliser and dynamics order",
+         [](S &s, const QVariant &v) {
+             input3(s)->eqDynamicsOrderProperty.set(Orvenna::Core::EqDynamicsOrder(v.toInt()), false, 0);
+         },
+         [](S &s) { return QVariant(int(input3(s)->eqDynamicsOrderProperty.value())); },
+         {int(Orvenna::Core::DynamicsFirst), int(Orvenna::Core::DynamicsFirst)}},
+        {"input 3 automixer mode",
+         [](S &s, const QVariant &v) {
+             input3(s)->automixModeProperty.set(Orvenna::Core::AutomixerMode(v.toInt()), false, 0);
+         },
+         [](S &s) { return QVariant(int(input3(s)->automixModeProperty.value())); },
+         {int(Orvenna::Core::MixerB), int(Orvenna::Core::MixerA)}},
+        {"input 3 automixer weight",
+         [](S &s, const QVariant &v) { input3(s)->automixWeightProperty.set(v.toFloat(), false, 0); },
+         [](S &s) { return QVariant(input3(s)->automixWeightProperty.value()); },
+         {real(-6.0), real(-1.5)}},
         {"input block trim",
          [](S &s, const QVariant &v) { input3(s)->input()->setTrim(v.toFloat()); },
          [](S &s) { return QVariant(input3(s)->input()->trimProperty.value()); },
@@ -399,6 +427,26 @@ TEST_F(PersistenceTest, AWholeConsoleSurvivesASaveAndAFreshOpen)
     expectColumn(fresh.session(), fields, 0, "recalled 1 after the open");
     fresh.recall(2);
     expectColumn(fresh.session(), fields, 1, "recalled 2 after the open");
+    // The input channel's enumerations and fade time are stored as their plain integers.
+    const std::string input3Row = " FROM Channel WHERE type = 0 AND channelNumber = " +
+                                  std::to_string(input3(fresh.session())->channelNumber()) +
+                                  " AND snapshotId = 0";
+    const std::pair<const char *, std::int64_t> storedColumns[] = {
+        {"stereoMode", Orvenna::Core::Mono},
+        {"soloTargetBus", OrvennaCore::BothSoloBuses},
+        {"eqDynamicsOrder", Orvenna::Core::DynamicsFirst},
+        {"automixerMode", Orvenna::Core::MixerA},
+        {"faderCrossfade", 500}};
+    for (const auto &[column, value] : storedColumns) {
+        EXPECT_EQ(intsOf(fresh.worker, std::string("SELECT ") + column + input3Row),
+                  std::vector<std::int64_t>{value})
+            << column;
+        if (std::string(column) != "faderCrossfade") {
+            EXPECT_EQ(intsOf(fresh.worker, std::string("SELECT ") + column + "_saved" + input3Row),
+                      std::vector<std::int64_t>{value})
+                << column << "_saved";
+        }
+    }
 }
 
 } // namespace

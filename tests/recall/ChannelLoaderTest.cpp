@@ -39,11 +39,6 @@ std::string bytes(std::initializer_list<int> values)
 class ChannelLoaderTest : public ::testing::Test
 {
 protected:
-    template <typename Entity> std::shared_ptr<RecordingDataLoader<Entity>> recording(const char *name)
-    {
-        return std::make_shared<RecordingDataLoader<Entity>>(QString::fromLatin1(name), log);
-    }
-
     LoaderConsole console;
     std::shared_ptr<std::vector<LoadCall>> log = std::make_shared<std::vector<LoadCall>>();
     std::shared_ptr<GangTesting::InMemoryGangRepository> gangRecords =
@@ -52,19 +47,9 @@ protected:
         std::make_shared<OrvennaCore::GangManager>(gangRecords, &console.console.state);
     std::shared_ptr<CollectingCrossfadeManager> fades = std::make_shared<CollectingCrossfadeManager>();
     std::shared_ptr<BusRepository> busRecords = std::make_shared<BusRepository>();
-    Orvenna::Core::BusChannelDataLoader buses{busRecords,
-                                              recording<OrvennaCore::IInput>("input"),
-                                              recording<OrvennaCore::IValvix>("valvix"),
-                                              recording<OrvennaCore::IOutput>("output"),
-                                              recording<OrvennaCore::IEqualiser>("equaliser"),
-                                              recording<Orvenna::Core::IPanner>("panner"),
-                                              recording<OrvennaCore::IChannelBusSend>("busSend"),
-                                              recording<OrvennaCore::IMultiBandDynamics>("multiBandDynamics"),
-                                              recording<OrvennaCore::IKeyedDynamics>("keyedDynamics"),
-                                              recording<OrvennaCore::IInsert>("insert"),
-                                              gangs,
-                                              console.scopeManager(),
-                                              fades};
+    Orvenna::Core::BusChannelDataLoader buses{
+        busRecords, recordingBlockLoaders(recordingLoader<OrvennaCore::IInput>("input", log), log, gangs),
+        console.scopeManager(), fades};
     std::shared_ptr<ControlGroupRepository> groupRecords = std::make_shared<ControlGroupRepository>();
     Orvenna::Core::ControlGroupChannelDataLoader groups{groupRecords, console.scopeManager(), fades,
                                                         console.resolver()};
@@ -191,18 +176,14 @@ TEST_F(ChannelLoaderTest, EveryBusKindLoadsItsBlocksInStripOrderThenItsSends)
         buses.load(bus, {S, true, false});
 
         std::vector<std::pair<QString, const void *>> expected = {
-            {"input", bus->input()},
-            {"valvix", bus->valvix()},
-            {"output", bus->output()},
-            {"equaliser", bus->equaliser()},
-            {"panner", bus->panner()},
-            {"insert", bus->preInsert()},
-            {"insert", bus->postInsert()},
-            {"multiBandDynamics", bus->multiBandDynamics()},
-            {"keyedDynamics", bus->keyedDynamics()}};
+            {"input", bus->input()},        {"valvix", bus->valvix()},
+            {"output", bus->output()},      {"equaliser", bus->equaliser()},
+            {"panner", bus->panner()},      {"insert", bus->preInsert()},
+            {"insert", bus->postInsert()},  {"multiBand", bus->multiBandDynamics()},
+            {"keyed", bus->keyedDynamics()}};
         if (const OrvennaCore::IChannelBusSends *sends = bus->busSends()) {
             for (int i = 0; i < sends->sendCount(); ++i)
-                expected.emplace_back(QStringLiteral("busSend"), sends->sendAt(quint16(i)));
+                expected.emplace_back(QStringLiteral("send"), sends->sendAt(quint16(i)));
         }
         ASSERT_EQ(log->size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -252,12 +252,7 @@ protected:
         const std::shared_ptr<Orvenna::Core::ICrossfadeManager> shared(
             manager, [](Orvenna::Core::ICrossfadeManager *) {});
         realLoader = std::make_unique<Orvenna::Core::InputChannelDataLoader>(
-            repository, inputLoader, recording<OrvennaCore::IValvix>("valvix"),
-            recording<OrvennaCore::IOutput>("output"), recording<OrvennaCore::IEqualiser>("equaliser"),
-            recording<Orvenna::Core::IPanner>("panner"), recording<OrvennaCore::IChannelBusSend>("send"),
-            recording<OrvennaCore::IMultiBandDynamics>("multiBand"),
-            recording<OrvennaCore::IKeyedDynamics>("keyed"), recording<OrvennaCore::IInsert>("insert"),
-            gangManager, scopeManager, shared);
+            repository, recordingBlockLoaders(inputLoader, log, gangManager), scopeManager, shared);
     }
 
     // The manager and its fades go before the channels they step.
@@ -317,7 +312,7 @@ TEST_F(CoreThreadCrossfadeTest, FadesStepOnCoreThreadAndResetDropsTheFade)
 
     // A long fade back up, dropped half-way by the next load's reset.
     repository->record(channel, S)->setGain(0.0f);
-    repository->record(channel, S)->setFaderCrossfade(20000);
+    repository->record(channel, S)->setFaderCrossfade(std::chrono::milliseconds(20000));
     manager->reset();
     realLoader->load(channel, {S, true, false});
     startClock();

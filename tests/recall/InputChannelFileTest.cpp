@@ -45,11 +45,6 @@ protected:
 
     void SetUp() override { open(); }
 
-    template <typename Entity> std::shared_ptr<RecallTesting::RecordingDataLoader<Entity>> recording()
-    {
-        return std::make_shared<RecallTesting::RecordingDataLoader<Entity>>(QString(), log);
-    }
-
     double column(const std::string &name, int snapshotId)
     {
         return realOf("SELECT " + name +
@@ -71,17 +66,10 @@ protected:
         std::make_shared<std::vector<RecallTesting::LoadCall>>();
     Orvenna::Core::InputChannelDataLoader loader{
         repository,
-        recording<OrvennaCore::IInput>(),
-        recording<OrvennaCore::IValvix>(),
-        recording<OrvennaCore::IOutput>(),
-        recording<OrvennaCore::IEqualiser>(),
-        recording<Orvenna::Core::IPanner>(),
-        recording<OrvennaCore::IChannelBusSend>(),
-        recording<OrvennaCore::IMultiBandDynamics>(),
-        recording<OrvennaCore::IKeyedDynamics>(),
-        recording<OrvennaCore::IInsert>(),
-        std::make_shared<OrvennaCore::GangManager>(std::make_shared<GangTesting::InMemoryGangRepository>(),
-                                                   &state),
+        RecallTesting::recordingBlockLoaders(
+            RecallTesting::recordingLoader<OrvennaCore::IInput>("input", log), log,
+            std::make_shared<OrvennaCore::GangManager>(
+                std::make_shared<GangTesting::InMemoryGangRepository>(), &state)),
         std::make_shared<OrvennaCore::ScopeManager>(std::make_shared<InMemoryChannelScopeRepository>(),
                                                     std::make_shared<InMemoryScopeRepository>()),
         crossfades};

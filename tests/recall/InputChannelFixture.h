@@ -47,14 +47,9 @@ protected:
           gangRepository(std::make_shared<GangTesting::InMemoryGangRepository>()),
           gangManager(std::make_shared<OrvennaCore::GangManager>(gangRepository, &state)),
           log(std::make_shared<std::vector<LoadCall>>()),
-          inputLoader(recording<OrvennaCore::IInput>("input")),
+          inputLoader(recordingLoader<OrvennaCore::IInput>("input", log)),
           loader(std::make_shared<Orvenna::Core::InputChannelDataLoader>(
-              repository, inputLoader, recording<OrvennaCore::IValvix>("valvix"),
-              recording<OrvennaCore::IOutput>("output"), recording<OrvennaCore::IEqualiser>("equaliser"),
-              recording<Orvenna::Core::IPanner>("panner"), recording<OrvennaCore::IChannelBusSend>("send"),
-              recording<OrvennaCore::IMultiBandDynamics>("multiBand"),
-              recording<OrvennaCore::IKeyedDynamics>("keyed"), recording<OrvennaCore::IInsert>("insert"),
-              gangManager, scopeManager, crossfades))
+              repository, recordingBlockLoaders(inputLoader, log, gangManager), scopeManager, crossfades))
     {
         a.busFactory->createBuses(&parent);
     }
@@ -84,11 +79,6 @@ protected:
         loader->load(channel, {S, true, false});
         log->clear();
         return channel;
-    }
-
-    template <typename Entity> std::shared_ptr<RecordingDataLoader<Entity>> recording(const char *name)
-    {
-        return std::make_shared<RecordingDataLoader<Entity>>(QString::fromLatin1(name), log);
     }
 
     TestSupport::ChannelAssembly a;

@@ -116,8 +116,9 @@ TEST_P(ChannelLoadScopeKindTest, OnlyTheFlagsOfTheKindChangeEachWithOneSignalAnd
         EXPECT_EQ((scope.*row.get)(), !settable) << row.name;
         EXPECT_EQ(record->changeCount() - updatesBefore, settable ? 1 : 0) << row.name;
         ASSERT_EQ(spy.count(), settable ? 1 : 0) << row.name;
-        if (settable)
+        if (settable) {
             EXPECT_EQ(spy.first().first().toBool(), false);
+        }
     }
 }
 

@@ -9,11 +9,13 @@
 #include "model/ICrossfade.h"
 #include "model/IInputChannelData.h"
 #include "model/Property.h"
+#include "recall/ChannelBlockLoaders.h"
 #include "recall/IDataLoader.h"
 
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -133,8 +135,14 @@ public:
 
     QString name() const override { return read("name", &Values::name); }
     void setName(const QString &name) override { write("name", &Values::name, name); }
-    int stereoMode() const override { return read("stereoMode", &Values::stereoMode); }
-    void setStereoMode(int mode) override { write("stereoMode", &Values::stereoMode, mode); }
+    Orvenna::Core::ChannelMode stereoMode() const override
+    {
+        return Orvenna::Core::ChannelMode(read("stereoMode", &Values::stereoMode));
+    }
+    void setStereoMode(Orvenna::Core::ChannelMode mode) override
+    {
+        write("stereoMode", &Values::stereoMode, int(mode));
+    }
     float gain() const override { return read("gain", &Values::gain); }
     void setGain(float gain) override { write("gain", &Values::gain, gain); }
     bool mute() const override { return read("mute", &Values::mute); }
@@ -147,19 +155,40 @@ public:
     {
         write("controlGroupMemberIds", &Values::controlGroupMemberIds, ids);
     }
-    int soloTargetBus() const override { return read("soloTargetBus", &Values::soloTargetBus); }
-    void setSoloTargetBus(int bus) override { write("soloTargetBus", &Values::soloTargetBus, bus); }
+    OrvennaCore::SoloBusType soloTargetBus() const override
+    {
+        return OrvennaCore::SoloBusType(read("soloTargetBus", &Values::soloTargetBus));
+    }
+    void setSoloTargetBus(OrvennaCore::SoloBusType bus) override
+    {
+        write("soloTargetBus", &Values::soloTargetBus, int(bus));
+    }
     quint64 gangId() const override { return read("gangId", &Values::gangId); }
     void setGangId(quint64 id) override { write("gangId", &Values::gangId, id); }
-    int eqDynamicsOrder() const override { return read("eqDynamicsOrder", &Values::eqDynamicsOrder); }
-    void setEqDynamicsOrder(int order) override { write("eqDynamicsOrder", &Values::eqDynamicsOrder, order); }
-    qint64 faderCrossfade() const override { return read("faderCrossfade", &Values::faderCrossfade); }
-    void setFaderCrossfade(qint64 milliseconds) override
+    Orvenna::Core::EqDynamicsOrder eqDynamicsOrder() const override
     {
-        write("faderCrossfade", &Values::faderCrossfade, milliseconds);
+        return Orvenna::Core::EqDynamicsOrder(read("eqDynamicsOrder", &Values::eqDynamicsOrder));
     }
-    int automixerMode() const override { return read("automixerMode", &Values::automixerMode); }
-    void setAutomixerMode(int mode) override { write("automixerMode", &Values::automixerMode, mode); }
+    void setEqDynamicsOrder(Orvenna::Core::EqDynamicsOrder order) override
+    {
+        write("eqDynamicsOrder", &Values::eqDynamicsOrder, int(order));
+    }
+    std::chrono::milliseconds faderCrossfade() const override
+    {
+        return std::chrono::milliseconds(read("faderCrossfade", &Values::faderCrossfade));
+    }
+    void setFaderCrossfade(std::chrono::milliseconds fadeTime) override
+    {
+        write("faderCrossfade", &Values::faderCrossfade, qint64(fadeTime.count()));
+    }
+    Orvenna::Core::AutomixerMode automixerMode() const override
+    {
+        return Orvenna::Core::AutomixerMode(read("automixerMode", &Values::automixerMode));
+    }
+    void setAutomixerMode(Orvenna::Core::AutomixerMode mode) override
+    {
+        write("automixerMode", &Values::automixerMode, int(mode));
+    }
     float automixerWeight() const override { return read("automixerWeight", &Values::automixerWeight); }
     void setAutomixerWeight(float weight) override
     {
@@ -200,6 +229,30 @@ private:
     QString m_name;
     std::shared_ptr<std::vector<LoadCall>> m_log;
 };
+
+template <typename Entity>
+std::shared_ptr<RecordingDataLoader<Entity>> recordingLoader(const char *name,
+                                                             std::shared_ptr<std::vector<LoadCall>> log)
+{
+    return std::make_shared<RecordingDataLoader<Entity>>(QString::fromLatin1(name), std::move(log));
+}
+
+// The block loaders of a channel loader, each logging what it loads under its block's name.
+inline Orvenna::Core::ChannelBlockLoaders
+recordingBlockLoaders(std::shared_ptr<Orvenna::Core::IDataLoader<OrvennaCore::IInput>> inputLoader,
+                      const std::shared_ptr<std::vector<LoadCall>> &log,
+                      std::shared_ptr<OrvennaCore::IGangManager> gangManager)
+{
+    return Orvenna::Core::ChannelBlockLoaders(
+        std::move(inputLoader), recordingLoader<OrvennaCore::IValvix>("valvix", log),
+        recordingLoader<OrvennaCore::IOutput>("output", log),
+        recordingLoader<OrvennaCore::IEqualiser>("equaliser", log),
+        recordingLoader<Orvenna::Core::IPanner>("panner", log),
+        recordingLoader<OrvennaCore::IChannelBusSend>("send", log),
+        recordingLoader<OrvennaCore::IMultiBandDynamics>("multiBand", log),
+        recordingLoader<OrvennaCore::IKeyedDynamics>("keyed", log),
+        recordingLoader<OrvennaCore::IInsert>("insert", log), std::move(gangManager));
+}
 
 // Keeps the fades a recall hands over so that a test can advance them by chosen times.
 class CollectingCrossfadeManager : public Orvenna::Core::ICrossfadeManager

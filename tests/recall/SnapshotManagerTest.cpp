@@ -464,10 +464,12 @@ TEST_F(SnapshotManagerTest, UndoKeepsAnUnsavedRenameOfTheRealInputChannelRecords
     auto channels = std::make_shared<Repository>();
     QStringList gangReloads;
     auto loader = std::make_shared<Orvenna::Core::InputChannelDataLoader>(
-        channels, loaders.input, loaders.valvix, loaders.output, loaders.equaliser, loaders.panner,
-        loaders.channelBusSend, loaders.multiBandDynamics, loaders.keyedDynamics, loaders.insert,
-        std::make_shared<RecallRun::RecordingGangs>(&gangReloads), assembly.channels.scopeManager,
-        crossfades);
+        channels,
+        Orvenna::Core::ChannelBlockLoaders(loaders.input, loaders.valvix, loaders.output, loaders.equaliser,
+                                           loaders.panner, loaders.channelBusSend, loaders.multiBandDynamics,
+                                           loaders.keyedDynamics, loaders.insert,
+                                           std::make_shared<RecallRun::RecordingGangs>(&gangReloads)),
+        assembly.channels.scopeManager, crossfades);
     useInputChannelLoader(loader);
     manager->addSnapshotAwareRepository(channels);
     manager->addSnapshotLoadObserver(loader);

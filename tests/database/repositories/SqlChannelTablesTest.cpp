@@ -178,8 +178,8 @@ TEST_F(SqlChannelTablesTest, TheCrossfadeIsWrittenButNeverSavedRevertedOrReporte
     const auto groupRecord = groups.find(groupChannels[2], 1, true);
     ASSERT_TRUE(inputRecord && busRecord && groupRecord);
     const Case cases[] = {
-        {[&](milliseconds value) { inputRecord->setFaderCrossfade(value.count()); },
-         [&](bool keep) { return milliseconds(inputs.find(input(3), 1, keep)->faderCrossfade()); }, 41},
+        {[&](milliseconds value) { inputRecord->setFaderCrossfade(value); },
+         [&](bool keep) { return inputs.find(input(3), 1, keep)->faderCrossfade(); }, 41},
         {[&](milliseconds value) { busRecord->setFaderCrossfade(value); },
          [&](bool keep) { return buses.find(busChannels.busChannels[0], 1, keep)->faderCrossfade(); }, 42},
         {[&](milliseconds value) { groupRecord->setFaderCrossfade(value); },

@@ -278,11 +278,14 @@ const ChannelRecordCase channelRecordCases[] = {
      [] {
          return modifiedPositions<SqlInputChannelData>(
              OrvennaCore::InputChannelType,
-             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(1); },
-              [](auto &r) { r.setGain(1.0f); }, [](auto &r) { r.setFaderCrossfade(5); },
+             {[](auto &r) { r.setName("a"); }, [](auto &r) { r.setStereoMode(Orvenna::Core::Stereo); },
+              [](auto &r) { r.setGain(1.0f); },
+              [](auto &r) { r.setFaderCrossfade(std::chrono::milliseconds(5)); },
               [](auto &r) { r.setMute(true); }, [](auto &r) { r.setGangId(7); },
-              [](auto &r) { r.setControlGroupMemberIds("3"); }, [](auto &r) { r.setSoloTargetBus(2); },
-              [](auto &r) { r.setEqDynamicsOrder(1); }, [](auto &r) { r.setAutomixerMode(1); },
+              [](auto &r) { r.setControlGroupMemberIds("3"); },
+              [](auto &r) { r.setSoloTargetBus(OrvennaCore::SecondSoloBus); },
+              [](auto &r) { r.setEqDynamicsOrder(Orvenna::Core::DynamicsFirst); },
+              [](auto &r) { r.setAutomixerMode(Orvenna::Core::MixerA); },
               [](auto &r) { r.setAutomixerWeight(0.5f); }});
      },
      {0, 1, 2, -1, 4, 5, 6, 7, 8, 9, 10, 11}},
