@@ -30,6 +30,9 @@ public:
     virtual void execute(QueryId queryId, SqLiteBindings bindings) = 0;
     // Null and repeated observers are ignored.
     virtual void addObserver(IDatabaseObserver *observer) = 0;
+    // Once this returns the observer is never called again; an observer being called on the
+    // database thread is waited for. Unknown observers are ignored.
+    virtual void removeObserver(IDatabaseObserver *observer) = 0;
 };
 
 } // namespace Database

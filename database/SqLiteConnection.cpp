@@ -1,5 +1,6 @@
 #include "SqLiteConnection.h"
 
+#include "SaveLeftovers.h"
 #include "SessionFileException.h"
 #include "SqLiteDatabaseCopy.h"
 #include "SqLiteException.h"
@@ -91,6 +92,16 @@ bool SqLiteConnection::isOpen() const
     return m_handle != nullptr;
 }
 
+void SqLiteConnection::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_handle.get(), milliseconds);
+}
+
+bool SqLiteConnection::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_handle.get()) == 0;
+}
+
 void SqLiteConnection::beginTransaction()
 {
     execOn(m_handle.get(), "BEGIN TRANSACTION;");
@@ -152,7 +163,7 @@ void SqLiteConnection::saveTo(const std::string &path)
 
     // Copy into a new file beside the target and put it in place only once it is complete.
     const QString target = QString::fromStdString(finalPath);
-    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporary(SaveLeftovers::temporaryTemplate(target));
     temporary.setAutoRemove(false);
     if (!temporary.open())
         throw SqLiteException("Unable to create a file beside \"" + path + "\".", SQLITE_CANTOPEN);

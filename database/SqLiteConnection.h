@@ -31,6 +31,9 @@ public:
     const std::string &path() const { return m_path; }
     const std::shared_ptr<sqlite3> &handle() const { return m_handle; }
 
+    // How long a statement waits for a lock another connection holds before it fails busy.
+    void setBusyTimeout(int milliseconds);
+    bool inTransaction() const;
     void beginTransaction();
     void commit();
     void rollback();

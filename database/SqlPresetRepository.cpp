@@ -18,6 +18,11 @@ SqlPresetRepository::SqlPresetRepository(ISessionDatabase &database,
     : m_database(database), m_identityProvider(std::move(identityProvider))
 {}
 
+SqlPresetRepository::~SqlPresetRepository()
+{
+    m_database.removeObserver(this);
+}
+
 qint64 SqlPresetRepository::insertPreset(const PresetHeader &details, const QByteArray &data)
 {
     // The id must come from the file the INSERT goes to.

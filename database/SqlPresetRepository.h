@@ -19,6 +19,8 @@ class SqlPresetRepository : public Orvenna::Core::IPresetRepository, public IDat
 public:
     // Registered as an observer by whoever builds it.
     SqlPresetRepository(ISessionDatabase &database, std::unique_ptr<IIdentityProvider> identityProvider);
+    // Leaves the observers, registered or not.
+    ~SqlPresetRepository() override;
 
     // The new row's id; 0 when nothing could be queued.
     qint64 insertPreset(const Orvenna::Core::PresetHeader &details, const QByteArray &data) override;
