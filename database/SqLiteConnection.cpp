@@ -60,17 +60,19 @@ void removeDatabaseFile(const QString &path)
 
 } // namespace
 
-SqLiteConnection::SqLiteConnection(const std::string &path, OpenMode mode)
-    : m_handle(open(path, mode)), m_path(path)
+SqLiteConnection::SqLiteConnection(const std::string &path, OpenMode mode, Threads threads)
+    : m_handle(open(path, mode, threads)), m_path(path)
 {}
 
-std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string &path, OpenMode mode)
+std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string &path, OpenMode mode, Threads threads)
 {
     if (path.empty())
         throw SqLiteException("Unable to open a session file without a path.", SQLITE_CANTOPEN);
 
-    const int flags =
+    int flags =
         mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (threads == Threads::One)
+        flags |= SQLITE_OPEN_NOMUTEX;
     sqlite3 *raw = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     if (result != SQLITE_OK) {

@@ -45,6 +45,8 @@ constexpr auto longestRetryDelay = std::chrono::milliseconds(2000);
 constexpr auto flushPatience = std::chrono::milliseconds(3000);
 // How long a statement waits for another connection's lock on the autosave file.
 constexpr int busyTimeout = 250;
+// Rows whose last write is remembered after the queue has emptied.
+constexpr std::size_t maximumRememberedRows = 1 << 20;
 // The number of the open is kept above the counter in a statement's id.
 constexpr int openShift = 32;
 
@@ -113,6 +115,27 @@ bool isAutosaveFile(const QString &path)
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return !canonical.isEmpty() && canonical == QFileInfo(SqlWorker::autosaveFilePath()).canonicalFilePath();
 }
+
+// Finds registered statements, remembering the last one: writes come in runs of one statement.
+class QueryLookup
+{
+public:
+    explicit QueryLookup(std::unordered_map<QueryId, RegisteredQuery> &queries) : m_queries(queries) {}
+    RegisteredQuery *find(QueryId id)
+    {
+        if (id != m_lastId || !m_last) {
+            const auto found = m_queries.find(id);
+            m_last = found == m_queries.end() ? nullptr : &found->second;
+            m_lastId = id;
+        }
+        return m_last;
+    }
+
+private:
+    std::unordered_map<QueryId, RegisteredQuery> &m_queries;
+    QueryId m_lastId = noQueryId;
+    RegisteredQuery *m_last = nullptr;
+};
 
 } // namespace
 
@@ -300,8 +323,9 @@ void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
         write.bindings = std::move(bindings);
         m_queuedWrites.push_back(std::move(write));
     }
-    m_workQueued = true;
-    m_wake.notify_one();
+    // Once per pass is enough: the loop clears the flag when it starts one.
+    if (!m_workQueued.exchange(true))
+        m_wake.notify_one();
 }
 
 void SqlWorker::takeQueuedWrites()
@@ -312,15 +336,16 @@ void SqlWorker::takeQueuedWrites()
         std::lock_guard<std::mutex> lock(m_writeMutex);
         taken.swap(m_queuedWrites);
     }
+    QueryLookup lookup(m_queries);
     for (auto &write : taken) {
-        const auto query = m_queries.find(write.queryId);
-        if (query == m_queries.end()) {
+        const RegisteredQuery *query = lookup.find(write.queryId);
+        if (!query) {
             qCritical() << "Unable to execute query with id: " << write.queryId
                         << " The query can't be found...";
             continue;
         }
-        write.type = query->second.type;
-        const int table = query->second.table;
+        write.type = query->type;
+        const int table = query->table;
         if (table >= 0) {
             const std::uint64_t position = m_pendingFront + m_pendingWrites.size();
             const LastRowWrite queued{position, write.queryId, write.type};
@@ -333,6 +358,7 @@ void SqlWorker::takeQueuedWrites()
                 if (write.type == QueryType::Update && previous.type == QueryType::Update &&
                     previous.queryId == write.queryId && previous.position >= m_pendingFront) {
                     QueuedWrite &pending = m_pendingWrites[previous.position - m_pendingFront];
+                    m_spentBindings.push_back(std::move(pending.bindings));
                     pending.bindings = std::move(write.bindings);
                     pending.failed = false;
                     continue;
@@ -345,15 +371,14 @@ void SqlWorker::takeQueuedWrites()
     taken.clear();
 }
 
-bool SqlWorker::writePending(QueuedWrite &write)
+bool SqlWorker::writePending(QueuedWrite &write, RegisteredQuery *query)
 {
-    const auto query = m_queries.find(write.queryId);
-    if (query == m_queries.end()) {
+    if (!query) {
         qWarning() << "Unable to find query with id:" << write.queryId;
         write.failed = true;
         return true;
     }
-    SqLiteStatement &statement = query->second.statement;
+    SqLiteStatement &statement = query->statement;
     try {
         statement.reset();
     } catch (const std::exception &) {
@@ -393,9 +418,10 @@ void SqlWorker::writePendingBatch()
         storageFailed(exception);
         return;
     }
+    QueryLookup lookup(m_queries);
     for (std::size_t index = 0; index < count; ++index) {
         QueuedWrite &write = m_pendingWrites[index];
-        if (!write.failed && !writePending(write)) {
+        if (!write.failed && !writePending(write, lookup.find(write.queryId))) {
             // Nothing of the batch is kept: it is written again, whole and in order.
             rollBack();
             return;
@@ -425,12 +451,14 @@ void SqlWorker::writePendingBatch()
 void SqlWorker::removeWritten(std::size_t count)
 {
     for (std::size_t index = 0; index < count; ++index) {
+        m_spentBindings.push_back(std::move(m_pendingWrites.front().bindings));
         m_pendingWrites.pop_front();
         ++m_pendingFront;
     }
     m_isolatedWrites -= std::min(m_isolatedWrites, count);
-    // Every entry of the map is stale once the queue is empty.
-    if (m_pendingWrites.empty() && m_lastRowWrites.size() > 4 * batchSize)
+    // Every entry of the map is stale once the queue is empty; they are kept for the rows
+    // written next unless there are very many.
+    if (m_pendingWrites.empty() && m_lastRowWrites.size() > maximumRememberedRows)
         m_lastRowWrites.clear();
 }
 
@@ -490,6 +518,7 @@ void SqlWorker::dropWrites()
     m_queuedWrites.clear();
     m_takenWrites.clear();
     m_pendingWrites.clear();
+    m_spentBindings.clear();
     m_lastRowWrites.clear();
     m_pendingFront = 0;
     m_isolatedWrites = 0;
@@ -504,7 +533,10 @@ void SqlWorker::createConnection()
 {
     m_connection.reset();
     try {
-        m_connection = std::make_unique<SqLiteConnection>(autosaveFilePath().toStdString());
+        // Only the database thread ever touches the live connection and its statements.
+        m_connection = std::make_unique<SqLiteConnection>(autosaveFilePath().toStdString(),
+                                                          SqLiteConnection::OpenMode::ReadWriteCreate,
+                                                          SqLiteConnection::Threads::One);
         m_connection->setBusyTimeout(busyTimeout);
     } catch (const std::exception &exception) {
         qCritical() << "Unable to open the autosave file" << autosaveFilePath()
@@ -543,6 +575,8 @@ void SqlWorker::run()
             busy = true;
         }
         if (!busy) {
+            // Values written or replaced are let go while nothing waits for the thread.
+            m_spentBindings.clear();
             const auto until =
                 std::min(Clock::now() + idleSleep, writable ? m_retryAt : Clock::time_point::max());
             std::unique_lock<std::mutex> lock(m_wakeMutex);

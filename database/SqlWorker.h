@@ -93,7 +93,7 @@ private:
     void takeQueuedWrites();
     void writePendingBatch();
     // False when the file refused the write for a reason that may pass (see storageFailed).
-    bool writePending(QueuedWrite &write);
+    bool writePending(QueuedWrite &write, RegisteredQuery *query);
     void storageFailed(const std::exception &failure);
     void writesStored();
     void removeWritten(std::size_t count);
@@ -174,6 +174,8 @@ private:
     // Sequence number of the front entry of m_pendingWrites.
     std::uint64_t m_pendingFront = 0;
     std::unordered_map<RowKey, LastRowWrite, RowKeyHash> m_lastRowWrites;
+    // Bindings written or replaced by a merge, freed when the thread is idle.
+    std::vector<SqLiteBindings> m_spentBindings;
 
     // Writes the file refused: the next attempt, the back-off, and whether the user was told.
     std::chrono::steady_clock::time_point m_retryAt{};
