@@ -1,5 +1,6 @@
 #include "DatabaseObserverRegistration.h"
 
+#include "DatabaseObserverList.h"
 #include "ISessionDatabase.h"
 
 namespace Orvenna {
@@ -7,9 +8,12 @@ namespace Database {
 
 DatabaseObserverRegistration::DatabaseObserverRegistration(ISessionDatabase &database,
                                                            IDatabaseObserver *observer)
-    : m_database(database), m_observer(observer)
+    : m_database(database), m_list(database.observerList()), m_observer(observer)
 {
-    m_database.addObserver(m_observer);
+    if (m_list)
+        m_list->add(m_observer);
+    else
+        m_database.addObserver(m_observer);
 }
 
 DatabaseObserverRegistration::~DatabaseObserverRegistration()
@@ -21,7 +25,10 @@ void DatabaseObserverRegistration::release()
 {
     if (!m_observer)
         return;
-    m_database.removeObserver(m_observer);
+    if (m_list)
+        m_list->remove(m_observer);
+    else
+        m_database.removeObserver(m_observer);
     m_observer = nullptr;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace Orvenna {
 namespace Database {
 
+class DatabaseObserverList;
 class IDatabaseObserver;
 class ISessionDatabase;
 
@@ -21,6 +24,8 @@ public:
 
 private:
     ISessionDatabase &m_database;
+    // Kept so that the observer can leave after the database is gone.
+    const std::shared_ptr<DatabaseObserverList> m_list;
     IDatabaseObserver *m_observer;
 };
 

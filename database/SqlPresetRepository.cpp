@@ -15,13 +15,8 @@ using Orvenna::Core::PresetHeader;
 
 SqlPresetRepository::SqlPresetRepository(ISessionDatabase &database,
                                          std::unique_ptr<IIdentityProvider> identityProvider)
-    : m_database(database), m_identityProvider(std::move(identityProvider))
+    : m_database(database), m_identityProvider(std::move(identityProvider)), m_registration(database, this)
 {}
-
-SqlPresetRepository::~SqlPresetRepository()
-{
-    m_database.removeObserver(this);
-}
 
 qint64 SqlPresetRepository::insertPreset(const PresetHeader &details, const QByteArray &data)
 {

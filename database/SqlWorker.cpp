@@ -253,12 +253,12 @@ void SqlWorker::loadJob(const std::string &sql, const RowHandler &onRow, const D
 
 void SqlWorker::addObserver(IDatabaseObserver *observer)
 {
-    m_observers.add(observer);
+    m_observers->add(observer);
 }
 
 void SqlWorker::removeObserver(IDatabaseObserver *observer)
 {
-    m_observers.remove(observer);
+    m_observers->remove(observer);
 }
 
 QueryId SqlWorker::registerQuery(QueryType type, const std::string &sql)
@@ -610,7 +610,7 @@ void SqlWorker::closeDatabase(bool flush)
     }
     clearQueries();
     dropWrites();
-    m_observers.forEach([](IDatabaseObserver &observer) { observer.databaseClosed(); });
+    m_observers->forEach([](IDatabaseObserver &observer) { observer.databaseClosed(); });
 }
 
 void SqlWorker::setDatabaseOption(const char *description, const char *statement)
@@ -665,7 +665,7 @@ bool SqlWorker::openDatabase()
 
     m_closed = false;
     try {
-        m_observers.forEach([this](IDatabaseObserver &observer) { observer.databaseOpened(*this); });
+        m_observers->forEach([this](IDatabaseObserver &observer) { observer.databaseOpened(*this); });
     } catch (...) {
         m_closed = true;
         clearQueries();

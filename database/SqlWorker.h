@@ -66,6 +66,7 @@ public:
     void execute(QueryId queryId, SqLiteBindings bindings) override;
     void addObserver(IDatabaseObserver *observer) override;
     void removeObserver(IDatabaseObserver *observer) override;
+    std::shared_ptr<DatabaseObserverList> observerList() override { return m_observers; }
 
     // Database thread only, from databaseOpened. The id holds the number of the open, so that
     // a write of an earlier open's statement is recognised and dropped.
@@ -140,7 +141,8 @@ private:
     std::unordered_map<QueryId, RegisteredQuery> m_queries;
     std::unordered_map<std::string, int> m_tableIndexes;
 
-    DatabaseObserverList m_observers;
+    // Shared with the registrations of the observers, which may outlive the worker.
+    const std::shared_ptr<DatabaseObserverList> m_observers = std::make_shared<DatabaseObserverList>();
 
     std::shared_ptr<DatabaseMigrator> m_migrator;
 

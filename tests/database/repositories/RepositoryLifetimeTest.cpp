@@ -213,4 +213,18 @@ TEST_F(RepositoryLifetimeTest, DestroyedAtRandomMomentsOfReopens)
     }
 }
 
+TEST(RepositoryOutlivingTheWorkerTest, ARepositoryDestroyedAfterTheWorkerLeavesNothingBehind)
+{
+    DatabaseTest::TemporarySessionDirectory directory;
+    auto worker = std::make_unique<DatabaseTest::TestWorker>(false);
+    worker->start();
+    worker->openSession(false).get();
+    auto passbands = std::make_unique<SqlPassbandRepository>(worker.get());
+    auto macros = std::make_unique<SqlMacroRepository>(
+        *worker, std::make_unique<Orvenna::Database::IdentityProvider>("Macro", worker.get()));
+    worker.reset();
+    passbands.reset();
+    macros.reset();
+}
+
 } // namespace
