@@ -2,6 +2,8 @@
 
 // A started database worker on a session folder of its own, for the benchmarks of the worker.
 
+#include "BenchSmoke.h"
+
 #include "database/IDatabaseObserver.h"
 #include "database/IQueryRepository.h"
 #include "database/SqLiteConnection.h"
@@ -74,6 +76,7 @@ struct SessionFolder
 
 inline void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+// With an application object and quiet logs; honours the smoke mode.
 inline int runBenchmarks(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);

@@ -25,11 +25,10 @@ namespace {
 using namespace Orvenna::Database;
 using Clock = std::chrono::steady_clock;
 
-constexpr int StormRows = 5000;
-constexpr int StormUpdates = 100000;
-constexpr int DistinctUpdates = 20000;
-constexpr int Rows = StormRows + DistinctUpdates;
-constexpr int Batch = 500;
+const int StormRows = Bench::sized(5000, 50);
+const int StormUpdates = Bench::sized(100000, 1000);
+const int DistinctUpdates = Bench::sized(20000, 600);
+constexpr std::size_t Batch = 500;
 
 const char *const tableSql =
     "CREATE TABLE IF NOT EXISTS Storm (id INTEGER PRIMARY KEY, a REAL, b REAL, c REAL, d REAL);"

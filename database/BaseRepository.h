@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseObserverRegistration.h"
 #include "IDatabaseObserver.h"
 #include "IIdentityProvider.h"
 #include "IQueryRepository.h"
@@ -67,10 +68,8 @@ protected:
     BaseRepository(ISessionDatabase &database, QString tableName,
                    std::unique_ptr<IIdentityProvider> identityProvider)
         : m_database(database), m_tableName(std::move(tableName)),
-          m_identityProvider(std::move(identityProvider))
-    {
-        m_database.addObserver(this);
-    }
+          m_identityProvider(std::move(identityProvider)), m_registration(m_database, this)
+    {}
 
     virtual std::string insertStatement() const = 0;
     virtual std::string updateStatement() const = 0;
@@ -151,6 +150,9 @@ protected:
         return m_loadedGeneration;
     }
 
+    // For a repository whose notifications reach its own members: leave in its destructor.
+    void stopObservingDatabase() { m_registration.release(); }
+
     // A new id, asked for before any list lock is taken; 0 when none could be had.
     std::uint64_t nextId() { return m_identityProvider ? m_identityProvider->nextId() : 0; }
 
@@ -179,8 +181,13 @@ protected:
     // the caller loaded it in. Call under the exclusive list lock.
     bool insertAndTrack(const std::shared_ptr<T> &record, std::uint64_t generation)
     {
-        if (generation == 0 || m_loadedGeneration != generation)
+        if (generation == 0)
             return false;
+        if (m_loadedGeneration != generation) {
+            qWarning() << "Dropping a new row of" << m_tableName
+                       << "as the session file was reopened while it was made";
+            return false;
+        }
         SqLiteBindings bindings(record->id(), 0);
         bind(bindings, *record);
         m_database.execute(m_insertQueryId, std::move(bindings));
@@ -268,6 +275,7 @@ private:
     std::uint64_t m_loadedGeneration = 0;
     // Whether the list has held a record since the last close.
     bool m_trackedInThisOpen = false;
+    DatabaseObserverRegistration m_registration;
 };
 
 } // namespace Database

@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 
 namespace Orvenna {
 namespace Database {
 
+class DatabaseObserverList;
 class IDatabaseObserver;
 class SqLiteRow;
 
@@ -30,6 +32,12 @@ public:
     virtual void execute(QueryId queryId, SqLiteBindings bindings) = 0;
     // Null and repeated observers are ignored.
     virtual void addObserver(IDatabaseObserver *observer) = 0;
+    // Once this returns the observer is never called again; an observer being called on the
+    // database thread is waited for. Unknown observers are ignored.
+    virtual void removeObserver(IDatabaseObserver *observer) = 0;
+    // The observer list itself, when it may outlive this object: an observer destroyed after
+    // the database leaves the list instead. Null when there is none of its own.
+    virtual std::shared_ptr<DatabaseObserverList> observerList() { return nullptr; }
 };
 
 } // namespace Database

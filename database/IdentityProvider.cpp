@@ -9,6 +9,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <thread>
 
 namespace Orvenna {
 namespace Database {
@@ -70,22 +71,42 @@ bool IdentityProvider::isIdentityTable(const std::string &tableName)
 
 void IdentityProvider::reset()
 {
-    m_loaded.store(false, std::memory_order_release);
+    // Odd while the reset is under way: no id is counted from a half-reset state.
+    m_generation.fetch_add(1);
+    m_loaded.store(false);
     m_counter.exchange(1);
     m_generation.fetch_add(1);
 }
 
 std::uint64_t IdentityProvider::nextId()
 {
-    if (!m_loaded.load(std::memory_order_acquire)) {
+    std::uint64_t generation = m_generation.load();
+    if ((generation & 1) != 0 || !m_loaded.load()) {
         std::lock_guard<std::mutex> lock(m_loadMutex);
-        if (!m_loaded.load(std::memory_order_acquire) && !loadLargestId())
+        generation = settledGeneration();
+        if (!m_loaded.load() && !loadLargestId(generation))
             return 0;
     }
-    return m_counter.fetch_add(1);
+    const std::uint64_t id = m_counter.fetch_add(1);
+    // A reset that came between the test and the count: the id may be the old file's.
+    if (m_generation.load() == generation)
+        return id;
+    qWarning() << "Dropping id" << id << "of table" << m_tableName.c_str()
+               << "as the session file was closed while it was handed out.";
+    return 0;
 }
 
-bool IdentityProvider::loadLargestId()
+std::uint64_t IdentityProvider::settledGeneration() const
+{
+    std::uint64_t generation = m_generation.load();
+    while ((generation & 1) != 0) {
+        std::this_thread::yield();
+        generation = m_generation.load();
+    }
+    return generation;
+}
+
+bool IdentityProvider::loadLargestId(std::uint64_t &loadedIn)
 {
     if (!m_database || !isIdentityTable(m_tableName)) {
         qCritical() << "Unable to get identity for table " << m_tableName.c_str() << " The exception was: "
@@ -94,7 +115,7 @@ bool IdentityProvider::loadLargestId()
     }
     const std::string sql = "SELECT MAX(id) AS max_id FROM " + m_tableName;
     for (int attempt = 0; attempt < maximumReadAttempts; ++attempt) {
-        const std::uint64_t generation = m_generation.load();
+        const std::uint64_t generation = settledGeneration();
         auto largest = std::make_shared<std::int64_t>(0);
         try {
             m_database
@@ -111,11 +132,13 @@ bool IdentityProvider::loadLargestId()
         if (generation != m_generation.load())
             continue;
         m_counter.store(static_cast<std::uint64_t>(*largest) + 1);
-        m_loaded.store(true, std::memory_order_release);
+        m_loaded.store(true);
         // A reset that slipped in after the test above undoes this read.
-        if (generation == m_generation.load())
+        if (generation == m_generation.load()) {
+            loadedIn = generation;
             return true;
-        m_loaded.store(false, std::memory_order_release);
+        }
+        m_loaded.store(false);
     }
     qCritical() << "Unable to get identity for table " << m_tableName.c_str() << " The exception was: "
                 << "the session was reopened while it was read";

@@ -27,13 +27,17 @@ public:
 
 private:
     // Reads the largest stored id; false when it could not be read for the current open.
-    bool loadLargestId();
+    // `loadedIn` becomes the generation it was read in.
+    bool loadLargestId(std::uint64_t &loadedIn);
+    // The generation once no reset is under way.
+    std::uint64_t settledGeneration() const;
 
     std::atomic<bool> m_loaded{false};
     const std::string m_tableName;
     ISessionDatabase *const m_database;
     std::atomic<std::uint64_t> m_counter{1};
-    // Counts resets, so that a read answered from a file closed meanwhile is not adopted.
+    // Counts resets twice, odd while one is under way, so that neither a read answered from a
+    // file closed meanwhile nor an id counted across a reset is handed out.
     std::atomic<std::uint64_t> m_generation{0};
     std::mutex m_loadMutex;
 };

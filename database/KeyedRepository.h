@@ -37,6 +37,10 @@ struct ScopeKeyHash
 // first record in list order, so look-ups need not scan the list.
 template <typename T> class KeyedRepository : public BaseRepository<T>
 {
+public:
+    // A close clears the index: it must not be called while the index goes.
+    ~KeyedRepository() override { this->stopObservingDatabase(); }
+
 protected:
     using Base = BaseRepository<T>;
     using Base::Base;

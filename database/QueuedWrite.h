@@ -17,6 +17,8 @@ struct QueuedWrite
     // By convention the id of the row written; pending updates are merged by it.
     std::uint64_t key = 0;
     SqLiteBindings bindings;
+    // Refused by its statement while its batch was written: not tried again.
+    bool failed = false;
 };
 
 } // namespace Database

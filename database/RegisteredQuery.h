@@ -11,6 +11,8 @@ struct RegisteredQuery
 {
     QueryType type;
     SqLiteStatement statement;
+    // The worker's index of the table written; -1 when the text names none.
+    int table = -1;
 };
 
 } // namespace Database

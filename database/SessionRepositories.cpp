@@ -37,7 +37,6 @@ buildSessionRepositories(ISessionDatabase &database,
         repositories.socketInfos->addSocketDeleteListener(listener);
     repositories.gangs = std::make_shared<SqlGangRepository>(database, providers("Gang"));
     repositories.presets = std::make_shared<SqlPresetRepository>(database, providers("Preset"));
-    database.addObserver(repositories.presets.get());
     repositories.pluginData = std::make_shared<SqlPluginDataRepository>(database);
     repositories.macros = std::make_shared<SqlMacroRepository>(database, providers("Macro"));
     repositories.uiChannels = std::make_shared<SqlUiChannelRepository>(database, providers("UiChannels"));

@@ -100,11 +100,31 @@ void SqLiteBindings::bindVariant(const std::string &name, QVariant value)
 
 void SqLiteBindings::applyTo(SqLiteStatement &statement) const
 {
-    // A value of the previous run must never leak into this one.
-    statement.clearBindings();
+    // The indexes are resolved once per statement and checked by name; a value of the previous
+    // run must never leak into this one, so bindings that do not cover every parameter clear first.
+    for (std::size_t position = 0; position < m_parameters.size(); ++position)
+        statement.parameterIndex(position, m_parameters[position].first);
+    const bool cleared = !statement.bindsEveryParameter(m_parameters.size());
+    if (cleared)
+        statement.clearBindings();
+    try {
+        bindEach(statement);
+    } catch (...) {
+        if (cleared)
+            throw;
+        // Nothing of the previous run may stay beside what this one bound: bound again from
+        // clear, the same parameter fails the same way.
+        statement.clearBindings();
+        bindEach(statement);
+        throw;
+    }
+}
+
+void SqLiteBindings::bindEach(SqLiteStatement &statement) const
+{
     for (std::size_t position = 0; position < m_parameters.size(); ++position) {
         const auto &[name, value] = m_parameters[position];
-        const int index = statement.parameterIndex(position, name);
+        const int index = statement.rememberedIndex(position);
         switch (value.userType()) {
         case QMetaType::Bool:
             statement.bind(index, storedAs<bool>(value) ? 1 : 0);

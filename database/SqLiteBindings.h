@@ -51,6 +51,9 @@ public:
     void applyTo(SqLiteStatement &statement) const;
 
 private:
+    // Binds every parameter at the index the statement resolved for its position.
+    void bindEach(SqLiteStatement &statement) const;
+
     std::uint64_t m_key = 0;
     std::vector<Parameter> m_parameters;
 };

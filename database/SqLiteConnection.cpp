@@ -1,5 +1,6 @@
 #include "SqLiteConnection.h"
 
+#include "SaveLeftovers.h"
 #include "SessionFileException.h"
 #include "SqLiteDatabaseCopy.h"
 #include "SqLiteException.h"
@@ -59,17 +60,19 @@ void removeDatabaseFile(const QString &path)
 
 } // namespace
 
-SqLiteConnection::SqLiteConnection(const std::string &path, OpenMode mode)
-    : m_handle(open(path, mode)), m_path(path)
+SqLiteConnection::SqLiteConnection(const std::string &path, OpenMode mode, Threads threads)
+    : m_handle(open(path, mode, threads)), m_path(path)
 {}
 
-std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string &path, OpenMode mode)
+std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string &path, OpenMode mode, Threads threads)
 {
     if (path.empty())
         throw SqLiteException("Unable to open a session file without a path.", SQLITE_CANTOPEN);
 
-    const int flags =
+    int flags =
         mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (threads == Threads::One)
+        flags |= SQLITE_OPEN_NOMUTEX;
     sqlite3 *raw = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     if (result != SQLITE_OK) {
@@ -89,6 +92,16 @@ std::shared_ptr<sqlite3> SqLiteConnection::open(const std::string &path, OpenMod
 bool SqLiteConnection::isOpen() const
 {
     return m_handle != nullptr;
+}
+
+void SqLiteConnection::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_handle.get(), milliseconds);
+}
+
+bool SqLiteConnection::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_handle.get()) == 0;
 }
 
 void SqLiteConnection::beginTransaction()
@@ -152,7 +165,7 @@ void SqLiteConnection::saveTo(const std::string &path)
 
     // Copy into a new file beside the target and put it in place only once it is complete.
     const QString target = QString::fromStdString(finalPath);
-    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporary(SaveLeftovers::temporaryTemplate(target));
     temporary.setAutoRemove(false);
     if (!temporary.open())
         throw SqLiteException("Unable to create a file beside \"" + path + "\".", SQLITE_CANTOPEN);

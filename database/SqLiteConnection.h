@@ -20,17 +20,28 @@ public:
         ReadWriteCreate,
         ReadOnly,
     };
+    // A connection that only ever one thread uses, with its statements, needs no lock of its own.
+    enum class Threads
+    {
+        Any,
+        One,
+    };
 
-    explicit SqLiteConnection(const std::string &path, OpenMode mode = OpenMode::ReadWriteCreate);
+    explicit SqLiteConnection(const std::string &path, OpenMode mode = OpenMode::ReadWriteCreate,
+                              Threads threads = Threads::Any);
 
     // Opens the file (path in UTF-8) hardened against hostile schemas: defensive mode on,
     // trusted_schema off. An empty path is refused.
-    static std::shared_ptr<sqlite3> open(const std::string &path, OpenMode mode = OpenMode::ReadWriteCreate);
+    static std::shared_ptr<sqlite3> open(const std::string &path, OpenMode mode = OpenMode::ReadWriteCreate,
+                                         Threads threads = Threads::Any);
 
     bool isOpen() const;
     const std::string &path() const { return m_path; }
     const std::shared_ptr<sqlite3> &handle() const { return m_handle; }
 
+    // How long a statement waits for a lock another connection holds before it fails busy.
+    void setBusyTimeout(int milliseconds);
+    bool inTransaction() const;
     void beginTransaction();
     void commit();
     void rollback();

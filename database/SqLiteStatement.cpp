@@ -21,6 +21,7 @@ SqLiteStatement::SqLiteStatement(std::shared_ptr<sqlite3> database, std::string 
         throw failure;
     }
     m_statement.reset(statement, [](sqlite3_stmt *s) { sqlite3_finalize(s); });
+    m_parameterCount = sqlite3_bind_parameter_count(statement);
 
     const int count = sqlite3_column_count(statement);
     m_columns.reserve(static_cast<std::size_t>(count));
@@ -95,15 +96,38 @@ int SqLiteStatement::parameterIndex(std::size_t position, const std::string &nam
 {
     if (position < m_parameterPositions.size()) {
         auto &remembered = m_parameterPositions[position];
-        if (remembered.first != name)
+        if (remembered.first != name) {
             remembered = {name, parameterIndex(name)};
+            m_positionsChanged = true;
+        }
         return remembered.second;
     }
     if (position == m_parameterPositions.size()) {
         m_parameterPositions.emplace_back(name, parameterIndex(name));
+        m_positionsChanged = true;
         return m_parameterPositions.back().second;
     }
     return parameterIndex(name);
+}
+
+bool SqLiteStatement::bindsEveryParameter(std::size_t count)
+{
+    if (count != m_parameterPositions.size() || count != static_cast<std::size_t>(m_parameterCount))
+        return false;
+    if (m_positionsChanged) {
+        std::vector<bool> seen(count + 1, false);
+        m_positionsCoverAll = true;
+        for (const auto &position : m_parameterPositions) {
+            const int index = position.second;
+            if (index <= 0 || index > m_parameterCount || seen[static_cast<std::size_t>(index)]) {
+                m_positionsCoverAll = false;
+                break;
+            }
+            seen[static_cast<std::size_t>(index)] = true;
+        }
+        m_positionsChanged = false;
+    }
+    return m_positionsCoverAll;
 }
 
 int SqLiteStatement::columnIndex(const std::string &name) const

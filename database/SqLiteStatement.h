@@ -43,6 +43,11 @@ public:
     // As parameterIndex, remembering the name at this position of a parameter list: bindings
     // built by the same code give their names in the same order every time.
     int parameterIndex(std::size_t position, const std::string &name);
+    // The index the call above resolved for this position.
+    int rememberedIndex(std::size_t position) const { return m_parameterPositions[position].second; }
+    // True when the names remembered at the first `count` positions, and no others, name every
+    // parameter of the statement once: binding them leaves nothing of an earlier run.
+    bool bindsEveryParameter(std::size_t count);
     // Throws SqLiteException (code -1) for a name that is not a result column.
     int columnIndex(const std::string &name) const;
 
@@ -61,6 +66,10 @@ private:
     std::shared_ptr<sqlite3_stmt> m_statement;
     std::unordered_map<std::string, int> m_columns;
     std::vector<std::pair<std::string, int>> m_parameterPositions;
+    int m_parameterCount = 0;
+    // Whether m_parameterPositions names every parameter once; stale while m_positionsChanged.
+    bool m_positionsCoverAll = false;
+    bool m_positionsChanged = true;
 };
 
 } // namespace Database

@@ -13,10 +13,9 @@
 namespace Orvenna {
 namespace Database {
 
-SqlPluginDataRepository::SqlPluginDataRepository(ISessionDatabase &database) : m_database(database)
-{
-    m_database.addObserver(this);
-}
+SqlPluginDataRepository::SqlPluginDataRepository(ISessionDatabase &database)
+    : m_database(database), m_registration(database, this)
+{}
 
 std::string SqlPluginDataRepository::pluginData(quint16 pluginId)
 {

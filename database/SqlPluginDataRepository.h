@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseObserverRegistration.h"
 #include "IDatabaseObserver.h"
 #include "ISessionDatabase.h"
 
@@ -40,6 +41,7 @@ private:
     std::vector<quint16> m_pluginIds;
     std::atomic<std::uint64_t> m_generation{0};
     std::uint64_t m_loadedGeneration = 0;
+    DatabaseObserverRegistration m_registration;
 };
 
 } // namespace Database

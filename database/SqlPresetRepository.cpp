@@ -15,7 +15,7 @@ using Orvenna::Core::PresetHeader;
 
 SqlPresetRepository::SqlPresetRepository(ISessionDatabase &database,
                                          std::unique_ptr<IIdentityProvider> identityProvider)
-    : m_database(database), m_identityProvider(std::move(identityProvider))
+    : m_database(database), m_identityProvider(std::move(identityProvider)), m_registration(database, this)
 {}
 
 qint64 SqlPresetRepository::insertPreset(const PresetHeader &details, const QByteArray &data)

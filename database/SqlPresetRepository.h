@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseObserverRegistration.h"
 #include "IDatabaseObserver.h"
 #include "IIdentityProvider.h"
 #include "ISessionDatabase.h"
@@ -17,7 +18,6 @@ namespace Database {
 class SqlPresetRepository : public Orvenna::Core::IPresetRepository, public IDatabaseObserver
 {
 public:
-    // Registered as an observer by whoever builds it.
     SqlPresetRepository(ISessionDatabase &database, std::unique_ptr<IIdentityProvider> identityProvider);
 
     // The new row's id; 0 when nothing could be queued.
@@ -40,6 +40,7 @@ private:
     QueryId m_updateQueryId = noQueryId;
     QueryId m_deleteQueryId = noQueryId;
     std::atomic<std::uint64_t> m_generation{0};
+    DatabaseObserverRegistration m_registration;
 };
 
 } // namespace Database

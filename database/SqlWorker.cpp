@@ -10,6 +10,7 @@
 #include "SqLiteException.h"
 #include "SqLiteMigrationDatabase.h"
 #include "SqLiteRow.h"
+#include "StatementTable.h"
 #include "UnableToCreateCleanSessionException.h"
 #include "UnableToOpenSessionException.h"
 
@@ -20,9 +21,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace Orvenna {
@@ -30,8 +34,24 @@ namespace Database {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t batchSize = 500;
 constexpr auto idleSleep = std::chrono::milliseconds(20);
+// A refused batch is tried again after 50 ms, then twice as long each time, at most every 2 s.
+constexpr auto firstRetryDelay = std::chrono::milliseconds(50);
+constexpr auto longestRetryDelay = std::chrono::milliseconds(2000);
+// How long a file job or the end of the thread keeps trying to write what was accepted.
+constexpr auto flushPatience = std::chrono::milliseconds(3000);
+// How long a statement waits for another connection's lock on the autosave file.
+constexpr int busyTimeout = 250;
+// Rows whose last write is remembered after the queue has emptied.
+constexpr std::size_t maximumRememberedRows = 1 << 20;
+// The number of the open is kept above the counter in a statement's id.
+constexpr int openShift = 32;
+
+const char *const inUseByAnotherInstance =
+    "The autosave session is in use by another instance of the program.";
 
 template <typename Exception> std::future<void> failedFuture(const char *message)
 {
@@ -46,6 +66,49 @@ bool deleteAutosaveFile()
     return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
+// Failures of the file rather than of the statement: the write is good and may pass later.
+bool isStorageFailure(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int codeOf(const std::exception &failure)
+{
+    const auto *sqlite = dynamic_cast<const SqLiteException *>(&failure);
+    return sqlite ? sqlite->code() : SQLITE_ERROR;
+}
+
+std::string causeOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "the session file is busy: another program is using it";
+    case SQLITE_IOERR:
+        return "the disk reported an error";
+    case SQLITE_NOMEM:
+        return "the memory is exhausted";
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        return "the session file cannot be written";
+    default:
+        return "the session file refused them";
+    }
+}
+
 // True when the path names the autosave file under any spelling (relative, symlinked, ...).
 bool isAutosaveFile(const QString &path)
 {
@@ -53,18 +116,43 @@ bool isAutosaveFile(const QString &path)
     return !canonical.isEmpty() && canonical == QFileInfo(SqlWorker::autosaveFilePath()).canonicalFilePath();
 }
 
+// Finds registered statements, remembering the last one: writes come in runs of one statement.
+class QueryLookup
+{
+public:
+    explicit QueryLookup(std::unordered_map<QueryId, RegisteredQuery> &queries) : m_queries(queries) {}
+    RegisteredQuery *find(QueryId id)
+    {
+        if (id != m_lastId || !m_last) {
+            const auto found = m_queries.find(id);
+            m_last = found == m_queries.end() ? nullptr : &found->second;
+            m_lastId = id;
+        }
+        return m_last;
+    }
+
+private:
+    std::unordered_map<QueryId, RegisteredQuery> &m_queries;
+    QueryId m_lastId = noQueryId;
+    RegisteredQuery *m_last = nullptr;
+};
+
 } // namespace
 
 SqlWorker::SqlWorker(bool cleanStart, QObject *parent)
-    : QThread(parent), m_migrator(std::make_shared<DatabaseMigrator>())
+    : QThread(parent), m_migrator(std::make_shared<DatabaseMigrator>()), m_autosaveLock(autosaveLockPath()),
+      m_saveLeftovers(saveRecordPath())
 {
     setObjectName(QStringLiteral("DatabaseThread"));
     const QString directory = sessionDirectory();
     if (!QDir(directory).exists() && !QDir().mkpath(directory))
         qCritical() << "Unable to create session path: " << directory;
 
+    // Only a lock of a process that is gone is taken over, however old it is.
+    m_autosaveLock.setStaleLockTime(0);
+    const bool owned = holdAutosave();
     if (cleanStart) {
-        if (deleteAutosaveFile())
+        if (owned && deleteAutosaveFile())
             qDebug() << "Application started by requesting deleting the old file. File removed...";
         else
             qWarning() << "Unable to delete the autosave file. Can't start app with clean session...";
@@ -75,6 +163,39 @@ SqlWorker::~SqlWorker()
 {
     stop();
     wait();
+}
+
+QString SqlWorker::autosaveLockPath()
+{
+    return autosaveFilePath() + QStringLiteral(".lock");
+}
+
+QString SqlWorker::saveRecordPath()
+{
+    return autosaveFilePath() + QStringLiteral(".saves");
+}
+
+bool SqlWorker::holdAutosave()
+{
+    if (m_autosaveLock.isLocked())
+        return true;
+    if (!m_autosaveLock.tryLock(0)) {
+        qCritical() << inUseByAnotherInstance << "Lock file:" << autosaveLockPath();
+        return false;
+    }
+    // What saves cut short by the previous run left behind goes now.
+    m_saveLeftovers.removeRecorded();
+    return true;
+}
+
+// File jobs first make sure that the autosave file is this instance's.
+void SqlWorker::requireAutosave(const std::function<void(const char *)> &refuse)
+{
+    const bool hadLock = m_autosaveLock.isLocked();
+    if (!holdAutosave())
+        refuse(inUseByAnotherInstance);
+    if (!hadLock)
+        createConnection();
 }
 
 void SqlWorker::stop()
@@ -132,17 +253,12 @@ void SqlWorker::loadJob(const std::string &sql, const RowHandler &onRow, const D
 
 void SqlWorker::addObserver(IDatabaseObserver *observer)
 {
-    if (!observer)
-        return;
-    std::lock_guard<std::mutex> lock(m_observerMutex);
-    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
-        m_observers.push_back(observer);
+    m_observers->add(observer);
 }
 
-std::vector<IDatabaseObserver *> SqlWorker::observerList() const
+void SqlWorker::removeObserver(IDatabaseObserver *observer)
 {
-    std::lock_guard<std::mutex> lock(m_observerMutex);
-    return m_observers;
+    m_observers->remove(observer);
 }
 
 QueryId SqlWorker::registerQuery(QueryType type, const std::string &sql)
@@ -150,9 +266,17 @@ QueryId SqlWorker::registerQuery(QueryType type, const std::string &sql)
     if (!m_connection)
         throw SessionFileNotOpenException("Unable to run query. The session is not open!");
     SqLiteStatement statement = m_connection->prepare(sql);
-    const QueryId id = ++m_queryCounter;
-    m_queries.emplace(id, RegisteredQuery{type, std::move(statement)});
+    const QueryId id = (m_openNumber << openShift) | ++m_queryCounter;
+    m_queries.emplace(id, RegisteredQuery{type, std::move(statement), tableIndex(sql)});
     return id;
+}
+
+int SqlWorker::tableIndex(const std::string &sql)
+{
+    const std::string table = tableOfStatement(sql);
+    if (table.empty())
+        return -1;
+    return m_tableIndexes.try_emplace(table, static_cast<int>(m_tableIndexes.size())).first->second;
 }
 
 void SqlWorker::clearQueries()
@@ -183,17 +307,25 @@ void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
     {
         // Checked under the lock that a close takes to drop the queue, so a write accepted
         // here never outlives the open it was handed to.
-        std::lock_guard<std::mutex> lock(m_writeMutex);
+        std::unique_lock<std::mutex> lock(m_writeMutex);
         if (m_closed || !m_writesEnabled)
             return;
+        const QueryId open = queryId >> openShift;
+        if (open > 0 && open < m_openNumber) {
+            lock.unlock();
+            qWarning() << "Dropping a write of query id" << queryId
+                       << "prepared for an earlier open of the session file.";
+            return;
+        }
         QueuedWrite write;
         write.queryId = queryId;
         write.key = bindings.key();
         write.bindings = std::move(bindings);
         m_queuedWrites.push_back(std::move(write));
     }
-    m_workQueued = true;
-    m_wake.notify_one();
+    // Once per pass is enough: the loop clears the flag when it starts one.
+    if (!m_workQueued.exchange(true))
+        m_wake.notify_one();
 }
 
 void SqlWorker::takeQueuedWrites()
@@ -204,39 +336,49 @@ void SqlWorker::takeQueuedWrites()
         std::lock_guard<std::mutex> lock(m_writeMutex);
         taken.swap(m_queuedWrites);
     }
+    QueryLookup lookup(m_queries);
     for (auto &write : taken) {
-        const auto query = m_queries.find(write.queryId);
-        if (query == m_queries.end()) {
+        const RegisteredQuery *query = lookup.find(write.queryId);
+        if (!query) {
             qCritical() << "Unable to execute query with id: " << write.queryId
                         << " The query can't be found...";
             continue;
         }
-        write.type = query->second.type;
-        if (write.type == QueryType::Update) {
+        write.type = query->type;
+        const int table = query->table;
+        if (table >= 0) {
             const std::uint64_t position = m_pendingFront + m_pendingWrites.size();
-            const auto [pending, added] =
-                m_pendingUpdates.try_emplace(PendingKey{write.queryId, write.key}, position);
-            // An entry before the front of the queue is one that has been written already.
-            if (!added && pending->second >= m_pendingFront) {
-                // The first pending update of this row keeps its place and takes the new values.
-                m_pendingWrites[pending->second - m_pendingFront].bindings = std::move(write.bindings);
-                continue;
+            const LastRowWrite queued{position, write.queryId, write.type};
+            const auto [last, added] = m_lastRowWrites.try_emplace(RowKey{table, write.key}, queued);
+            if (!added) {
+                // An update takes the place of the row's last pending write only when that is
+                // an update of the same statement: nothing of the row may lie between them.
+                // An entry before the front of the queue has been written already.
+                const LastRowWrite &previous = last->second;
+                if (write.type == QueryType::Update && previous.type == QueryType::Update &&
+                    previous.queryId == write.queryId && previous.position >= m_pendingFront) {
+                    QueuedWrite &pending = m_pendingWrites[previous.position - m_pendingFront];
+                    m_spentBindings.push_back(std::move(pending.bindings));
+                    pending.bindings = std::move(write.bindings);
+                    pending.failed = false;
+                    continue;
+                }
+                last->second = queued;
             }
-            pending->second = position;
         }
         m_pendingWrites.push_back(std::move(write));
     }
     taken.clear();
 }
 
-void SqlWorker::writePending(QueuedWrite &write)
+bool SqlWorker::writePending(QueuedWrite &write, RegisteredQuery *query)
 {
-    const auto query = m_queries.find(write.queryId);
-    if (query == m_queries.end()) {
+    if (!query) {
         qWarning() << "Unable to find query with id:" << write.queryId;
-        return;
+        write.failed = true;
+        return true;
     }
-    SqLiteStatement &statement = query->second.statement;
+    SqLiteStatement &statement = query->statement;
     try {
         statement.reset();
     } catch (const std::exception &) {
@@ -247,49 +389,127 @@ void SqlWorker::writePending(QueuedWrite &write)
         if (statement.execute() == 0)
             qDebug() << "Execute statement returned value of 0 for query:  " << statement.sql().c_str();
     } catch (const std::exception &exception) {
+        if (isStorageFailure(codeOf(exception))) {
+            storageFailed(exception);
+            return false;
+        }
         qWarning() << "Unable to execute query. The exception was:" << exception.what();
+        write.failed = true;
     }
+    return true;
 }
 
 void SqlWorker::writePendingBatch()
 {
-    bool began = false;
+    // After a commit that failed for a write of its own, the batch is written one by one.
+    const std::size_t count =
+        std::min(m_isolatedWrites > 0 ? std::size_t(1) : batchSize, m_pendingWrites.size());
+    const auto rollBack = [this] {
+        try {
+            if (m_connection->inTransaction())
+                m_connection->rollback();
+        } catch (const std::exception &) {
+            // A failure that ended the transaction has rolled it back already.
+        }
+    };
     try {
         m_connection->beginTransaction();
-        began = true;
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to begin the write transaction. The batch is lost. The exception was:"
-                    << exception.what();
-    }
-
-    for (std::size_t handled = 0; handled < batchSize && !m_pendingWrites.empty(); ++handled) {
-        QueuedWrite &write = m_pendingWrites.front();
-        if (began)
-            writePending(write);
-        m_pendingWrites.pop_front();
-        ++m_pendingFront;
-    }
-    if (!began)
+        storageFailed(exception);
         return;
-
+    }
+    QueryLookup lookup(m_queries);
+    for (std::size_t index = 0; index < count; ++index) {
+        QueuedWrite &write = m_pendingWrites[index];
+        if (!write.failed && !writePending(write, lookup.find(write.queryId))) {
+            // Nothing of the batch is kept: it is written again, whole and in order.
+            rollBack();
+            return;
+        }
+    }
     try {
         m_connection->commit();
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to commit the queued writes. The batch is lost. The exception was:"
-                    << exception.what();
-        try {
-            m_connection->rollback();
-        } catch (const std::exception &) {
-            // A commit that failed for good has already ended the transaction.
+        rollBack();
+        if (isStorageFailure(codeOf(exception))) {
+            storageFailed(exception);
+            return;
         }
+        if (count > 1) {
+            qCritical() << "Unable to commit the queued writes. Each is tried in a transaction of its own."
+                        << "The exception was:" << exception.what();
+            m_isolatedWrites = count;
+            return;
+        }
+        qCritical() << "Unable to commit the queued writes. The write that failed is dropped."
+                    << "The exception was:" << exception.what();
     }
+    removeWritten(count);
+    writesStored();
 }
 
-void SqlWorker::flushWrites()
+void SqlWorker::removeWritten(std::size_t count)
+{
+    for (std::size_t index = 0; index < count; ++index) {
+        m_spentBindings.push_back(std::move(m_pendingWrites.front().bindings));
+        m_pendingWrites.pop_front();
+        ++m_pendingFront;
+    }
+    m_isolatedWrites -= std::min(m_isolatedWrites, count);
+    // Every entry of the map is stale once the queue is empty; they are kept for the rows
+    // written next unless there are very many.
+    if (m_pendingWrites.empty() && m_lastRowWrites.size() > maximumRememberedRows)
+        m_lastRowWrites.clear();
+}
+
+void SqlWorker::storageFailed(const std::exception &failure)
+{
+    m_retryDelay =
+        m_retryDelay.count() == 0 ? firstRetryDelay : std::min(2 * m_retryDelay, longestRetryDelay);
+    m_retryAt = Clock::now() + m_retryDelay;
+    if (m_failing)
+        return;
+    m_failing = true;
+    m_failureCause = causeOf(codeOf(failure));
+    qCritical() << "Unable to write the queued writes:" << m_failureCause.c_str()
+                << ". They stay queued and are tried again. The exception was:" << failure.what();
+    emit writesFailing(QStringLiteral("Your latest changes could not be stored yet: %1. They are kept and "
+                                      "stored as soon as the session file takes them.")
+                           .arg(QString::fromStdString(m_failureCause)));
+}
+
+void SqlWorker::writesStored()
+{
+    m_retryDelay = std::chrono::milliseconds(0);
+    m_retryAt = {};
+    if (!m_failing)
+        return;
+    m_failing = false;
+    qInfo() << "The queued writes are stored again.";
+}
+
+bool SqlWorker::flushWrites()
 {
     takeQueuedWrites();
-    while (!m_pendingWrites.empty())
+    const auto deadline = Clock::now() + flushPatience;
+    while (!m_pendingWrites.empty()) {
+        if (m_retryAt > Clock::now()) {
+            if (m_retryAt > deadline)
+                return false;
+            std::this_thread::sleep_until(m_retryAt);
+        }
         writePendingBatch();
+    }
+    return true;
+}
+
+bool SqlWorker::writeOutForClose()
+{
+    m_writesEnabled = false;
+    if (flushWrites())
+        return true;
+    m_writesEnabled = true;
+    return false;
 }
 
 void SqlWorker::dropWrites()
@@ -298,8 +518,13 @@ void SqlWorker::dropWrites()
     m_queuedWrites.clear();
     m_takenWrites.clear();
     m_pendingWrites.clear();
-    m_pendingUpdates.clear();
+    m_spentBindings.clear();
+    m_lastRowWrites.clear();
     m_pendingFront = 0;
+    m_isolatedWrites = 0;
+    m_retryDelay = std::chrono::milliseconds(0);
+    m_retryAt = {};
+    m_failing = false;
 }
 
 // ---- thread body ------------------------------------------------------------------------
@@ -308,7 +533,11 @@ void SqlWorker::createConnection()
 {
     m_connection.reset();
     try {
-        m_connection = std::make_unique<SqLiteConnection>(autosaveFilePath().toStdString());
+        // Only the database thread ever touches the live connection and its statements.
+        m_connection = std::make_unique<SqLiteConnection>(autosaveFilePath().toStdString(),
+                                                          SqLiteConnection::OpenMode::ReadWriteCreate,
+                                                          SqLiteConnection::Threads::One);
+        m_connection->setBusyTimeout(busyTimeout);
     } catch (const std::exception &exception) {
         qCritical() << "Unable to open the autosave file" << autosaveFilePath()
                     << "The exception was:" << exception.what();
@@ -317,7 +546,8 @@ void SqlWorker::createConnection()
 
 void SqlWorker::run()
 {
-    createConnection();
+    if (m_autosaveLock.isLocked())
+        createConnection();
     while (m_running) {
         m_workQueued = false;
         bool busy = false;
@@ -339,13 +569,18 @@ void SqlWorker::run()
             takeQueuedWrites();
             busy = true;
         }
-        if (m_connection && !m_closed && m_writesEnabled && !m_pendingWrites.empty()) {
+        const bool writable = m_connection && !m_closed && m_writesEnabled && !m_pendingWrites.empty();
+        if (writable && Clock::now() >= m_retryAt) {
             writePendingBatch();
             busy = true;
         }
         if (!busy) {
+            // Values written or replaced are let go while nothing waits for the thread.
+            m_spentBindings.clear();
+            const auto until =
+                std::min(Clock::now() + idleSleep, writable ? m_retryAt : Clock::time_point::max());
             std::unique_lock<std::mutex> lock(m_wakeMutex);
-            m_wake.wait_for(lock, idleSleep, [this] { return m_workQueued || !m_running; });
+            m_wake.wait_until(lock, until, [this] { return m_workQueued || !m_running; });
         }
     }
     closeDatabase(true);
@@ -357,6 +592,8 @@ void SqlWorker::run()
         dropped.swap(m_jobs);
     }
     m_connection.reset();
+    if (m_autosaveLock.isLocked())
+        m_autosaveLock.unlock();
 }
 
 // ---- opening and closing ----------------------------------------------------------------
@@ -364,16 +601,16 @@ void SqlWorker::run()
 void SqlWorker::closeDatabase(bool flush)
 {
     m_writesEnabled = false;
-    if (flush && m_connection && !m_closed)
-        flushWrites();
+    if (flush && m_connection && !m_closed && !flushWrites())
+        qCritical() << "Unable to write" << static_cast<qulonglong>(m_pendingWrites.size())
+                    << "queued writes before the session file closed:" << m_failureCause.c_str();
     {
         std::lock_guard<std::mutex> lock(m_writeMutex);
         m_closed = true;
     }
     clearQueries();
     dropWrites();
-    for (IDatabaseObserver *observer : observerList())
-        observer->databaseClosed();
+    m_observers->forEach([](IDatabaseObserver &observer) { observer.databaseClosed(); });
 }
 
 void SqlWorker::setDatabaseOption(const char *description, const char *statement)
@@ -393,6 +630,7 @@ bool SqlWorker::openDatabase()
         std::lock_guard<std::mutex> lock(m_writeMutex);
         m_closed = true;
         m_writesEnabled = false;
+        ++m_openNumber;
     }
     // Jobs queued meanwhile stay queued: they run next, on the file opened here.
     clearQueries();
@@ -427,8 +665,7 @@ bool SqlWorker::openDatabase()
 
     m_closed = false;
     try {
-        for (IDatabaseObserver *observer : observerList())
-            observer->databaseOpened(*this);
+        m_observers->forEach([this](IDatabaseObserver &observer) { observer.databaseOpened(*this); });
     } catch (...) {
         m_closed = true;
         clearQueries();
@@ -439,9 +676,22 @@ bool SqlWorker::openDatabase()
 
 void SqlWorker::openAutosaveSessionJob()
 {
-    // An open session is written out and its observers let go before it opens again.
-    if (!m_closed)
-        closeDatabase(true);
+    requireAutosave([](const char *reason) {
+        qCritical() << "Opening auto save session failed.";
+        throw UnableToOpenSessionException(std::string("Opening the autosave session failed! ") + reason);
+    });
+    // An open session is written out and its observers let go before it opens again; a file
+    // that refuses its writes stays open with them.
+    if (!m_closed) {
+        if (!writeOutForClose()) {
+            qCritical() << "Opening auto save session failed.";
+            throw UnableToOpenSessionException(
+                "Opening the autosave session failed! The latest changes could "
+                "not be written: " +
+                m_failureCause);
+        }
+        closeDatabase(false);
+    }
     if (!openDatabase()) {
         qCritical() << "Opening auto save session failed.";
         throw UnableToOpenSessionException("Opening the autosave session failed!");
@@ -451,6 +701,10 @@ void SqlWorker::openAutosaveSessionJob()
 
 void SqlWorker::openCleanSessionJob()
 {
+    requireAutosave([](const char *reason) {
+        qCritical() << "Opening clean session failed.";
+        throw UnableToCreateCleanSessionException(std::string("Unable to open clean session. ") + reason);
+    });
     closeDatabase(false);
     m_connection.reset();
     if (!deleteAutosaveFile())
@@ -491,22 +745,26 @@ std::future<void> SqlWorker::loadSessionFile(const std::string &localPath)
 
 void SqlWorker::loadSessionFileJob(const std::string &path)
 {
+    requireAutosave([](const char *reason) {
+        throw SessionFileException(std::string("Unable to load session file. ") + reason);
+    });
+    // The file is tested before anything is touched: a refused file, whatever its fault,
+    // leaves the session as it is.
+    if (isInvalidSessionFile(QUrl::fromLocalFile(QString::fromStdString(path))))
+        throw SessionFileException("Unable to load session file. The file is not a valid session.");
+    // Every write handed over so far is in the autosave file before its content is replaced.
+    if (!m_closed && !writeOutForClose())
+        throw SessionFileException("Unable to load session file. The latest changes could not be written: " +
+                                   m_failureCause);
     closeDatabase(false);
-    // A file that cannot be read at all ends the job here; the database stays closed.
-    const bool invalid = isInvalidSessionFile(QUrl::fromLocalFile(QString::fromStdString(path)));
 
     std::exception_ptr failure;
-    if (invalid) {
-        failure = std::make_exception_ptr(
-            SessionFileException("Unable to load session file. The file is not a valid session."));
-    } else {
-        try {
-            copyFrom(path);
-        } catch (const std::exception &exception) {
-            qCritical() << "Unable to load session file from " << path.c_str()
-                        << " Exception was: " << exception.what();
-            failure = std::current_exception();
-        }
+    try {
+        copyFrom(path);
+    } catch (const std::exception &exception) {
+        qCritical() << "Unable to load session file from " << path.c_str()
+                    << " Exception was: " << exception.what();
+        failure = std::current_exception();
     }
     // The live file holds either the loaded content or, after a failure, its previous one.
     openAutosaveSessionJob();
@@ -534,8 +792,19 @@ void SqlWorker::saveSessionJob(const std::string &path)
         throw SessionFileException("Unable to save session. Can't delete existing file.");
 
     // Writes handed over meanwhile wait in the queue and are written after the copy.
-    flushWrites();
-    copyTo(path);
+    if (!flushWrites())
+        throw SessionFileException("Unable to save session. The latest changes could not be written: " +
+                                   m_failureCause);
+    const QString folder = QFileInfo(target).absolutePath();
+    SaveLeftovers::removeIn(folder);
+    m_saveLeftovers.saveStarting(folder);
+    try {
+        copyTo(path);
+    } catch (...) {
+        m_saveLeftovers.saveEnded(folder);
+        throw;
+    }
+    m_saveLeftovers.saveEnded(folder);
 }
 
 void SqlWorker::copyFrom(const std::string &path)

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "DatabaseObserverList.h"
 #include "IQueryRepository.h"
 #include "ISessionDatabase.h"
 #include "ISessionFileManager.h"
 #include "QueuedWrite.h"
 #include "RegisteredQuery.h"
+#include "SaveLeftovers.h"
 
+#include <QLockFile>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -29,13 +33,15 @@ class SqLiteConnection;
 
 // The only code that touches the live session file. File operations and queries run as jobs,
 // one at a time in queue order, and answer through futures; writes are handed over, merged
-// per statement and row, and committed at most 500 per transaction.
+// per statement and row, and committed at most 500 per transaction. A batch the disk or another
+// program refuses stays queued and is tried again; the autosave file is this instance's alone.
 class SqlWorker : public QThread, public ISessionFileManager, public ISessionDatabase, public IQueryRepository
 {
     Q_OBJECT
 
 public:
-    // A clean start deletes the autosave file before the thread opens it.
+    // A clean start deletes the autosave file before the thread opens it, unless another
+    // instance of the program holds it.
     explicit SqlWorker(bool cleanStart, QObject *parent = nullptr);
     ~SqlWorker() override;
 
@@ -45,6 +51,10 @@ public:
     // AppLocalDataLocation, or the home directory when that is empty.
     static QString sessionDirectory();
     static QString autosaveFilePath();
+    // Beside the autosave file: held by the instance that uses it.
+    static QString autosaveLockPath();
+    // Beside the autosave file: the folders with a save under way.
+    static QString saveRecordPath();
 
     bool isInvalidSessionFile(const QUrl &url) override;
     std::future<void> saveSession(const QUrl &target) override;
@@ -55,9 +65,17 @@ public:
                            const DoneHandler &onDone) override;
     void execute(QueryId queryId, SqLiteBindings bindings) override;
     void addObserver(IDatabaseObserver *observer) override;
+    void removeObserver(IDatabaseObserver *observer) override;
+    std::shared_ptr<DatabaseObserverList> observerList() override { return m_observers; }
 
-    // Database thread only, from databaseOpened.
+    // Database thread only, from databaseOpened. The id holds the number of the open, so that
+    // a write of an earlier open's statement is recognised and dropped.
     QueryId registerQuery(QueryType type, const std::string &sql) override;
+
+signals:
+    // Once per episode of writes the file refuses (a full disk, a busy file), on the database
+    // thread: a text for the user. The writes stay queued.
+    void writesFailing(const QString &notice);
 
 protected:
     void run() override;
@@ -75,14 +93,23 @@ private:
     void runJobs();
     void takeQueuedWrites();
     void writePendingBatch();
-    void writePending(QueuedWrite &write);
-    void flushWrites();
+    // False when the file refused the write for a reason that may pass (see storageFailed).
+    bool writePending(QueuedWrite &write, RegisteredQuery *query);
+    void storageFailed(const std::exception &failure);
+    void writesStored();
+    void removeWritten(std::size_t count);
+    // Writes everything accepted so far, retrying for a while; false when the file refuses.
+    bool flushWrites();
+    // Stops accepting writes and flushes; on failure writes are accepted again.
+    bool writeOutForClose();
     void dropWrites();
     void closeDatabase(bool flush);
     bool openDatabase();
     void setDatabaseOption(const char *description, const char *statement);
     void clearQueries();
-    std::vector<IDatabaseObserver *> observerList() const;
+    bool holdAutosave();
+    void requireAutosave(const std::function<void(const char *)> &refuse);
+    int tableIndex(const std::string &sql);
 
     void loadJob(const std::string &sql, const RowHandler &onRow, const DoneHandler &onDone);
     void openAutosaveSessionJob();
@@ -106,40 +133,59 @@ private:
     std::atomic<bool> m_running{true};
     std::atomic<bool> m_writesEnabled{false};
     std::atomic<bool> m_closed{true};
+    // Counts the opens; written under m_writeMutex on the database thread.
+    std::int64_t m_openNumber = 0;
 
     // Database thread only from here on.
     QueryId m_queryCounter = 0;
     std::unordered_map<QueryId, RegisteredQuery> m_queries;
+    std::unordered_map<std::string, int> m_tableIndexes;
 
-    mutable std::mutex m_observerMutex;
-    std::vector<IDatabaseObserver *> m_observers;
+    // Shared with the registrations of the observers, which may outlive the worker.
+    const std::shared_ptr<DatabaseObserverList> m_observers = std::make_shared<DatabaseObserverList>();
 
     std::shared_ptr<DatabaseMigrator> m_migrator;
 
-    struct PendingKey
+    // Taken on the creating thread, then used on the database thread only.
+    QLockFile m_autosaveLock;
+    SaveLeftovers m_saveLeftovers;
+
+    struct RowKey
     {
-        QueryId queryId;
+        int table;
         std::uint64_t key;
-        bool operator==(const PendingKey &other) const
+        bool operator==(const RowKey &other) const { return table == other.table && key == other.key; }
+    };
+    struct RowKeyHash
+    {
+        std::size_t operator()(const RowKey &row) const
         {
-            return queryId == other.queryId && key == other.key;
+            return std::hash<std::uint64_t>()(row.key * 31u + static_cast<std::uint64_t>(row.table));
         }
     };
-    struct PendingKeyHash
+    // The last write queued for a row, by sequence number; pending while that number is not
+    // before the front.
+    struct LastRowWrite
     {
-        std::size_t operator()(const PendingKey &pending) const
-        {
-            return std::hash<std::uint64_t>()(pending.key * 31u +
-                                              static_cast<std::uint64_t>(pending.queryId));
-        }
+        std::uint64_t position;
+        QueryId queryId;
+        QueryType type;
     };
     std::vector<QueuedWrite> m_takenWrites;
     std::deque<QueuedWrite> m_pendingWrites;
     // Sequence number of the front entry of m_pendingWrites.
     std::uint64_t m_pendingFront = 0;
-    // Where the last queued update of each statement and key stands, by sequence number; the
-    // pending one when that number is not before the front. Emptied with the queue.
-    std::unordered_map<PendingKey, std::uint64_t, PendingKeyHash> m_pendingUpdates;
+    std::unordered_map<RowKey, LastRowWrite, RowKeyHash> m_lastRowWrites;
+    // Bindings written or replaced by a merge, freed when the thread is idle.
+    std::vector<SqLiteBindings> m_spentBindings;
+
+    // Writes the file refused: the next attempt, the back-off, and whether the user was told.
+    std::chrono::steady_clock::time_point m_retryAt{};
+    std::chrono::milliseconds m_retryDelay{0};
+    bool m_failing = false;
+    std::string m_failureCause;
+    // Entries at the front still to be written one per transaction after a failed commit.
+    std::size_t m_isolatedWrites = 0;
 };
 
 } // namespace Database

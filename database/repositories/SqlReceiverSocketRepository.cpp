@@ -11,6 +11,11 @@ SqlReceiverSocketRepository::SqlReceiverSocketRepository(ISessionDatabase *datab
     : SqlRepository(database, columnMapping())
 {}
 
+SqlReceiverSocketRepository::~SqlReceiverSocketRepository()
+{
+    stopObservingDatabase();
+}
+
 std::shared_ptr<OrvennaCore::IReceiverSocketData>
 SqlReceiverSocketRepository::makeData(quint64 id, quint64 snapshotId, OrvennaCore::IReceiverSocket *entity)
 {

@@ -18,6 +18,7 @@ class SqlReceiverSocketRepository
 {
 public:
     explicit SqlReceiverSocketRepository(Orvenna::Database::ISessionDatabase *database);
+    ~SqlReceiverSocketRepository() override;
 
     std::shared_ptr<OrvennaCore::IReceiverSocketData> makeData(quint64 id, quint64 snapshotId,
                                                                OrvennaCore::IReceiverSocket *entity) override;

@@ -6,6 +6,7 @@
 #include "ISqlProperty.h"
 #include "SqlRepositoryDefinition.h"
 
+#include "database/DatabaseObserverRegistration.h"
 #include "database/IDatabaseObserver.h"
 #include "database/IIdentityProvider.h"
 #include "database/IQueryRepository.h"
@@ -51,10 +52,9 @@ public:
     SqlRepository(ISessionDatabase *database, std::string filter,
                   std::shared_ptr<IIdentityProvider> identityProvider, Definition &&definition)
         : m_database(database), m_definition(std::move(definition)),
-          m_identityProvider(std::move(identityProvider)), m_filter(std::move(filter))
-    {
-        m_database->addObserver(this);
-    }
+          m_identityProvider(std::move(identityProvider)), m_filter(std::move(filter)),
+          m_registration(*database, this)
+    {}
 
     // The whole table, with an identity provider of its own.
     SqlRepository(ISessionDatabase *database, Definition &&definition)
@@ -165,6 +165,8 @@ public:
 
 protected:
     ISessionDatabase *database() const { return m_database; }
+    // For a repository whose own notifications use its own members: leave in its destructor.
+    void stopObservingDatabase() { m_registration.release(); }
 
     // Registers a statement of the open file; a text the file cannot prepare is reported
     // and leaves the statement unregistered.
@@ -303,6 +305,8 @@ private:
                        << "as snapshot" << snapshotId << "could not be read";
             return {};
         }
+        // A record made across a reopen, its id perhaps the old file's, is not stored.
+        const quint64 generation = m_generation.load();
         if (std::shared_ptr<SqlData> existing = cachedRecord(entity, snapshotId))
             return existing;
         const quint64 id = m_identityProvider->nextId();
@@ -323,15 +327,21 @@ private:
         }
         wire(record);
         QueryId insertId = noQueryId;
-        if (addToCache(snapshotId, record, insertId))
+        if (addToCache(snapshotId, record, insertId, generation))
             queue(insertId, *m_definition.insertBinder, record);
         return record;
     }
 
     // True when the record was cached; insertId is then the INSERT of the file it belongs to.
-    bool addToCache(quint64 snapshotId, const std::shared_ptr<SqlData> &record, QueryId &insertId)
+    bool addToCache(quint64 snapshotId, const std::shared_ptr<SqlData> &record, QueryId &insertId,
+                    quint64 generation)
     {
         std::unique_lock locker(m_lock);
+        if (generation != m_generation.load()) {
+            qWarning() << "Dropping a new record of" << QString::fromStdString(m_definition.tableName)
+                       << "as the session file was reopened while it was made";
+            return false;
+        }
         auto snapshot = m_cache.find(snapshotId);
         if (snapshot == m_cache.end()) {
             bool added = false;
@@ -460,6 +470,7 @@ private:
     mutable std::shared_mutex m_lock;
     std::atomic<quint64> m_generation{1};
     std::atomic<QThread *> m_databaseThread{nullptr};
+    DatabaseObserverRegistration m_registration;
 };
 
 } // namespace Database

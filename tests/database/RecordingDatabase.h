@@ -51,8 +51,26 @@ public:
     {
         if (!observer)
             return m_inner.addObserver(nullptr);
-        m_shims.push_back(std::make_unique<Shim>(*observer, *this));
-        m_inner.addObserver(m_shims.back().get());
+        auto shim = std::make_unique<Shim>(*observer, *this);
+        m_inner.addObserver(shim.get());
+        std::lock_guard lock(m_shimMutex);
+        m_shims.push_back(std::move(shim));
+    }
+
+    void removeObserver(Orvenna::Database::IDatabaseObserver *observer) override
+    {
+        std::unique_ptr<Shim> leaving;
+        {
+            std::lock_guard lock(m_shimMutex);
+            const auto shim = std::find_if(m_shims.begin(), m_shims.end(), [observer](const auto &candidate) {
+                return candidate->wraps(observer);
+            });
+            if (shim == m_shims.end())
+                return;
+            leaving = std::move(*shim);
+            m_shims.erase(shim);
+        }
+        m_inner.removeObserver(leaving.get());
     }
 
     // Every read asked for, in order.
@@ -119,6 +137,10 @@ private:
             m_inner.databaseOpened(recording);
         }
         void databaseClosed() override { m_inner.databaseClosed(); }
+        bool wraps(const Orvenna::Database::IDatabaseObserver *observer) const
+        {
+            return observer == &m_inner;
+        }
 
     private:
         Orvenna::Database::IDatabaseObserver &m_inner;
@@ -130,6 +152,7 @@ private:
     std::vector<std::string> m_loads;
     std::vector<Write> m_writes;
     std::map<Orvenna::Database::QueryId, std::string> m_statements;
+    std::mutex m_shimMutex;
     std::vector<std::unique_ptr<Shim>> m_shims;
 };
 

@@ -4,21 +4,29 @@
 
 #include "database/DatabaseMigrator.h"
 #include "database/IdentityProvider.h"
+#include "database/SaveLeftovers.h"
 #include "database/SessionFileException.h"
 #include "database/SessionFileNotOpenException.h"
 #include "database/SqLiteException.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QUrl>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <functional>
 #include <future>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -304,7 +312,7 @@ TEST_F(SessionFileLifecycleTest, AFailedLoadCopyKeepsTheAutosaveOpenWithItsRows)
     EXPECT_TRUE(isOpenAndWritable());
 }
 
-TEST_F(SessionFileLifecycleTest, LoadingAFileThatIsNoDatabaseFailsAndLeavesTheSessionClosed)
+TEST_F(SessionFileLifecycleTest, LoadingAFileThatIsNoDatabaseFailsAndLeavesTheSessionOpen)
 {
     open();
     queue({UpdateItem, 6, 66});
@@ -315,11 +323,8 @@ TEST_F(SessionFileLifecycleTest, LoadingAFileThatIsNoDatabaseFailsAndLeavesTheSe
     EXPECT_THAT(failureOf<SqLiteException>(worker.loadSessionFile(text.toStdString())),
                 testing::HasSubstr("file is not a database"));
     EXPECT_EQ(bytesOf(SqlWorker::autosaveFilePath()), autosave);
-    EXPECT_THROW(worker
-                     .load(
-                         "SELECT 1", [](const SqLiteRow &) {}, [] {})
-                     .get(),
-                 SessionFileNotOpenException);
+    EXPECT_EQ(valueOf(6), 66);
+    EXPECT_TRUE(isOpenAndWritable());
 }
 
 TEST_F(SessionFileLifecycleTest, LoadingAFileWithoutMigrationPathFailsAndReopensTheAutosave)
@@ -335,6 +340,157 @@ TEST_F(SessionFileLifecycleTest, LoadingAFileWithoutMigrationPathFailsAndReopens
     EXPECT_TRUE(isOpenAndWritable());
 }
 
+TEST_F(SessionFileLifecycleTest, AFailedLoadOfAnyKindKeepsTheAutosaveOpenWithEveryWriteHandedOverBeforeIt)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QString()> file;
+        bool failCopy;
+    };
+    const std::vector<Case> cases = {
+        {"a text file", [this] { return plainFile("notes.session", "plain text, no rows\n"); }, false},
+        {"a version-40 file", [this] { return versionedFile("forty.session", 40); }, false},
+        {"a missing file", [this] { return directory.filePath("missing.session"); }, false},
+        {"a copy that fails", [this] { return sessionFile("chosen.session", newestVersion(), 12); }, true},
+    };
+    open();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case &example = cases[index];
+        const QString file = example.file();
+        const int value = 100 + static_cast<int>(index);
+        Latch latch;
+        std::future<void> held = hold(latch);
+        for (int id = 1; id <= 1200; ++id)
+            queue({UpdateItem, static_cast<std::uint64_t>(id), value});
+        worker.failCopies = example.failCopy;
+        std::future<void> loaded = worker.loadSessionFile(file.toStdString());
+        latch.release();
+        held.get();
+        EXPECT_THROW(loaded.get(), SessionFileException) << example.name;
+        worker.failCopies = false;
+        drain();
+
+        EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE value = " + std::to_string(value)),
+                    ElementsAre(1200))
+            << example.name;
+        EXPECT_TRUE(isOpenAndWritable()) << example.name;
+    }
+}
+
+TEST_F(SessionFileLifecycleTest, ASaveCutShortLeavesFilesThatTheNextSaveOrStartRemoves)
+{
+    open();
+    const QString folder = directory.filePath("shows");
+    QDir().mkpath(folder);
+    const QStringList leftovers = {"target.session.pelmora-save-Ab12Cd",
+                                   "target.session.pelmora-save-Ab12Cd-journal",
+                                   "other.session.pelmora-save-ZZ99zz"};
+    const QStringList kept = {"target.session.Ab12Cd", "notes.pelmora-save-short",
+                              "target.session.pelmora-save-Ab12Cd.txt", "mine.session"};
+    const auto place = [&folder](const QStringList &names) {
+        for (const QString &name : names) {
+            QFile file(QDir(folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+    };
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> cleanUp;
+    };
+    const std::vector<Case> cases = {
+        {"the next save into the folder",
+         [&] { worker.saveSession(QUrl::fromLocalFile(QDir(folder).filePath("target.session"))).get(); }},
+        {"the next start, which the save under way recorded",
+         [&] {
+             SaveLeftovers(SqlWorker::saveRecordPath()).saveStarting(folder);
+             TestWorker next(false);
+         }},
+    };
+    for (const Case &example : cases) {
+        place(leftovers);
+        place(kept);
+        if (std::string(example.name).find("start") != std::string::npos) {
+            worker.stop();
+            worker.wait();
+        }
+        example.cleanUp();
+        const QStringList entries = entriesOf(folder);
+        for (const QString &name : leftovers)
+            EXPECT_FALSE(entries.contains(name)) << example.name << ": " << name.toStdString();
+        for (const QString &name : kept)
+            EXPECT_TRUE(entries.contains(name)) << example.name << ": " << name.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(SqlWorker::saveRecordPath()));
+}
+
+TEST_F(SessionFileLifecycleTest, ASecondInstanceOnTheSameAutosaveFailsClearlyAndTouchesNothing)
+{
+    open();
+    queue({UpdateItem, 4, 44});
+    drain();
+    const QString chosen = sessionFile("chosen.session", newestVersion(), 12);
+    const QByteArray autosave = bytesOf(SqlWorker::autosaveFilePath());
+
+    TestWorker second(true);
+    EXPECT_EQ(bytesOf(SqlWorker::autosaveFilePath()), autosave) << "the clean start deleted the autosave";
+    second.start();
+    struct Case
+    {
+        const char *name;
+        std::function<std::future<void>()> operation;
+        const char *failure;
+    };
+    const std::vector<Case> cases = {
+        {"an open", [&] { return second.openSession(false); }, "in use by another instance"},
+        {"a clean open", [&] { return second.openSession(true); }, "in use by another instance"},
+        {"a load", [&] { return second.loadSessionFile(chosen.toStdString()); },
+         "in use by another instance"},
+        {"a save",
+         [&] { return second.saveSession(QUrl::fromLocalFile(directory.filePath("second.session"))); },
+         "The session is not open!"},
+    };
+    for (const Case &example : cases)
+        EXPECT_THAT(failureOf<SessionFileException>(example.operation()), testing::HasSubstr(example.failure))
+            << example.name;
+    second.stop();
+    second.wait();
+
+    EXPECT_EQ(bytesOf(SqlWorker::autosaveFilePath()), autosave);
+    EXPECT_FALSE(QFileInfo::exists(directory.filePath("second.session")));
+    EXPECT_EQ(valueOf(4), 44);
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
+TEST(AutosaveLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver)
+{
+    TemporarySessionDirectory directory;
+    LogCapture log;
+    QDir().mkpath(SqlWorker::sessionDirectory());
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(SqlWorker::autosaveLockPath());
+        lock.lock();
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(QFileInfo::exists(SqlWorker::autosaveLockPath()));
+
+    TestWorker worker(false);
+    worker.start();
+    EXPECT_NO_THROW(worker.openSession(false).get());
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    EXPECT_TRUE(QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application));
+    EXPECT_EQ(holder, QCoreApplication::applicationPid());
+}
+
 // A provider of Snapshot ids that the closes reset, as a repository's would be.
 class SessionReloadRaceTest : public SessionFileLifecycleTest
 {
@@ -342,19 +498,12 @@ protected:
     void SetUp() override
     {
         SessionFileLifecycleTest::SetUp();
-        worker.addObserver(&resetting);
         open();
         chosen = sessionFile("chosen.session", newestVersion(), 30);
     }
-    // The observer goes before the worker would tell it of the last close.
-    void TearDown() override
-    {
-        worker.stop();
-        worker.wait();
-    }
 
     IdentityProvider provider{"Snapshot", &worker};
-    ResettingObserver resetting{provider};
+    ResettingObserver resetting{worker, provider};
     QString chosen;
 };
 
@@ -423,6 +572,138 @@ TEST_F(SessionReloadRaceTest, ClientsKeepWorkingWhileTheSessionIsReopenedAndRelo
     EXPECT_THAT(snapshotIds(), ElementsAre(30));
     EXPECT_GT(provider.nextId(), 30u);
     EXPECT_TRUE(isOpenAndWritable());
+}
+
+// Registers the UPDATE of Item at every open and keeps its id with the number of that open.
+class TaggedUpdateObserver : public IDatabaseObserver
+{
+public:
+    struct Statement
+    {
+        QueryId id = noQueryId;
+        int open = 0;
+    };
+
+    TaggedUpdateObserver(ISessionDatabase &database) : m_registration(database, this) {}
+    void databaseOpened(IQueryRepository &queries) override
+    {
+        const QueryId id =
+            queries.registerQuery(QueryType::Update, "UPDATE Item SET value = :value WHERE id = :id");
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_statement = {id, m_statement.open + 1};
+    }
+    void databaseClosed() override {}
+    Statement statement() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_statement;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    Statement m_statement;
+    DatabaseObserverRegistration m_registration;
+};
+
+TEST_F(SessionReloadRaceTest, WritesUnderWayAcrossReloadsNeverReachTheNewFile)
+{
+    TaggedUpdateObserver tagged(worker);
+    worker.openSession(false).get();
+    for (int round = 0; round < 12; ++round) {
+        std::atomic<bool> writing{true};
+        std::vector<std::future<void>> writers;
+        for (int writer = 0; writer < 3; ++writer) {
+            writers.push_back(std::async(std::launch::async, [&, writer] {
+                std::uint64_t row = static_cast<std::uint64_t>(writer) * 400;
+                while (writing) {
+                    // The id is read, then used a moment later: a reload may come in between.
+                    const auto statement = tagged.statement();
+                    std::this_thread::sleep_for(std::chrono::microseconds(100 * (row % 20)));
+                    SqLiteBindings bindings(++row % 1200 + 1, 2);
+                    bindings.bind(":id", static_cast<unsigned long long>(bindings.key()));
+                    bindings.bind(":value", statement.open);
+                    worker.execute(statement.id, std::move(bindings));
+                }
+            }));
+        }
+        worker.loadSessionFile(chosen.toStdString()).get();
+        const int current = tagged.statement().open;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        writing = false;
+        for (auto &writer : writers)
+            writer.get();
+        drain();
+        EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE value NOT IN (0, " +
+                                          std::to_string(current) + ")"),
+                    ElementsAre(0))
+            << "round " << round;
+    }
+}
+
+TEST_F(SessionReloadRaceTest, IdsHandedOutAcrossReloadsComeFromTheFileOpenWhenTheyWereAskedFor)
+{
+    // The two files alternate; their ids cannot be mistaken for each other's or for a fresh count.
+    const QString large = sessionFile("large.session", newestVersion(), 1000000);
+    const QString small = sessionFile("small.session", newestVersion(), 10);
+    const auto rangeOf = [](std::uint64_t largest) {
+        return std::make_pair(largest + 1, largest + 1 + 900000);
+    };
+
+    struct Sample
+    {
+        int opensBefore, closesBefore, opensAfter, closesAfter;
+        std::uint64_t id;
+    };
+    std::atomic<bool> asking{true};
+    std::vector<std::future<std::vector<Sample>>> clients;
+    for (int client = 0; client < 4; ++client) {
+        clients.push_back(std::async(std::launch::async, [&] {
+            std::vector<Sample> samples;
+            while (asking) {
+                Sample sample{resetting.opens, resetting.closes, 0, 0, 0};
+                sample.id = provider.nextId();
+                sample.opensAfter = resetting.opens;
+                sample.closesAfter = resetting.closes;
+                samples.push_back(sample);
+            }
+            return samples;
+        }));
+    }
+    // The open number at which each file became the live one.
+    std::map<int, std::uint64_t> largestAtOpen;
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        const bool large_ = cycle % 2 == 0;
+        worker.loadSessionFile((large_ ? large : small).toStdString()).get();
+        largestAtOpen[resetting.opens] = large_ ? 1000000 : 10;
+    }
+    asking = false;
+
+    int checked = 0;
+    for (auto &client : clients) {
+        for (const Sample &sample : client.get()) {
+            const auto before = largestAtOpen.find(sample.opensBefore);
+            const auto after = largestAtOpen.find(sample.opensAfter);
+            const auto within = [&](const std::map<int, std::uint64_t>::const_iterator &open) {
+                if (open == largestAtOpen.end())
+                    return false;
+                const auto range = rangeOf(open->second);
+                return sample.id >= range.first && sample.id < range.second;
+            };
+            const bool stable = sample.opensBefore == sample.opensAfter &&
+                                sample.closesBefore == sample.closesAfter &&
+                                sample.opensBefore > sample.closesBefore;
+            if (before == largestAtOpen.end() && after == largestAtOpen.end())
+                continue;
+            ++checked;
+            if (stable) {
+                EXPECT_TRUE(sample.id == 0 || within(before)) << "id " << sample.id << " in a steady open";
+            } else {
+                EXPECT_TRUE(sample.id == 0 || within(before) || within(after))
+                    << "id " << sample.id << " across a reload";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

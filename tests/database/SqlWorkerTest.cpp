@@ -16,10 +16,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <future>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -93,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
             {{5, 2}},
             {},
             {}},
+        WriteQueueCase{"AnUpdateBehindADeleteAndInsertOfItsRowQueuesBehindThem",
+                       {{UpdateItem, 9, 111}, {DeleteItem, 9, 0}, {InsertItem, 9, 222}, {UpdateItem, 9, 333}},
+                       {"UPDATE Item SET value = 111 WHERE id = 9", "DELETE FROM Item WHERE id = 9",
+                        "INSERT INTO Item (id, value) VALUES (9, 222)",
+                        "UPDATE Item SET value = 333 WHERE id = 9"},
+                       {{9, 333}},
+                       {},
+                       {}},
+        WriteQueueCase{"UpdatesOfOneRowMergeOverWritesOfOtherRowsOfItsTable",
+                       {{UpdateItem, 9, 1}, {DeleteItem, 10, 0}, {InsertItem, 2000, 5}, {UpdateItem, 9, 2}},
+                       {"UPDATE Item SET value = 2 WHERE id = 9", "DELETE FROM Item WHERE id = 10",
+                        "INSERT INTO Item (id, value) VALUES (2000, 5)"},
+                       {{9, 2}, {10, -1}, {2000, 5}},
+                       {},
+                       {}},
         WriteQueueCase{"UpdatesOfTwoKeysBothRunInOrder",
                        {{UpdateItem, 5, 1}, {UpdateItem, 6, 2}},
                        {"UPDATE Item SET value = 1 WHERE id = 5", "UPDATE Item SET value = 2 WHERE id = 6"},
@@ -175,6 +194,159 @@ TEST_F(SqlWorkerTest, AFailingCommitIsRolledBackAndLaterBatchesStillRun)
     EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Child"), ElementsAre(0));
 }
 
+TEST_F(SqlWorkerTest, AFailingCommitInALargeBatchDropsOnlyTheWriteThatFailed)
+{
+    open();
+    Latch latch;
+    std::future<void> held = hold(latch);
+    for (int id = 1; id <= 20; ++id) {
+        queue({UpdateItem, static_cast<std::uint64_t>(id), 40 + id});
+        if (id == 10)
+            queue({InsertChild, 1, 999});
+    }
+    latch.release();
+    held.get();
+    drain();
+
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Item WHERE id <= 20 AND value = 40 + id"),
+                ElementsAre(20));
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Child"), ElementsAre(0));
+    EXPECT_EQ(
+        log.count(QtCriticalMsg, {"Unable to commit the queued writes.", "FOREIGN KEY constraint failed"}),
+        2);
+}
+
+TEST_F(SqlWorkerTest, AWriteOfAStatementOfAnEarlierOpenIsDroppedWithAWarning)
+{
+    open();
+    const QueryId earlier = observer.id(UpdateItem);
+    worker.openSession(false).get();
+    ASSERT_EQ(observer.id(UpdateItem) & 0xffffffff, earlier & 0xffffffff);
+
+    worker.execute(earlier, bindingsOf({UpdateItem, 5, 77}));
+    drain();
+    EXPECT_EQ(valueOf(5), 0);
+    EXPECT_EQ(log.count(QtWarningMsg, {"Dropping a write of query id", std::to_string(earlier),
+                                       "prepared for an earlier open of the session file."}),
+              1);
+}
+
+// A file that refuses writes for a while: a full disk or another program's lock.
+struct RefusalCase
+{
+    const char *name;
+    // Run with the live connection on the database thread, or with a second connection.
+    std::function<void(TestWorker &, sqlite3 *)> refuse;
+    std::function<void(TestWorker &, sqlite3 *)> allow;
+    const char *cause;
+};
+
+void PrintTo(const RefusalCase &example, std::ostream *out)
+{
+    *out << example.name;
+}
+
+void onLiveConnection(TestWorker &worker, const std::string &sql)
+{
+    worker.onDatabaseThread([sql](SqLiteConnection *connection) { connection->exec(sql); }).get();
+}
+
+std::int64_t intOn(sqlite3 *handle, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+    const std::int64_t value =
+        sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return value;
+}
+
+class WriteRefusalTest : public SqlWorkerTest, public testing::WithParamInterface<RefusalCase>
+{
+protected:
+    void SetUp() override
+    {
+        SqlWorkerTest::SetUp();
+        open();
+        QObject::connect(
+            &worker, &SqlWorker::writesFailing, &worker,
+            [this](const QString &notice) {
+                std::lock_guard<std::mutex> lock(noticeMutex);
+                notices.push_back(notice.toStdString());
+            },
+            Qt::DirectConnection);
+        sqlite3_open_v2(SqlWorker::autosaveFilePath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
+                        nullptr);
+        sqlite3_busy_timeout(other, 5000);
+    }
+    void TearDown() override { sqlite3_close(other); }
+
+    std::vector<std::string> noticesSoFar()
+    {
+        std::lock_guard<std::mutex> lock(noticeMutex);
+        return notices;
+    }
+
+    sqlite3 *other = nullptr;
+    std::mutex noticeMutex;
+    std::vector<std::string> notices;
+};
+
+TEST_P(WriteRefusalTest, ARefusedBatchStaysQueuedInOrderUntilTheFileTakesItAndTheUserIsToldOnce)
+{
+    const RefusalCase &example = GetParam();
+    constexpr int events = 3000;
+    example.refuse(worker, other);
+    for (int value = 0; value < events; ++value)
+        queue({InsertEvent, static_cast<std::uint64_t>(value), value});
+    queue({UpdateItem, 5, 55});
+
+    ASSERT_TRUE(waitUntil([&] {
+        return log.has(QtCriticalMsg, {"Unable to write the queued writes:", example.cause});
+    }));
+    // Several attempts go by; what the file took before it refused is a prefix of the queue,
+    // and nothing behind the refused batch is written.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const std::int64_t taken = intOn(other, "SELECT count(*) FROM Event");
+    EXPECT_LT(taken, events);
+    EXPECT_EQ(intOn(other, "SELECT count(*) FROM Event WHERE value < (SELECT count(*) FROM Event)"), taken);
+    EXPECT_EQ(intOn(other, "SELECT value FROM Item WHERE id = 5"), 0);
+
+    example.allow(worker, other);
+    drain();
+    EXPECT_THAT(queryInts(worker, "SELECT count(*) FROM Event"), ElementsAre(events));
+    const auto values = queryInts(worker, "SELECT value FROM Event ORDER BY rowid");
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(valueOf(5), 55);
+    EXPECT_EQ(log.count(QtCriticalMsg, {"Unable to write the queued writes:"}), 1);
+    const auto told = noticesSoFar();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told.front(), testing::HasSubstr(example.cause));
+    EXPECT_TRUE(log.has(QtInfoMsg, {"The queued writes are stored again."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqlWorker, WriteRefusalTest,
+    testing::Values(RefusalCase{"AFullDisk",
+                                [](TestWorker &worker, sqlite3 *) {
+                                    const auto pages = queryInts(worker, "PRAGMA page_count");
+                                    onLiveConnection(worker, "PRAGMA max_page_count = " +
+                                                                 std::to_string(pages.at(0)));
+                                },
+                                [](TestWorker &worker, sqlite3 *) {
+                                    onLiveConnection(worker, "PRAGMA max_page_count = 1073741823");
+                                },
+                                "the disk is full"},
+                    RefusalCase{"ABusyFile",
+                                [](TestWorker &, sqlite3 *other) {
+                                    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+                                },
+                                [](TestWorker &, sqlite3 *other) {
+                                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                                },
+                                "the session file is busy"}),
+    [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
+
 TEST_F(SqlWorkerTest, LoadBeforeTheFirstOpenIsReadyAndRefused)
 {
     std::future<void> refused = worker.load(
@@ -233,14 +405,31 @@ TEST_F(SqlWorkerTest, WritesBeforeTheOpenAreDroppedAndUnknownIdsAreReported)
     EXPECT_EQ(log.count(QtWarningMsg, {""}), 0);
 }
 
-TEST_F(SqlWorkerTest, IdsStartAtOneAfterEveryOpen)
+// The low half counts the statements of the open from 1; the high half tells the opens apart.
+std::vector<QueryId> countsOf(const std::vector<QueryId> &ids)
 {
+    std::vector<QueryId> counts;
+    for (const QueryId id : ids)
+        counts.push_back(id & 0xffffffff);
+    return counts;
+}
+
+TEST_F(SqlWorkerTest, IdsCountFromOneInEveryOpenAndDifferFromOneOpenToTheNext)
+{
+    std::vector<std::vector<QueryId>> opens;
     open();
-    EXPECT_THAT(observer.ids(), ElementsAre(1, 2, 3, 4, 5, 6));
+    opens.push_back(observer.ids());
     worker.openSession(true).get();
-    EXPECT_THAT(observer.ids(), ElementsAre(1, 2, 3, 4, 5, 6));
+    opens.push_back(observer.ids());
     worker.openSession(false).get();
-    EXPECT_THAT(observer.ids(), ElementsAre(1, 2, 3, 4, 5, 6));
+    opens.push_back(observer.ids());
+
+    for (std::size_t index = 0; index < opens.size(); ++index) {
+        EXPECT_THAT(countsOf(opens[index]), ElementsAre(1, 2, 3, 4, 5, 6)) << "open " << index;
+        if (index > 0) {
+            EXPECT_NE(opens[index].front(), opens[index - 1].front()) << "open " << index;
+        }
+    }
 }
 
 TEST_F(SqlWorkerTest, RepeatedAndNullObserversAreToldOnce)
@@ -369,7 +558,7 @@ TEST_F(SqlWorkerOpenTest, CleanOpensTwiceCloseThenOpenEachTime)
     worker.openSession(true).get();
 
     EXPECT_THAT(observer.events(), ElementsAre("closed", "opened", "closed", "opened"));
-    EXPECT_EQ(observer.id(0), 1);
+    EXPECT_EQ(observer.id(0) & 0xffffffff, 1);
 }
 
 TEST_F(SqlWorkerOpenTest, AnAutosaveWithoutMigrationPathFailsToOpenAndStaysClosed)

@@ -56,7 +56,9 @@ inline SqLiteBindings bindingsOf(const Write &write)
 {
     SqLiteBindings bindings(write.key, 2);
     bindings.bind(":id", static_cast<unsigned long long>(write.key));
-    bindings.bindVariant(":value", write.value);
+    // A delete binds the key alone.
+    if (write.statement != DeleteItem)
+        bindings.bindVariant(":value", write.value);
     return bindings;
 }
 

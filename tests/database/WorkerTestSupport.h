@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/DatabaseObserverRegistration.h"
 #include "database/IDatabaseObserver.h"
 #include "database/IIdentityProvider.h"
 #include "database/IQueryRepository.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -263,16 +265,28 @@ private:
     std::vector<std::string> m_events;
 };
 
-// Resets a provider when the database closes, as the repositories do.
+// Resets a provider when the database closes, as the repositories do, and counts the opens and
+// closes it is told of. Registered while it lives.
 class ResettingObserver : public Orvenna::Database::IDatabaseObserver
 {
 public:
-    explicit ResettingObserver(Orvenna::Database::IIdentityProvider &provider) : m_provider(provider) {}
-    void databaseOpened(Orvenna::Database::IQueryRepository &) override {}
-    void databaseClosed() override { m_provider.reset(); }
+    ResettingObserver(Orvenna::Database::ISessionDatabase &database,
+                      Orvenna::Database::IIdentityProvider &provider)
+        : m_provider(provider), m_registration(database, this)
+    {}
+    void databaseOpened(Orvenna::Database::IQueryRepository &) override { ++opens; }
+    void databaseClosed() override
+    {
+        m_provider.reset();
+        ++closes;
+    }
+
+    std::atomic<int> opens{0};
+    std::atomic<int> closes{0};
 
 private:
     Orvenna::Database::IIdentityProvider &m_provider;
+    Orvenna::Database::DatabaseObserverRegistration m_registration;
 };
 
 // Every statement the connection runs (with its bound values), and every commit.
@@ -351,6 +365,13 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_condition.wait(lock, [this] { return m_entered; });
+    }
+    // Ready to hold again.
+    void reset()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entered = false;
+        m_released = false;
     }
 
 private:

@@ -68,12 +68,6 @@ class WorkerFixture : public ::testing::Test
 {
 protected:
     WorkerFixture() { worker.start(); }
-    // The worker tells its observers of the last close: it stops while they still exist.
-    void TearDown() override
-    {
-        worker.stop();
-        worker.wait();
-    }
 
     // Opens the autosave session and adds the snapshot and socket rows the tables refer to.
     void open()
