@@ -69,7 +69,7 @@ void Engine::start()
 {
     qDebug() << "Engine start...";
     {
-        QMutexLocker lock(&m_startMutex);
+        std::lock_guard lock(m_startMutex);
         if (m_engineManager) {
             EMS::IEngineManager *manager = m_engineManager.get();
             connect(manager, &EMS::IEngineManager::meterDataAvailable, this,
@@ -84,7 +84,7 @@ void Engine::start()
         m_cardSlotController->addStatusListener(shared_from_this());
         m_cardSlotController->start();
     }
-    QMutexLocker lock(&m_syncMutex);
+    std::lock_guard lock(m_syncMutex);
     sendCurrentSyncSourceToEngine();
 }
 
@@ -149,20 +149,20 @@ void Engine::registerSession(OrvennaCore::ISession *session)
 
 void Engine::switchToSyncSource(Orvenna::SyncSourceOption new_sync_source)
 {
-    QMutexLocker lock(&m_syncMutex);
+    std::lock_guard lock(m_syncMutex);
     m_syncSourceOption = new_sync_source;
     sendCurrentSyncSourceToEngine();
 }
 
 void Engine::updateWrexaPortConnectedState()
 {
-    QMutexLocker lock(&m_syncMutex);
+    std::lock_guard lock(m_syncMutex);
     sendCurrentSyncSourceToEngine();
 }
 
 void Engine::wrexaCardChanged(quint8)
 {
-    QMutexLocker lock(&m_syncMutex);
+    std::lock_guard lock(m_syncMutex);
     sendCurrentSyncSourceToEngine();
 }
 
@@ -247,7 +247,7 @@ void Engine::stopEngine()
     m_engineManager->disconnect();
     m_engineManager->stop();
     // The holder's deleter schedules the manager's deletion on its thread.
-    QMutexLocker lock(&m_syncMutex);
+    std::lock_guard lock(m_syncMutex);
     m_engineManager.reset();
 }
 

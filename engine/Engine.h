@@ -6,9 +6,9 @@
 #include "model/SyncSourceOption.h"
 
 #include <QDate>
-#include <QMutex>
 
 #include <atomic>
+#include <mutex>
 
 namespace Orvenna {
 class IWrexaController;
@@ -69,8 +69,8 @@ private:
     std::atomic<OrvennaCore::ISession *> m_session{nullptr};
     EngineInfo *const m_engineInfo;
     Orvenna::SyncSourceOption m_syncSourceOption = Orvenna::SyncSourceInternal;
-    QMutex m_syncMutex;
-    QMutex m_startMutex;
+    std::mutex m_syncMutex;
+    std::mutex m_startMutex;
 };
 
 } // namespace Orvenna::Core

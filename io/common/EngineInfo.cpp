@@ -1,26 +1,24 @@
 #include "EngineInfo.h"
 
-#include <QMutexLocker>
-
 namespace Orvenna::Core {
 
 EngineInfo::EngineInfo(QObject *parent) : QObject(parent) {}
 
 QDate EngineInfo::fpgaCodeDate() const
 {
-    QMutexLocker lock(&m_datesMutex);
+    std::lock_guard lock(m_datesMutex);
     return m_fpgaCodeDate;
 }
 
 QDate EngineInfo::sharcCodeDate() const
 {
-    QMutexLocker lock(&m_datesMutex);
+    std::lock_guard lock(m_datesMutex);
     return m_sharcCodeDate;
 }
 
 bool EngineInfo::storeDate(QDate &stored, const QDate &date)
 {
-    QMutexLocker lock(&m_datesMutex);
+    std::lock_guard lock(m_datesMutex);
     if (stored == date)
         return false;
     stored = date;

@@ -3,10 +3,11 @@
 #include "model/SyncSourceOption.h"
 
 #include <QDate>
-#include <QMutex>
+
 #include <QObject>
 
 #include <atomic>
+#include <mutex>
 
 namespace Orvenna::Core {
 
@@ -55,7 +56,7 @@ private:
     bool storeDate(QDate &stored, const QDate &date);
     void storeRate(std::atomic<float> &stored, float rate, void (EngineInfo::*changed)(float));
 
-    mutable QMutex m_datesMutex;
+    mutable std::mutex m_datesMutex;
     QDate m_fpgaCodeDate;
     QDate m_sharcCodeDate;
     std::atomic<float> m_masterSampleRate{0.0f};
