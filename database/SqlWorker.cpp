@@ -594,6 +594,15 @@ void SqlWorker::run()
     m_connection.reset();
     if (m_autosaveLock.isLocked())
         m_autosaveLock.unlock();
+    std::lock_guard<std::mutex> finished(m_finishMutex);
+}
+
+bool SqlWorker::wait(unsigned long time)
+{
+    if (!QThread::wait(time))
+        return false;
+    std::lock_guard<std::mutex> finished(m_finishMutex);
+    return true;
 }
 
 // ---- opening and closing ----------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -47,6 +48,9 @@ public:
 
     // The loop ends after its current pass, writing everything accepted so far.
     void stop();
+    // QThread::wait, then a lock the thread took last: what the thread did is seen to happen
+    // before the return by thread checkers too, which do not see Qt's own synchronisation.
+    bool wait(unsigned long time = ULONG_MAX);
 
     // AppLocalDataLocation, or the home directory when that is empty.
     static QString sessionDirectory();
@@ -127,6 +131,7 @@ private:
     std::vector<QueuedWrite> m_queuedWrites;
 
     std::mutex m_wakeMutex;
+    std::mutex m_finishMutex;
     std::condition_variable m_wake;
     std::atomic<bool> m_workQueued{false};
 
