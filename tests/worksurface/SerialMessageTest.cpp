@@ -1,4 +1,5 @@
 #include "SerialMessage.h"
+#include "Bytes.h"
 #include "SerialMessageParser.h"
 
 #include <gmock/gmock.h>
@@ -8,14 +9,6 @@
 using namespace Orvenna::Worksurface;
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
 
 class RecordingParser : public SerialMessageParser
 {
