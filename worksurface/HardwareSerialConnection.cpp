@@ -24,7 +24,7 @@ void HardwareSerialConnection::open()
         return;
     m_port.setPortName(m_portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        qCritical() << "Unable to open WS section" << m_sectionIndex
+        qCritical() << "Unable to open WS section" << int(m_sectionIndex)
                     << "serial port with name: " << m_portName;
         qCritical() << "Error was:" << m_port.error();
         return;
@@ -37,14 +37,14 @@ void HardwareSerialConnection::open()
         const QSerialPort::SerialPortError error = m_port.error();
         if (m_port.isOpen())
             m_port.close();
-        qCritical() << "Unable to set WS section" << m_sectionIndex
+        qCritical() << "Unable to set WS section" << int(m_sectionIndex)
                     << "serial port properties for port: " << m_portName;
         qCritical() << "Error was:" << error;
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_outgoing.clear();
-    qDebug() << "WS section" << m_sectionIndex << "serial port:" << m_portName << "ready and open.";
+    qDebug() << "WS section" << int(m_sectionIndex) << "serial port:" << m_portName << "ready and open.";
 }
 
 void HardwareSerialConnection::close()
@@ -81,7 +81,7 @@ void HardwareSerialConnection::write(const QByteArray &bytes)
     if (!m_port.isOpen() || bytes.isEmpty())
         return;
     if (m_port.write(bytes) < 0) {
-        qCritical() << "Unable to write data to WS section" << m_sectionIndex;
+        qCritical() << "Unable to write data to WS section" << int(m_sectionIndex);
         qCritical() << "Error was:" << m_port.error();
     }
 }
@@ -101,7 +101,7 @@ void HardwareSerialConnection::handleSerialPortError(QSerialPort::SerialPortErro
     case QSerialPort::NoError:
         return;
     case QSerialPort::DeviceNotFoundError:
-        qDebug() << "Unable to open connection to WS section" << m_sectionIndex
+        qDebug() << "Unable to open connection to WS section" << int(m_sectionIndex)
                  << " Connection name:" << m_portName << "The device was not found.";
         return;
     case QSerialPort::WriteError:
@@ -114,7 +114,7 @@ void HardwareSerialConnection::handleSerialPortError(QSerialPort::SerialPortErro
         qDebug() << "Timeout error in serial port" << m_portName;
         return;
     default:
-        qDebug() << "Serial port error in WS section" << m_sectionIndex << "Error core:" << error;
+        qDebug() << "Serial port error in WS section" << int(m_sectionIndex) << "Error core:" << error;
         return;
     }
 }
