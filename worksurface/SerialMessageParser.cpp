@@ -1,7 +1,5 @@
 #include "SerialMessageParser.h"
 
-#include <vector>
-
 namespace Orvenna::Worksurface {
 
 namespace {
@@ -24,34 +22,52 @@ bool frameIsValid(const uint8_t *frame, int size)
 void SerialMessageParser::parse(const QByteArray &bytes)
 {
     m_buffer.append(bytes);
+    // A receiver that parses again while its message is delivered: the running parse takes the bytes.
+    if (m_parsing)
+        return;
+    m_parsing = true;
     QByteArray discarded;
-    std::vector<SerialMessage> messages;
-    const auto *data = reinterpret_cast<const uint8_t *>(m_buffer.constData());
-    const int size = m_buffer.size();
     int position = 0;
-    while (size - position >= minimumFrameSize) {
-        const int frameSize = data[position] + 1;
+    // Discarded bytes are taken in runs, one append per run.
+    int runStart = -1;
+    const auto endRun = [&] {
+        if (runStart >= 0)
+            discarded.append(m_buffer.constData() + runStart, position - runStart);
+        runStart = -1;
+    };
+    while (m_buffer.size() - position >= minimumFrameSize) {
+        const uint8_t *frame = reinterpret_cast<const uint8_t *>(m_buffer.constData()) + position;
+        const int frameSize = frame[0] + 1;
         const bool sizeFits = frameSize >= minimumFrameSize && frameSize <= maximumFrameSize;
-        if (sizeFits && size - position < frameSize)
+        if (sizeFits && m_buffer.size() - position < frameSize)
             break;
-        if (!sizeFits || !frameIsValid(data + position, frameSize)) {
-            discarded.append(char(data[position]));
+        if (!sizeFits || !frameIsValid(frame, frameSize)) {
+            if (runStart < 0)
+                runStart = position;
             ++position;
             continue;
         }
-        const uint8_t type = data[position + 1];
-        messages.emplace_back(
-            SerialMessage(type, data[position + 2],
-                          std::vector<uint8_t>(data + position + 3, data + position + frameSize - 1),
-                          type == SerialMessage::Echo));
+        endRun();
         position += frameSize;
+        messageReceived(SerialMessage(frame[1], frame[2],
+                                      std::vector<uint8_t>(frame + 3, frame + frameSize - 1),
+                                      frame[1] == SerialMessage::Echo));
+        if (m_cleared) {
+            m_cleared = false;
+            position = 0;
+        }
     }
+    endRun();
     m_buffer.remove(0, position);
-    // Delivered after the buffer is settled, so that a receiver may clear or parse again.
-    for (const SerialMessage &message : messages)
-        messageReceived(message);
+    m_parsing = false;
     if (!discarded.isEmpty())
         invalidDataReceived(discarded);
+}
+
+void SerialMessageParser::clear()
+{
+    m_buffer.clear();
+    m_cleared = m_parsing;
 }
 
 } // namespace Orvenna::Worksurface

@@ -13,7 +13,7 @@ public:
     virtual ~SerialMessageParser() = default;
 
     void parse(const QByteArray &bytes);
-    void clear() { m_buffer.clear(); }
+    void clear();
 
 protected:
     virtual void messageReceived(const SerialMessage &message) = 0;
@@ -21,6 +21,8 @@ protected:
 
 private:
     QByteArray m_buffer;
+    bool m_parsing = false;
+    bool m_cleared = false;
 };
 
 } // namespace Orvenna::Worksurface

@@ -157,3 +157,46 @@ TEST(SerialMessageParser, ClearDropsBufferedBytes)
     EXPECT_EQ(parser.messages.size(), 1u);
     EXPECT_TRUE(parser.discards.empty());
 }
+
+namespace {
+
+// Parses again, or clears, from inside its receiver, as an in-process link does.
+class ReentrantParser : public RecordingParser
+{
+public:
+    QByteArray inject;
+    bool clearOnFirst = false;
+
+protected:
+    void messageReceived(const SerialMessage &message) override
+    {
+        RecordingParser::messageReceived(message);
+        if (clearOnFirst && messages.size() == 1)
+            clear();
+        if (!inject.isEmpty()) {
+            const QByteArray bytes = inject;
+            inject.clear();
+            parse(bytes);
+        }
+    }
+};
+
+} // namespace
+
+TEST(SerialMessageParser, ReceiverMayParseOrClearWhileAMessageIsDelivered)
+{
+    const QByteArray ping = SerialMessage(SerialMessage::Status, 0).serialize();
+    const QByteArray button = SerialMessage(SerialMessage::Button, 4, {1}).serialize();
+    ReentrantParser nested;
+    nested.inject = button;
+    nested.parse(ping + ping);
+    ASSERT_EQ(nested.messages.size(), 3u);
+    EXPECT_EQ(nested.messages[2].type(), SerialMessage::Button);
+
+    ReentrantParser clearing;
+    clearing.clearOnFirst = true;
+    clearing.parse(ping + ping + bytes({0x05}));
+    EXPECT_EQ(clearing.messages.size(), 1u);
+    clearing.parse(ping);
+    EXPECT_EQ(clearing.messages.size(), 2u);
+}
