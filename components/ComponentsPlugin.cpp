@@ -1,6 +1,8 @@
 #include "ComponentsPlugin.h"
 
 #include "EnumHolders.h"
+#include "QuickGainIndicator.h"
+#include "QuickUnitLabel.h"
 
 #include <QtQml>
 
@@ -19,4 +21,6 @@ void ComponentsPlugin::registerTypes(const char *uri)
     qmlRegisterUncreatableMetaObject(Tervane::MeterOrientation::staticMetaObject, uri, 3, 0,
                                      "MeterOrientation",
                                      QStringLiteral("Cannot create MeterOrientation in QML"));
+    qmlRegisterType<Tervane::QuickUnitLabel>(uri, 3, 0, "UnitLabel");
+    qmlRegisterType<Tervane::QuickGainIndicator>(uri, 3, 0, "GainIndicator");
 }

@@ -1,0 +1,111 @@
+#include "FaderCurve.h"
+#include "QuickGainIndicator.h"
+#include "QuickUnitLabel.h"
+#include "model/FaderResponseCurve.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+using Tervane::QuickUnitLabel;
+using Tervane::Unit;
+
+TEST(QuickUnitLabel, ValueAndUnitTextsFollowTheUnit)
+{
+    struct Case
+    {
+        Unit::UnitType unit;
+        double value;
+        int precision;
+        const char *valueText;
+        const char *unitText;
+    };
+    const std::vector<Case> cases = {
+        {Unit::Decibel, -90, -1, "-inf", ""},        {Unit::Decibel, -12.34, -1, "-12.3", "dB"},
+        {Unit::Frequency, 999, -1, "999", "Hz"},     {Unit::Frequency, 1000, -1, "1.00", "kHz"},
+        {Unit::Frequency, 15000, -1, "15.0", "kHz"}, {Unit::Frequency, 2500000, -1, "2.50", "MHz"},
+        {Unit::Time, 0.005, -1, "5.00", "ms"},       {Unit::Time, 0.05, -1, "50.0", "ms"},
+        {Unit::Time, 0.5, -1, "500", "ms"},          {Unit::Time, 1.5, -1, "1.5", "s"},
+        {Unit::Percent, 0.25, -1, "25", "%"},        {Unit::Percent, 0.25, 2, "25.00", "%"},
+        {Unit::Metres, 3, -1, "3.0", "Metres"},
+    };
+    for (const Case &c : cases) {
+        QuickUnitLabel label;
+        label.setValuePrecision(c.precision);
+        label.setUnit(c.unit);
+        label.setValue(c.value);
+        EXPECT_EQ(label.valueText(), c.valueText) << c.value;
+        EXPECT_EQ(label.unitText(), c.unitText) << c.value;
+    }
+}
+
+TEST(QuickUnitLabel, ZeroThresholdAndLockedSizes)
+{
+    QuickUnitLabel label;
+    label.setShowZeroValue(false);
+    label.setValue(1);
+    label.setValue(0);
+    EXPECT_EQ(label.valueText(), "");
+    label.setShowZeroValue(true);
+    EXPECT_EQ(label.valueText(), "0.0");
+
+    QuickUnitLabel thresholded;
+    thresholded.setThresholdValueToShowUnit(10);
+    thresholded.setUnit(Unit::Decibel);
+    thresholded.setValue(5);
+    EXPECT_EQ(thresholded.unitText(), "");
+
+    QuickUnitLabel locked;
+    QSignalSpy prefixChanged(&locked, &QuickUnitLabel::prefixTextSizeChanged);
+    locked.setPrefixTextSize(12);
+    EXPECT_EQ(locked.prefixTextSize(), 20);
+    locked.setUnitTextSize(30);
+    EXPECT_EQ(locked.prefixTextSize(), 30);
+    EXPECT_EQ(locked.suffixTextSize(), 30);
+    EXPECT_EQ(prefixChanged.count(), 1);
+
+    QuickUnitLabel unlocked;
+    unlocked.setLockToUnitTextSize(false);
+    unlocked.setPrefixTextSize(12);
+    unlocked.setUnitTextSize(20);
+    EXPECT_EQ(unlocked.prefixTextSize(), 12);
+}
+
+TEST(QuickGainIndicator, BarFollowsTheCurveWithinTheItem)
+{
+    Tervane::QuickGainIndicator indicator;
+    indicator.setWidth(511);
+    indicator.setHeight(10);
+    indicator.setValue(0);
+    EXPECT_DOUBLE_EQ(indicator.barWidth(), 400);
+    EXPECT_DOUBLE_EQ(indicator.gapX(), 398);
+    for (double below : {-1000.0, -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        indicator.setValue(below);
+        EXPECT_DOUBLE_EQ(indicator.barWidth(), 0) << below;
+    }
+    indicator.setValue(30);
+    EXPECT_DOUBLE_EQ(indicator.barWidth(), 511);
+}
+
+TEST(FaderCurve, CopyMatchesTheConsoleModelsCurve)
+{
+    for (int type = 0; type < 4; ++type) {
+        for (float dB = -200.0f; dB <= 30.0f; dB += 0.25f)
+            EXPECT_EQ(Tervane::FaderCurve::reverseConversionForType(dB, type),
+                      Common::FaderResponseCurve::reverseConversionForType(dB, type))
+                << type << " " << dB;
+    }
+}
+
+int main(int argc, char **argv)
+{
+    // The minimal platform: the offscreen one leaks its screen at exit, which LeakSanitizer reports.
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
