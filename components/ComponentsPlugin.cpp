@@ -2,6 +2,7 @@
 
 #include "EnumHolders.h"
 #include "QuickGainIndicator.h"
+#include "QuickMeter.h"
 #include "QuickUnitLabel.h"
 
 #include <QtQml>
@@ -22,5 +23,7 @@ void ComponentsPlugin::registerTypes(const char *uri)
                                      "MeterOrientation",
                                      QStringLiteral("Cannot create MeterOrientation in QML"));
     qmlRegisterType<Tervane::QuickUnitLabel>(uri, 3, 0, "UnitLabel");
+    qmlRegisterType<Tervane::QuickMeter>(uri, 3, 0, "Meter");
+    qmlRegisterType<Tervane::QuickGainReductionMeter>(uri, 3, 0, "GainReductionMeter");
     qmlRegisterType<Tervane::QuickGainIndicator>(uri, 3, 0, "GainIndicator");
 }

@@ -1,9 +1,12 @@
 #include "FaderCurve.h"
+#include "MeterTextureProvider.h"
 #include "QuickGainIndicator.h"
+#include "QuickMeter.h"
 #include "QuickUnitLabel.h"
 #include "model/FaderResponseCurve.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
@@ -101,10 +104,69 @@ TEST(FaderCurve, CopyMatchesTheConsoleModelsCurve)
     }
 }
 
+TEST(QuickMeter, MaskCoversWhatLiesBeyondTheLevel)
+{
+    Tervane::QuickMeter meter;
+    meter.setSize(QSizeF(10, 120));
+    meter.setValue(195);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 60));
+    meter.setValue(134);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 120));
+    // The span stays 120 steps whatever maxValue says.
+    meter.setMaxValue(300);
+    meter.setValue(195);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 60));
+
+    meter.setPeakSize(4);
+    meter.setPeak(255);
+    EXPECT_EQ(meter.peakMark(), QRectF(0, -2, 10, 4));
+    meter.setDrawPeak(false);
+    EXPECT_TRUE(meter.peakMark().isNull());
+
+    Tervane::QuickMeter horizontal;
+    horizontal.setOrientation(Tervane::MeterOrientation::Horizontal);
+    horizontal.setSize(QSizeF(120, 10));
+    horizontal.setValue(195);
+    EXPECT_EQ(horizontal.levelMask(), QRectF(60, 0, 60, 10));
+}
+
+TEST(QuickGainReductionMeter, FillsAsTheValueFallsTowardsTheFloor)
+{
+    Tervane::QuickGainReductionMeter meter;
+    meter.setSize(QSizeF(10, 72));
+    meter.setValue(255);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 72));
+    meter.setValue(237);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 36));
+    meter.setValue(200);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 0));
+}
+
+TEST(MeterTextureProvider, TwelveTexturesOnceTheWindowsSceneGraphExists)
+{
+    QQuickWindow window;
+    window.resize(50, 150);
+    auto *meter = new Tervane::QuickMeter(window.contentItem());
+    meter->setSize(QSizeF(10, 120));
+    meter->setValue(200);
+    window.show();
+    window.grabWindow();
+    auto *provider = Tervane::MeterTextureProvider::instance();
+    ASSERT_TRUE(provider->isReady());
+    for (int orientation = 0; orientation < 4; ++orientation) {
+        for (int style = 0; style < 3; ++style) {
+            EXPECT_TRUE(provider->texture(orientation, style, true));
+            EXPECT_TRUE(provider->texture(orientation, style, false));
+        }
+    }
+    EXPECT_FALSE(provider->texture(0, 7, true));
+}
+
 int main(int argc, char **argv)
 {
     // The minimal platform: the offscreen one leaks its screen at exit, which LeakSanitizer reports.
     qputenv("QT_QPA_PLATFORM", "minimal");
+    qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
