@@ -49,6 +49,8 @@ RotaryBinding::RotaryBinding(QObject *parent) : BindingBase(parent), m_flash(new
 
 RotaryBinding::~RotaryBinding()
 {
+    // Local first, so that letting go of the rotary below does not register this binding again.
+    m_scope = Local;
     withdrawGlobalTarget();
     releaseOnDestruction();
 }
