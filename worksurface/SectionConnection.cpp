@@ -53,7 +53,7 @@ void SectionConnection::writeNow(const SerialMessage &message)
 
 void SectionConnection::connect()
 {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (m_serial->isOpen())
         return;
     clear();
@@ -68,7 +68,7 @@ void SectionConnection::connect()
 
 void SectionConnection::disconnect()
 {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (m_serial->isOpen())
         m_serial->close();
     setState(SectionState::Disconnected);
@@ -76,7 +76,7 @@ void SectionConnection::disconnect()
 
 void SectionConnection::calibrate()
 {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (m_state != SectionState::Connected)
         return;
     setState(SectionState::Calibrating);
@@ -85,7 +85,7 @@ void SectionConnection::calibrate()
 
 void SectionConnection::synchronise()
 {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
 }
 
 void SectionConnection::enqueue(const SerialMessage &message)
@@ -161,14 +161,14 @@ void SectionConnection::run()
     const int64_t now = Clock::nowNanoseconds();
     if (elapsedMs(now, m_lastPing) > pingIntervalMs &&
         (m_state == SectionState::Connected || m_state == SectionState::NoResponse)) {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
         writeNow(SerialMessage(SerialMessage::Status, 0));
         m_lastPing = now;
     }
     switch (m_state) {
     case SectionState::Connected: {
         {
-            std::lock_guard<std::mutex> lock(m_lock);
+            std::lock_guard<std::recursive_mutex> lock(m_lock);
             if (elapsedMs(now, m_lastReceive) > silenceMs) {
                 m_logger->warning(
                     QStringLiteral("Section %1 has not received response in timely manner. Setting state to "
@@ -198,7 +198,7 @@ void SectionConnection::run()
                 QStringLiteral("Section %1 has not received response in long time. Restart the connection...")
                     .arg(m_sectionIndex));
             {
-                std::lock_guard<std::mutex> lock(m_lock);
+                std::lock_guard<std::recursive_mutex> lock(m_lock);
                 if (m_serial->isOpen())
                     m_serial->close();
                 setState(SectionState::Disconnected);

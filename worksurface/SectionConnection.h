@@ -63,7 +63,8 @@ private:
     void writeNow(const SerialMessage &message);
 
     const uint8_t m_sectionIndex;
-    std::mutex m_lock;
+    // Recursive: a state listener or an in-process link may call back in on the same thread.
+    std::recursive_mutex m_lock;
     std::shared_ptr<RootSerialMessageHandler> m_router;
     std::shared_ptr<ISerialMessageQueue> m_queue;
     std::shared_ptr<ISerialConnection> m_serial;

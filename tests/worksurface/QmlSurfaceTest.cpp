@@ -142,3 +142,40 @@ TEST_F(QmlSurfaceTest, UncreatableTypesRefuseWithTheirTextAndDefaultsHold)
               singletons->property("surface").value<QObject *>());
     EXPECT_NE(second->property("curve").value<QObject *>(), singletons->property("curve").value<QObject *>());
 }
+
+TEST_F(QmlSurfaceTest, WithoutSectionsNothingIsBuiltAndTheOldSurfaceStays)
+{
+    auto root = create(surfaceScript);
+    ASSERT_TRUE(root);
+    auto checks = create(R"(QtObject {
+        property bool outOfRange: Surface.section(3) === null && Surface.section(-1) === null
+        property bool third: Surface.section(2) !== null
+        function calm() { Surface.calibrate(); return !Surface.isCalibrating }
+    })");
+    EXPECT_TRUE(checks->property("outOfRange").toBool());
+    EXPECT_TRUE(checks->property("third").toBool());
+    EXPECT_TRUE(call(checks.get(), "calm").toBool());
+
+    call(root.get(), "start", 0);
+    EXPECT_FALSE(waitFor([&] { return root->property("surfaceChanges").toInt() > 0; }, 300));
+    call(root.get(), "start", 1);
+    ASSERT_TRUE(waitFor([&] { return root->property("surfaceChanges").toInt() == 1; }));
+    call(root.get(), "start", 0);
+    EXPECT_FALSE(waitFor([&] { return root->property("surfaceChanges").toInt() > 1; }, 300));
+    EXPECT_EQ(call(root.get(), "sectionCount").toInt(), 0);
+}
+
+TEST_F(QmlSurfaceTest, NewSurfaceRestsItsFadersAsTheSettingsSay)
+{
+    auto root = create(surfaceScript);
+    ASSERT_TRUE(root);
+    auto fader = create("FaderControl { connection: Surface.connection; sectionIndex: 0; index: 4;"
+                        " type: FaderBinding.Fader }");
+    auto settings =
+        create("QtObject { Component.onCompleted: Surface.faders.restMode = RestMode.KeepCurrent }");
+    call(root.get(), "start", 1);
+    ASSERT_TRUE(waitFor([&] { return call(root.get(), "temperature", 0).toInt() == 55; }));
+    fader->setProperty("value", 300);
+    // ForceMinimum would drive the unbound fader to 0 within about 150 ms.
+    EXPECT_FALSE(waitFor([&] { return fader->property("value").toInt() == 0; }, 500));
+}

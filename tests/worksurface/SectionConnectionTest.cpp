@@ -228,3 +228,35 @@ TEST_F(SectionConnectionTest, DestroyedConnectionLeavesTheLinkAndItsStepDropped)
     EXPECT_EQ(pool->pendingCount(), 0u);
     link->reply(ping);
 }
+
+namespace {
+
+// Calls back into the connection from its state report, as a QML binding on isCalibrating may.
+class ReenteringListener : public ISectionStateListener
+{
+public:
+    SectionConnection *connection = nullptr;
+    int calls = 0;
+    void sectionStateChanged(uint8_t, SectionState) override
+    {
+        if (connection && ++calls < 5) {
+            connection->calibrate();
+            connection->connect();
+        }
+    }
+    void sectionUpdateProgress(uint8_t, uint8_t) override {}
+    void messagesWritten(int64_t) override {}
+};
+
+} // namespace
+
+TEST_F(SectionConnectionTest, ListenerMayCallBackInWithoutDeadlock)
+{
+    connectAnsweringAutoBaud();
+    ReenteringListener reentering;
+    reentering.connection = connection.get();
+    connection->setStateListener(&reentering);
+    connection->calibrate();
+    EXPECT_EQ(connection->state(), SectionState::Calibrating);
+    EXPECT_GE(reentering.calls, 1);
+}
