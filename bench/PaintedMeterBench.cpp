@@ -30,8 +30,9 @@ public:
                               " } } }",
                           QUrl());
         root.reset(qobject_cast<QQuickItem *>(component.create()));
+        error = component.errorString().toStdString();
         if (!root)
-            qFatal("%s", qPrintable(component.errorString()));
+            return;
         root->setParentItem(window.contentItem());
         window.show();
         window.grabWindow();
@@ -46,10 +47,16 @@ public:
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
+    std::string error;
 };
 
 void run(benchmark::State &state, MeterWindow &meters, bool held)
 {
+    // Without the QtQuick module (qml-module-qtquick2) there is nothing to measure.
+    if (!meters.root) {
+        state.SkipWithError(meters.error.c_str());
+        return;
+    }
     int level = 0;
     for (auto _ : state)
         meters.frame(++level, held);
