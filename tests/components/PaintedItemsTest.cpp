@@ -1,0 +1,173 @@
+#include "FaderCurve.h"
+#include "MeterTextureProvider.h"
+#include "QuickGainIndicator.h"
+#include "QuickMeter.h"
+#include "QuickUnitLabel.h"
+#include "model/FaderResponseCurve.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+using Tervane::QuickUnitLabel;
+using Tervane::Unit;
+
+TEST(QuickUnitLabel, ValueAndUnitTextsFollowTheUnit)
+{
+    struct Case
+    {
+        Unit::UnitType unit;
+        double value;
+        int precision;
+        const char *valueText;
+        const char *unitText;
+    };
+    const std::vector<Case> cases = {
+        {Unit::Decibel, -90, -1, "-inf", ""},        {Unit::Decibel, -12.34, -1, "-12.3", "dB"},
+        {Unit::Frequency, 999, -1, "999", "Hz"},     {Unit::Frequency, 1000, -1, "1.00", "kHz"},
+        {Unit::Frequency, 15000, -1, "15.0", "kHz"}, {Unit::Frequency, 2500000, -1, "2.50", "MHz"},
+        {Unit::Time, 0.005, -1, "5.00", "ms"},       {Unit::Time, 0.05, -1, "50.0", "ms"},
+        {Unit::Time, 0.5, -1, "500", "ms"},          {Unit::Time, 1.5, -1, "1.5", "s"},
+        {Unit::Percent, 0.25, -1, "25", "%"},        {Unit::Percent, 0.25, 2, "25.00", "%"},
+        {Unit::Metres, 3, -1, "3.0", "Metres"},
+    };
+    for (const Case &c : cases) {
+        QuickUnitLabel label;
+        label.setValuePrecision(c.precision);
+        label.setUnit(c.unit);
+        label.setValue(c.value);
+        EXPECT_EQ(label.valueText(), c.valueText) << c.value;
+        EXPECT_EQ(label.unitText(), c.unitText) << c.value;
+    }
+}
+
+TEST(QuickUnitLabel, ZeroThresholdAndLockedSizes)
+{
+    QuickUnitLabel label;
+    label.setShowZeroValue(false);
+    label.setValue(1);
+    label.setValue(0);
+    EXPECT_EQ(label.valueText(), "");
+    label.setShowZeroValue(true);
+    EXPECT_EQ(label.valueText(), "0.0");
+
+    QuickUnitLabel thresholded;
+    thresholded.setThresholdValueToShowUnit(10);
+    thresholded.setUnit(Unit::Decibel);
+    thresholded.setValue(5);
+    EXPECT_EQ(thresholded.unitText(), "");
+
+    QuickUnitLabel locked;
+    QSignalSpy prefixChanged(&locked, &QuickUnitLabel::prefixTextSizeChanged);
+    locked.setPrefixTextSize(12);
+    EXPECT_EQ(locked.prefixTextSize(), 20);
+    locked.setUnitTextSize(30);
+    EXPECT_EQ(locked.prefixTextSize(), 30);
+    EXPECT_EQ(locked.suffixTextSize(), 30);
+    EXPECT_EQ(prefixChanged.count(), 1);
+
+    QuickUnitLabel unlocked;
+    unlocked.setLockToUnitTextSize(false);
+    unlocked.setPrefixTextSize(12);
+    unlocked.setUnitTextSize(20);
+    EXPECT_EQ(unlocked.prefixTextSize(), 12);
+}
+
+TEST(QuickGainIndicator, BarFollowsTheCurveWithinTheItem)
+{
+    Tervane::QuickGainIndicator indicator;
+    indicator.setWidth(511);
+    indicator.setHeight(10);
+    indicator.setValue(0);
+    EXPECT_DOUBLE_EQ(indicator.barWidth(), 400);
+    EXPECT_DOUBLE_EQ(indicator.gapX(), 398);
+    for (double below : {-1000.0, -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        indicator.setValue(below);
+        EXPECT_DOUBLE_EQ(indicator.barWidth(), 0) << below;
+    }
+    indicator.setValue(30);
+    EXPECT_DOUBLE_EQ(indicator.barWidth(), 511);
+}
+
+TEST(FaderCurve, CopyMatchesTheConsoleModelsCurve)
+{
+    for (int type = 0; type < 4; ++type) {
+        for (float dB = -200.0f; dB <= 30.0f; dB += 0.25f)
+            EXPECT_EQ(Tervane::FaderCurve::reverseConversionForType(dB, type),
+                      Common::FaderResponseCurve::reverseConversionForType(dB, type))
+                << type << " " << dB;
+    }
+}
+
+TEST(QuickMeter, MaskCoversWhatLiesBeyondTheLevel)
+{
+    Tervane::QuickMeter meter;
+    meter.setSize(QSizeF(10, 120));
+    meter.setValue(195);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 60));
+    meter.setValue(134);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 120));
+    // The span stays 120 steps whatever maxValue says.
+    meter.setMaxValue(300);
+    meter.setValue(195);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 60));
+
+    meter.setPeakSize(4);
+    meter.setPeak(255);
+    EXPECT_EQ(meter.peakMark(), QRectF(0, -2, 10, 4));
+    meter.setDrawPeak(false);
+    EXPECT_TRUE(meter.peakMark().isNull());
+
+    Tervane::QuickMeter horizontal;
+    horizontal.setOrientation(Tervane::MeterOrientation::Horizontal);
+    horizontal.setSize(QSizeF(120, 10));
+    horizontal.setValue(195);
+    EXPECT_EQ(horizontal.levelMask(), QRectF(60, 0, 60, 10));
+}
+
+TEST(QuickGainReductionMeter, FillsAsTheValueFallsTowardsTheFloor)
+{
+    Tervane::QuickGainReductionMeter meter;
+    meter.setSize(QSizeF(10, 72));
+    meter.setValue(255);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 72));
+    meter.setValue(237);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 36));
+    meter.setValue(200);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 0));
+}
+
+TEST(MeterTextureProvider, TwelveTexturesOnceTheWindowsSceneGraphExists)
+{
+    QQuickWindow window;
+    window.resize(50, 150);
+    auto *meter = new Tervane::QuickMeter(window.contentItem());
+    meter->setSize(QSizeF(10, 120));
+    meter->setValue(200);
+    window.show();
+    window.grabWindow();
+    auto *provider = Tervane::MeterTextureProvider::instance();
+    ASSERT_TRUE(provider->isReady());
+    for (int orientation = 0; orientation < 4; ++orientation) {
+        for (int style = 0; style < 3; ++style) {
+            EXPECT_TRUE(provider->texture(orientation, style, true));
+            EXPECT_TRUE(provider->texture(orientation, style, false));
+        }
+    }
+    EXPECT_FALSE(provider->texture(0, 7, true));
+}
+
+int main(int argc, char **argv)
+{
+    // The minimal platform: the offscreen one leaks its screen at exit, which LeakSanitizer reports.
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
