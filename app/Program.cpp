@@ -70,7 +70,7 @@ bool Program::start()
     qSetMessagePattern(messagePattern());
 
     m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
-    setContextProperties();
+    setContextProperties(m_qmlEngine->rootContext(), m_application.get());
 
     QObject::connect(
         m_application.get(), &QCoreApplication::aboutToQuit, m_application.get(),
@@ -110,10 +110,8 @@ void Program::writeStartupLog() const
     qDebug() << "======================";
 }
 
-void Program::setContextProperties()
+void Program::setContextProperties(QQmlContext *context, ConsoleApplication *application)
 {
-    QObject *const application = m_application.get();
-    QQmlContext *const context = m_qmlEngine->rootContext();
     context->setContextProperty(QStringLiteral("metrics"), frameValues({{"stripWidth", 80}}, application));
     context->setContextProperty(
         QStringLiteral("colors"),

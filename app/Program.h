@@ -6,7 +6,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
-class QQmlPropertyMap;
+class QQmlContext;
 
 namespace UserInterface {
 
@@ -42,10 +42,11 @@ public:
 
     // "[hh:mm:ss] " and the level for warnings and worse before every message.
     static QString messagePattern();
+    // What the window frame reads: "guiApp" and the few values of "settings", "metrics" and "colors".
+    static void setContextProperties(QQmlContext *context, ConsoleApplication *application);
 
 private:
     void writeStartupLog() const;
-    void setContextProperties();
 
     const Seams m_seams;
     std::unique_ptr<ConsoleApplication> m_application;

@@ -4,6 +4,12 @@
 
 #include <gmock/gmock.h>
 
+// Leak reports wholly inside Qt and the libraries below it are not ours.
+extern "C" const char *__lsan_default_options()
+{
+    return "suppressions=" PELMORA_LEAK_SUPPRESSIONS;
+}
+
 // The program's own application object, so that its filter and font are tested where they live.
 int main(int argc, char **argv)
 {

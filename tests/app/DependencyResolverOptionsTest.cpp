@@ -6,6 +6,7 @@ namespace {
 
 struct OptionCase
 {
+    const char *name;
     QStringList arguments;
     bool warmBoot;
     bool useOldLocalIo;
@@ -31,11 +32,21 @@ TEST_P(DependencyResolverOptionsTest, ReadsOnlyTheLongFlagsAndIgnoresTheRest)
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, DependencyResolverOptionsTest,
     testing::Values(
-        OptionCase{{}, false, false, false, false},
-        OptionCase{{"--warm-boot", "--developer"}, true, false, false, false},
-        OptionCase{{"-warm-boot", "-developer"}, false, false, false, false},
-        OptionCase{{"--bogus", "--use-old-local-io"}, false, true, false, false},
-        OptionCase{{"--warm-boot", "--warm-boot", "--enable-osc-logging"}, true, false, true, false},
-        OptionCase{{"--enable-engine-logging", "stray", "--help", "--version"}, false, false, false, true}));
+        OptionCase{"None", {}, false, false, false, false},
+        OptionCase{"WarmBootAndDeveloper", {"--warm-boot", "--developer"}, true, false, false, false},
+        OptionCase{"SingleDashes", {"-warm-boot", "-developer"}, false, false, false, false},
+        OptionCase{"UnknownBesideOldLocalIo", {"--bogus", "--use-old-local-io"}, false, true, false, false},
+        OptionCase{"RepeatedWarmBootAndOscLogging",
+                   {"--warm-boot", "--warm-boot", "--enable-osc-logging"},
+                   true,
+                   false,
+                   true,
+                   false},
+        OptionCase{"EngineLoggingAmongStrayWords",
+                   {"--enable-engine-logging", "stray", "--help", "--version"},
+                   false,
+                   false,
+                   false,
+                   true}));
 
 } // namespace

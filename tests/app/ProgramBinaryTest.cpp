@@ -141,6 +141,7 @@ void expectCleanTeardown(const QString &error)
 
 struct SignalCase
 {
+    const char *name;
     QStringList arguments;
     int signal;
     bool developer;
@@ -178,11 +179,24 @@ TEST_P(ProgramBinaryTest, StartsWithItsLogAndQuitsInOrderOnASignal)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ProgramBinaryTest,
-    testing::Values(
-        SignalCase{{"--developer"}, SIGTERM, true, "EMS: Cold boot. Initialising all channels"},
-        SignalCase{{}, SIGINT, false, "EMS: Cold boot. Initialising all channels"},
-        SignalCase{{"-developer", "--bogus"}, SIGHUP, false, "EMS: Cold boot. Initialising all channels"},
-        SignalCase{{"--warm-boot"}, SIGTERM, false, "EMS: Warm boot. Not initialising channels"}));
+    testing::Values(SignalCase{"DeveloperTerminated",
+                               {"--developer"},
+                               SIGTERM,
+                               true,
+                               "EMS: Cold boot. Initialising all channels"},
+                    SignalCase{
+                        "PlainInterrupted", {}, SIGINT, false, "EMS: Cold boot. Initialising all channels"},
+                    SignalCase{"SingleDashHungUp",
+                               {"-developer", "--bogus"},
+                               SIGHUP,
+                               false,
+                               "EMS: Cold boot. Initialising all channels"},
+                    SignalCase{"WarmBootTerminated",
+                               {"--warm-boot"},
+                               SIGTERM,
+                               false,
+                               "EMS: Warm boot. Not initialising channels"}),
+    [](const testing::TestParamInfo<SignalCase> &info) { return std::string(info.param.name); });
 
 TEST(ProgramBinary, SignalAtTheFirstStartupLineQuitsOnceTheLoopRuns)
 {

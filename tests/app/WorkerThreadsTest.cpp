@@ -69,6 +69,20 @@ protected:
     QObject application;
 };
 
+TEST_F(WorkerThreadsTest, BeforeInitialiseNothingIsBuiltAndTeardownIsSilent)
+{
+    LogLines log;
+    {
+        UserInterface::WorkerThreads threads({"pelmora"}, 1);
+        EXPECT_FALSE(threads.engine());
+        EXPECT_FALSE(threads.database());
+        EXPECT_FALSE(threads.engineConnector());
+        EXPECT_FALSE(threads.coreResolver().crossfadeManager());
+        threads.quitThreads();
+    }
+    EXPECT_TRUE(LogLines::lines().isEmpty()) << LogLines::lines().join('\n').toStdString();
+}
+
 TEST_F(WorkerThreadsTest, InitialisePutsEachWorkerOnItsNamedThread)
 {
     UserInterface::WorkerThreads threads({"pelmora", "--warm-boot"});
