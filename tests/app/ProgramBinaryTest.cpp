@@ -1,0 +1,231 @@
+// The program binary through QProcess in fresh home folders, offscreen with the software backend.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <csignal>
+
+namespace {
+
+const QStringList StartupLog = {
+    "",
+    "API details",
+    "===========",
+    "Buildtime Qt: \t " QT_VERSION_STR,
+    QStringLiteral("Runtime   Qt: \t %1").arg(qVersion()),
+    "QPA Platform: \t offscreen",
+    "On console?:  \t false",
+    "Dev Mode?:    \t %1",
+    "",
+    "Build details",
+    "=============",
+    "App version:  \t ",
+    "Commit branch:\t ",
+    "Commit date:  \t ",
+    "Commit author:\t ",
+    "Commit hash:  \t ",
+    "",
+    "Runtime console output",
+    "======================",
+};
+
+// One SQL answer of the autosave file, or an empty string.
+QString queryText(const QString &path, const char *sql)
+{
+    sqlite3 *database = nullptr;
+    QString answer;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return answer;
+}
+
+class ProgramRun
+{
+public:
+    explicit ProgramRun(QTemporaryDir &home) : m_home(home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_MESSAGE_PATTERN");
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+        environment.insert("ASAN_OPTIONS", "detect_leaks=1");
+        environment.insert("LSAN_OPTIONS", "suppressions=" PELMORA_LEAK_SUPPRESSIONS);
+        for (const char *folder :
+             {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString path = home.filePath(QString::fromLatin1(folder));
+            QDir().mkpath(path);
+            QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            environment.insert(QString::fromLatin1(folder), path);
+        }
+        m_process.setProcessEnvironment(environment);
+    }
+
+    ~ProgramRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    void start(const QStringList &arguments)
+    {
+        m_process.start(PELMORA_BINARY, arguments);
+        ASSERT_TRUE(m_process.waitForStarted());
+    }
+
+    // Reads stderr until the text appears; false after thirty seconds.
+    bool waitFor(const QString &text)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!m_error.contains(text)) {
+            if (elapsed.hasExpired(30000) || m_process.state() == QProcess::NotRunning)
+                return false;
+            m_process.waitForReadyRead(100);
+            m_error += QString::fromLocal8Bit(m_process.readAllStandardError());
+        }
+        return true;
+    }
+
+    // Sends the signal and returns the exit code, or -1 for a crash or a kill.
+    int stop(int signal)
+    {
+        ::kill(static_cast<pid_t>(m_process.processId()), signal);
+        if (!m_process.waitForFinished(30000))
+            return -2;
+        m_error += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+    QString error() const { return m_error; }
+    QString autosave() const { return m_home.filePath("XDG_DATA_HOME/Tervane/Pelmora/.autosave.session"); }
+
+private:
+    QTemporaryDir &m_home;
+    QProcess m_process;
+    QString m_error;
+};
+
+void expectValidAutosave(const QString &path)
+{
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(queryText(path, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(queryText(path, "PRAGMA user_version"), "99");
+}
+
+void expectCleanTeardown(const QString &error)
+{
+    EXPECT_THAT(error.toStdString(), testing::Not(testing::HasSubstr("QThread: Destroyed while thread")));
+    EXPECT_THAT(error.toStdString(), testing::Not(testing::HasSubstr("Cannot queue arguments")));
+    EXPECT_THAT(error.toStdString(), testing::Not(testing::HasSubstr("qrc:/")));
+    EXPECT_THAT(error.toStdString(), testing::Not(testing::HasSubstr("ERROR: AddressSanitizer")));
+    EXPECT_THAT(error.toStdString(), testing::Not(testing::HasSubstr("ERROR: LeakSanitizer")));
+}
+
+struct SignalCase
+{
+    const char *name;
+    QStringList arguments;
+    int signal;
+    bool developer;
+    const char *bootLine;
+};
+
+class ProgramBinaryTest : public testing::TestWithParam<SignalCase>
+{
+};
+
+TEST_P(ProgramBinaryTest, StartsWithItsLogAndQuitsInOrderOnASignal)
+{
+    const SignalCase &run = GetParam();
+    QTemporaryDir home;
+    ProgramRun program(home);
+    program.start(run.arguments);
+    ASSERT_TRUE(program.waitFor("Session file migrated")) << program.error().toStdString();
+    EXPECT_THAT(program.error().toStdString(), testing::HasSubstr(run.bootLine));
+
+    const QStringList lines = program.error().split('\n');
+    const int first = lines.indexOf("API details") - 1;
+    ASSERT_GE(first, 0) << program.error().toStdString();
+    for (int i = 0; i < StartupLog.size(); ++i) {
+        const QString expected = StartupLog.at(i).arg(run.developer ? "true" : "false");
+        EXPECT_TRUE(lines.value(first + i).startsWith(expected)) << lines.value(first + i).toStdString();
+    }
+    const QRegularExpression timed(R"(^\[\d\d:\d\d:\d\d\] )");
+    for (int i = first + StartupLog.size(); i < lines.size() - 1; ++i)
+        EXPECT_TRUE(timed.match(lines.at(i)).hasMatch()) << lines.at(i).toStdString();
+
+    EXPECT_EQ(program.stop(run.signal), 0);
+    expectValidAutosave(program.autosave());
+    expectCleanTeardown(program.error());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgramBinaryTest,
+    testing::Values(SignalCase{"DeveloperTerminated",
+                               {"--developer"},
+                               SIGTERM,
+                               true,
+                               "EMS: Cold boot. Initialising all channels"},
+                    SignalCase{
+                        "PlainInterrupted", {}, SIGINT, false, "EMS: Cold boot. Initialising all channels"},
+                    SignalCase{"SingleDashHungUp",
+                               {"-developer", "--bogus"},
+                               SIGHUP,
+                               false,
+                               "EMS: Cold boot. Initialising all channels"},
+                    SignalCase{"WarmBootTerminated",
+                               {"--warm-boot"},
+                               SIGTERM,
+                               false,
+                               "EMS: Warm boot. Not initialising channels"}),
+    [](const testing::TestParamInfo<SignalCase> &info) { return std::string(info.param.name); });
+
+TEST(ProgramBinary, SignalAtTheFirstStartupLineQuitsOnceTheLoopRuns)
+{
+    QTemporaryDir home;
+    ProgramRun program(home);
+    program.start({});
+    ASSERT_TRUE(program.waitFor("EMS:"));
+    EXPECT_EQ(program.stop(SIGTERM), 0) << program.error().toStdString();
+    EXPECT_THAT(program.error().toStdString(), testing::HasSubstr("Runtime console output"));
+    expectValidAutosave(program.autosave());
+    expectCleanTeardown(program.error());
+}
+
+TEST(ProgramBinary, KilledRunLeavesTheAutosaveForTheNextStart)
+{
+    QTemporaryDir home;
+    {
+        ProgramRun first(home);
+        first.start({});
+        ASSERT_TRUE(first.waitFor("Session file migrated"));
+        QThread::msleep(500);
+        EXPECT_EQ(first.stop(SIGKILL), -1);
+    }
+    ProgramRun second(home);
+    second.start({"--warm-boot"});
+    ASSERT_TRUE(second.waitFor("Session file open."));
+    EXPECT_THAT(second.error().toStdString(), testing::Not(testing::HasSubstr("Session file migrated")));
+    EXPECT_EQ(second.stop(SIGTERM), 0);
+    expectValidAutosave(second.autosave());
+}
+
+} // namespace

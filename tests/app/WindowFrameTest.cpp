@@ -1,0 +1,52 @@
+#include "app/ConsoleApplication.h"
+#include "app/Program.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+QObject *menuItem(QObject *root, const QString &text)
+{
+    for (QObject *child : root->findChildren<QObject *>())
+        if (child->property("text").toString() == text &&
+            child->metaObject()->indexOfMethod("trigger()") >= 0)
+            return child;
+    return nullptr;
+}
+
+TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    QQmlApplicationEngine engine;
+    QStringList errors;
+    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            errors << warning.toString();
+    });
+    UserInterface::Program::setContextProperties(
+        engine.rootContext(), static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()));
+    engine.load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
+    ASSERT_EQ(engine.rootObjects().size(), 1) << errors.join('\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Tervane Pelmora Editor");
+    EXPECT_EQ(window->width(), 1280 + 80);
+    EXPECT_EQ(window->height(), 800);
+    EXPECT_EQ(window->color(), QColor("#1e1e1e"));
+
+    QObject *quit = menuItem(window, "Quit");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->property("shortcut").toString(), "Ctrl+Q");
+    QSignalSpy quitting(&engine, &QQmlEngine::quit);
+    QMetaObject::invokeMethod(quit, "trigger");
+    EXPECT_EQ(quitting.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "app/WorkerThreads.h"
+#include "app/CoreThreadResolver.h"
+
+#include "assembly/CrossfadeManager.h"
+#include "database/SqlWorker.h"
+#include "engine/CoreEngineConnector.h"
+#include "engine/Engine.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+#include <mutex>
+
+namespace {
+
+// Collects the debug and warning lines of the running test.
+class LogLines
+{
+public:
+    LogLines()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LogLines::record);
+    }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
+
+    static QStringList lines()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_lines << message;
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+class WorkerThreadsTest : public testing::Test
+{
+protected:
+    WorkerThreadsTest()
+    {
+        qputenv("XDG_DATA_HOME", folder.path().toUtf8());
+        QStandardPaths::setTestModeEnabled(false);
+    }
+    ~WorkerThreadsTest() override { QStandardPaths::setTestModeEnabled(true); }
+
+    // Blocks the object's thread for the given time.
+    static void hold(QObject *object, unsigned long milliseconds)
+    {
+        QMetaObject::invokeMethod(
+            object, [milliseconds] { QThread::msleep(milliseconds); }, Qt::QueuedConnection);
+    }
+
+    QTemporaryDir folder;
+    QObject application;
+};
+
+TEST_F(WorkerThreadsTest, BeforeInitialiseNothingIsBuiltAndTeardownIsSilent)
+{
+    LogLines log;
+    {
+        UserInterface::WorkerThreads threads({"pelmora"}, 1);
+        EXPECT_FALSE(threads.engine());
+        EXPECT_FALSE(threads.database());
+        EXPECT_FALSE(threads.engineConnector());
+        EXPECT_FALSE(threads.coreResolver().crossfadeManager());
+        threads.quitThreads();
+    }
+    EXPECT_TRUE(LogLines::lines().isEmpty()) << LogLines::lines().join('\n').toStdString();
+}
+
+TEST_F(WorkerThreadsTest, InitialisePutsEachWorkerOnItsNamedThread)
+{
+    UserInterface::WorkerThreads threads({"pelmora", "--warm-boot"});
+    ASSERT_TRUE(threads.initialise(&application, false, false));
+
+    EXPECT_TRUE(threads.options().warmBoot());
+    const auto engine = threads.engine();
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->thread()->objectName(), "EngineThread");
+    EXPECT_EQ(threads.database()->objectName(), "DatabaseThread");
+    EXPECT_TRUE(threads.database()->isRunning());
+    const auto crossfades = threads.coreResolver().crossfadeManager();
+    ASSERT_TRUE(crossfades);
+    EXPECT_EQ(crossfades->thread()->objectName(), "CoreThread");
+    EXPECT_EQ(threads.engineConnector()->thread(), QThread::currentThread());
+}
+
+TEST_F(WorkerThreadsTest, ConnectorMessagesCrossToTheEngineThreadQueued)
+{
+    LogLines log;
+    UserInterface::WorkerThreads threads({"pelmora"});
+    ASSERT_TRUE(threads.initialise(&application, false, false));
+    const auto engine = threads.engine();
+
+    emit threads.engineConnector()->consoleMessagePending(EMS::ConsoleMessage(1, 1, 0, 0, 0, QVariant(0.5f)));
+    emit threads.engineConnector()->meterMessagePending(EMS::MeterMessageType(2), 0.25f);
+    // Both were queued: the engine thread runs them before this blocking call returns.
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        engine.get(), [&] { reached = true; }, Qt::BlockingQueuedConnection);
+    EXPECT_TRUE(reached);
+    for (const QString &line : LogLines::lines())
+        EXPECT_FALSE(line.contains("Cannot queue arguments")) << line.toStdString();
+}
+
+TEST_F(WorkerThreadsTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUnstartedOne)
+{
+    LogLines log;
+    {
+        UserInterface::WorkerThreads threads({"pelmora"});
+        ASSERT_TRUE(threads.initialise(&application, false, false));
+        threads.database()->openSession(false).wait();
+        threads.database()->load(
+            "SELECT 1", [](const Orvenna::Database::SqLiteRow &) {}, [] { QThread::msleep(900); });
+        hold(&threads.coreResolver(), 200);
+        hold(threads.engine().get(), 600);
+        QThread::msleep(20);
+    }
+    std::vector<std::string> waits;
+    for (const QString &line : LogLines::lines())
+        if (line.startsWith("Waiting "))
+            waits.push_back(line.toStdString());
+    EXPECT_THAT(waits,
+                testing::ElementsAre("Waiting core thread to finish...", "Waiting engine thread to finish...",
+                                     "Waiting session thread to finish..."));
+}
+
+TEST_F(WorkerThreadsTest, QuitThreadsTwiceIsHarmlessAndStopsTheDatabaseOnce)
+{
+    UserInterface::WorkerThreads threads({"pelmora"});
+    ASSERT_TRUE(threads.initialise(&application, false, false));
+    threads.quitThreads();
+    ASSERT_TRUE(threads.database()->wait(10000));
+    threads.quitThreads();
+    EXPECT_TRUE(threads.engineThread().wait(10000));
+    EXPECT_TRUE(threads.coreThread().wait(10000));
+    EXPECT_FALSE(threads.coreResolver().crossfadeManager());
+}
+
+TEST_F(WorkerThreadsTest, AThreadBusyPastItsWaitIsKeptNotDestroyed)
+{
+    LogLines log;
+    QThread *core = nullptr;
+    {
+        UserInterface::WorkerThreads threads({"pelmora"});
+        ASSERT_TRUE(threads.initialise(&application, false, false));
+        core = &threads.coreThread();
+        hold(&threads.coreResolver(), 1500);
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(core->wait(10000));
+    bool kept = false;
+    for (const QString &line : LogLines::lines())
+        kept = kept || line.contains("CoreThread\" did not finish");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(WorkerThreadsTest, AnEngineSideNotBuiltInTimeFailsStartUp)
+{
+    LogLines log;
+    UserInterface::WorkerThreads threads({"pelmora"}, 10000, std::chrono::milliseconds(0));
+    EXPECT_FALSE(threads.initialise(&application, false, false));
+    bool named = false;
+    for (const QString &line : LogLines::lines())
+        named = named || line.contains("EngineThread did not build");
+    EXPECT_TRUE(named);
+}
+
+} // namespace
