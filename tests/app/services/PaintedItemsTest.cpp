@@ -1,0 +1,370 @@
+#include "GEQItem.h"
+#include "MeterTextureProvider.h"
+#include "QuickDynamicEqMeter.h"
+#include "QuickGainIndicator.h"
+#include "QuickGainReductionMeter.h"
+#include "QuickMeter.h"
+#include "ReducedOutputMeter.h"
+#include "TQuickRotariesAttached.h"
+
+#include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGSimpleRectNode>
+#include <QSGSimpleTextureNode>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace UserInterface;
+
+namespace {
+
+// The texture providers bind to the first top-level window: one for the whole executable.
+QQuickWindow &window()
+{
+    static QQuickWindow *shown = [] {
+        auto *created = new QQuickWindow;
+        created->resize(600, 400);
+        created->show();
+        if (!QTest::qWaitForWindowExposed(created))
+            qWarning("The test window was never exposed");
+        created->grabWindow();
+        return created;
+    }();
+    return *shown;
+}
+
+// Exposes the item's paint to read its node tree as the renderer would get it.
+template <class Item> class Painted : public Item
+{
+public:
+    Painted(qreal width, qreal height) : Item(window().contentItem())
+    {
+        this->setSize(QSizeF(width, height));
+    }
+    ~Painted() override { delete m_node; }
+
+    QSGNode *paint()
+    {
+        m_node = this->updatePaintNode(m_node, nullptr);
+        return m_node;
+    }
+    QRectF rectAt(int child)
+    {
+        return static_cast<QSGSimpleRectNode *>(paint()->childAtIndex(child))->rect();
+    }
+
+private:
+    QSGNode *m_node = nullptr;
+};
+
+class FixedMeter : public IMeter
+{
+public:
+    int shownValue = 0;
+    int shownPeak = 0;
+    int value() const override { return shownValue; }
+    int peak() const override { return shownPeak; }
+    void show(int value, int peak)
+    {
+        shownValue = value;
+        shownPeak = peak;
+        emit meterStateChanged();
+    }
+};
+
+struct MeterFixture : testing::Test
+{
+    void SetUp() override
+    {
+        window();
+        MeterTextureProvider::instance()->createTextures();
+        ASSERT_TRUE(MeterTextureProvider::instance()->isReady());
+    }
+    FixedMeter meter;
+};
+
+} // namespace
+
+TEST_F(MeterFixture, MasksTheTextureDownToTheValueAndPlacesThePeak)
+{
+    Painted<QuickMeter> item(8, 240);
+    item.setPeakSize(4);
+    item.setModel(&meter);
+    meter.show(225, 245);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 60));
+    EXPECT_EQ(item.rectAt(2), QRectF(0, 18, 8, 4));
+    auto *texture = static_cast<QSGSimpleTextureNode *>(item.paint()->childAtIndex(0));
+    EXPECT_EQ(texture->rect(), QRectF(0, 0, 8, 240));
+    EXPECT_NE(texture->texture(), nullptr);
+
+    meter.show(134, 136);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 240));
+    EXPECT_EQ(item.rectAt(2), QRectF(0, 236, 8, 4));
+    meter.show(255, 135);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 0));
+    EXPECT_EQ(item.rectAt(2), QRectF());
+}
+
+TEST_F(MeterFixture, HorizontalMeterMasksFromTheRight)
+{
+    Painted<QuickMeter> item(240, 8);
+    item.setOrientation(MeterOrientation::InvertedHorizontal);
+    EXPECT_EQ(item.rotation(), 180);
+    item.setModel(&meter);
+    meter.show(195, 0);
+    EXPECT_EQ(item.rectAt(1), QRectF(120, 0, 120, 8));
+}
+
+TEST_F(MeterFixture, WithoutModelNothingIsPainted)
+{
+    Painted<QuickMeter> item(8, 240);
+    EXPECT_EQ(item.paint(), nullptr);
+}
+
+TEST_F(MeterFixture, DisabledMeterShowsTheValueOnlyWhenAskedAndNeverThePeak)
+{
+    Painted<QuickMeter> item(8, 240);
+    item.setModel(&meter);
+    meter.show(225, 245);
+    item.setEnabled(false);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 60));
+    EXPECT_EQ(item.rectAt(2), QRectF());
+    item.setDrawWhenNotEnabled(false);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 240));
+    EXPECT_EQ(MeterTextureProvider::instance()->texture(MeterOrientation::Vertical, QuickMeter::DefaultMeter,
+                                                        false),
+              static_cast<QSGSimpleTextureNode *>(item.paint()->childAtIndex(0))->texture());
+}
+
+TEST_F(MeterFixture, ShareMeterUsesTheFlatTextures)
+{
+    MeterTextureProvider *provider = MeterTextureProvider::instance();
+    EXPECT_NE(provider->texture(MeterOrientation::Vertical, QuickMeter::ShareMeter, true),
+              provider->texture(MeterOrientation::Vertical, QuickMeter::DefaultMeter, true));
+    EXPECT_EQ(provider->texture(MeterOrientation::Vertical, QuickMeter::DynEqMeter, true),
+              provider->texture(MeterOrientation::Vertical, QuickMeter::DefaultMeter, true));
+    EXPECT_EQ(provider->texture(MeterOrientation::InvertedHorizontal, QuickMeter::DefaultMeter, true),
+              provider->texture(MeterOrientation::Horizontal, QuickMeter::DefaultMeter, true));
+}
+
+TEST_F(MeterFixture, IdleMeterAsksForNoPaintOnceItDrewNothing)
+{
+    Painted<QuickMeter> item(8, 240);
+    item.setModel(&meter);
+    meter.show(100, 100);
+    QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(frames.wait(1000));
+    QTest::qWait(50);
+    frames.clear();
+    meter.show(120, 110);
+    QTest::qWait(50);
+    EXPECT_EQ(frames.count(), 0);
+    meter.show(200, 0);
+    EXPECT_TRUE(frames.wait(1000));
+}
+
+TEST_F(MeterFixture, GainReductionAndDynamicEqMetersClampToTheItem)
+{
+    struct Case
+    {
+        int value;
+        double gainReductionMask;
+        double dynamicEqMask;
+    };
+    const Case cases[] = {{255, 72, 72}, {237, 36, 36}, {219, 0, 0}, {218, 0, 72}, {0, 0, 72}};
+    Painted<QuickGainReductionMeter> gainReduction(8, 72);
+    Painted<QuickDynamicEqMeter> dynamicEq(8, 72);
+    gainReduction.setModel(&meter);
+    dynamicEq.setModel(&meter);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        meter.show(c.value, 0);
+        EXPECT_EQ(gainReduction.rectAt(1).height(), c.gainReductionMask);
+        EXPECT_EQ(dynamicEq.rectAt(1).height(), c.dynamicEqMask);
+    }
+}
+
+TEST_F(MeterFixture, ReducedOutputWithoutReductionModelShowsAllVerticallyAndNoneHorizontally)
+{
+    Painted<ReducedOutputMeter> vertical(8, 240);
+    Painted<ReducedOutputMeter> horizontal(240, 8);
+    horizontal.setOrientation(MeterOrientation::Horizontal);
+    vertical.setModel(&meter);
+    horizontal.setModel(&meter);
+    meter.show(200, 0);
+    EXPECT_EQ(vertical.rectAt(1), QRectF(0, 0, 8, 0));
+    EXPECT_EQ(horizontal.rectAt(1), QRectF(0, 0, 240, 8));
+
+    FixedMeter reduction;
+    reduction.shownValue = 245;
+    vertical.setReductionModel(&reduction);
+    vertical.setMakeUpGain(5);
+    // 2 x 5 + 200 - 135 - 10 = 65 steps of 2 pixels.
+    EXPECT_EQ(vertical.rectAt(1), QRectF(0, 0, 8, 110));
+}
+
+namespace {
+
+struct GraphicEqFixture : testing::Test
+{
+    GraphicEqFixture()
+    {
+        for (int band = 0; band < 32; ++band) {
+            auto *row = new QStandardItem;
+            row->setData(0.0, Qt::UserRole + 1);
+            bands.appendRow(row);
+        }
+        item.setBandModel(&bands);
+    }
+    QPointF vertex(int index)
+    {
+        auto *bars = static_cast<QSGGeometryNode *>(item.paint()->childAtIndex(2));
+        const QSGGeometry::Point2D &point = bars->geometry()->vertexDataAsPoint2D()[index];
+        return {point.x, point.y};
+    }
+
+    QStandardItemModel bands;
+    Painted<GEQItem> item{320, 160};
+};
+
+} // namespace
+
+TEST_F(GraphicEqFixture, PaintsNothingWithoutAHighlightRange)
+{
+    EXPECT_EQ(item.paint(), nullptr);
+}
+
+TEST_F(GraphicEqFixture, BandLineRisesFromTheCentreByItsGain)
+{
+    item.setHighlightMinIndex(2);
+    item.setHighlightMaxIndex(4);
+    bands.item(4)->setData(6.0, Qt::UserRole + 1);
+    EXPECT_FLOAT_EQ(vertex(8).x(), 50.0f);
+    EXPECT_FLOAT_EQ(vertex(8).y(), 80.0f);
+    EXPECT_NEAR(vertex(9).y(), 42.0, 1e-4);
+    EXPECT_EQ(static_cast<QSGGeometryNode *>(item.paint()->childAtIndex(2))->geometry()->vertexCount(), 64);
+
+    // A gain below 0.3 dB is a short mark around the centre.
+    bands.item(5)->setData(0.2, Qt::UserRole + 1);
+    const double perDb = 160 * 0.95 / 24;
+    EXPECT_NEAR(vertex(10).y(), 80 - 0.145 * perDb, 1e-4);
+    EXPECT_NEAR(vertex(11).y(), 80 + 0.29 * perDb, 1e-4);
+}
+
+TEST_F(GraphicEqFixture, ActiveItemHighlightsTheBandRange)
+{
+    item.setHighlightMinIndex(2);
+    item.setHighlightMaxIndex(4);
+    item.setHighlightColor(Qt::white);
+    item.setActive(true);
+    EXPECT_EQ(item.rectAt(1), QRectF(25, 0, 30, 160));
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(item.paint()->childAtIndex(1))->color(), QColor(Qt::white));
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(item.paint()->childAtIndex(0))->color(), QColor(Qt::yellow));
+    item.setActive(false);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(item.paint()->childAtIndex(1))->color(),
+              QColor(Qt::transparent));
+}
+
+TEST_F(GraphicEqFixture, MaximumBarHeightSetsThePixelsPerDb)
+{
+    item.setHighlightMinIndex(0);
+    item.setHighlightMaxIndex(0);
+    item.setMaxBandBarHeight(60);
+    bands.item(0)->setData(12.0, Qt::UserRole + 1);
+    EXPECT_NEAR(vertex(1).y(), 80.0 - 60.0, 1e-4);
+}
+
+TEST(GainIndicator, FillsThroughTheFaderCurveAndClampsToTheItem)
+{
+    window();
+    struct Case
+    {
+        double value;
+        double level;
+    };
+    const Case cases[] = {
+        {0.0, 400}, {15.0, 511}, {-150.0, 0}, {-1000.0, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+    Painted<QuickGainIndicator> item(511, 10);
+    EXPECT_EQ(item.rectAt(2), QRectF(398, 0, 5, 10));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        item.setValue(c.value);
+        EXPECT_NEAR(item.rectAt(1).width(), c.level, 1e-3);
+        EXPECT_GE(item.rectAt(1).width(), 0.0);
+    }
+}
+
+TEST(GainIndicator, ChangeWhileHiddenRepaintsWhenShown)
+{
+    window();
+    Painted<QuickGainIndicator> item(511, 10);
+    item.paint();
+    item.setVisible(false);
+    QSignalSpy changed(&item, &QuickGainIndicator::valueChanged);
+    item.setValue(0);
+    item.setValue(0);
+    EXPECT_EQ(changed.count(), 1);
+    item.setVisible(true);
+    EXPECT_NEAR(item.rectAt(1).width(), 400, 1e-3);
+}
+
+namespace {
+
+struct RotaryFixture : testing::Test
+{
+    QQuickItem item;
+    TQuickRotariesAttached *rotaries = TQuickRotariesAttached::qmlAttachedProperties(&item);
+    QSignalSpy any{rotaries, &TQuickRotariesAttached::rotaryChanged};
+
+    bool send(int number, int change, bool pressed, bool touched)
+    {
+        QRotaryEvent event(number, change, pressed, touched);
+        return QCoreApplication::sendEvent(&item, &event) && event.isAccepted();
+    }
+};
+
+} // namespace
+
+TEST_F(RotaryFixture, TurningWinsOverPressingAndPressingOverTouching)
+{
+    QSignalSpy changed(rotaries, &TQuickRotariesAttached::rotary3Changed);
+    QSignalSpy pressed(rotaries, &TQuickRotariesAttached::rotary3Pressed);
+    QSignalSpy touched(rotaries, &TQuickRotariesAttached::rotary3Touched);
+    send(3, 3, true, true);
+    send(3, 0, true, true);
+    send(3, 0, false, true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(touched.count(), 1);
+    EXPECT_EQ(any.count(), 3);
+}
+
+TEST_F(RotaryFixture, AcceptingHandlerStopsTheEventAtTheItem)
+{
+    QObject::connect(rotaries, &TQuickRotariesAttached::rotary2Changed, [](QQuickRotaryEvent *event) {
+        EXPECT_EQ(event->valueChange(), -2);
+        event->setProperty("accepted", true);
+    });
+    EXPECT_TRUE(send(2, -2, false, false));
+    EXPECT_EQ(any.count(), 0);
+    EXPECT_FALSE(send(7, 1, false, false));
+    EXPECT_EQ(any.count(), 1);
+}
+
+TEST(Rotaries, ObjectThatIsNoItemGetsNoFilter)
+{
+    QObject plain;
+    TQuickRotariesAttached *rotaries = TQuickRotariesAttached::qmlAttachedProperties(&plain);
+    QSignalSpy any(rotaries, &TQuickRotariesAttached::rotaryChanged);
+    QRotaryEvent event(1, 1, false, false);
+    QCoreApplication::sendEvent(&plain, &event);
+    EXPECT_EQ(any.count(), 0);
+    EXPECT_NE(rotaryEventType, int(QEvent::User));
+}
