@@ -1,5 +1,7 @@
 #include "GEQItem.h"
 
+#include "AssignChanged.h"
+
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGSimpleRectNode>
@@ -20,14 +22,6 @@ GEQItem::GEQItem(QQuickItem *parent) : QQuickItem(parent)
     connect(this, &QQuickItem::enabledChanged, this, &QQuickItem::update);
 }
 
-bool GEQItem::store(double &stored, double value)
-{
-    if (value == stored)
-        return false;
-    stored = value;
-    return true;
-}
-
 void GEQItem::setBandModel(QAbstractItemModel *model)
 {
     if (model == m_bandModel)
@@ -46,27 +40,24 @@ void GEQItem::setBandModel(QAbstractItemModel *model)
 
 void GEQItem::setHighlightMinIndex(int index)
 {
-    if (index == m_highlightMinIndex)
+    if (!assignChanged(m_highlightMinIndex, index))
         return;
-    m_highlightMinIndex = index;
     emit highlightMinIndexChanged();
     update();
 }
 
 void GEQItem::setHighlightMaxIndex(int index)
 {
-    if (index == m_highlightMaxIndex)
+    if (!assignChanged(m_highlightMaxIndex, index))
         return;
-    m_highlightMaxIndex = index;
     emit highlightMaxIndexChanged();
     update();
 }
 
 void GEQItem::setMaxGain(int maxGain)
 {
-    if (maxGain == m_maxGain)
+    if (!assignChanged(m_maxGain, maxGain))
         return;
-    m_maxGain = maxGain;
     emit maxGainChanged();
     update();
 }
@@ -82,27 +73,24 @@ void GEQItem::setBarWidth(double barWidth)
 
 void GEQItem::setActive(bool active)
 {
-    if (active == m_active)
+    if (!assignChanged(m_active, active))
         return;
-    m_active = active;
     emit activeChanged();
     update();
 }
 
 void GEQItem::setBandColor(const QColor &color)
 {
-    if (color == m_bandColor)
+    if (!assignChanged(m_bandColor, color))
         return;
-    m_bandColor = color;
     emit bandColorChanged();
     update();
 }
 
 void GEQItem::setBackgroundColor(const QColor &color)
 {
-    if (color == m_backgroundColor)
+    if (!assignChanged(m_backgroundColor, color))
         return;
-    m_backgroundColor = color;
     emit backgroundColorChanged();
     if (!m_active)
         update();
@@ -110,9 +98,8 @@ void GEQItem::setBackgroundColor(const QColor &color)
 
 void GEQItem::setActiveBackgroundColor(const QColor &color)
 {
-    if (color == m_activeBackgroundColor)
+    if (!assignChanged(m_activeBackgroundColor, color))
         return;
-    m_activeBackgroundColor = color;
     emit activeColorChanged();
     if (m_active)
         update();
@@ -120,23 +107,21 @@ void GEQItem::setActiveBackgroundColor(const QColor &color)
 
 void GEQItem::setHighlightColor(const QColor &color)
 {
-    if (color == m_highlightColor)
+    if (!assignChanged(m_highlightColor, color))
         return;
-    m_highlightColor = color;
     emit highlightColorChanged();
 }
 
 void GEQItem::setDisabledColor(const QColor &color)
 {
-    if (color == m_disabledColor)
+    if (!assignChanged(m_disabledColor, color))
         return;
-    m_disabledColor = color;
     emit disabledColorChanged();
 }
 
 void GEQItem::setHighlightBottomMargin(double margin)
 {
-    if (!store(m_highlightBottomMargin, margin))
+    if (!assignChanged(m_highlightBottomMargin, margin))
         return;
     emit highlightBottomMarginChanged();
     update();
@@ -144,7 +129,7 @@ void GEQItem::setHighlightBottomMargin(double margin)
 
 void GEQItem::setVerticalOffset(double offset)
 {
-    if (!store(m_verticalOffset, offset))
+    if (!assignChanged(m_verticalOffset, offset))
         return;
     emit verticalOffsetChanged();
     updateLayout();
@@ -153,7 +138,7 @@ void GEQItem::setVerticalOffset(double offset)
 
 void GEQItem::setMaxBandBarHeight(double height)
 {
-    if (!store(m_maxBandBarHeight, height))
+    if (!assignChanged(m_maxBandBarHeight, height))
         return;
     emit maxBandBarHeightChanged();
     updateLayout();
@@ -162,7 +147,7 @@ void GEQItem::setMaxBandBarHeight(double height)
 
 void GEQItem::setLeftMargin(double margin)
 {
-    if (!store(m_leftMargin, margin))
+    if (!assignChanged(m_leftMargin, margin))
         return;
     emit leftMarginChanged();
     updateLayout();
@@ -171,7 +156,7 @@ void GEQItem::setLeftMargin(double margin)
 
 void GEQItem::setRightMargin(double margin)
 {
-    if (!store(m_rightMargin, margin))
+    if (!assignChanged(m_rightMargin, margin))
         return;
     emit rightMarginChanged();
     updateLayout();

@@ -99,8 +99,6 @@ protected:
 
 private:
     void updateLayout();
-    // Stores a differing double (a NaN always differs) and reports whether it did.
-    static bool store(double &stored, double value);
 
     QPointer<QAbstractItemModel> m_bandModel;
     int m_highlightMinIndex = -1;

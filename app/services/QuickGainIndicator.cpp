@@ -1,5 +1,6 @@
 #include "QuickGainIndicator.h"
 
+#include "AssignChanged.h"
 #include "model/FaderResponseCurve.h"
 
 #include <QSGSimpleRectNode>
@@ -39,45 +40,40 @@ void QuickGainIndicator::repaintWhenVisible()
 
 void QuickGainIndicator::setValue(double value)
 {
-    if (value == m_value)
+    if (!assignChanged(m_value, value))
         return;
-    m_value = value;
     emit valueChanged();
     repaintWhenVisible();
 }
 
 void QuickGainIndicator::setColor(const QColor &color)
 {
-    if (color == m_color)
+    if (!assignChanged(m_color, color))
         return;
-    m_color = color;
     emit colorChanged();
     repaintWhenVisible();
 }
 
 void QuickGainIndicator::setIndicatorColor(const QColor &color)
 {
-    if (color == m_indicatorColor)
+    if (!assignChanged(m_indicatorColor, color))
         return;
-    m_indicatorColor = color;
     emit indicatorColorChanged();
     repaintWhenVisible();
 }
 
 void QuickGainIndicator::setGapColor(const QColor &color)
 {
-    if (color == m_gapColor)
+    if (!assignChanged(m_gapColor, color))
         return;
-    m_gapColor = color;
     emit gapColorChanged();
     repaintWhenVisible();
 }
 
 void QuickGainIndicator::setResponseCurveType(int type)
 {
-    if (type == m_responseCurveType)
+    if (!assignChanged(m_responseCurveType, type))
         return;
-    m_responseCurveType = type;
     emit responseCurveTypeChanged();
     repaintWhenVisible();
 }

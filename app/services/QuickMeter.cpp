@@ -1,5 +1,7 @@
 #include "QuickMeter.h"
 
+#include "AssignChanged.h"
+
 #include <QDebug>
 #include <QSGSimpleRectNode>
 #include <QSGSimpleTextureNode>
@@ -53,35 +55,31 @@ void QuickMeter::setModel(IMeter *model)
 
 void QuickMeter::setPeakSize(int peakSize)
 {
-    if (peakSize == m_peakSize)
+    if (!assignChanged(m_peakSize, peakSize))
         return;
-    m_peakSize = peakSize;
     m_halfPeakSize = peakSize * 0.5;
     emit peakSizeChanged();
 }
 
 void QuickMeter::setBackgroundColor(const QColor &color)
 {
-    if (color == m_backgroundColor)
+    if (!assignChanged(m_backgroundColor, color))
         return;
-    m_backgroundColor = color;
     emit backgroundColorChanged();
     markTextureChanged();
 }
 
 void QuickMeter::setPeakColor(const QColor &color)
 {
-    if (color == m_peakColor)
+    if (!assignChanged(m_peakColor, color))
         return;
-    m_peakColor = color;
     emit peakColorChanged();
 }
 
 void QuickMeter::setOrientation(MeterOrientation::Orientation orientation)
 {
-    if (orientation == m_orientation)
+    if (!assignChanged(m_orientation, orientation))
         return;
-    m_orientation = orientation;
     emit orientationChanged();
     if (orientation == MeterOrientation::InvertedVertical ||
         orientation == MeterOrientation::InvertedHorizontal)
@@ -91,34 +89,30 @@ void QuickMeter::setOrientation(MeterOrientation::Orientation orientation)
 
 void QuickMeter::setDrawPeak(bool drawPeak)
 {
-    if (drawPeak == m_drawPeak)
+    if (!assignChanged(m_drawPeak, drawPeak))
         return;
-    m_drawPeak = drawPeak;
     emit drawPeakChanged();
 }
 
 void QuickMeter::setDrawValue(bool drawValue)
 {
-    if (drawValue == m_drawValue)
+    if (!assignChanged(m_drawValue, drawValue))
         return;
-    m_drawValue = drawValue;
     emit drawValueChanged();
 }
 
 void QuickMeter::setMeterType(MeterType meterType)
 {
-    if (meterType == m_meterType)
+    if (!assignChanged(m_meterType, meterType))
         return;
-    m_meterType = meterType;
     emit meterTypeChanged();
     selectTexture();
 }
 
 void QuickMeter::setDrawWhenNotEnabled(bool drawWhenNotEnabled)
 {
-    if (drawWhenNotEnabled == m_drawWhenNotEnabled)
+    if (!assignChanged(m_drawWhenNotEnabled, drawWhenNotEnabled))
         return;
-    m_drawWhenNotEnabled = drawWhenNotEnabled;
     emit drawWhenNotEnabledChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "ReducedOutputMeter.h"
 
+#include "AssignChanged.h"
+
 namespace UserInterface {
 
 void ReducedOutputMeter::setReductionModel(IMeter *model)
@@ -11,9 +13,8 @@ void ReducedOutputMeter::setReductionModel(IMeter *model)
 
 void ReducedOutputMeter::setMakeUpGain(float makeUpGain)
 {
-    if (makeUpGain == m_makeUpGain)
+    if (!assignChanged(m_makeUpGain, makeUpGain))
         return;
-    m_makeUpGain = makeUpGain;
     emit makeUpGainChanged();
 }
 

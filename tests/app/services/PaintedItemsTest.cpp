@@ -1,3 +1,4 @@
+#include "ConnectorCurve.h"
 #include "GEQItem.h"
 #include "MeterTextureProvider.h"
 #include "QuickDynamicEqMeter.h"
@@ -367,4 +368,52 @@ TEST(Rotaries, ObjectThatIsNoItemGetsNoFilter)
     QCoreApplication::sendEvent(&plain, &event);
     EXPECT_EQ(any.count(), 0);
     EXPECT_NE(rotaryEventType, int(QEvent::User));
+}
+
+namespace {
+
+QPointF dotCentre(QSGNode *root, int dot)
+{
+    const auto *v =
+        static_cast<QSGGeometryNode *>(root->childAtIndex(dot))->geometry()->vertexDataAsColoredPoint2D();
+    return {v[2].x, v[2].y};
+}
+
+} // namespace
+
+TEST(ConnectorCurve, DefaultCurveRunsFromCornerToCorner)
+{
+    window();
+    Painted<ConnectorCurve> curve(100, 50);
+    QSGNode *root = curve.paint();
+    ASSERT_EQ(root->childCount(), 20);
+    EXPECT_EQ(dotCentre(root, 0), QPointF(0, 0));
+    EXPECT_EQ(dotCentre(root, 19), QPointF(100, 50));
+    const auto *first =
+        static_cast<QSGGeometryNode *>(root->childAtIndex(0))->geometry()->vertexDataAsColoredPoint2D();
+    EXPECT_EQ(first[0].a, 0);
+    EXPECT_EQ(first[2].a, 255);
+}
+
+TEST(ConnectorCurve, DotCountFollowsTheSegmentCountDownToOneAndNone)
+{
+    window();
+    Painted<ConnectorCurve> curve(100, 50);
+    curve.setP1(QPointF(0.5, 0.5));
+    QSignalSpy changed(&curve, &ConnectorCurve::segmentCountChanged);
+    const struct
+    {
+        int segments;
+        int dots;
+    } cases[] = {{30, 30}, {5, 5}, {1, 1}, {0, 0}, {-3, 0}, {2, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.segments);
+        curve.setSegmentCount(c.segments);
+        QSGNode *root = curve.paint();
+        ASSERT_EQ(root->childCount(), c.dots);
+        if (c.dots > 0) {
+            EXPECT_EQ(dotCentre(root, 0), QPointF(50, 25));
+        }
+    }
+    EXPECT_EQ(changed.count(), 6);
 }
