@@ -1,10 +1,12 @@
 #include "ConnectorCurve.h"
 #include "GEQItem.h"
 #include "MeterTextureProvider.h"
+#include "PannerTextureProvider.h"
 #include "QuickDynamicEqMeter.h"
 #include "QuickGainIndicator.h"
 #include "QuickGainReductionMeter.h"
 #include "QuickMeter.h"
+#include "QuickPanIndicator.h"
 #include "ReducedOutputMeter.h"
 #include "TQuickRotariesAttached.h"
 
@@ -416,4 +418,45 @@ TEST(ConnectorCurve, DotCountFollowsTheSegmentCountDownToOneAndNone)
         }
     }
     EXPECT_EQ(changed.count(), 6);
+}
+
+TEST(PanIndicator, StretchRunsFromTheCentreToThePanPositionWithTheHandleThere)
+{
+    window();
+    PannerTextureProvider::instance()->createTextures();
+    ASSERT_TRUE(PannerTextureProvider::instance()->isReady());
+    Painted<QuickPanIndicator> pan(200, 4);
+    pan.setIndicatorColor(Qt::red);
+    const struct
+    {
+        double value;
+        float x;
+    } cases[] = {{-100, 0}, {0, 100}, {50, 150}, {100, 200}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        pan.setValue(c.value);
+        QSGNode *root = pan.paint();
+        const auto *line = static_cast<QSGGeometryNode *>(root->childAtIndex(0))->geometry();
+        EXPECT_EQ(line->lineWidth(), 4.0f);
+        EXPECT_EQ(line->vertexDataAsColoredPoint2D()[2].x, 100.0f);
+        EXPECT_EQ(line->vertexDataAsColoredPoint2D()[3].x, c.x);
+        EXPECT_EQ(line->vertexDataAsColoredPoint2D()[3].r, 255);
+        EXPECT_EQ(static_cast<QSGSimpleTextureNode *>(root->childAtIndex(1))->rect(),
+                  QRectF(c.x - 4, -4, 8, 8));
+    }
+}
+
+TEST(PanIndicator, DisabledIndicatorShowsTheGreyHandle)
+{
+    window();
+    PannerTextureProvider::instance()->createTextures();
+    Painted<QuickPanIndicator> pan(200, 4);
+    auto handle = [&] {
+        return static_cast<QSGSimpleTextureNode *>(pan.paint()->childAtIndex(1))->texture();
+    };
+    EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(true));
+    pan.setEnabled(false);
+    EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(false));
+    pan.setEnabled(true);
+    EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(true));
 }
