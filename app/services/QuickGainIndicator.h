@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ThemeColors.h"
+
 #include <QColor>
 #include <QQuickItem>
 
@@ -46,9 +48,9 @@ private:
     void repaintWhenVisible();
 
     double m_value = -150.0;
-    QColor m_color{0x1e, 0x1e, 0x1e};
-    QColor m_indicatorColor{Qt::white};
-    QColor m_gapColor{0x2d, 0x2d, 0x2d};
+    QColor m_color = ThemeColors::background();
+    QColor m_indicatorColor = ThemeColors::lightText();
+    QColor m_gapColor = ThemeColors::channelDarkBg();
     int m_responseCurveType = 0;
     double m_zeroMarkX = 0.0;
     bool m_changedWhileHidden = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ThemeColors.h"
+
 #include <QColor>
 #include <QQuickItem>
 
@@ -39,8 +41,8 @@ protected:
 
 private:
     double m_value = 0.0;
-    QColor m_backgroundColor{0x1e, 0x1e, 0x1e};
-    QColor m_indicatorColor{Qt::white};
+    QColor m_backgroundColor = ThemeColors::background();
+    QColor m_indicatorColor = ThemeColors::lightText();
     QSGTexture *m_texture = nullptr;
 };
 

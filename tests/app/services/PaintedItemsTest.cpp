@@ -8,6 +8,7 @@
 #include "QuickMeter.h"
 #include "QuickPanIndicator.h"
 #include "ReducedOutputMeter.h"
+#include "Spectrogram.h"
 #include "TQuickRotariesAttached.h"
 
 #include <QQuickWindow>
@@ -459,4 +460,76 @@ TEST(PanIndicator, DisabledIndicatorShowsTheGreyHandle)
     EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(false));
     pan.setEnabled(true);
     EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(true));
+}
+
+namespace {
+
+class FixedBands : public ISpectrumBands
+{
+public:
+    explicit FixedBands(QVector<int> values) : values(std::move(values)) {}
+    QVector<int> values;
+    int bandCount() const override { return values.size(); }
+    int bandValue(int band) const override { return values.at(band); }
+};
+
+QColor rowColour(QSGNode *root, int child, int row)
+{
+    const auto &v = static_cast<QSGGeometryNode *>(root->childAtIndex(child))
+                        ->geometry()
+                        ->vertexDataAsColoredPoint2D()[2 * row];
+    return QColor(v.r, v.g, v.b, v.a);
+}
+
+float maskStart(QSGNode *root, int child, int row)
+{
+    return static_cast<QSGGeometryNode *>(root->childAtIndex(child))
+        ->geometry()
+        ->vertexDataAsPoint2D()[2 * row]
+        .x;
+}
+
+} // namespace
+
+TEST(Spectrogram, RowsAboveTheEnabledRangeTakeTheHighColour)
+{
+    window();
+    MeterTextureProvider::instance()->createTextures();
+    FixedBands analyser(QVector<int>(30, 255));
+    Painted<Spectrogram> item(240, 290);
+    item.setRightSpectrogram(&analyser);
+    item.setHighColor(Qt::red);
+    item.setMidColor(Qt::green);
+    item.setHighRangeActive(true);
+    item.setMaxEnabledFrequency(1000);
+    QSGNode *root = item.paint();
+    ASSERT_EQ(root->childCount(), 2);
+    for (int row = 0; row <= 12; ++row)
+        EXPECT_EQ(rowColour(root, 0, row), QColor(Qt::red)) << row;
+    EXPECT_EQ(rowColour(root, 0, 13), QColor(Qt::green));
+    EXPECT_EQ(maskStart(root, 1, 0), 240.0f);
+    EXPECT_EQ(item.topOffsetY(), -2.0);
+}
+
+TEST(Spectrogram, RowsWithoutABandShowNoLevelAndTheRightSideComesFirst)
+{
+    window();
+    MeterTextureProvider::instance()->createTextures();
+    FixedBands left(QVector<int>(20, 195));
+    auto right = std::make_unique<FixedBands>(QVector<int>(30, 255));
+    Painted<Spectrogram> item(240, 290);
+    item.setLeftSpectrogram(&left);
+    item.setRightSpectrogram(right.get());
+    QSGNode *root = item.paint();
+    ASSERT_EQ(root->childCount(), 4);
+    EXPECT_EQ(maskStart(root, 1, 0), 240.0f);
+    // 60 steps of one pixel out from the centre on the left.
+    EXPECT_EQ(maskStart(root, 3, 0), 60.0f);
+    EXPECT_EQ(maskStart(root, 3, 19), 60.0f);
+    for (int row = 20; row < 30; ++row)
+        EXPECT_EQ(maskStart(root, 3, row), 120.0f) << row;
+
+    right.reset();
+    EXPECT_EQ(item.paint()->childCount(), 2);
+    EXPECT_EQ(maskStart(item.paint(), 1, 0), 60.0f);
 }
