@@ -8,6 +8,7 @@
 #include "QuickMeter.h"
 #include "QuickPanIndicator.h"
 #include "ReducedOutputMeter.h"
+#include "ReverbDiagram.h"
 #include "Spectrogram.h"
 #include "TQuickRotariesAttached.h"
 
@@ -532,4 +533,80 @@ TEST(Spectrogram, RowsWithoutABandShowNoLevelAndTheRightSideComesFirst)
     right.reset();
     EXPECT_EQ(item.paint()->childCount(), 2);
     EXPECT_EQ(maskStart(item.paint(), 1, 0), 60.0f);
+}
+
+namespace {
+
+void sendMouse(QQuickItem &item, QEvent::Type type, int x)
+{
+    QMouseEvent event(type, QPointF(x, 10), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&item, &event);
+}
+
+} // namespace
+
+TEST(ReverbDiagram, TimesAreLimitedAndSteepnessOutsideItsRangeIgnored)
+{
+    window();
+    Painted<ReverbDiagram> diagram(340, 100);
+    const struct
+    {
+        double asked;
+        double stored;
+    } times[] = {{5000, 4250}, {-10, 0}, {1000, 1000}};
+    for (const auto &c : times) {
+        diagram.setReverbTime(c.asked);
+        EXPECT_EQ(diagram.reverbTime(), c.stored);
+    }
+    diagram.setPreDelay(800);
+    EXPECT_EQ(diagram.preDelay(), 500);
+    const double steep = diagram.steepValue();
+    diagram.setSteepValue(1.0);
+    diagram.setSteepValue(0.0);
+    EXPECT_EQ(diagram.steepValue(), steep);
+    EXPECT_EQ(diagram.paint()->childCount(), 5);
+}
+
+TEST(ReverbDiagram, InvisibleDiagramStoresSilently)
+{
+    window();
+    Painted<ReverbDiagram> diagram(340, 100);
+    diagram.setVisible(false);
+    QSignalSpy changed(&diagram, &ReverbDiagram::reverbTimeChanged);
+    diagram.setReverbTime(2000);
+    EXPECT_EQ(diagram.reverbTime(), 2000);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(ReverbDiagram, DragStopsAtTheRightEdgeAndAtThePreDelayEnd)
+{
+    window();
+    Painted<ReverbDiagram> diagram(340, 100);
+    QQuickItem handle;
+    handle.setSize(QSizeF(10, 10));
+    diagram.setHandle(&handle);
+    EXPECT_EQ(handle.parentItem(), &diagram);
+    diagram.setPreDelay(250);
+    diagram.setReverbTime(1000);
+    QSignalSpy dragging(&diagram, &ReverbDiagram::draggingActiveChanged);
+    sendMouse(diagram, QEvent::MouseButtonPress, 100);
+    EXPECT_TRUE(diagram.draggingActive());
+    // Small steps far past either end: the time stops within one step of the limits.
+    const double stepTime = 10 / ((340 - diagram.minReverbTimeX()) / 4250);
+    for (int x = 110; x <= 1100; x += 10)
+        sendMouse(diagram, QEvent::MouseMove, x);
+    EXPECT_LE(diagram.reverbTime(), 4250 + 1e-6);
+    EXPECT_GT(diagram.reverbTime(), 4250 - stepTime);
+    EXPECT_NEAR(handle.x() + 5,
+                diagram.minReverbTimeX() + diagram.reverbTime() / 4250 * (340 - diagram.minReverbTimeX()),
+                1e-6);
+    for (int x = 1090; x >= -1000; x -= 10)
+        sendMouse(diagram, QEvent::MouseMove, x);
+    EXPECT_GE(diagram.reverbTime(), 0.0);
+    EXPECT_LT(diagram.reverbTime(), stepTime);
+    sendMouse(diagram, QEvent::MouseButtonRelease, 0);
+    EXPECT_FALSE(diagram.draggingActive());
+    EXPECT_EQ(dragging.count(), 2);
+    diagram.setHandle(nullptr);
 }
