@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ThemeColors.h"
+#include "ThemeDefaults.h"
 
 #include <QColor>
 #include <QQuickItem>

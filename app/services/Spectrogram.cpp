@@ -2,7 +2,7 @@
 
 #include "AssignChanged.h"
 #include "MeterTextureProvider.h"
-#include "ThemeColors.h"
+#include "ThemeDefaults.h"
 
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>

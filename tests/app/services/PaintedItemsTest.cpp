@@ -7,11 +7,15 @@
 #include "QuickGainReductionMeter.h"
 #include "QuickMeter.h"
 #include "QuickPanIndicator.h"
+#include "QuickUnitLabel.h"
 #include "ReducedOutputMeter.h"
 #include "ReverbDiagram.h"
 #include "Spectrogram.h"
 #include "TQuickRotariesAttached.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGSimpleRectNode>
@@ -609,4 +613,74 @@ TEST(ReverbDiagram, DragStopsAtTheRightEdgeAndAtThePreDelayEnd)
     EXPECT_FALSE(diagram.draggingActive());
     EXPECT_EQ(dragging.count(), 2);
     diagram.setHandle(nullptr);
+}
+
+namespace {
+
+int textWidth(int pixelSize, const QString &text)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int textHeight(int pixelSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).height();
+}
+
+} // namespace
+
+TEST(UnitLabel, ImplicitSizeIsTheSumOfTheRunsWithOneExtraValuePixel)
+{
+    window();
+    QuickUnitLabel label(window().contentItem());
+    label.setValueTextSize(30);
+    label.setUnitTextSize(15);
+    label.setValueText(QStringLiteral("-12.5"));
+    label.setUnitText(QStringLiteral("dB"));
+    EXPECT_EQ(label.implicitWidth(),
+              textWidth(30, QStringLiteral("-12.5")) + 1 + textWidth(15, QStringLiteral("dB")));
+    EXPECT_EQ(label.implicitHeight(), textHeight(30));
+}
+
+TEST(UnitLabel, TextsSetWhileHiddenAreMeasuredWhenShown)
+{
+    window();
+    QuickUnitLabel label(window().contentItem());
+    label.setVisible(false);
+    QSignalSpy changed(&label, &QuickUnitLabel::valueTextChanged);
+    label.setValueText(QStringLiteral("100"));
+    label.setSuffixText(QStringLiteral("%"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(label.implicitWidth(), 0);
+    label.setVisible(true);
+    EXPECT_EQ(label.implicitWidth(),
+              textWidth(16, QStringLiteral("100")) + 1 + textWidth(16, QStringLiteral("%")));
+    EXPECT_EQ(label.implicitHeight(), textHeight(16));
+}
+
+TEST(UnitLabel, RightAlignedRunsEndAtTheRightEdge)
+{
+    window();
+    QuickUnitLabel label(window().contentItem());
+    label.setValueText(QStringLiteral("5"));
+    label.setUnitText(QStringLiteral("ms"));
+    label.setTextAlignment(Qt::AlignRight);
+    label.setSize(QSizeF(200, 40));
+    QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    label.paint(&painter);
+    painter.end();
+    int rightmost = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                rightmost = x;
+        }
+    }
+    EXPECT_GT(rightmost, 200 - textWidth(16, QStringLiteral("ms")) - 1);
 }

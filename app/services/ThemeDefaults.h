@@ -4,7 +4,7 @@
 
 namespace UserInterface {
 
-// The theme colours the painted items start from until the theme object sets them.
+// The theme values the painted items start from until the views set theirs.
 namespace ThemeColors {
 inline QColor background()
 {
@@ -19,5 +19,12 @@ inline QColor channelDarkBg()
     return QColor(0x2d, 0x2d, 0x2d);
 }
 } // namespace ThemeColors
+
+namespace ThemeMetrics {
+inline int fontSizeMedium()
+{
+    return 16;
+}
+} // namespace ThemeMetrics
 
 } // namespace UserInterface
