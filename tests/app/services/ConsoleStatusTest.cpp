@@ -1,7 +1,9 @@
 #include "ConsoleStatus.h"
+#include "ElapsedTimer.h"
 #include "EngineStatus.h"
 #include "LogCapture.h"
 #include "RealTimeClock.h"
+#include "SystemControl.h"
 #include "Translator.h"
 
 #include <QSignalSpy>
@@ -322,4 +324,53 @@ TEST(LanguageModel, RowsCarryTheLocaleRoles)
     EXPECT_FALSE(model.data(finnish, 5).isValid());
     EXPECT_FALSE(model.data(model.index(4), 0).isValid());
     EXPECT_EQ(model.roleNames().value(4), "timeFormat");
+}
+
+TEST(SystemControl, RefusesUpdatesAndFirmwareWithOneWarningEach)
+{
+    UserInterface::SystemControl control;
+    LogCapture log;
+    EXPECT_FALSE(control.overrideFirmware(QStringLiteral("/media/usb/fw")));
+    EXPECT_FALSE(control.removeOverrideFirmware(QStringLiteral("fw")));
+    control.quitForURLUpdate(QStringLiteral("http://example.invalid/update"));
+    ASSERT_EQ(LogCapture::lines().size(), 3);
+    EXPECT_TRUE(LogCapture::lines().at(0).endsWith("Firmware overriding is only supported on consoles"));
+    EXPECT_TRUE(LogCapture::lines().at(2).endsWith("Updating is only supported on consoles"));
+    EXPECT_TRUE(LogCapture::lines().at(0).contains("overrideFirmware"));
+}
+
+TEST_F(StatusFixture, NetworkCommandsStartOneAddressRefresh)
+{
+    UserInterface::SystemControl::setConsoleStatusSource([this] { return &status; });
+    UserInterface::SystemControl control;
+    UserInterface::SystemControl::setConsoleStatusSource({});
+    control.dhcpRenew();
+    status.refreshIpTimeout();
+    control.setIpAddress(QStringLiteral("10.0.0.9"), QStringLiteral("255.0.0.0"));
+    EXPECT_TRUE(status.addressRefreshActive());
+    EXPECT_EQ(status.addressRefreshTicks(), 0);
+    control.crash();
+}
+
+TEST(SystemControl, WithoutConsoleStatusEveryCommandIsHarmless)
+{
+    UserInterface::SystemControl control;
+    control.dhcpRenew();
+    control.crash();
+    EXPECT_FALSE(control.fileCopying());
+    EXPECT_EQ(control.fileCopyProgress(), 0u);
+}
+
+TEST(ElapsedTimer, IsInvalidUntilStartedAndAlwaysAnnouncesInvalidation)
+{
+    UserInterface::ElapsedTimer timer;
+    EXPECT_FALSE(timer.isValid());
+    EXPECT_EQ(timer.elapsed(), 0);
+    QSignalSpy valid(&timer, &UserInterface::ElapsedTimer::validChanged);
+    timer.invalidate();
+    EXPECT_EQ(valid.count(), 1);
+    timer.start();
+    EXPECT_TRUE(timer.isValid());
+    EXPECT_GE(timer.elapsed(), 0);
+    EXPECT_EQ(valid.count(), 1);
 }
