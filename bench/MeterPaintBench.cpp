@@ -43,6 +43,8 @@ QQuickWindow &window()
         auto *created = new QQuickWindow;
         created->resize(800, 260);
         created->show();
+        while (!created->isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         created->grabWindow();
         return created;
     }();
@@ -73,8 +75,8 @@ void MetersChanging_Baseline(benchmark::State &state)
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(QByteArrayLiteral("import QtQuick 2.0\n"
-                                        "Item { property int frame: 0; property int count: 200\n"
-                                        "  Repeater { model: count\n"
+                                        "Item { property int frame: 0; property int meterCount: 200\n"
+                                        "  Repeater { model: meterCount\n"
                                         "    Rectangle { x: index * 4; width: 3; color: 'green'\n"
                                         "      height: 135 + (frame + index) % 120 } } }"),
                       QUrl());
@@ -83,7 +85,7 @@ void MetersChanging_Baseline(benchmark::State &state)
         state.SkipWithError(qPrintable(component.errorString()));
         return;
     }
-    scene->setProperty("count", meterCount());
+    scene->setProperty("meterCount", meterCount());
     scene->setParentItem(window().contentItem());
     int frame = 0;
     for (auto _ : state) {
