@@ -1,7 +1,9 @@
 #include "ConnectorCurve.h"
+#include "EqPassbandItem.h"
 #include "GEQItem.h"
 #include "MeterTextureProvider.h"
 #include "PannerTextureProvider.h"
+#include "ParametricEqItem.h"
 #include "QuickDynamicEqMeter.h"
 #include "QuickGainIndicator.h"
 #include "QuickGainReductionMeter.h"
@@ -684,3 +686,93 @@ TEST(UnitLabel, RightAlignedRunsEndAtTheRightEdge)
     }
     EXPECT_GT(rightmost, 200 - textWidth(16, QStringLiteral("ms")) - 1);
 }
+
+namespace {
+
+class FixedEqPoints : public IEqGraphPoints
+{
+public:
+    QVector<QPointF> curve;
+    QVector<QPointF> curvePoints() const override { return curve; }
+    QVector<QPointF> passbandCurvePoints() const override { return curve; }
+    QVector<QPointF> passbandFillPoints() const override { return curve; }
+};
+
+class FixedRta : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE float valueAt(int index) const { return index == 2 ? 255.0f : index == 3 ? 135.0f : 195.0f; }
+};
+
+const QSGGeometry *childGeometry(QSGNode *root, int child)
+{
+    return static_cast<QSGGeometryNode *>(root->childAtIndex(child))->geometry();
+}
+
+} // namespace
+
+TEST(EqGraph, CurveIsTwoFadingStripsOverAFill)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 50}, {50, 50}, {100, 20}};
+    Painted<ParametricEqItem> graph(400, 120);
+    EXPECT_EQ(graph.paint(), nullptr);
+    graph.setGraphModel(&points);
+    QSGNode *root = graph.paint();
+    ASSERT_EQ(root->childCount(), 4);
+    const auto *fill = childGeometry(root, 0)->vertexDataAsPoint2D();
+    EXPECT_EQ(childGeometry(root, 0)->vertexCount(), 6);
+    EXPECT_EQ(fill[1].y, 120.0f);
+    const auto *upper = childGeometry(root, 2)->vertexDataAsColoredPoint2D();
+    const auto *lower = childGeometry(root, 3)->vertexDataAsColoredPoint2D();
+    // A flat first segment: the strips fade out by half the line width straight up and down.
+    EXPECT_FLOAT_EQ(upper[1].y, 52.0f);
+    EXPECT_FLOAT_EQ(lower[1].y, 48.0f);
+    EXPECT_EQ(upper[0].a, 255);
+    EXPECT_EQ(upper[1].a, 0);
+
+    graph.setFillColor(Qt::transparent);
+    EXPECT_EQ(childGeometry(graph.paint(), 0)->vertexCount(), 0);
+    points.curve = {{10, 10}};
+    root = graph.paint();
+    EXPECT_EQ(childGeometry(root, 2)->vertexCount(), 2);
+}
+
+TEST(EqGraph, AnalyserBarsGrowFromTheCentreAndFlattenWhenSwitchedOff)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 50}, {400, 50}};
+    FixedRta rta;
+    Painted<ParametricEqItem> graph(600, 120);
+    graph.setGraphModel(&points);
+    graph.setRtaModel(&rta);
+    graph.setDrawRta(true);
+    QSGNode *bars = graph.paint()->childAtIndex(1);
+    ASSERT_EQ(bars->childCount(), 30);
+    const QRectF loudest = static_cast<QSGSimpleRectNode *>(bars->childAtIndex(0))->rect();
+    EXPECT_EQ(loudest.x(), 150);
+    EXPECT_NEAR(loudest.height(), -50.0, 1e-9);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(bars->childAtIndex(1))->rect().height(), 0.0);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(bars->childAtIndex(29))->rect().x(), 450);
+    graph.setDrawRta(false);
+    bars = graph.paint()->childAtIndex(1);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(bars->childAtIndex(0))->rect().height(), 0.0);
+}
+
+TEST(PassbandGraph, FillsThePassbandFillPointsAndDrawsTheCurve)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 10}, {100, 10}};
+    Painted<EqPassbandItem> graph(100, 50);
+    graph.setGraphModel(&points);
+    QSGNode *root = graph.paint();
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(childGeometry(root, 0)->vertexCount(), 4);
+    EXPECT_EQ(childGeometry(root, 1)->vertexCount(), 4);
+}
+
+#include "PaintedItemsTest.moc"
