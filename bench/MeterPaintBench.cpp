@@ -2,6 +2,7 @@
 // rendered offscreen with the software scene graph; and 200 idle meters, which ask for no frame.
 
 #include "BenchSmoke.h"
+#include "OffscreenPlatformLeaks.h"
 
 #include "IMeter.h"
 #include "MeterTextureProvider.h"

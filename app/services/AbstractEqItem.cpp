@@ -7,13 +7,22 @@
 #include <QSGVertexColorMaterial>
 #include <QVector2D>
 
+#include <cmath>
+
 namespace UserInterface {
 
 namespace {
 
+// Single-precision normalisation; a zero vector stays zero (a 180-degree turn has no offset).
+QVector2D normalised(const QVector2D &vector)
+{
+    const float length = std::sqrt(vector.x() * vector.x() + vector.y() * vector.y());
+    return length > 0.0f ? vector / length : QVector2D();
+}
+
 QVector2D unitNormal(const QPointF &from, const QPointF &to)
 {
-    return QVector2D(float(-(to.y() - from.y())), float(to.x() - from.x())).normalized();
+    return normalised(QVector2D(float(-(to.y() - from.y())), float(to.x() - from.x())));
 }
 
 } // namespace
@@ -137,10 +146,11 @@ void AbstractEqItem::updateHalfLine(QSGGeometryNode *node, const QVector<QPointF
         const float half = m_lineWidth * 0.5f;
         const auto r = uchar(m_curveColor.red()), g = uchar(m_curveColor.green()),
                    b = uchar(m_curveColor.blue()), a = uchar(m_curveColor.alpha());
+        QVector2D previous = unitNormal(points[0], points[1]);
         for (int i = 0; i < n - 1; ++i) {
             const QVector2D next = unitNormal(points[i], points[i + 1]);
-            const QVector2D previous = i == 0 ? next : unitNormal(points[i - 1], points[i]);
-            const QVector2D direction = (side * next + side * previous).normalized();
+            const QVector2D direction = normalised(side * next + side * previous);
+            previous = next;
             const QPointF &p = points[i];
             v[2 * i].set(float(p.x()), float(p.y()), r, g, b, a);
             v[2 * i + 1].set(float(p.x()) + direction.x() * half, float(p.y()) + direction.y() * half, 0, 0,
