@@ -18,20 +18,26 @@
 
 namespace {
 
+// The curve frames are made beforehand so that neither case pays for them.
 class MovingCurve : public UserInterface::IEqGraphPoints
 {
 public:
-    QVector<QPointF> points;
-    void advance(int frame)
+    MovingCurve()
     {
         const int count = Bench::sized(512, 4);
-        points.resize(count);
-        for (int i = 0; i < count; ++i)
-            points[i] = QPointF(i, 100 + 60 * std::sin((i + frame) * 0.05));
+        for (int frame = 0; frame < 64; ++frame) {
+            QVector<QPointF> points(count);
+            for (int i = 0; i < count; ++i)
+                points[i] = QPointF(i, 100 + 60 * std::sin((i + frame) * 0.05));
+            frames.append(points);
+        }
     }
-    QVector<QPointF> curvePoints() const override { return points; }
-    QVector<QPointF> passbandCurvePoints() const override { return points; }
-    QVector<QPointF> passbandFillPoints() const override { return points; }
+    QVector<QVector<QPointF>> frames;
+    int current = 0;
+    void advance(int frame) { current = frame % frames.size(); }
+    QVector<QPointF> curvePoints() const override { return frames[current]; }
+    QVector<QPointF> passbandCurvePoints() const override { return frames[current]; }
+    QVector<QPointF> passbandFillPoints() const override { return frames[current]; }
 };
 
 class Rta : public QObject
