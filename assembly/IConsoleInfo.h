@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace Orvenna::Core {
 
@@ -13,6 +14,7 @@ public:
     // True when the stored product is the Qesk model.
     virtual bool isQeskConsole() const = 0;
     virtual QString consoleName() const = 0;
+    virtual quint32 consoleId() const = 0;
     virtual bool inDeveloperMode() const = 0;
     // True in the desktop editor.
     virtual bool isOfflineEditor() const = 0;

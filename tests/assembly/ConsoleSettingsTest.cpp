@@ -23,6 +23,7 @@ public:
 
     bool isQeskConsole() const override { return qesk; }
     QString consoleName() const override { return name; }
+    quint32 consoleId() const override { return 0xDE5700; }
     bool inDeveloperMode() const override { return developer; }
     bool isOfflineEditor() const override { return offline; }
 };

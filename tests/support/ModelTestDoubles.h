@@ -12,6 +12,7 @@ class DesktopConsoleInfo : public Orvenna::Core::IConsoleInfo
 public:
     bool isQeskConsole() const override { return false; }
     QString consoleName() const override { return QStringLiteral("Zorlo Desktop Software"); }
+    quint32 consoleId() const override { return 0xDE5700; }
     bool inDeveloperMode() const override { return false; }
     bool isOfflineEditor() const override { return true; }
 };

@@ -1,0 +1,110 @@
+#include "ConnectorCurve.h"
+
+#include "AssignChanged.h"
+
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
+
+namespace UserInterface {
+
+namespace {
+
+QSGGeometryNode *newDot()
+{
+    auto *dot = new QSGGeometryNode;
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 7);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangleStrip);
+    dot->setGeometry(geometry);
+    dot->setFlag(QSGNode::OwnsGeometry);
+    dot->setMaterial(new QSGVertexColorMaterial);
+    dot->setFlag(QSGNode::OwnsMaterial);
+    return dot;
+}
+
+// A soft white diamond of radius 2: opaque at the centre, transparent at the tips.
+void placeDot(QSGGeometryNode *dot, float x, float y)
+{
+    QSGGeometry::ColoredPoint2D *v = dot->geometry()->vertexDataAsColoredPoint2D();
+    v[0].set(x, y - 2, 0, 0, 0, 0);
+    v[1].set(x + 2, y, 0, 0, 0, 0);
+    v[2].set(x, y, 255, 255, 255, 255);
+    v[3].set(x, y + 2, 0, 0, 0, 0);
+    v[4].set(x - 2, y, 0, 0, 0, 0);
+    v[5].set(x, y, 255, 255, 255, 255);
+    v[6].set(x, y - 2, 0, 0, 0, 0);
+    dot->markDirty(QSGNode::DirtyGeometry);
+}
+
+} // namespace
+
+ConnectorCurve::ConnectorCurve(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void ConnectorCurve::setPoint(QPointF &stored, const QPointF &point,
+                              void (ConnectorCurve::*changed)(const QPointF &))
+{
+    if (!assignChanged(stored, point))
+        return;
+    emit(this->*changed)(point);
+    update();
+}
+
+void ConnectorCurve::setP1(const QPointF &point)
+{
+    setPoint(m_p1, point, &ConnectorCurve::p1Changed);
+}
+
+void ConnectorCurve::setP2(const QPointF &point)
+{
+    setPoint(m_p2, point, &ConnectorCurve::p2Changed);
+}
+
+void ConnectorCurve::setP3(const QPointF &point)
+{
+    setPoint(m_p3, point, &ConnectorCurve::p3Changed);
+}
+
+void ConnectorCurve::setP4(const QPointF &point)
+{
+    setPoint(m_p4, point, &ConnectorCurve::p4Changed);
+}
+
+void ConnectorCurve::setSegmentCount(int count)
+{
+    if (!assignChanged(m_segmentCount, count))
+        return;
+    emit segmentCountChanged(count);
+    update();
+}
+
+QPointF ConnectorCurve::pointAt(double t) const
+{
+    const double s = 1.0 - t;
+    const QPointF unit = s * s * s * m_p1 + 3 * s * s * t * m_p2 + 3 * s * t * t * m_p3 + t * t * t * m_p4;
+    const QRectF bounds = boundingRect();
+    return {bounds.x() + bounds.width() * unit.x(), bounds.y() + bounds.height() * unit.y()};
+}
+
+QSGNode *ConnectorCurve::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    // No dots below one segment; a single dot sits at p1.
+    const int dots = qMax(0, m_segmentCount);
+    while (root->childCount() > dots) {
+        QSGNode *surplus = root->lastChild();
+        root->removeChildNode(surplus);
+        delete surplus;
+    }
+    while (root->childCount() < dots)
+        root->appendChildNode(newDot());
+    for (int i = 0; i < dots; ++i) {
+        const double t = dots > 1 ? double(i) / (dots - 1) : 0.0;
+        const QPointF centre = pointAt(t);
+        placeDot(static_cast<QSGGeometryNode *>(root->childAtIndex(i)), float(centre.x()), float(centre.y()));
+    }
+    return root;
+}
+
+} // namespace UserInterface

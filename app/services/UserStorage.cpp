@@ -1,0 +1,5 @@
+#include "UserStorage.h"
+
+UserStorage::UserStorage(Description description, QObject *parent)
+    : QObject(parent), m_description(std::move(description))
+{}

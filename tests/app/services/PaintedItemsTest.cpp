@@ -1,0 +1,778 @@
+#include "ConnectorCurve.h"
+#include "EqPassbandItem.h"
+#include "GEQItem.h"
+#include "MeterTextureProvider.h"
+#include "PannerTextureProvider.h"
+#include "ParametricEqItem.h"
+#include "QuickDynamicEqMeter.h"
+#include "QuickGainIndicator.h"
+#include "QuickGainReductionMeter.h"
+#include "QuickMeter.h"
+#include "QuickPanIndicator.h"
+#include "QuickUnitLabel.h"
+#include "ReducedOutputMeter.h"
+#include "ReverbDiagram.h"
+#include "Spectrogram.h"
+#include "TQuickRotariesAttached.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGSimpleRectNode>
+#include <QSGSimpleTextureNode>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace UserInterface;
+
+namespace {
+
+// The texture providers bind to the first top-level window: one for the whole executable.
+QQuickWindow &window()
+{
+    static QQuickWindow *shown = [] {
+        auto *created = new QQuickWindow;
+        created->resize(600, 400);
+        created->show();
+        if (!QTest::qWaitForWindowExposed(created))
+            qWarning("The test window was never exposed");
+        created->grabWindow();
+        return created;
+    }();
+    return *shown;
+}
+
+// Exposes the item's paint to read its node tree as the renderer would get it.
+template <class Item> class Painted : public Item
+{
+public:
+    Painted(qreal width, qreal height) : Item(window().contentItem())
+    {
+        this->setSize(QSizeF(width, height));
+    }
+    ~Painted() override { delete m_node; }
+
+    QSGNode *paint()
+    {
+        m_node = this->updatePaintNode(m_node, nullptr);
+        return m_node;
+    }
+    QRectF rectAt(int child)
+    {
+        return static_cast<QSGSimpleRectNode *>(paint()->childAtIndex(child))->rect();
+    }
+
+private:
+    QSGNode *m_node = nullptr;
+};
+
+class FixedMeter : public IMeter
+{
+public:
+    int shownValue = 0;
+    int shownPeak = 0;
+    int value() const override { return shownValue; }
+    int peak() const override { return shownPeak; }
+    void show(int value, int peak)
+    {
+        shownValue = value;
+        shownPeak = peak;
+        emit meterStateChanged();
+    }
+};
+
+struct MeterFixture : testing::Test
+{
+    void SetUp() override
+    {
+        window();
+        MeterTextureProvider::instance()->createTextures();
+        ASSERT_TRUE(MeterTextureProvider::instance()->isReady());
+    }
+    FixedMeter meter;
+};
+
+} // namespace
+
+TEST_F(MeterFixture, MasksTheTextureDownToTheValueAndPlacesThePeak)
+{
+    Painted<QuickMeter> item(8, 240);
+    item.setPeakSize(4);
+    item.setModel(&meter);
+    meter.show(225, 245);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 60));
+    EXPECT_EQ(item.rectAt(2), QRectF(0, 18, 8, 4));
+    auto *texture = static_cast<QSGSimpleTextureNode *>(item.paint()->childAtIndex(0));
+    EXPECT_EQ(texture->rect(), QRectF(0, 0, 8, 240));
+    EXPECT_NE(texture->texture(), nullptr);
+
+    meter.show(134, 136);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 240));
+    EXPECT_EQ(item.rectAt(2), QRectF(0, 236, 8, 4));
+    meter.show(255, 135);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 0));
+    EXPECT_EQ(item.rectAt(2), QRectF());
+}
+
+TEST_F(MeterFixture, HorizontalMeterMasksFromTheRight)
+{
+    Painted<QuickMeter> item(240, 8);
+    item.setOrientation(MeterOrientation::InvertedHorizontal);
+    EXPECT_EQ(item.rotation(), 180);
+    item.setModel(&meter);
+    meter.show(195, 0);
+    EXPECT_EQ(item.rectAt(1), QRectF(120, 0, 120, 8));
+}
+
+TEST_F(MeterFixture, WithoutModelNothingIsPainted)
+{
+    Painted<QuickMeter> item(8, 240);
+    EXPECT_EQ(item.paint(), nullptr);
+}
+
+TEST_F(MeterFixture, DisabledMeterShowsTheValueOnlyWhenAskedAndNeverThePeak)
+{
+    Painted<QuickMeter> item(8, 240);
+    item.setModel(&meter);
+    meter.show(225, 245);
+    item.setEnabled(false);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 60));
+    EXPECT_EQ(item.rectAt(2), QRectF());
+    item.setDrawWhenNotEnabled(false);
+    EXPECT_EQ(item.rectAt(1), QRectF(0, 0, 8, 240));
+    EXPECT_EQ(MeterTextureProvider::instance()->texture(MeterOrientation::Vertical, QuickMeter::DefaultMeter,
+                                                        false),
+              static_cast<QSGSimpleTextureNode *>(item.paint()->childAtIndex(0))->texture());
+}
+
+TEST_F(MeterFixture, ShareMeterUsesTheFlatTextures)
+{
+    MeterTextureProvider *provider = MeterTextureProvider::instance();
+    EXPECT_NE(provider->texture(MeterOrientation::Vertical, QuickMeter::ShareMeter, true),
+              provider->texture(MeterOrientation::Vertical, QuickMeter::DefaultMeter, true));
+    EXPECT_EQ(provider->texture(MeterOrientation::Vertical, QuickMeter::DynEqMeter, true),
+              provider->texture(MeterOrientation::Vertical, QuickMeter::DefaultMeter, true));
+    EXPECT_EQ(provider->texture(MeterOrientation::InvertedHorizontal, QuickMeter::DefaultMeter, true),
+              provider->texture(MeterOrientation::Horizontal, QuickMeter::DefaultMeter, true));
+}
+
+TEST_F(MeterFixture, IdleMeterAsksForNoPaintOnceItDrewNothing)
+{
+    Painted<QuickMeter> item(8, 240);
+    item.setModel(&meter);
+    meter.show(100, 100);
+    QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(frames.wait(1000));
+    QTest::qWait(50);
+    frames.clear();
+    meter.show(120, 110);
+    QTest::qWait(50);
+    EXPECT_EQ(frames.count(), 0);
+    meter.show(200, 0);
+    EXPECT_TRUE(frames.wait(1000));
+}
+
+TEST_F(MeterFixture, GainReductionAndDynamicEqMetersClampToTheItem)
+{
+    struct Case
+    {
+        int value;
+        double gainReductionMask;
+        double dynamicEqMask;
+    };
+    const Case cases[] = {{255, 72, 72}, {237, 36, 36}, {219, 0, 0}, {218, 0, 72}, {0, 0, 72}};
+    Painted<QuickGainReductionMeter> gainReduction(8, 72);
+    Painted<QuickDynamicEqMeter> dynamicEq(8, 72);
+    gainReduction.setModel(&meter);
+    dynamicEq.setModel(&meter);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        meter.show(c.value, 0);
+        EXPECT_EQ(gainReduction.rectAt(1).height(), c.gainReductionMask);
+        EXPECT_EQ(dynamicEq.rectAt(1).height(), c.dynamicEqMask);
+    }
+}
+
+TEST_F(MeterFixture, ReducedOutputWithoutReductionModelShowsAllVerticallyAndNoneHorizontally)
+{
+    Painted<ReducedOutputMeter> vertical(8, 240);
+    Painted<ReducedOutputMeter> horizontal(240, 8);
+    horizontal.setOrientation(MeterOrientation::Horizontal);
+    vertical.setModel(&meter);
+    horizontal.setModel(&meter);
+    meter.show(200, 0);
+    EXPECT_EQ(vertical.rectAt(1), QRectF(0, 0, 8, 0));
+    EXPECT_EQ(horizontal.rectAt(1), QRectF(0, 0, 240, 8));
+
+    FixedMeter reduction;
+    reduction.shownValue = 245;
+    vertical.setReductionModel(&reduction);
+    vertical.setMakeUpGain(5);
+    // 2 x 5 + 200 - 135 - 10 = 65 steps of 2 pixels.
+    EXPECT_EQ(vertical.rectAt(1), QRectF(0, 0, 8, 110));
+}
+
+namespace {
+
+struct GraphicEqFixture : testing::Test
+{
+    GraphicEqFixture()
+    {
+        for (int band = 0; band < 32; ++band) {
+            auto *row = new QStandardItem;
+            row->setData(0.0, Qt::UserRole + 1);
+            bands.appendRow(row);
+        }
+        item.setBandModel(&bands);
+    }
+    QPointF vertex(int index)
+    {
+        auto *bars = static_cast<QSGGeometryNode *>(item.paint()->childAtIndex(2));
+        const QSGGeometry::Point2D &point = bars->geometry()->vertexDataAsPoint2D()[index];
+        return {point.x, point.y};
+    }
+
+    QStandardItemModel bands;
+    Painted<GEQItem> item{320, 160};
+};
+
+} // namespace
+
+TEST_F(GraphicEqFixture, PaintsNothingWithoutAHighlightRange)
+{
+    EXPECT_EQ(item.paint(), nullptr);
+}
+
+TEST_F(GraphicEqFixture, BandLineRisesFromTheCentreByItsGain)
+{
+    item.setHighlightMinIndex(2);
+    item.setHighlightMaxIndex(4);
+    bands.item(4)->setData(6.0, Qt::UserRole + 1);
+    EXPECT_FLOAT_EQ(vertex(8).x(), 50.0f);
+    EXPECT_FLOAT_EQ(vertex(8).y(), 80.0f);
+    EXPECT_NEAR(vertex(9).y(), 42.0, 1e-4);
+    EXPECT_EQ(static_cast<QSGGeometryNode *>(item.paint()->childAtIndex(2))->geometry()->vertexCount(), 64);
+
+    // A gain below 0.3 dB is a short mark around the centre.
+    bands.item(5)->setData(0.2, Qt::UserRole + 1);
+    const double perDb = 160 * 0.95 / 24;
+    EXPECT_NEAR(vertex(10).y(), 80 - 0.145 * perDb, 1e-4);
+    EXPECT_NEAR(vertex(11).y(), 80 + 0.29 * perDb, 1e-4);
+}
+
+TEST_F(GraphicEqFixture, ActiveItemHighlightsTheBandRange)
+{
+    item.setHighlightMinIndex(2);
+    item.setHighlightMaxIndex(4);
+    item.setHighlightColor(Qt::white);
+    item.setActive(true);
+    EXPECT_EQ(item.rectAt(1), QRectF(25, 0, 30, 160));
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(item.paint()->childAtIndex(1))->color(), QColor(Qt::white));
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(item.paint()->childAtIndex(0))->color(), QColor(Qt::yellow));
+    item.setActive(false);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(item.paint()->childAtIndex(1))->color(),
+              QColor(Qt::transparent));
+}
+
+TEST_F(GraphicEqFixture, MaximumBarHeightSetsThePixelsPerDb)
+{
+    item.setHighlightMinIndex(0);
+    item.setHighlightMaxIndex(0);
+    item.setMaxBandBarHeight(60);
+    bands.item(0)->setData(12.0, Qt::UserRole + 1);
+    EXPECT_NEAR(vertex(1).y(), 80.0 - 60.0, 1e-4);
+}
+
+TEST(GainIndicator, FillsThroughTheFaderCurveAndClampsToTheItem)
+{
+    window();
+    struct Case
+    {
+        double value;
+        double level;
+    };
+    const Case cases[] = {
+        {0.0, 400}, {15.0, 511}, {-150.0, 0}, {-1000.0, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+    Painted<QuickGainIndicator> item(511, 10);
+    EXPECT_EQ(item.rectAt(2), QRectF(398, 0, 5, 10));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        item.setValue(c.value);
+        EXPECT_NEAR(item.rectAt(1).width(), c.level, 1e-3);
+        EXPECT_GE(item.rectAt(1).width(), 0.0);
+    }
+}
+
+TEST(GainIndicator, ChangeWhileHiddenRepaintsWhenShown)
+{
+    window();
+    Painted<QuickGainIndicator> item(511, 10);
+    item.paint();
+    item.setVisible(false);
+    QSignalSpy changed(&item, &QuickGainIndicator::valueChanged);
+    item.setValue(0);
+    item.setValue(0);
+    EXPECT_EQ(changed.count(), 1);
+    item.setVisible(true);
+    EXPECT_NEAR(item.rectAt(1).width(), 400, 1e-3);
+}
+
+namespace {
+
+struct RotaryFixture : testing::Test
+{
+    QQuickItem item;
+    TQuickRotariesAttached *rotaries = TQuickRotariesAttached::qmlAttachedProperties(&item);
+    QSignalSpy any{rotaries, &TQuickRotariesAttached::rotaryChanged};
+
+    bool send(int number, int change, bool pressed, bool touched)
+    {
+        QRotaryEvent event(number, change, pressed, touched);
+        return QCoreApplication::sendEvent(&item, &event) && event.isAccepted();
+    }
+};
+
+} // namespace
+
+TEST_F(RotaryFixture, TurningWinsOverPressingAndPressingOverTouching)
+{
+    QSignalSpy changed(rotaries, &TQuickRotariesAttached::rotary3Changed);
+    QSignalSpy pressed(rotaries, &TQuickRotariesAttached::rotary3Pressed);
+    QSignalSpy touched(rotaries, &TQuickRotariesAttached::rotary3Touched);
+    send(3, 3, true, true);
+    send(3, 0, true, true);
+    send(3, 0, false, true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(touched.count(), 1);
+    EXPECT_EQ(any.count(), 3);
+}
+
+TEST_F(RotaryFixture, AcceptingHandlerStopsTheEventAtTheItem)
+{
+    QObject::connect(rotaries, &TQuickRotariesAttached::rotary2Changed, [](QQuickRotaryEvent *event) {
+        EXPECT_EQ(event->valueChange(), -2);
+        event->setProperty("accepted", true);
+    });
+    EXPECT_TRUE(send(2, -2, false, false));
+    EXPECT_EQ(any.count(), 0);
+    EXPECT_FALSE(send(7, 1, false, false));
+    EXPECT_EQ(any.count(), 1);
+}
+
+TEST(Rotaries, ObjectThatIsNoItemGetsNoFilter)
+{
+    QObject plain;
+    TQuickRotariesAttached *rotaries = TQuickRotariesAttached::qmlAttachedProperties(&plain);
+    QSignalSpy any(rotaries, &TQuickRotariesAttached::rotaryChanged);
+    QRotaryEvent event(1, 1, false, false);
+    QCoreApplication::sendEvent(&plain, &event);
+    EXPECT_EQ(any.count(), 0);
+    EXPECT_NE(rotaryEventType, int(QEvent::User));
+}
+
+namespace {
+
+QPointF dotCentre(QSGNode *root, int dot)
+{
+    const auto *v =
+        static_cast<QSGGeometryNode *>(root->childAtIndex(dot))->geometry()->vertexDataAsColoredPoint2D();
+    return {v[2].x, v[2].y};
+}
+
+} // namespace
+
+TEST(ConnectorCurve, DefaultCurveRunsFromCornerToCorner)
+{
+    window();
+    Painted<ConnectorCurve> curve(100, 50);
+    QSGNode *root = curve.paint();
+    ASSERT_EQ(root->childCount(), 20);
+    EXPECT_EQ(dotCentre(root, 0), QPointF(0, 0));
+    EXPECT_EQ(dotCentre(root, 19), QPointF(100, 50));
+    const auto *first =
+        static_cast<QSGGeometryNode *>(root->childAtIndex(0))->geometry()->vertexDataAsColoredPoint2D();
+    EXPECT_EQ(first[0].a, 0);
+    EXPECT_EQ(first[2].a, 255);
+}
+
+TEST(ConnectorCurve, DotCountFollowsTheSegmentCountDownToOneAndNone)
+{
+    window();
+    Painted<ConnectorCurve> curve(100, 50);
+    curve.setP1(QPointF(0.5, 0.5));
+    QSignalSpy changed(&curve, &ConnectorCurve::segmentCountChanged);
+    const struct
+    {
+        int segments;
+        int dots;
+    } cases[] = {{30, 30}, {5, 5}, {1, 1}, {0, 0}, {-3, 0}, {2, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.segments);
+        curve.setSegmentCount(c.segments);
+        QSGNode *root = curve.paint();
+        ASSERT_EQ(root->childCount(), c.dots);
+        if (c.dots > 0) {
+            EXPECT_EQ(dotCentre(root, 0), QPointF(50, 25));
+        }
+    }
+    EXPECT_EQ(changed.count(), 6);
+}
+
+TEST(PanIndicator, StretchRunsFromTheCentreToThePanPositionWithTheHandleThere)
+{
+    window();
+    PannerTextureProvider::instance()->createTextures();
+    ASSERT_TRUE(PannerTextureProvider::instance()->isReady());
+    Painted<QuickPanIndicator> pan(200, 4);
+    pan.setIndicatorColor(Qt::red);
+    const struct
+    {
+        double value;
+        float x;
+    } cases[] = {{-100, 0}, {0, 100}, {50, 150}, {100, 200}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        pan.setValue(c.value);
+        QSGNode *root = pan.paint();
+        const auto *line = static_cast<QSGGeometryNode *>(root->childAtIndex(0))->geometry();
+        EXPECT_EQ(line->lineWidth(), 4.0f);
+        EXPECT_EQ(line->vertexDataAsColoredPoint2D()[2].x, 100.0f);
+        EXPECT_EQ(line->vertexDataAsColoredPoint2D()[3].x, c.x);
+        EXPECT_EQ(line->vertexDataAsColoredPoint2D()[3].r, 255);
+        EXPECT_EQ(static_cast<QSGSimpleTextureNode *>(root->childAtIndex(1))->rect(),
+                  QRectF(c.x - 4, -4, 8, 8));
+    }
+}
+
+TEST(PanIndicator, DisabledIndicatorShowsTheGreyHandle)
+{
+    window();
+    PannerTextureProvider::instance()->createTextures();
+    Painted<QuickPanIndicator> pan(200, 4);
+    auto handle = [&] {
+        return static_cast<QSGSimpleTextureNode *>(pan.paint()->childAtIndex(1))->texture();
+    };
+    EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(true));
+    pan.setEnabled(false);
+    EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(false));
+    pan.setEnabled(true);
+    EXPECT_EQ(handle(), PannerTextureProvider::instance()->texture(true));
+}
+
+namespace {
+
+class FixedBands : public ISpectrumBands
+{
+public:
+    explicit FixedBands(QVector<int> values) : values(std::move(values)) {}
+    QVector<int> values;
+    int bandCount() const override { return values.size(); }
+    int bandValue(int band) const override { return values.at(band); }
+};
+
+QColor rowColour(QSGNode *root, int child, int row)
+{
+    const auto &v = static_cast<QSGGeometryNode *>(root->childAtIndex(child))
+                        ->geometry()
+                        ->vertexDataAsColoredPoint2D()[2 * row];
+    return QColor(v.r, v.g, v.b, v.a);
+}
+
+float maskStart(QSGNode *root, int child, int row)
+{
+    return static_cast<QSGGeometryNode *>(root->childAtIndex(child))
+        ->geometry()
+        ->vertexDataAsPoint2D()[2 * row]
+        .x;
+}
+
+} // namespace
+
+TEST(Spectrogram, RowsAboveTheEnabledRangeTakeTheHighColour)
+{
+    window();
+    MeterTextureProvider::instance()->createTextures();
+    FixedBands analyser(QVector<int>(30, 255));
+    Painted<Spectrogram> item(240, 290);
+    item.setRightSpectrogram(&analyser);
+    item.setHighColor(Qt::red);
+    item.setMidColor(Qt::green);
+    item.setHighRangeActive(true);
+    item.setMaxEnabledFrequency(1000);
+    QSGNode *root = item.paint();
+    ASSERT_EQ(root->childCount(), 2);
+    for (int row = 0; row <= 12; ++row)
+        EXPECT_EQ(rowColour(root, 0, row), QColor(Qt::red)) << row;
+    EXPECT_EQ(rowColour(root, 0, 13), QColor(Qt::green));
+    EXPECT_EQ(maskStart(root, 1, 0), 240.0f);
+    EXPECT_EQ(item.topOffsetY(), -2.0);
+}
+
+TEST(Spectrogram, RowsWithoutABandShowNoLevelAndTheRightSideComesFirst)
+{
+    window();
+    MeterTextureProvider::instance()->createTextures();
+    FixedBands left(QVector<int>(20, 195));
+    auto right = std::make_unique<FixedBands>(QVector<int>(30, 255));
+    Painted<Spectrogram> item(240, 290);
+    item.setLeftSpectrogram(&left);
+    item.setRightSpectrogram(right.get());
+    QSGNode *root = item.paint();
+    ASSERT_EQ(root->childCount(), 4);
+    EXPECT_EQ(maskStart(root, 1, 0), 240.0f);
+    // 60 steps of one pixel out from the centre on the left.
+    EXPECT_EQ(maskStart(root, 3, 0), 60.0f);
+    EXPECT_EQ(maskStart(root, 3, 19), 60.0f);
+    for (int row = 20; row < 30; ++row)
+        EXPECT_EQ(maskStart(root, 3, row), 120.0f) << row;
+
+    right.reset();
+    EXPECT_EQ(item.paint()->childCount(), 2);
+    EXPECT_EQ(maskStart(item.paint(), 1, 0), 60.0f);
+}
+
+namespace {
+
+void sendMouse(QQuickItem &item, QEvent::Type type, int x)
+{
+    QMouseEvent event(type, QPointF(x, 10), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&item, &event);
+}
+
+} // namespace
+
+TEST(ReverbDiagram, TimesAreLimitedAndSteepnessOutsideItsRangeIgnored)
+{
+    window();
+    Painted<ReverbDiagram> diagram(340, 100);
+    const struct
+    {
+        double asked;
+        double stored;
+    } times[] = {{5000, 4250}, {-10, 0}, {1000, 1000}};
+    for (const auto &c : times) {
+        diagram.setReverbTime(c.asked);
+        EXPECT_EQ(diagram.reverbTime(), c.stored);
+    }
+    diagram.setPreDelay(800);
+    EXPECT_EQ(diagram.preDelay(), 500);
+    const double steep = diagram.steepValue();
+    diagram.setSteepValue(1.0);
+    diagram.setSteepValue(0.0);
+    EXPECT_EQ(diagram.steepValue(), steep);
+    EXPECT_EQ(diagram.paint()->childCount(), 5);
+}
+
+TEST(ReverbDiagram, InvisibleDiagramStoresSilently)
+{
+    window();
+    Painted<ReverbDiagram> diagram(340, 100);
+    diagram.setVisible(false);
+    QSignalSpy changed(&diagram, &ReverbDiagram::reverbTimeChanged);
+    diagram.setReverbTime(2000);
+    EXPECT_EQ(diagram.reverbTime(), 2000);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(ReverbDiagram, DragStopsAtTheRightEdgeAndAtThePreDelayEnd)
+{
+    window();
+    Painted<ReverbDiagram> diagram(340, 100);
+    QQuickItem handle;
+    handle.setSize(QSizeF(10, 10));
+    diagram.setHandle(&handle);
+    EXPECT_EQ(handle.parentItem(), &diagram);
+    diagram.setPreDelay(250);
+    diagram.setReverbTime(1000);
+    QSignalSpy dragging(&diagram, &ReverbDiagram::draggingActiveChanged);
+    sendMouse(diagram, QEvent::MouseButtonPress, 100);
+    EXPECT_TRUE(diagram.draggingActive());
+    // Small steps far past either end: the time stops within one step of the limits.
+    const double stepTime = 10 / ((340 - diagram.minReverbTimeX()) / 4250);
+    for (int x = 110; x <= 1100; x += 10)
+        sendMouse(diagram, QEvent::MouseMove, x);
+    EXPECT_LE(diagram.reverbTime(), 4250 + 1e-6);
+    EXPECT_GT(diagram.reverbTime(), 4250 - stepTime);
+    EXPECT_NEAR(handle.x() + 5,
+                diagram.minReverbTimeX() + diagram.reverbTime() / 4250 * (340 - diagram.minReverbTimeX()),
+                1e-6);
+    for (int x = 1090; x >= -1000; x -= 10)
+        sendMouse(diagram, QEvent::MouseMove, x);
+    EXPECT_GE(diagram.reverbTime(), 0.0);
+    EXPECT_LT(diagram.reverbTime(), stepTime);
+    sendMouse(diagram, QEvent::MouseButtonRelease, 0);
+    EXPECT_FALSE(diagram.draggingActive());
+    EXPECT_EQ(dragging.count(), 2);
+    diagram.setHandle(nullptr);
+}
+
+namespace {
+
+int textWidth(int pixelSize, const QString &text)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int textHeight(int pixelSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).height();
+}
+
+} // namespace
+
+TEST(UnitLabel, ImplicitSizeIsTheSumOfTheRunsWithOneExtraValuePixel)
+{
+    window();
+    QuickUnitLabel label(window().contentItem());
+    label.setValueTextSize(30);
+    label.setUnitTextSize(15);
+    label.setValueText(QStringLiteral("-12.5"));
+    label.setUnitText(QStringLiteral("dB"));
+    EXPECT_EQ(label.implicitWidth(),
+              textWidth(30, QStringLiteral("-12.5")) + 1 + textWidth(15, QStringLiteral("dB")));
+    EXPECT_EQ(label.implicitHeight(), textHeight(30));
+}
+
+TEST(UnitLabel, TextsSetWhileHiddenAreMeasuredWhenShown)
+{
+    window();
+    QuickUnitLabel label(window().contentItem());
+    label.setVisible(false);
+    QSignalSpy changed(&label, &QuickUnitLabel::valueTextChanged);
+    label.setValueText(QStringLiteral("100"));
+    label.setSuffixText(QStringLiteral("%"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(label.implicitWidth(), 0);
+    label.setVisible(true);
+    EXPECT_EQ(label.implicitWidth(),
+              textWidth(16, QStringLiteral("100")) + 1 + textWidth(16, QStringLiteral("%")));
+    EXPECT_EQ(label.implicitHeight(), textHeight(16));
+}
+
+TEST(UnitLabel, RightAlignedRunsEndAtTheRightEdge)
+{
+    window();
+    QuickUnitLabel label(window().contentItem());
+    label.setValueText(QStringLiteral("5"));
+    label.setUnitText(QStringLiteral("ms"));
+    label.setTextAlignment(Qt::AlignRight);
+    label.setSize(QSizeF(200, 40));
+    QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    label.paint(&painter);
+    painter.end();
+    int rightmost = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                rightmost = x;
+        }
+    }
+    EXPECT_GT(rightmost, 200 - textWidth(16, QStringLiteral("ms")) - 1);
+}
+
+namespace {
+
+class FixedEqPoints : public IEqGraphPoints
+{
+public:
+    QVector<QPointF> curve;
+    QVector<QPointF> curvePoints() const override { return curve; }
+    QVector<QPointF> passbandCurvePoints() const override { return curve; }
+    QVector<QPointF> passbandFillPoints() const override { return curve; }
+};
+
+class FixedRta : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE float valueAt(int index) const { return index == 2 ? 255.0f : index == 3 ? 135.0f : 195.0f; }
+};
+
+const QSGGeometry *childGeometry(QSGNode *root, int child)
+{
+    return static_cast<QSGGeometryNode *>(root->childAtIndex(child))->geometry();
+}
+
+} // namespace
+
+TEST(EqGraph, CurveIsTwoFadingStripsOverAFill)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 50}, {50, 50}, {100, 20}};
+    Painted<ParametricEqItem> graph(400, 120);
+    EXPECT_EQ(graph.paint(), nullptr);
+    graph.setGraphModel(&points);
+    QSGNode *root = graph.paint();
+    ASSERT_EQ(root->childCount(), 4);
+    const auto *fill = childGeometry(root, 0)->vertexDataAsPoint2D();
+    EXPECT_EQ(childGeometry(root, 0)->vertexCount(), 6);
+    EXPECT_EQ(fill[1].y, 120.0f);
+    const auto *upper = childGeometry(root, 2)->vertexDataAsColoredPoint2D();
+    const auto *lower = childGeometry(root, 3)->vertexDataAsColoredPoint2D();
+    // A flat first segment: the strips fade out by half the line width straight up and down.
+    EXPECT_FLOAT_EQ(upper[1].y, 52.0f);
+    EXPECT_FLOAT_EQ(lower[1].y, 48.0f);
+    EXPECT_EQ(upper[0].a, 255);
+    EXPECT_EQ(upper[1].a, 0);
+
+    graph.setFillColor(Qt::transparent);
+    EXPECT_EQ(childGeometry(graph.paint(), 0)->vertexCount(), 0);
+    points.curve = {{10, 10}};
+    root = graph.paint();
+    EXPECT_EQ(childGeometry(root, 2)->vertexCount(), 2);
+}
+
+TEST(EqGraph, AnalyserBarsGrowFromTheCentreAndFlattenWhenSwitchedOff)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 50}, {400, 50}};
+    FixedRta rta;
+    Painted<ParametricEqItem> graph(600, 120);
+    graph.setGraphModel(&points);
+    graph.setRtaModel(&rta);
+    graph.setDrawRta(true);
+    QSGNode *bars = graph.paint()->childAtIndex(1);
+    ASSERT_EQ(bars->childCount(), 30);
+    const QRectF loudest = static_cast<QSGSimpleRectNode *>(bars->childAtIndex(0))->rect();
+    EXPECT_EQ(loudest.x(), 150);
+    EXPECT_NEAR(loudest.height(), -50.0, 1e-9);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(bars->childAtIndex(1))->rect().height(), 0.0);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(bars->childAtIndex(29))->rect().x(), 450);
+    graph.setDrawRta(false);
+    bars = graph.paint()->childAtIndex(1);
+    EXPECT_EQ(static_cast<QSGSimpleRectNode *>(bars->childAtIndex(0))->rect().height(), 0.0);
+}
+
+TEST(PassbandGraph, FillsThePassbandFillPointsAndDrawsTheCurve)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 10}, {100, 10}};
+    Painted<EqPassbandItem> graph(100, 50);
+    graph.setGraphModel(&points);
+    QSGNode *root = graph.paint();
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(childGeometry(root, 0)->vertexCount(), 4);
+    EXPECT_EQ(childGeometry(root, 1)->vertexCount(), 4);
+}
+
+#include "PaintedItemsTest.moc"
