@@ -11,6 +11,7 @@ public:
     explicit DesktopConsoleInfo(bool developerMode) : m_developerMode(developerMode) {}
 
     bool isQeskConsole() const override { return false; }
+    quint32 consoleId() const override { return 0; }
     QString consoleName() const override { return QStringLiteral("Zorlo Desktop Software"); }
     bool inDeveloperMode() const override { return m_developerMode; }
     bool isOfflineEditor() const override { return true; }
