@@ -1,5 +1,8 @@
 #include "assembly/Console.h"
 #include "assembly/Session.h"
+#include "io/InternalPort.h"
+#include "io/LocalPortScanners.h"
+#include "io/Port.h"
 #include "model/ConsoleState.h"
 #include "model/IPort.h"
 #include "model/IPortScanner.h"
@@ -12,23 +15,6 @@ using namespace OrvennaCore;
 
 namespace {
 
-class PlainPort : public Orvenna::Core::IPort
-{
-};
-
-class PlainScanner : public Orvenna::Core::IPortScanner
-{
-public:
-    explicit PlainScanner(std::shared_ptr<Orvenna::Core::IPort> port) : m_port(std::move(port)) {}
-    std::shared_ptr<Orvenna::Core::IPort> port() const override { return m_port; }
-    void prepareSessionLoad() override {}
-    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
-    void sessionLoaded() override {}
-
-private:
-    std::shared_ptr<Orvenna::Core::IPort> m_port;
-};
-
 class PlainAnalyzer : public ISpectrumAnalyzer
 {
 public:
@@ -38,10 +24,12 @@ public:
 
 TEST(ConsoleTest, KeepsOneScannerListAndAnswersEachScannersPort)
 {
-    auto first = std::make_shared<PlainPort>();
-    auto second = std::make_shared<PlainPort>();
-    IConsole::PortScanners scanners{std::make_shared<PlainScanner>(first), nullptr,
-                                    std::make_shared<PlainScanner>(second)};
+    auto first = std::make_shared<Orvenna::Core::InternalPort>();
+    auto second = std::make_shared<Orvenna::Core::Port>(1, 1, QStringLiteral("Local I/O"),
+                                                        Orvenna::Core::Port::Devices{});
+    IConsole::PortScanners scanners{std::make_shared<Orvenna::Core::InternallPortScanner>(first, nullptr),
+                                    nullptr,
+                                    std::make_shared<Orvenna::Core::LocalPortScanner>(second, nullptr)};
     PlainAnalyzer analyzer0, analyzer1;
     ConsoleState consoleState{nullptr};
     IConsoleState *state = &consoleState;
