@@ -1,0 +1,160 @@
+#include "CardTestSupport.h"
+
+#include "cardslot/cards/QuennetControlMessageParser.h"
+#include "cardslot/cards/WrexaOptocoreCard.h"
+#include "cardslot/cards/WrexaOptocoreCardInitializer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tervane::Wrexa;
+using namespace WrexaTest;
+
+namespace {
+
+class OptocoreListener : public FamilyListenerRecorder<IWrexaOptocoreCardListener>
+{
+public:
+    void onModuleVersionChanged(const std::string &text) override { record("onModuleVersionChanged", text); }
+    void onNetworkIdChanged(uint8_t networkId) override { record("onNetworkIdChanged", networkId); }
+    void onSettingsByte0Changed(uint8_t value) override { record("onSettingsByte0Changed", value); }
+    void onSettingsByte1Changed(uint8_t value) override { record("onSettingsByte1Changed", value); }
+    void onFirstChannelCountChanged(uint8_t port, uint8_t count) override
+    {
+        record("onFirstChannelCountChanged", port, count);
+    }
+    void onSecondChannelCountChanged(uint8_t port, uint8_t count) override
+    {
+        record("onSecondChannelCountChanged", port, count);
+    }
+};
+
+// A chat packet answer of the module, wrapped in its type 48 message.
+WrexaMessage chatAnswer(uint8_t command, const Bytes &data)
+{
+    return cardMessage(48, 0, bytesOf(OptocoreChatPacket::build(command, 0, data).bytes()));
+}
+
+const Bytes SettingsBlock{3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+
+class WrexaOptocoreCardTest : public ::testing::Test, public CardHarness
+{
+protected:
+    std::shared_ptr<OptocoreListener> listener = std::make_shared<OptocoreListener>();
+    WrexaOptocoreCard card{1,        "",      listener,
+                           settings, queue,   slotLogger,
+                           1,        nullptr, std::make_shared<QuennetControlMessageParser>(slotLogger)};
+};
+
+class WrexaOptocoreCardInitializerTest : public ::testing::Test, public CardHarness
+{
+protected:
+    std::unique_ptr<WrexaOptocoreCardInitializer> initializer(int32_t firmwareVersion)
+    {
+        return std::make_unique<WrexaOptocoreCardInitializer>(firmwareVersion, "date", queue, slotLogger,
+                                                              [this] { ++completions; });
+    }
+    int completions = 0;
+};
+
+} // namespace
+
+TEST_F(WrexaOptocoreCardTest, NetworkIdQueryAndSetting)
+{
+    card.sendChatQuery(0x80);
+    card.setNetworkId(5);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"08 30 00 04 80 00 FF 83 3E",
+                                                "0C 30 00 08 00 00 FF 04 FB 55 AA 05 46",
+                                                "08 30 00 04 80 00 FF 83 3E"}));
+    card.handleMessage(chatAnswer(0x80, {4}));
+    card.handleMessage(chatAnswer(0x80, {24}));
+    card.handleMessage(cardMessage(48, 0, {4, 0x80}));
+    EXPECT_EQ(listener->take(), (std::vector<std::string>{"onNetworkIdChanged 5", "onNetworkIdChanged 1"}));
+}
+
+TEST_F(WrexaOptocoreCardTest, ChannelCountsAreRoundedToEightAndLimited)
+{
+    card.setFirstChannelCount(0, 17);
+    card.setSecondChannelCount(0, 70);
+    card.setFirstChannelCount(2, 8);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"05 3A 00 18 00 57", "05 3A 00 18 40 97"}));
+    card.handleMessage(cardMessage(58, 1, {16, 32}));
+    card.handleMessage(cardMessage(58, 2, {16, 32}));
+    EXPECT_EQ(listener->take(), (std::vector<std::string>{"onFirstChannelCountChanged 1 16",
+                                                          "onSecondChannelCountChanged 1 32"}));
+}
+
+TEST_F(WrexaOptocoreCardTest, ModuleVersionDropsZeroBytes)
+{
+    card.handleMessage(cardMessage(47, 3, {'V', 0, '1', '.', 0, '2', 0, 0}));
+    EXPECT_EQ(listener->take(), std::vector<std::string>{"onModuleVersionChanged V1.2"});
+}
+
+TEST_F(WrexaOptocoreCardTest, SettingsBlockAndModeWrite)
+{
+    card.writeSettingsMode(1);
+    EXPECT_TRUE(sent().empty());
+    card.handleMessage(chatAnswer(0xE0, SettingsBlock));
+    EXPECT_EQ(sent(), std::vector<std::string>{"08 30 00 04 F0 00 FF F3 1E"});
+    EXPECT_EQ(listener->take(),
+              (std::vector<std::string>{"onSettingsByte0Changed 3", "onSettingsByte1Changed 4"}));
+    card.writeSettingsMode(1);
+    const auto frames = sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].substr(0, 26), "18 30 00 14 60 00 FF 01 04");
+}
+
+TEST_F(WrexaOptocoreCardTest, StatusRequestAsksTheModuleAndSettingsAreRefreshed)
+{
+    card.requestCardStatus();
+    EXPECT_EQ(sent(), (std::vector<std::string>{"03 26 00 29", "08 30 00 04 80 00 FF 83 3E",
+                                                "08 30 00 04 E0 00 FF E3 FE", "04 2F 00 00 33"}));
+    card.process();
+    EXPECT_EQ(sent(), std::vector<std::string>{"08 30 00 04 E0 00 FF E3 FE"});
+    clock.advanceMs(5000);
+    card.process();
+    EXPECT_TRUE(sent().empty());
+    clock.advanceMs(1);
+    card.process();
+    EXPECT_EQ(sent().size(), 1u);
+}
+
+TEST_F(WrexaOptocoreCardTest, OnlySocketlessChatMessagesReachClients)
+{
+    card.handleMessage(cardMessage(31, 0, bytes("00 20 02 00 02 20")));
+    EXPECT_TRUE(logger->contains("QuennetControl message with type id 8192 wasn't handled as no handling is "
+                                 "implemented for it."));
+    EXPECT_TRUE(logger->contains("Unable to handle received message with type: 31 Card type: 28"));
+    card.handleMessage(cardMessage(49, 5));
+    card.handleMessage(cardMessage(90, 0));
+    EXPECT_EQ(logger->count("Unable to handle received message with type: 90 Card type: 28"), 1);
+}
+
+TEST_F(WrexaOptocoreCardInitializerTest, HandshakeSetsModeTwoAndThenAnswersTypeZero)
+{
+    const auto card = initializer(177);
+    EXPECT_EQ(card->cardType(), 28u);
+    card->process();
+    EXPECT_EQ(sent(), std::vector<std::string>{"08 30 00 04 80 00 FF 83 3E"});
+    card->handleMessage(chatAnswer(0x80, {0}));
+    EXPECT_EQ(sent(), std::vector<std::string>{"08 30 00 04 E0 00 FF E3 FE"});
+    card->handleMessage(chatAnswer(0xE0, SettingsBlock));
+    EXPECT_EQ(sent(), std::vector<std::string>{"08 30 00 04 F0 00 FF F3 1E"});
+    card->handleMessage(chatAnswer(0xF0, {'1'}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{"09 30 00 05 70 FF FF 32 A5 83", "08 30 00 04 F0 00 FF F3 1E"}));
+    card->handleMessage(chatAnswer(0xF0, {'2'}));
+    EXPECT_EQ(card->cardType(), 0u);
+    EXPECT_EQ(card->initialisedCardType(), 28);
+    EXPECT_EQ(completions, 0);
+    card->complete();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WrexaOptocoreCardInitializerTest, OldFirmwareNeedsNoHandshake)
+{
+    const auto card = initializer(176);
+    EXPECT_EQ(card->cardType(), 0u);
+    card->updateStatus(180, "new", 48000);
+    EXPECT_EQ(card->cardType(), 28u);
+    EXPECT_EQ(card->fpgaDate(), "new");
+}
