@@ -9,11 +9,6 @@ namespace Tervane::Wrexa {
 namespace {
 constexpr size_t HeaderWords = 2;
 
-std::array<uint8_t, 4> littleEndian(uint32_t value)
-{
-    return {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
-}
-
 uint32_t floatBits(float value)
 {
     uint32_t bits = 0;
@@ -23,8 +18,15 @@ uint32_t floatBits(float value)
 } // namespace
 
 QuennetControlMessage::QuennetControlMessage(uint32_t type, uint32_t socket, uint32_t value)
-    : QuennetControlMessage(type, socket, littleEndian(value).data(), 4)
-{}
+    : m_type(type), m_socket(socket), m_wordCount(HeaderWords + 3)
+{
+    uint16_t *target = m_inlineWords.data();
+    target[0] = uint16_t((type & 0xFF00) + ((type + socket) & 0xFF));
+    target[1] = uint16_t(HeaderWords + 2);
+    target[2] = uint16_t(value & 0xFFFF);
+    target[3] = uint16_t(value >> 16);
+    target[4] = uint16_t(target[0] + target[1] + target[2] + target[3]);
+}
 
 QuennetControlMessage::QuennetControlMessage(uint32_t type, uint32_t socket, float value)
     : QuennetControlMessage(type, socket, floatBits(value))
@@ -39,12 +41,13 @@ QuennetControlMessage::QuennetControlMessage(uint32_t type, uint32_t socket, con
     uint16_t *target = words();
     target[0] = uint16_t((type & 0xFF00) + ((type + socket) & 0xFF));
     target[1] = uint16_t(payloadWords + HeaderWords);
-    for (size_t i = 0; i < payloadWords; ++i)
-        target[HeaderWords + i] = uint16_t(payload[2 * i] | payload[2 * i + 1] << 8);
-    uint16_t sum = 0;
-    for (size_t i = 0; i + 1 < m_wordCount; ++i)
-        sum = uint16_t(sum + target[i]);
-    target[m_wordCount - 1] = sum;
+    uint16_t sum = uint16_t(target[0] + target[1]);
+    for (size_t i = 0; i < payloadWords; ++i) {
+        const auto word = uint16_t(payload[2 * i] | payload[2 * i + 1] << 8);
+        target[HeaderWords + i] = word;
+        sum = uint16_t(sum + word);
+    }
+    target[HeaderWords + payloadWords] = sum;
 }
 
 QuennetControlMessage::QuennetControlMessage(const QuennetControlMessage &other)
@@ -79,6 +82,9 @@ QuennetControlMessage &QuennetControlMessage::operator=(QuennetControlMessage &&
 
 std::string QuennetControlMessage::toBytes() const
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return std::string(reinterpret_cast<const char *>(words()), 2 * m_wordCount);
+#else
     std::string bytes(2 * m_wordCount, '\0');
     const uint16_t *source = words();
     for (size_t i = 0; i < m_wordCount; ++i) {
@@ -86,6 +92,7 @@ std::string QuennetControlMessage::toBytes() const
         bytes[2 * i + 1] = char(source[i] >> 8);
     }
     return bytes;
+#endif
 }
 
 uint32_t QuennetControlMessage::firstValue() const
@@ -108,7 +115,7 @@ void QuennetControlMessage::allocate(size_t wordCount)
     m_wordCount = wordCount;
     if (wordCount > InlineWords)
         m_heapWords = std::make_unique<uint16_t[]>(wordCount);
-    else
+    else if (m_heapWords)
         m_heapWords.reset();
 }
 

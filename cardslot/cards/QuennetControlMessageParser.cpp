@@ -30,7 +30,7 @@ QuennetControlMessage QuennetControlMessageParser::parse(const uint8_t *bytes, s
     QuennetControlMessage message(type, socket, bytes + 4, 2 * checksumIndex - 4);
     const uint16_t received = uint16_t(bytes[2 * checksumIndex] | bytes[2 * checksumIndex + 1] << 8);
     if (message.checksum() != received)
-        return refuse("QuennetControlMessageParser: The control message checksum was invalid.");
+        message = refuse("QuennetControlMessageParser: The control message checksum was invalid.");
     return message;
 }
 

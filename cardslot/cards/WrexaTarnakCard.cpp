@@ -72,7 +72,7 @@ void WrexaTarnakCard::setSocketSecondLabel(uint8_t socket, uint8_t direction, st
 void WrexaTarnakCard::setRackOptionA(uint8_t rackId, uint8_t value)
 {
     const auto rack = m_link->registry().rackById(rackId);
-    if (!rack || rack->updating.load() != 0)
+    if (!rack)
         return;
     rack->setOptionA(value);
     m_link->sendOptionsOfRack(rackId);
@@ -81,7 +81,7 @@ void WrexaTarnakCard::setRackOptionA(uint8_t rackId, uint8_t value)
 void WrexaTarnakCard::setRackOptionB(uint8_t rackId, uint8_t value)
 {
     const auto rack = m_link->registry().rackById(rackId);
-    if (!rack || rack->updating.load() != 0)
+    if (!rack)
         return;
     rack->setOptionB(value);
     m_link->sendOptionsOfRack(rackId);

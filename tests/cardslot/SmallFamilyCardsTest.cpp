@@ -1,4 +1,5 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
 
 #include "cardslot/cards/WrexaAmmCard.h"
 #include "cardslot/cards/WrexaAvbCard.h"
@@ -13,59 +14,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class AmmListener : public FamilyListenerRecorder<IWrexaAmmCardListener>
-{
-public:
-    void channelGainChanged(uint8_t channel, int gain) override
-    {
-        record("channelGainChanged", channel, gain);
-    }
-    void channelValue71Changed(uint8_t channel, uint8_t value) override
-    {
-        record("channelValue71Changed", channel, value);
-    }
-    void channelMeter(uint8_t channel, uint8_t value) override { record("channelMeter", channel, value); }
-    void channelFlag74Changed(uint8_t channel, bool value) override
-    {
-        record("channelFlag74Changed", channel, value);
-    }
-    void channelLevelChanged(uint8_t channel, int level) override
-    {
-        record("channelLevelChanged", channel, level);
-    }
-};
-
-class MicListener : public FamilyListenerRecorder<IWrexaMicCardListener>
-{
-public:
-    void socketGainChanged(uint8_t socket, float gain) override { record("socketGainChanged", socket, gain); }
-    void socketPhantomPowerChanged(uint8_t socket, bool on) override
-    {
-        record("socketPhantomPowerChanged", socket, on);
-    }
-};
-
-class AvbListener : public FamilyListenerRecorder<IWrexaAvbCardListener>
-{
-public:
-    void samplerateConversionErrorChanged(bool error) override
-    {
-        record("samplerateConversionErrorChanged", error);
-    }
-    void samplerateConversionDirectionChanged(uint8_t direction) override
-    {
-        record("samplerateConversionDirectionChanged", direction);
-    }
-    void avbReport81(uint8_t index) override { record("avbReport81", index); }
-    void avbReport82(uint8_t index) override { record("avbReport82", index); }
-};
-
-class PellionListener : public FamilyListenerRecorder<IWrexaPellionCardListener>
-{
-public:
-    void networkIdChanged(uint8_t id) override { record("networkIdChanged", id); }
-};
 
 class SmallFamilyCardsTest : public ::testing::Test, public CardHarness
 {

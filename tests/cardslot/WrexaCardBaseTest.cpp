@@ -1,4 +1,5 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
 
 #include "cardslot/cards/GenericWrexaCard.h"
 #include "cardslot/cards/WrexaAesCard.h"
@@ -9,25 +10,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class GenericListener : public FamilyListenerRecorder<IGenericWrexaCardListener>
-{
-public:
-    void messageReceived(const WrexaMessage &message) override
-    {
-        record("messageReceived", hex(reinterpret_cast<const uint8_t *>(message.serialize().data()),
-                                      message.serialize().size()));
-    }
-};
-
-class AesListener : public FamilyListenerRecorder<IWrexaAesCardListener>
-{
-public:
-    void sampleRateConverterChanged(uint8_t port, bool on) override
-    {
-        record("sampleRateConverterChanged", port, on);
-    }
-};
 
 class GenericCardTest : public ::testing::Test, public CardHarness
 {

@@ -1,4 +1,5 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
 
 #include "cardslot/cards/WrexaDante6496Card.h"
 
@@ -10,52 +11,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class DanteListener : public FamilyListenerRecorder<IWrexaDante6496CardListener>
-{
-public:
-    void samplerateConversionErrorChanged(bool error) override
-    {
-        record("samplerateConversionErrorChanged", error);
-    }
-    void samplerateConversionDirectionChanged(uint8_t direction) override
-    {
-        record("samplerateConversionDirectionChanged", direction);
-    }
-    void socketTypeChanged(uint8_t channel, uint32_t type) override
-    {
-        record("socketTypeChanged", channel, type);
-    }
-    void versionChanged(const std::string &text) override { record("versionChanged", text); }
-    void invalidProtocolVersion(uint8_t version) override { record("invalidProtocolVersion", version); }
-    void socketGainChanged(uint8_t channel, float gain) override
-    {
-        record("socketGainChanged", channel, gain);
-    }
-    void socketRawGainChanged(uint8_t channel, uint16_t raw) override
-    {
-        record("socketRawGainChanged", channel, raw);
-    }
-    void socketPhantomPowerChanged(uint8_t channel, bool on) override
-    {
-        record("socketPhantomPowerChanged", channel, on);
-    }
-    void socketInputPadChanged(uint8_t channel, bool on) override
-    {
-        record("socketInputPadChanged", channel, on);
-    }
-    void digitalInputSrcBypassChanged(uint8_t channel, bool bypass) override
-    {
-        record("digitalInputSrcBypassChanged", channel, bypass);
-    }
-    bool socketMatchesType(uint8_t, uint32_t type) override { return matching.count(type) > 0; }
-    bool isSupportedSocketType(uint32_t type) override
-    {
-        return type == 2 || type == 47 || type == 80 || type == 4;
-    }
-
-    std::set<uint32_t> matching{2, 47, 80, 4};
-};
 
 // A "DNTE" channel message as the card sends it.
 Bytes channelMessage(uint8_t command, uint8_t channel, uint8_t typeAndFlag, const Bytes &payload,

@@ -1,4 +1,5 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
 
 #include "cardslot/cards/WrexaKlangCard.h"
 
@@ -8,37 +9,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class KlangListener : public FamilyListenerRecorder<IWrexaKlangCardListener>
-{
-public:
-    void onKlangSerialNumberChanged(const std::string &serialNumber) override
-    {
-        record("onKlangSerialNumberChanged", serialNumber);
-    }
-    void onKlangDeviceNameChanged(const std::string &deviceName) override
-    {
-        record("onKlangDeviceNameChanged", deviceName);
-    }
-    void onKlangVersionChanged(uint8_t major, uint8_t minor, uint8_t patch) override
-    {
-        record("onKlangVersionChanged", major, minor, patch);
-    }
-    void onKlangUsbLogWriteResult(uint8_t result) override { record("onKlangUsbLogWriteResult", result); }
-    void onKlangPortsChanged(uint16_t receivePort, uint16_t sendPort) override
-    {
-        record("onKlangPortsChanged", receivePort, sendPort);
-    }
-    void onKlangStaticIpConfigChanged(uint32_t address, uint32_t netmask, uint32_t gateway,
-                                      bool dhcp) override
-    {
-        record("onKlangStaticIpConfigChanged", address, netmask, gateway, dhcp);
-    }
-    void onKlangDynamicIpConfigChanged(uint32_t address, uint32_t netmask, uint32_t gateway) override
-    {
-        record("onKlangDynamicIpConfigChanged", address, netmask, gateway);
-    }
-};
 
 class WrexaKlangCardTest : public ::testing::Test, public CardHarness
 {

@@ -1,4 +1,5 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
 
 #include "cardslot/cards/QuennetControlMessageParser.h"
 #include "cardslot/cards/WrexaMadiCard.h"
@@ -11,77 +12,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class MadiListener : public FamilyListenerRecorder<IWrexaMadiCardListener>
-{
-public:
-    void transmitModeChanged(uint8_t port, int32_t mode, uint8_t signalCount, bool smux,
-                             bool passthrough) override
-    {
-        record("transmitModeChanged", port, mode, signalCount, smux, passthrough);
-    }
-    void receiveStatusChanged(uint8_t port, uint8_t signalCount, bool true96k) override
-    {
-        record("receiveStatusChanged", port, signalCount, true96k);
-    }
-    void automaticSrcChanged(bool on) override { record("automaticSrcChanged", on); }
-    void samplerateConversionErrorChanged(bool error) override
-    {
-        record("samplerateConversionErrorChanged", error);
-    }
-    void samplerateConversionDirectionChanged(uint8_t direction) override
-    {
-        record("samplerateConversionDirectionChanged", direction);
-    }
-    void deviceTypeChanged(uint8_t port, int32_t deviceType) override
-    {
-        record("deviceTypeChanged", port, deviceType);
-    }
-    void portModeChanged(uint8_t mode) override { record("portModeChanged", mode); }
-    void rackDetailsChanged(uint8_t port, const MadiRackDetails &details) override
-    {
-        record("rackDetailsChanged", port, details.codeDateFirst, details.codeDateSecond,
-               details.codeDateYear, details.psuA[1], details.psuB[3]);
-    }
-    void rackTypeChanged(uint8_t port, uint8_t rackId, uint32_t rackType) override
-    {
-        record("rackTypeChanged", port, rackId, rackType);
-    }
-    void rackCardTypeChanged(uint8_t rackId, uint8_t slot, uint32_t cardType) override
-    {
-        record("rackCardTypeChanged", rackId, slot, cardType);
-    }
-    void socketGainChanged(uint8_t socket, float gain) override { record("socketGainChanged", socket, gain); }
-    void socketPhantomPowerChanged(uint8_t socket, bool on) override
-    {
-        record("socketPhantomPowerChanged", socket, on);
-    }
-    void socketInputPadChanged(uint8_t socket, bool on) override
-    {
-        record("socketInputPadChanged", socket, on);
-    }
-    void socketParameter4700Changed(uint8_t socket, uint8_t value) override
-    {
-        record("socketParameter4700Changed", socket, value);
-    }
-    void socketParameter6200Changed(uint8_t socket, uint32_t value) override
-    {
-        record("socketParameter6200Changed", socket, value);
-    }
-    void socketParameter4600Changed(uint8_t socket, bool value) override
-    {
-        record("socketParameter4600Changed", socket, value);
-    }
-};
-
-class ChatRecorder : public IChatClient, public CallRecorder
-{
-public:
-    void chatMessageReceived(uint8_t deviceId, const QuennetControlMessage &message) override
-    {
-        record("chatMessageReceived", deviceId, message.type());
-    }
-};
 
 class WrexaMadiCardTest : public ::testing::Test, public CardHarness
 {

@@ -1,4 +1,6 @@
 #include "CardTestSupport.h"
+#include "FamilyListeners.h"
+#include "WrexaSlotFixture.h"
 
 #include "cardslot/cards/QuennetControlMessageParser.h"
 #include "cardslot/cards/WrexaOptocoreCard.h"
@@ -10,23 +12,6 @@ using namespace Tervane::Wrexa;
 using namespace WrexaTest;
 
 namespace {
-
-class OptocoreListener : public FamilyListenerRecorder<IWrexaOptocoreCardListener>
-{
-public:
-    void onModuleVersionChanged(const std::string &text) override { record("onModuleVersionChanged", text); }
-    void onNetworkIdChanged(uint8_t networkId) override { record("onNetworkIdChanged", networkId); }
-    void onSettingsByte0Changed(uint8_t value) override { record("onSettingsByte0Changed", value); }
-    void onSettingsByte1Changed(uint8_t value) override { record("onSettingsByte1Changed", value); }
-    void onFirstChannelCountChanged(uint8_t port, uint8_t count) override
-    {
-        record("onFirstChannelCountChanged", port, count);
-    }
-    void onSecondChannelCountChanged(uint8_t port, uint8_t count) override
-    {
-        record("onSecondChannelCountChanged", port, count);
-    }
-};
 
 // A chat packet answer of the module, wrapped in its type 48 message.
 WrexaMessage chatAnswer(uint8_t command, const Bytes &data)
@@ -157,4 +142,54 @@ TEST_F(WrexaOptocoreCardInitializerTest, OldFirmwareNeedsNoHandshake)
     card->updateStatus(180, "new", 48000);
     EXPECT_EQ(card->cardType(), 28u);
     EXPECT_EQ(card->fpgaDate(), "new");
+}
+
+namespace {
+
+class OptocoreSlotTest : public WrexaSlotFixture
+{
+protected:
+    // A Status reply of an Optocore card with its microcontroller firmware version.
+    static Bytes optocoreStatus(uint8_t firmwareVersion)
+    {
+        const uint8_t data[18] = {28, firmwareVersion, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xBB, 0, 0, 1};
+        return bytesOf(WrexaMessage(WrexaMessageType::Status, 0, data, sizeof data).serialize());
+    }
+    static Bytes chat(uint8_t command, const Bytes &data)
+    {
+        return bytesOf(chatAnswer(command, data).serialize());
+    }
+};
+
+} // namespace
+
+TEST_F(OptocoreSlotTest, HandshakeRunsToModeTwoBeforeTheCardIsDetected)
+{
+    makeReady();
+    connection->reply(optocoreStatus(177));
+    pass();
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(chat(0x80, {0}));
+    pass();
+    connection->reply(chat(0xE0, SettingsBlock));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(chat(0xF0, {'2'}));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(optocoreStatus(177));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
+}
+
+TEST_F(OptocoreSlotTest, OldFirmwareIsDetectedOnTheNextStatus)
+{
+    makeReady();
+    connection->reply(optocoreStatus(176));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 0);
+    connection->reply(optocoreStatus(176));
+    pass();
+    EXPECT_EQ(listener->count("optocoreCardDetected"), 1);
 }
