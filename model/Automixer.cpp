@@ -1,13 +1,16 @@
 #include "Automixer.h"
 
+#include "IWrexaCardState.h"
 #include "IWrexaPort.h"
 #include "IWrexaPortScanner.h"
-#include "WrexaCard.h"
 #include "WrexaPortSignals.h"
 
 namespace Orvenna::Core {
 
 namespace {
+
+// The card-slot library's code of the automixer card.
+constexpr int AmmCardType = 33;
 
 std::shared_ptr<IWrexaPort> wrexaPortOf(const std::shared_ptr<IWrexaPortScanner> &scanner)
 {
@@ -103,9 +106,9 @@ void Automixer::addPortScanner(std::shared_ptr<IWrexaPortScanner> scanner)
     if (WrexaPortSignals *portSignals = port->portSignals())
         slot.deviceTypeConnection = connect(portSignals, &WrexaPortSignals::portDeviceTypeChanged, this,
                                             &Automixer::onWrexaDeviceChanged);
-    if (WrexaCard *card = port->card())
+    if (IWrexaCardState *card = port->card())
         slot.cardConnection =
-            connect(card, &WrexaCard::connectedCardChanged, this, &Automixer::onWrexaDeviceChanged);
+            connect(card, &IWrexaCardState::connectedCardChanged, this, &Automixer::onWrexaDeviceChanged);
 }
 
 void Automixer::setDefaults()
@@ -167,8 +170,8 @@ Automixer::SlotState Automixer::slotState(const std::shared_ptr<IWrexaPortScanne
     const auto port = wrexaPortOf(scanner);
     if (!port)
         return SlotState::Unusable;
-    const WrexaCard *card = port->card();
-    if (!card || card->cardType() != WrexaCard::AmmCardType)
+    const IWrexaCardState *card = port->card();
+    if (!card || card->cardType() != AmmCardType)
         return SlotState::Unusable;
     return port->deviceType() == IWrexaPort::AutomixerDeviceType ? SlotState::Qualifies
                                                                  : SlotState::NeedsConforming;

@@ -4,7 +4,7 @@
 
 namespace Orvenna::Core {
 
-class WrexaCard;
+class IWrexaCardState;
 class WrexaPortSignals;
 
 // The port of a card slot.
@@ -17,7 +17,7 @@ public:
     // 0 is the first card slot, any other value the second.
     virtual int slotIndex() const = 0;
     // Owned by the port; null while the port has no card object.
-    virtual WrexaCard *card() const = 0;
+    virtual IWrexaCardState *card() const = 0;
     virtual WrexaPortSignals *portSignals() const = 0;
 };
 

@@ -2,11 +2,11 @@
 
 #include "model/Automixer.h"
 #include "model/ConsoleState.h"
+#include "model/IWrexaCardState.h"
 #include "model/IWrexaPort.h"
 #include "model/IWrexaPortScanner.h"
 #include "model/ModelTypes.h"
 #include "model/ValueChangeObservers.h"
-#include "model/WrexaCard.h"
 #include "model/WrexaPortSignals.h"
 
 #include <QCoreApplication>

@@ -14,6 +14,7 @@
 #include "model/EqualiserBand.h"
 #include "model/IAudioReceiver.h"
 #include "model/IAudioSource.h"
+#include "model/IWrexaCardState.h"
 #include "model/IWrexaPort.h"
 #include "model/IWrexaPortScanner.h"
 #include "model/Input.h"
@@ -27,7 +28,6 @@
 #include "model/Panner.h"
 #include "model/Passband.h"
 #include "model/Valvix.h"
-#include "model/WrexaCard.h"
 #include "model/WrexaPortSignals.h"
 
 #include <QCoreApplication>
@@ -87,8 +87,8 @@ protected:
         qRegisterMetaType<AutomixerMode>();
         qRegisterMetaType<AutomixerDevice>();
         qRegisterMetaType<ChannelMode>();
-        port1->cardObject->type = WrexaCard::AmmCardType;
-        port2->cardObject->type = WrexaCard::AmmCardType;
+        port1->cardObject->type = FakeCard::AmmCardType;
+        port2->cardObject->type = FakeCard::AmmCardType;
         automixer->addPortScanner(scanner1);
         automixer->addPortScanner(scanner2);
         automixer->setDefaults();

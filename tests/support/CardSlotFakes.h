@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/IWrexaCardState.h"
 #include "model/IWrexaPort.h"
 #include "model/IWrexaPortScanner.h"
-#include "model/WrexaCard.h"
 #include "model/WrexaPortSignals.h"
 
 #include <QCoreApplication>
@@ -35,9 +35,11 @@ private:
     std::vector<QString> m_events;
 };
 
-class FakeCard : public Orvenna::Core::WrexaCard
+class FakeCard : public Orvenna::Core::IWrexaCardState
 {
 public:
+    static constexpr int AmmCardType = 33;
+
     int type = 0;
     int cardType() const override { return type; }
     void change(int newType)
@@ -60,7 +62,7 @@ public:
 
     int deviceType() const override { return device; }
     int slotIndex() const override { return slot; }
-    Orvenna::Core::WrexaCard *card() const override { return cardObject.get(); }
+    Orvenna::Core::IWrexaCardState *card() const override { return cardObject.get(); }
     Orvenna::Core::WrexaPortSignals *portSignals() const override { return signalObject.get(); }
 
     void changeDeviceType(int type)
