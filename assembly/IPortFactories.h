@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "model/PortConfiguration.h"
+
 #include <QVector>
 
 #include <memory>
@@ -8,12 +9,6 @@
 namespace Orvenna::Core {
 
 class IPortScanner;
-
-// What the I/O model needs to know to scan one set of the console's ports.
-struct PortConfiguration
-{
-    QString name;
-};
 
 class IPortConfigurationFactory
 {

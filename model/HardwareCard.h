@@ -2,18 +2,45 @@
 
 #include <QtGlobal>
 
+#include <memory>
+#include <vector>
+
 namespace Orvenna::Core {
 
-// Description of a card as detected or stored, compared with a model card.
-struct HardwareCard
+class HardwareSocket;
+
+// A card as detected or stored, compared with a model card.
+class HardwareCard
 {
-    int portType = 0;
-    quint16 portNumber = 0;
-    int portDeviceType = 0;
-    int deviceType = 0;
-    quint16 deviceNumber = 0;
-    quint16 cardNumber = 0;
-    int cardType = 0;
+public:
+    using Sockets = std::vector<std::shared_ptr<HardwareSocket>>;
+
+    HardwareCard(int portType, ushort portNumber, int portDeviceType, int deviceType, ushort deviceNumber,
+                 ushort cardNumber, int cardType, Sockets sockets = {});
+
+    int portType() const { return m_portType; }
+    ushort portNumber() const { return m_portNumber; }
+    int portDeviceType() const { return m_portDeviceType; }
+    int deviceType() const { return m_deviceType; }
+    ushort deviceNumber() const { return m_deviceNumber; }
+    ushort cardNumber() const { return m_cardNumber; }
+    int cardType() const { return m_cardType; }
+    const Sockets &sockets() const { return m_sockets; }
+
+    // Ignored when a socket of the same hardware number and type is there already.
+    void addSocket(std::shared_ptr<HardwareSocket> socket);
+    std::weak_ptr<HardwareSocket> findInputSocket(int hardwareNumber) const;
+    std::weak_ptr<HardwareSocket> socket(int socketType, int hardwareNumber) const;
+
+private:
+    int m_portType;
+    ushort m_portNumber;
+    int m_portDeviceType;
+    int m_deviceType;
+    ushort m_deviceNumber;
+    ushort m_cardNumber;
+    int m_cardType;
+    Sockets m_sockets;
 };
 
 } // namespace Orvenna::Core

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace Orvenna::Core {
-struct HardwareCard;
+class HardwareCard;
 }
 
 namespace OrvennaCore {

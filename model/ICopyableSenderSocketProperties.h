@@ -15,6 +15,13 @@ public:
     virtual int frequency() const = 0;
     virtual bool sampleRateConvert() const = 0;
     virtual bool socketSwitchedToMic() const = 0;
+    virtual bool hasTrimProperty() const = 0;
+    virtual bool hasGainProperty() const = 0;
+    virtual bool hasPhantomPowerProperty() const = 0;
+    virtual bool hasPadProperty() const = 0;
+    virtual bool hasFrequencyProperty() const = 0;
+    virtual bool hasSampleRateConvertProperty() const = 0;
+    virtual bool hasMicLineInSwitchProperty() const = 0;
 };
 
 } // namespace Orvenna::Core

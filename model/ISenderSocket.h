@@ -2,69 +2,100 @@
 
 #include "CoreObject.h"
 #include "ICopyableSenderSocketProperties.h"
+#include "IOscEntity.h"
+
+#include <QList>
 
 #include <functional>
+#include <memory>
+
+namespace Orvenna::Core {
+class HardwareSocket;
+class ISocketInfo;
+class SocketRoute;
+} // namespace Orvenna::Core
 
 namespace OrvennaCore {
 
-// A source of the routing (an input, a channel output, an insert send ...).
-class ISenderSocket : public CoreObject, public Orvenna::Core::ICopyableSenderSocketProperties
+class IMeter;
+class IReceiverSocket;
+
+// A source of the routing: a local or card input, a channel output, an insert send, a generator.
+class ISenderSocket : public CoreObject,
+                      public Common::IOscEntity,
+                      public Orvenna::Core::ICopyableSenderSocketProperties
 {
     Q_OBJECT
 public:
     using CoreObject::CoreObject;
 
-    // Mode 2 on a source's second sender means a source wider than mono.
-    virtual int mode() const = 0;
+    // Identifier of the attached socket information, 0 without.
+    virtual quint64 socketInfoId() const = 0;
+    virtual int hardwareNumber() const = 0;
+    virtual int socketType() const = 0;
+    virtual QString name() const = 0;
+    virtual quint16 socketNumber() const = 0;
+    virtual quint16 portNumber() const = 0;
+    virtual int deviceType() const = 0;
+    virtual int cardType() const = 0;
+    virtual int portType() const = 0;
+    virtual int socketControlMode() const = 0;
+    // The console address of the socket's engine messages.
+    virtual int messageKind() const = 0;
+    virtual uchar messageSubIndex() const = 0;
+    virtual quint16 messageIndex() const = 0;
+    virtual int messageType() const = 0;
+    virtual int defaultMode() const = 0;
+    virtual bool hardwarePresent() const = 0;
     virtual bool enabled() const = 0;
     virtual void setEnabled(bool enabled) = 0;
-    // Identifier of the socket's stored record.
-    virtual quint64 socketInfoId() const = 0;
-    // Type of the device the socket belongs to (1 the internal device).
-    virtual int deviceType() const = 0;
-    virtual int hardwareNumber() const = 0;
-    virtual quint16 socketNumber() const = 0;
-    // Drops every route of a receiver to this socket.
+    // 0 mono, 1 left, 2 right, 3 side chain, 4 centre.
+    virtual int mode() const = 0;
+    virtual void setMode(int mode) = 0;
+    // Each setter clamps, drops what the socket does not offer and announces the getter's value.
+    virtual void setPhantomPower(bool on) = 0;
+    virtual void setTrim(float trim) = 0;
+    virtual void setGain(float gain) = 0;
+    virtual void setSampleRateConvert(bool on) = 0;
+    virtual void setFrequency(int frequency) = 0;
+    virtual void setPadEnabled(bool on) = 0;
+    virtual void setSocketSwitchedToMic(bool on) = 0;
+    virtual std::weak_ptr<IMeter> meter() const = 0;
+    // Every receiver routed to this socket drops its route.
     virtual void clearAllRoutings() = 0;
-
+    virtual bool matchesHardwareSocket(std::weak_ptr<Orvenna::Core::HardwareSocket> socket) const = 0;
+    virtual void setHardwareSocket(std::weak_ptr<Orvenna::Core::HardwareSocket> socket) = 0;
+    virtual std::weak_ptr<Orvenna::Core::ISocketInfo> socketInfo() const = 0;
+    virtual void setSocketInfo(std::weak_ptr<Orvenna::Core::ISocketInfo> info) = 0;
+    // Whether a recall of the snapshot may touch a receiver routed to this socket.
+    virtual bool isRecallAllowed(quint64 snapshotId) const = 0;
     // Whether a recall may touch this socket: ordinary sockets run the check,
     // internal ones ask the object they belong to.
-    virtual bool decideInScope(const std::function<bool()> &check) const { return !check || check(); }
-    // Whether a recall of the snapshot may touch a receiver routed to this socket, or follow a
-    // stored route to it.
-    virtual bool isRecallAllowed(quint64 snapshotId) const
-    {
-        Q_UNUSED(snapshotId)
-        return true;
-    }
-
-    // The input settings; a socket without one of them keeps its neutral value and ignores
-    // the setter. Each setter emits its signal when the value changes.
-    float trim() const override { return -18.0f; }
-    float gain() const override { return 0.0f; }
-    bool phantomPower() const override { return false; }
-    bool padEnabled() const override { return false; }
-    int frequency() const override { return 20; }
-    bool sampleRateConvert() const override { return false; }
-    bool socketSwitchedToMic() const override { return false; }
-    virtual void setPhantomPower(bool on) { Q_UNUSED(on) }
-    virtual void setTrim(float trim) { Q_UNUSED(trim) }
-    virtual void setGain(float gain) { Q_UNUSED(gain) }
-    virtual void setSampleRateConvert(bool on) { Q_UNUSED(on) }
-    virtual void setFrequency(int frequency) { Q_UNUSED(frequency) }
-    virtual void setPadEnabled(bool on) { Q_UNUSED(on) }
-    virtual void setSocketSwitchedToMic(bool on) { Q_UNUSED(on) }
+    virtual bool decideInScope(const std::function<bool()> &check) const = 0;
+    virtual void addRoute(std::weak_ptr<Orvenna::Core::SocketRoute> route) = 0;
+    // The receivers of the live routes, in routing order.
+    virtual QList<std::weak_ptr<IReceiverSocket>> routedReceivers() = 0;
+    // Copies each property both sockets offer.
+    virtual void copyProperties(const Orvenna::Core::ICopyableSenderSocketProperties *other) = 0;
 
 signals:
-    void modeChanged();
+    void routesChanged();
+    void nameChanged();
     void enabledChanged();
-    void phantomPowerChanged();
-    void trimChanged();
-    void gainChanged();
-    void sampleRateConvertChanged();
-    void frequencyChanged();
-    void padEnabledChanged();
-    void socketSwitchedToMicChanged();
+    void modeChanged();
+    void hasPropertyChanged();
+    void socketControlModeChanged();
+    void sampleRateConvertChanged(bool enabled);
+    void socketTypeChanged();
+    void socketNumberChanged();
+    void clearAllCurrentSocketRoutings();
+    void trimChanged(float newTrim);
+    void phantomPowerChanged(bool enabled);
+    void gainChanged(float new_gain);
+    void padEnabledChanged(bool enabled);
+    void socketSwitchedToMicChanged(bool set_as_mic);
+    void frequencyChanged(int frequency);
+    void gainChangeDelta(float delta);
 };
 
 } // namespace OrvennaCore

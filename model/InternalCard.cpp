@@ -100,7 +100,7 @@ void InternalCard::unrouteAll()
 
 bool InternalCard::conformsTo(const Orvenna::Core::HardwareCard &card) const
 {
-    return card.cardType == CardType && int(card.cardNumber) == m_number;
+    return card.cardType() == CardType && int(card.cardNumber()) == m_number;
 }
 
 void InternalCard::clearSockets()

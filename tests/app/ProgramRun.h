@@ -89,6 +89,10 @@ private:
 class RecordingGpio : public Orvenna::Core::IGpioController
 {
 public:
+    bool input() const override { return false; }
+    bool output() const override { return false; }
+    void setOutput(bool) override {}
+    void gpiTriggered() override {}
     explicit RecordingGpio(Notices &notices) : m_notices(notices) {}
     void resetOutput() override { m_notices.add("gpio reset"); }
 
@@ -117,6 +121,7 @@ private:
 class RecordingPortScanner : public Orvenna::Core::IPortScanner
 {
 public:
+    void start() override {}
     explicit RecordingPortScanner(Notices &notices) : m_notices(notices) {}
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
     void prepareSessionLoad() override { m_notices.add("scanner prepare"); }

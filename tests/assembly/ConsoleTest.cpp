@@ -14,6 +14,13 @@ namespace {
 
 class PlainPort : public Orvenna::Core::IPort
 {
+public:
+    QString name() const override { return {}; }
+    int portType() const override { return 1; }
+    quint16 number() const override { return 1; }
+    int portDeviceType() const override { return 2; }
+    int deviceCount() const override { return 0; }
+    std::shared_ptr<OrvennaCore::IIODevice> device(int) const override { return nullptr; }
 };
 
 class PlainScanner : public Orvenna::Core::IPortScanner
@@ -21,6 +28,7 @@ class PlainScanner : public Orvenna::Core::IPortScanner
 public:
     explicit PlainScanner(std::shared_ptr<Orvenna::Core::IPort> port) : m_port(std::move(port)) {}
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return m_port; }
+    void start() override {}
     void prepareSessionLoad() override {}
     void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
     void sessionLoaded() override {}

@@ -90,22 +90,15 @@ GraphicEqualiser *makeEqualiser(int number, QObject *parent)
 }
 
 // A sender socket; an internal one decides by its owner instead of running the check.
-class FakeSender : public ISenderSocket
+class FakeSender : public FakeSenderSocket
 {
 public:
-    explicit FakeSender(quint64 id) : ISenderSocket(nullptr, 3), m_id(id) {}
-    int mode() const override { return 0; }
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
+    explicit FakeSender(quint64 id) : m_id(id) {}
     quint64 socketInfoId() const override { return m_id; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-    void clearAllRoutings() override {}
     bool decideInScope(const std::function<bool()> &check) const override
     {
         ++decisions;
-        return ownerDecides ? ownerAnswer : ISenderSocket::decideInScope(check);
+        return ownerDecides ? ownerAnswer : FakeSenderSocket::decideInScope(check);
     }
     bool isRecallAllowed(quint64) const override { return acceptsReceivers; }
 

@@ -34,6 +34,13 @@ using ::testing::IsEmpty;
 
 class PlainPort : public IPort
 {
+public:
+    QString name() const override { return {}; }
+    int portType() const override { return 1; }
+    quint16 number() const override { return 1; }
+    int portDeviceType() const override { return 2; }
+    int deviceCount() const override { return 0; }
+    std::shared_ptr<OrvennaCore::IIODevice> device(int) const override { return nullptr; }
 };
 
 const QStringList DefaultSettingsTo1 = {"s1 floor 0 -130", "s1 floor 1 -130", "s1 enabled 0 false",
@@ -408,7 +415,7 @@ TEST_F(AutomixerTest, ScannersWithoutACardSlotPortAreIgnored)
 TEST_F(AutomixerTest, APortWithoutCardOrSignalObjectIsUnusableButHarmless)
 {
     auto bare = std::make_shared<FakeWrexaPort>(0, false, false);
-    bare->device = 14;
+    bare->deviceTypeValue = 14;
     automixer.addPortScanner(std::make_shared<FakeScanner>(bare, log, "s1"));
     automixer.onWrexaDeviceChanged();
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice);

@@ -288,7 +288,7 @@ TEST_F(InputChannelTest, WeightIsClampedAndAlwaysHandedOver)
 
 TEST_F(InputChannelTest, DeviceChangeResendsTheMember)
 {
-    port2->device = IWrexaPort::AutomixerDeviceType;
+    port2->deviceTypeValue = IWrexaPort::AutomixerDeviceType;
     runOnSlot1();
     automixer->mixerAEnabledProperty.set(true, false, 0);
     auto member = makeChannel(5, automixer);

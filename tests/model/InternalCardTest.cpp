@@ -128,10 +128,8 @@ TEST_P(CardRecordTest, RecognisesItsOwnRecord)
 {
     const RecordCase c = GetParam();
     InternalCard card(c.cardNumber);
-    Orvenna::Core::HardwareCard record;
-    record.cardType = c.recordType;
-    record.cardNumber = quint16(c.recordNumber);
-    record.portType = 7; // not compared
+    // The port type is not compared.
+    const Orvenna::Core::HardwareCard record(7, 0, 0, 0, 0, quint16(c.recordNumber), c.recordType);
     EXPECT_EQ(card.conformsTo(record), c.describes);
 }
 

@@ -1,4 +1,5 @@
 #include "model/MultiBandDynamics.h"
+#include "FakeSockets.h"
 #include "ModelTestDoubles.h"
 #include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
@@ -34,25 +35,16 @@ using Orvenna::Core::CopyFlag;
 
 namespace {
 
-class TestSender : public ISenderSocket
+class TestSender : public FakeSenderSocket
 {
 public:
-    TestSender() : ISenderSocket(nullptr, 3) {}
-    int mode() const override { return 0; }
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
     quint64 socketInfoId() const override { return 11; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-    void clearAllRoutings() override {}
 };
 
 // Keeps its route and the copy requests it gets.
-class TestReceiver : public IReceiverSocket
+class TestReceiver : public FakeReceiverSocket
 {
 public:
-    TestReceiver() : IReceiverSocket(nullptr, 3) {}
     void routeTo(std::weak_ptr<ISenderSocket> sender) override { route = std::move(sender); }
     void clearRoute() override { route.reset(); }
     bool enabled() const override { return on; }

@@ -75,6 +75,10 @@ private:
 class RecordingGpio : public Orvenna::Core::IGpioController
 {
 public:
+    bool input() const override { return false; }
+    bool output() const override { return false; }
+    void setOutput(bool) override {}
+    void gpiTriggered() override {}
     explicit RecordingGpio(QStringList *log) : m_log(log) {}
     void resetOutput() override
     {
@@ -112,6 +116,7 @@ ProcessMacros &processMacros()
 class RecordingPortScanner : public Orvenna::Core::IPortScanner
 {
 public:
+    void start() override {}
     explicit RecordingPortScanner(QStringList *log) : m_log(log) {}
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
     void prepareSessionLoad() override { *m_log << "scanner prepare"; }

@@ -167,10 +167,10 @@ TEST_F(SocketDataLoaderTest, SenderWithoutThePropertiesStoresTheirNeutralValues)
     {
     public:
         using StandInSenderSocket::StandInSenderSocket;
-        float trim() const override { return ISenderSocket::trim(); }
-        float gain() const override { return ISenderSocket::gain(); }
-        int frequency() const override { return ISenderSocket::frequency(); }
-        bool phantomPower() const override { return ISenderSocket::phantomPower(); }
+        float trim() const override { return FakeSenderSocket::trim(); }
+        float gain() const override { return FakeSenderSocket::gain(); }
+        int frequency() const override { return FakeSenderSocket::frequency(); }
+        bool phantomPower() const override { return FakeSenderSocket::phantomPower(); }
     };
     PlainSender plain(30);
     plain.setTrim(5.0f);

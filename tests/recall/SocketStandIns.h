@@ -62,13 +62,13 @@ public:
     QStringList changes;
 
 private:
-    template <typename T> void store(const char *field, T &member, T value, void (ISenderSocket::*signal)())
+    template <typename T> void store(const char *field, T &member, T value, void (ISenderSocket::*signal)(T))
     {
         if (member == value)
             return;
         member = value;
         changes << QString::fromLatin1(field);
-        emit(this->*signal)();
+        emit(this->*signal)(value);
     }
 
     const int m_dataScope;

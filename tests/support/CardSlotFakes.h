@@ -60,25 +60,31 @@ public:
             signalObject = std::make_unique<Orvenna::Core::WrexaPortSignals>();
     }
 
-    int deviceType() const override { return device; }
+    int deviceType() const override { return deviceTypeValue; }
+    QString name() const override { return {}; }
+    int portType() const override { return 2; }
+    quint16 number() const override { return quint16(slot + 1); }
+    int portDeviceType() const override { return deviceTypeValue; }
+    int deviceCount() const override { return 0; }
+    std::shared_ptr<OrvennaCore::IIODevice> device(int) const override { return nullptr; }
     int slotIndex() const override { return slot; }
     Orvenna::Core::IWrexaCardState *card() const override { return cardObject.get(); }
     Orvenna::Core::WrexaPortSignals *portSignals() const override { return signalObject.get(); }
 
     void changeDeviceType(int type)
     {
-        device = type;
+        deviceTypeValue = type;
         emit signalObject->portDeviceTypeChanged();
     }
     // Sets both without a signal.
     void setUp(int cardType, int deviceType)
     {
         cardObject->type = cardType;
-        device = deviceType;
+        deviceTypeValue = deviceType;
     }
 
     int slot;
-    int device = 0;
+    int deviceTypeValue = 0;
     std::unique_ptr<FakeCard> cardObject;
     std::unique_ptr<Orvenna::Core::WrexaPortSignals> signalObject;
 };
@@ -99,6 +105,7 @@ public:
     {}
 
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return portValue; }
+    void start() override {}
     void prepareSessionLoad() override {}
     void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
     void sessionLoaded() override {}

@@ -51,6 +51,7 @@ class NullPortScanner : public Orvenna::Core::IPortScanner
 {
 public:
     std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
+    void start() override {}
     void prepareSessionLoad() override {}
     void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
     void sessionLoaded() override {}
@@ -63,7 +64,7 @@ class PortStandIns : public Orvenna::Core::IPortConfigurationFactory,
 public:
     Orvenna::Core::PortConfiguration createPortConfiguration() override
     {
-        return {QStringLiteral("console")};
+        return {QLatin1String("console"), {}, {}};
     }
     QVector<std::shared_ptr<Orvenna::Core::IPortScanner>>
     createPortScanners(const QVector<Orvenna::Core::PortConfiguration> &configurations) override

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/IMeter.h"
 #include "model/IReceiverSocket.h"
 #include "model/ISenderSocket.h"
+#include "model/ISocketInfo.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,8 +13,8 @@
 class FakeSenderSocket : public OrvennaCore::ISenderSocket
 {
 public:
-    FakeSenderSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1)
-        : OrvennaCore::ISenderSocket(nullptr, 3), m_hardwareNumber(hardwareNumber),
+    FakeSenderSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1, int dataScope = 3)
+        : OrvennaCore::ISenderSocket(nullptr, dataScope), m_hardwareNumber(hardwareNumber),
           m_socketNumber(socketNumber), m_deviceType(deviceType)
     {}
 
@@ -30,6 +32,51 @@ public:
     int hardwareNumber() const override { return m_hardwareNumber; }
     quint16 socketNumber() const override { return m_socketNumber; }
     void clearAllRoutings() override { ++clearAllRoutingsCalls; }
+    int socketType() const override { return 0; }
+    QString name() const override { return {}; }
+    quint16 portNumber() const override { return 0; }
+    int cardType() const override { return 0; }
+    int portType() const override { return 0; }
+    int socketControlMode() const override { return 0; }
+    int messageKind() const override { return 9; }
+    uchar messageSubIndex() const override { return 0; }
+    quint16 messageIndex() const override { return quint16(m_hardwareNumber); }
+    int messageType() const override { return 0; }
+    int defaultMode() const override { return 0; }
+    bool hardwarePresent() const override { return true; }
+    void setMode(int) override {}
+    QString address() const override { return {}; }
+    float trim() const override { return -18.0f; }
+    float gain() const override { return 0.0f; }
+    bool phantomPower() const override { return false; }
+    bool padEnabled() const override { return false; }
+    int frequency() const override { return 20; }
+    bool sampleRateConvert() const override { return false; }
+    bool socketSwitchedToMic() const override { return false; }
+    bool hasTrimProperty() const override { return false; }
+    bool hasGainProperty() const override { return false; }
+    bool hasPhantomPowerProperty() const override { return false; }
+    bool hasPadProperty() const override { return false; }
+    bool hasFrequencyProperty() const override { return false; }
+    bool hasSampleRateConvertProperty() const override { return false; }
+    bool hasMicLineInSwitchProperty() const override { return false; }
+    void setPhantomPower(bool) override {}
+    void setTrim(float) override {}
+    void setGain(float) override {}
+    void setSampleRateConvert(bool) override {}
+    void setFrequency(int) override {}
+    void setPadEnabled(bool) override {}
+    void setSocketSwitchedToMic(bool) override {}
+    std::weak_ptr<OrvennaCore::IMeter> meter() const override { return {}; }
+    bool matchesHardwareSocket(std::weak_ptr<Orvenna::Core::HardwareSocket>) const override { return false; }
+    void setHardwareSocket(std::weak_ptr<Orvenna::Core::HardwareSocket>) override {}
+    std::weak_ptr<Orvenna::Core::ISocketInfo> socketInfo() const override { return {}; }
+    void setSocketInfo(std::weak_ptr<Orvenna::Core::ISocketInfo>) override {}
+    bool isRecallAllowed(quint64) const override { return true; }
+    bool decideInScope(const std::function<bool()> &check) const override { return !check || check(); }
+    void addRoute(std::weak_ptr<Orvenna::Core::SocketRoute>) override {}
+    QList<std::weak_ptr<OrvennaCore::IReceiverSocket>> routedReceivers() override { return {}; }
+    void copyProperties(const Orvenna::Core::ICopyableSenderSocketProperties *) override {}
 
     int clearAllRoutingsCalls = 0;
 
@@ -43,8 +90,9 @@ private:
 class FakeReceiverSocket : public OrvennaCore::IReceiverSocket
 {
 public:
-    FakeReceiverSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1)
-        : OrvennaCore::IReceiverSocket(nullptr, 3), m_hardwareNumber(hardwareNumber),
+    FakeReceiverSocket(int hardwareNumber = 0, quint16 socketNumber = 0, int deviceType = 1,
+                       int dataScope = 3)
+        : OrvennaCore::IReceiverSocket(nullptr, dataScope), m_hardwareNumber(hardwareNumber),
           m_socketNumber(socketNumber), m_deviceType(deviceType)
     {}
 
@@ -106,6 +154,28 @@ public:
     {
         channelSenders.push_back(std::move(sender));
     }
+    int socketType() const override { return 0; }
+    QString name() const override { return {}; }
+    quint16 portNumber() const override { return 0; }
+    int cardType() const override { return 0; }
+    int portType() const override { return 0; }
+    int socketControlMode() const override { return 0; }
+    int messageKind() const override { return 9; }
+    uchar messageSubIndex() const override { return 0; }
+    quint16 messageIndex() const override { return quint16(hardwareNumber()); }
+    int messageType() const override { return 0; }
+    int defaultMode() const override { return 0; }
+    QString address() const override { return {}; }
+    std::weak_ptr<OrvennaCore::IMeter> meter() const override { return {}; }
+    bool matchesHardwareSocket(std::weak_ptr<Orvenna::Core::HardwareSocket>) const override { return false; }
+    void setHardwareSocket(std::weak_ptr<Orvenna::Core::HardwareSocket>) override {}
+    std::weak_ptr<Orvenna::Core::ISocketInfo> socketInfo() const override { return {}; }
+    void setSocketInfo(std::weak_ptr<Orvenna::Core::ISocketInfo>) override {}
+    bool decideInScope(const std::function<bool()> &check) const override { return !check || check(); }
+    const Orvenna::Core::ICopyableSenderSocketProperties *routedSocketProperties() const override
+    {
+        return routedSocket().lock().get();
+    }
     std::vector<std::weak_ptr<OrvennaCore::ISenderSocket>> channelSenders;
 
 private:
@@ -120,11 +190,11 @@ private:
 };
 
 // A receiver that only routes; every routeTo signals, even when nothing changes.
-class RoutingReceiverSocket : public OrvennaCore::IReceiverSocket
+class RoutingReceiverSocket : public FakeReceiverSocket
 {
 public:
     explicit RoutingReceiverSocket(quint64 id, int dataScope)
-        : OrvennaCore::IReceiverSocket(nullptr, dataScope), m_id(id)
+        : FakeReceiverSocket(0, 0, 1, dataScope), m_id(id)
     {}
 
     void routeTo(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
@@ -137,20 +207,14 @@ public:
     std::weak_ptr<OrvennaCore::ISenderSocket> routedSocket() const override { return m_route; }
     quint64 routedSocketId() const override { return 0; }
     void setRoutedSocketId(quint64) override {}
-
     bool enabled() const override { return true; }
     void setEnabled(bool) override {}
-    int mode() const override { return 0; }
-    void setMode(int) override {}
     float trim() const override { return 0.0f; }
     void setTrim(float) override {}
     void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *,
                   const Orvenna::Core::CopyFlagGroup2 &) override
     {}
     quint64 socketInfoId() const override { return m_id; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
 
 private:
     quint64 m_id;

@@ -29,6 +29,16 @@ class RecordingSocketFactory : public Orvenna::Core::ILocalSocketFactory
 {
 public:
     std::shared_ptr<OrvennaCore::IReceiverSocket>
+    createReceiverSocket(const Orvenna::Core::SocketConfiguration &) override
+    {
+        return std::make_shared<FakeReceiverSocket>();
+    }
+    std::shared_ptr<OrvennaCore::ISenderSocket>
+    createSenderSocket(const Orvenna::Core::SocketConfiguration &) override
+    {
+        return std::make_shared<FakeSenderSocket>();
+    }
+    std::shared_ptr<OrvennaCore::IReceiverSocket>
     createInternalReceiverSocket(int kind, const QString &address,
                                  OrvennaCore::IInternalSocketInfo *nameSource,
                                  std::shared_ptr<OrvennaCore::IMeter> meter, int side, int dataScope) override
