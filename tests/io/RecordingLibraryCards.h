@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardslot/cards/IWrexaAesCard.h"
 #include "cardslot/cards/IWrexaAmmCard.h"
 #include "cardslot/cards/IWrexaDante6496Card.h"
 #include "cardslot/cards/IWrexaKlangCard.h"
