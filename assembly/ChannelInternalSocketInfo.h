@@ -26,7 +26,18 @@ public:
     // Moves the name connection to the channel; null only disconnects.
     void setChannel(IChannel *channel);
 
+    quint16 socketNumber(int kind, int mode) const override;
+    quint16 ownerNumber() const override;
+    QString name(int kind) const override;
+    quint16 displayNumber() const override;
+    int category(int kind) const override;
+    bool isRouteInScope(int kind, quint64 snapshotId) const override;
+    bool isRecalled(int kind, quint64 snapshotId, const std::function<bool()> &predicate) const override;
+
 private:
+    // The scope manager's answer for the channel's route of that kind; true for other kinds.
+    bool routeKindInScope(int kind, quint64 snapshotId) const;
+
     std::shared_ptr<IScopeManager> m_scopeManager;
     const int m_channelType;
     QPointer<IChannel> m_channel;

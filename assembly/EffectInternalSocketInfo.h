@@ -26,6 +26,14 @@ public:
     // The effect's name, empty without one.
     QString name() const;
 
+    quint16 socketNumber(int kind, int mode) const override;
+    quint16 ownerNumber() const override;
+    QString name(int kind) const override;
+    quint16 displayNumber() const override;
+    int category(int kind) const override;
+    bool isRouteInScope(int kind, quint64 snapshotId) const override;
+    bool isRecalled(int kind, quint64 snapshotId, const std::function<bool()> &predicate) const override;
+
 private:
     const std::shared_ptr<IScopeManager> m_scopeManager;
     QPointer<IEffect> m_effect;

@@ -21,7 +21,14 @@ public:
 
     int number() const;
     QString name() const;
-    int displayNumber() const;
+
+    quint16 socketNumber(int kind, int mode) const override;
+    quint16 ownerNumber() const override;
+    QString name(int kind) const override;
+    quint16 displayNumber() const override;
+    int category(int kind) const override;
+    bool isRouteInScope(int kind, quint64 snapshotId) const override;
+    bool isRecalled(int kind, quint64 snapshotId, const std::function<bool()> &predicate) const override;
 
 private:
     const int m_number;

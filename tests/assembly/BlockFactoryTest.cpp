@@ -21,6 +21,7 @@
 #include "assembly/ValvixFactory.h"
 #include "model/EqualiserBand.h"
 
+#include "assembly/InternalSocketInfo.h"
 #include "model/AudioReceiver.h"
 #include "model/ChannelOscAddressBuilder.h"
 #include "model/ConsoleState.h"
@@ -37,7 +38,6 @@
 #include "model/IGraphicsEqualiserModelOscAddressBuilder.h"
 #include "model/IInput.h"
 #include "model/IInsert.h"
-#include "model/IInternalSocketInfo.h"
 #include "model/IKeyedDynamics.h"
 #include "model/ILcrMeter.h"
 #include "model/ILocalSocketFactory.h"
@@ -139,7 +139,7 @@ protected:
     std::shared_ptr<BusRepository> busRepository;
     ChannelBusSendsAndMembersFactory sendsFactory;
     ConsoleState state;
-    IInternalSocketInfo nameSource;
+    OrvennaCore::InternalSocketInfo nameSource{0, QString(), 1, nullptr};
     QObject builders;
     QObject parent;
 };
