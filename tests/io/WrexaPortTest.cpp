@@ -1,6 +1,10 @@
 #include "io/WrexaPort.h"
 #include "io/IOHardwareFactory.h"
+#include "io/IWrexaSocketFactory.h"
 #include "io/WrexaCard.h"
+#include "io/WrexaPortFactory.h"
+#include "io/WrexaReceiverSocket.h"
+#include "io/WrexaSenderSocket.h"
 
 #include "CardSlotTestSupport.h"
 #include "PlainDevice.h"
@@ -9,6 +13,7 @@
 #include "model/HardwareCard.h"
 #include "model/HardwareDevice.h"
 #include "model/HardwareSocket.h"
+#include "model/SocketConfiguration.h"
 
 #include <QSignalSpy>
 
@@ -252,6 +257,61 @@ TEST(IOHardwareFactoryTest, LocalTrees)
     EXPECT_EQ(factory.createLocalAesDevice()->cards()[0]->sockets().size(), 4u);
     EXPECT_EQ(factory.createOmblerMadiDevice()->cards()[0]->sockets().size(), 96u);
     EXPECT_EQ(factory.version(), 1);
+}
+
+// Makes the card-slot sockets the port factory asks for, from their configurations.
+class PlainWrexaSocketFactory : public IWrexaSocketFactory
+{
+public:
+    std::shared_ptr<OrvennaCore::WrexaReceiverSocket>
+    createReceiverSocket(const SocketConfiguration &configuration,
+                         std::shared_ptr<Orvenna::IAudioSocketController> controller) override
+    {
+        return std::make_shared<OrvennaCore::WrexaReceiverSocket>(
+            nullptr, std::move(controller), nullptr, configuration.address(), configuration.hardwareNumber(),
+            configuration.socketType(), configuration.socketNumber(), std::make_shared<TestMeter>(), 0,
+            configuration.cardSlot() == 2, 3);
+    }
+    std::shared_ptr<OrvennaCore::WrexaSenderSocket>
+    createSenderSocket(const SocketConfiguration &configuration,
+                       std::shared_ptr<Orvenna::IAudioSocketController> controller) override
+    {
+        return std::make_shared<OrvennaCore::WrexaSenderSocket>(
+            nullptr, std::move(controller), configuration.address(), configuration.hardwareNumber(),
+            configuration.socketType(), configuration.socketNumber(), std::make_shared<TestMeter>(), 0,
+            configuration.cardSlot() == 2, 3);
+    }
+};
+
+TEST(WrexaPortFactoryTest, SlotPortsCarryTheirNameAddressesAndNumberedSockets)
+{
+    CardSlotEnvironment environment;
+    WrexaPortFactory factory(environment.settings, std::make_shared<PlainWrexaSocketFactory>());
+    const auto first = factory.create(1, std::make_shared<WrexaCard>(nullptr, nullptr, 1), nullptr, nullptr);
+    EXPECT_EQ(first->name(), QStringLiteral("WREXA 1"));
+    EXPECT_EQ(first->portType(), 2);
+    EXPECT_EQ(first->number(), 1);
+    EXPECT_EQ(first->slotIndex(), 0);
+    ASSERT_EQ(first->senderSockets().size(), 64u);
+    ASSERT_EQ(first->receiverSockets().size(), 64u);
+    for (int i = 0; i < 64; ++i) {
+        const auto &sender = first->senderSockets()[std::size_t(i)];
+        EXPECT_EQ(sender->hardwareNumber(), i);
+        EXPECT_EQ(sender->socketNumber(), i + 1);
+        EXPECT_EQ(first->receiverSockets()[std::size_t(i)]->socketNumber(), i + 1);
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<OrvennaCore::WrexaSenderSocket>(first->senderSockets()[0])->address(),
+              QStringLiteral("/io/wrexa/1/0/signal"));
+    EXPECT_EQ(first->senderSockets()[0]->messageType(), 32);
+    EXPECT_EQ(first->deviceCount(), 0);
+
+    const auto second = factory.create(2, std::make_shared<WrexaCard>(nullptr, nullptr, 2), nullptr, nullptr);
+    EXPECT_EQ(second->senderSockets()[0]->messageType(), 33);
+    EXPECT_EQ(second->slotIndex(), 1);
+    const auto record = std::make_shared<OrvennaDatabase::SqlSessionData>(1, QStringLiteral("show"));
+    second->setSessionData(record);
+    second->setMadiTransmitMode(Madi48K);
+    EXPECT_EQ(record->wrexaPort2MadiMode(), 2);
 }
 
 } // namespace
