@@ -3,6 +3,7 @@
 #include "io/IWrexaConnectionFactory.h"
 #include "io/WrexaCard.h"
 #include "io/WrexaCardController.h"
+#include "io/WrexaCardUpgrader.h"
 #include "io/WrexaPort.h"
 #include "io/WrexaPortFactory.h"
 #include "io/WrexaPortScanner.h"
@@ -172,6 +173,17 @@ TEST_F(WrexaControllerTest, ANewTriggerReplacesTheUpgraderAndTheOldOneCannotRele
     QTest::qWait(50);
     EXPECT_EQ(logger->count("WREXA card upgrade finished."), 1);
     EXPECT_EQ(logger->count("Card upgrade done."), 1);
+}
+
+TEST_F(WrexaControllerTest, AFinishReportOfAnotherUpgraderReleasesNothing)
+{
+    controller.startFullCardUpdate(0);
+    QCoreApplication::processEvents();
+    const WrexaCardUpgrader replaced(0, WrexaCardUpgrader::Both, nullptr, nullptr, nullptr, nullptr);
+    controller.cardUpgradeFinished(0, &replaced);
+    EXPECT_EQ(logger->count("Card upgrade done."), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger->count("Card upgrade done.") > 0; }, 5000));
+    EXPECT_EQ(logger->count("Unbale to update. Card is not ready schedule retry..."), 6);
 }
 
 TEST_F(WrexaControllerTest, UpdatesOfAnEmptySlotOrAnUnknownSlotDoNothing)
