@@ -8,6 +8,7 @@
 
 #include "CardSlotTestSupport.h"
 #include "PlainDevice.h"
+#include "PlainWrexaSocketFactory.h"
 
 #include "database/SqlSessionData.h"
 #include "model/HardwareCard.h"
@@ -258,30 +259,6 @@ TEST(IOHardwareFactoryTest, LocalTrees)
     EXPECT_EQ(factory.createOmblerMadiDevice()->cards()[0]->sockets().size(), 96u);
     EXPECT_EQ(factory.version(), 1);
 }
-
-// Makes the card-slot sockets the port factory asks for, from their configurations.
-class PlainWrexaSocketFactory : public IWrexaSocketFactory
-{
-public:
-    std::shared_ptr<OrvennaCore::WrexaReceiverSocket>
-    createReceiverSocket(const SocketConfiguration &configuration,
-                         std::shared_ptr<Orvenna::IAudioSocketController> controller) override
-    {
-        return std::make_shared<OrvennaCore::WrexaReceiverSocket>(
-            nullptr, std::move(controller), nullptr, configuration.address(), configuration.hardwareNumber(),
-            configuration.socketType(), configuration.socketNumber(), std::make_shared<TestMeter>(), 0,
-            configuration.cardSlot() == 2, 3);
-    }
-    std::shared_ptr<OrvennaCore::WrexaSenderSocket>
-    createSenderSocket(const SocketConfiguration &configuration,
-                       std::shared_ptr<Orvenna::IAudioSocketController> controller) override
-    {
-        return std::make_shared<OrvennaCore::WrexaSenderSocket>(
-            nullptr, std::move(controller), configuration.address(), configuration.hardwareNumber(),
-            configuration.socketType(), configuration.socketNumber(), std::make_shared<TestMeter>(), 0,
-            configuration.cardSlot() == 2, 3);
-    }
-};
 
 TEST(WrexaPortFactoryTest, SlotPortsCarryTheirNameAddressesAndNumberedSockets)
 {
