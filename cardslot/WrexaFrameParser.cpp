@@ -23,16 +23,28 @@ class PrefixSums
 {
 public:
     bool ready() const { return !m_sums.empty(); }
-    void build(const std::vector<uint8_t> &buffer)
+    // Sums of the bytes from `from` to the end of the buffer.
+    void build(const std::vector<uint8_t> &buffer, size_t from)
     {
-        m_sums.resize(buffer.size() + 1);
-        m_sums[0] = 0;
-        for (size_t i = 0; i < buffer.size(); ++i)
-            m_sums[i + 1] = uint8_t(m_sums[i] + buffer[i]);
+        const uint8_t *bytes = buffer.data() + from;
+        const size_t count = buffer.size() - from;
+        m_from = from;
+        m_sums.resize(count + 1);
+        uint8_t *sums = m_sums.data();
+        uint8_t sum = 0;
+        sums[0] = 0;
+        for (size_t i = 0; i < count; ++i) {
+            sum = uint8_t(sum + bytes[i]);
+            sums[i + 1] = sum;
+        }
     }
-    uint8_t sum(size_t from, size_t count) const { return uint8_t(m_sums[from + count] - m_sums[from]); }
+    uint8_t sum(size_t from, size_t count) const
+    {
+        return uint8_t(m_sums[from - m_from + count] - m_sums[from - m_from]);
+    }
 
 private:
+    size_t m_from = 0;
     std::vector<uint8_t> m_sums;
 };
 
@@ -72,7 +84,7 @@ void parseWrexaFrames(std::vector<uint8_t> &buffer, IWrexaMessageHandler &handle
         if (!(front[0] == NotBootLoaderReply && invalid.empty()))
             invalid.push_back(front[0]);
         if (!prefixSums.ready())
-            prefixSums.build(buffer);
+            prefixSums.build(buffer, position);
         ++position;
     }
     buffer.erase(buffer.begin(), buffer.begin() + std::ptrdiff_t(position));

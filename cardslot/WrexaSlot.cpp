@@ -29,6 +29,8 @@
 #include "updaters/IWrexaCardFpgaUpdater.h"
 #include "updaters/IWrexaCardTivaUpdater.h"
 
+#include <utility>
+
 namespace Tervane::Wrexa {
 
 namespace {
@@ -165,10 +167,11 @@ bool WrexaSlot::isUpdateAvailable(int target) const
 
 bool WrexaSlot::startUpdate(std::shared_ptr<IWrexaCardUpdateListener> updateListener, int target)
 {
-    m_updateListener = std::move(updateListener);
+    // A refused start leaves the listener of an update already running in place.
+    auto previous = std::exchange(m_updateListener, std::move(updateListener));
     const bool started = startUpdate(target);
     if (!started)
-        m_updateListener.reset();
+        m_updateListener = std::move(previous);
     return started;
 }
 
@@ -216,8 +219,6 @@ void WrexaSlot::process()
         updater->process();
         return;
     }
-    const auto fpgaUpdater = m_fpgaUpdater;
-
     uint8_t chunk[ReadSize];
     for (int read = 0; read < ReadsPerPass && m_connection->bytesAvailable() != 0; ++read) {
         const int64_t count = m_connection->read(chunk, int64_t(ReadSize));
@@ -243,8 +244,8 @@ void WrexaSlot::process()
     }
     // An FPGA update times out on its own clock: a card that answers pings but not the update must
     // not hold it forever.
-    if (m_fpgaUpdater) {
-        m_fpgaUpdater->checkTimeout();
+    if (const auto updater = m_fpgaUpdater) {
+        updater->checkTimeout();
     } else if (elapsedMilliseconds(m_lastReceiveTime, now) > CardTimeoutMs && !m_cardTimeoutSuppressed) {
         m_logger->line(2) << "WREXA SLOT: Card timeout. Setting the card to None.";
         reset();

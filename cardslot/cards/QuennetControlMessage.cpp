@@ -7,8 +7,6 @@
 namespace Tervane::Wrexa {
 
 namespace {
-constexpr size_t HeaderWords = 2;
-
 uint32_t floatBits(float value)
 {
     uint32_t bits = 0;
@@ -16,17 +14,6 @@ uint32_t floatBits(float value)
     return bits;
 }
 } // namespace
-
-QuennetControlMessage::QuennetControlMessage(uint32_t type, uint32_t socket, uint32_t value)
-    : m_type(type), m_socket(socket), m_wordCount(HeaderWords + 3)
-{
-    uint16_t *target = m_inlineWords.data();
-    target[0] = uint16_t((type & 0xFF00) + ((type + socket) & 0xFF));
-    target[1] = uint16_t(HeaderWords + 2);
-    target[2] = uint16_t(value & 0xFFFF);
-    target[3] = uint16_t(value >> 16);
-    target[4] = uint16_t(target[0] + target[1] + target[2] + target[3]);
-}
 
 QuennetControlMessage::QuennetControlMessage(uint32_t type, uint32_t socket, float value)
     : QuennetControlMessage(type, socket, floatBits(value))
@@ -60,11 +47,6 @@ QuennetControlMessage &QuennetControlMessage::operator=(const QuennetControlMess
     if (this != &other)
         copyFrom(other);
     return *this;
-}
-
-QuennetControlMessage::QuennetControlMessage(QuennetControlMessage &&other) noexcept
-{
-    *this = std::move(other);
 }
 
 QuennetControlMessage &QuennetControlMessage::operator=(QuennetControlMessage &&other) noexcept

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Tervane::Wrexa {
 
@@ -15,14 +16,28 @@ class QuennetControlMessage
 {
 public:
     QuennetControlMessage() = default;
-    QuennetControlMessage(uint32_t type, uint32_t socket, uint32_t value);
+    QuennetControlMessage(uint32_t type, uint32_t socket, uint32_t value)
+        : m_type(type), m_socket(socket), m_wordCount(HeaderWords + 3)
+    {
+        uint16_t *target = m_inlineWords.data();
+        target[0] = uint16_t((type & 0xFF00) + ((type + socket) & 0xFF));
+        target[1] = uint16_t(HeaderWords + 2);
+        target[2] = uint16_t(value & 0xFFFF);
+        target[3] = uint16_t(value >> 16);
+        target[4] = uint16_t(target[0] + target[1] + target[2] + target[3]);
+    }
     QuennetControlMessage(uint32_t type, uint32_t socket, float value);
     // An odd last payload byte is dropped.
     QuennetControlMessage(uint32_t type, uint32_t socket, const uint8_t *payload, size_t length);
 
     QuennetControlMessage(const QuennetControlMessage &other);
     QuennetControlMessage &operator=(const QuennetControlMessage &other);
-    QuennetControlMessage(QuennetControlMessage &&other) noexcept;
+    QuennetControlMessage(QuennetControlMessage &&other) noexcept
+        : m_type(other.m_type), m_socket(other.m_socket), m_wordCount(other.m_wordCount),
+          m_inlineWords(other.m_inlineWords), m_heapWords(std::move(other.m_heapWords))
+    {
+        other.clear();
+    }
     QuennetControlMessage &operator=(QuennetControlMessage &&other) noexcept;
     ~QuennetControlMessage() = default;
 
@@ -41,6 +56,7 @@ public:
 private:
     // Per-socket messages are five words; they live inside the object.
     static constexpr size_t InlineWords = 8;
+    static constexpr size_t HeaderWords = 2;
 
     const uint16_t *words() const { return m_heapWords ? m_heapWords.get() : m_inlineWords.data(); }
     uint16_t *words() { return m_heapWords ? m_heapWords.get() : m_inlineWords.data(); }

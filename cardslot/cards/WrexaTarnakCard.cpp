@@ -53,38 +53,22 @@ void WrexaTarnakCard::setOperationMode(bool redundant)
 
 void WrexaTarnakCard::setSocketLabel(uint8_t socket, uint8_t direction, std::string text, int32_t value)
 {
-    const auto rack = settableRack(socket, direction);
-    if (!rack)
-        return;
-    rack->setChannelLabel(m_link->registry().localIndex(socket, direction), direction, text, value);
-    m_link->sendChannelLabels(socket, direction);
+    applyLabel(&TarnakRack::setChannelLabel, socket, direction, text, value);
 }
 
 void WrexaTarnakCard::setSocketSecondLabel(uint8_t socket, uint8_t direction, std::string text, int32_t value)
 {
-    const auto rack = settableRack(socket, direction);
-    if (!rack)
-        return;
-    rack->setChannelSecondLabel(m_link->registry().localIndex(socket, direction), direction, text, value);
-    m_link->sendChannelLabels(socket, direction);
+    applyLabel(&TarnakRack::setChannelSecondLabel, socket, direction, text, value);
 }
 
 void WrexaTarnakCard::setRackOptionA(uint8_t rackId, uint8_t value)
 {
-    const auto rack = m_link->registry().rackById(rackId);
-    if (!rack)
-        return;
-    rack->setOptionA(value);
-    m_link->sendOptionsOfRack(rackId);
+    applyOption(&TarnakRack::setOptionA, rackId, value);
 }
 
 void WrexaTarnakCard::setRackOptionB(uint8_t rackId, uint8_t value)
 {
-    const auto rack = m_link->registry().rackById(rackId);
-    if (!rack)
-        return;
-    rack->setOptionB(value);
-    m_link->sendOptionsOfRack(rackId);
+    applyOption(&TarnakRack::setOptionB, rackId, value);
 }
 
 uint16_t WrexaTarnakCard::rackFirmwareVersion(uint8_t rackId) const
@@ -154,6 +138,25 @@ bool WrexaTarnakCard::handleCardMessage(const WrexaMessage &message)
         m_link->reportAllRacks();
     m_link->checkReadTimeout();
     return true;
+}
+
+void WrexaTarnakCard::applyLabel(LabelSetter setter, uint8_t socket, uint8_t direction,
+                                 const std::string &text, int32_t value)
+{
+    const auto rack = settableRack(socket, direction);
+    if (!rack)
+        return;
+    ((*rack).*setter)(m_link->registry().localIndex(socket, direction), direction, text, value);
+    m_link->sendChannelLabels(socket, direction);
+}
+
+void WrexaTarnakCard::applyOption(OptionSetter setter, uint8_t rackId, uint8_t value)
+{
+    const auto rack = m_link->registry().rackById(rackId);
+    if (!rack)
+        return;
+    ((*rack).*setter)(value);
+    m_link->sendOptionsOfRack(rackId);
 }
 
 std::shared_ptr<TarnakRack> WrexaTarnakCard::settableRack(uint8_t socket, uint8_t direction) const

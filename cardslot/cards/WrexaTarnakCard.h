@@ -41,7 +41,14 @@ protected:
     bool handleCardMessage(const WrexaMessage &message) override;
 
 private:
-    // The live rack holding the input socket, unless it is being updated.
+    using LabelSetter = void (TarnakRack::*)(uint8_t, uint8_t, const std::string &, int32_t);
+    using OptionSetter = void (TarnakRack::*)(uint8_t);
+
+    // Stores the label on the rack channel holding the socket and sends the channel's labels.
+    void applyLabel(LabelSetter setter, uint8_t socket, uint8_t direction, const std::string &text,
+                    int32_t value);
+    void applyOption(OptionSetter setter, uint8_t rackId, uint8_t value);
+    // The live rack holding the socket, unless it is being updated.
     std::shared_ptr<TarnakRack> settableRack(uint8_t socket, uint8_t direction) const;
 
     std::unique_ptr<TarnakRackLink> m_link;

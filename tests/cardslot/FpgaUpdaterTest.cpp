@@ -192,14 +192,22 @@ TEST_F(FpgaUpdateTest, EmptyAndOversizedImagesAreRefused)
     EXPECT_EQ(card->writes.back(), bytes("05 27 00 FF FF 2A"));
 }
 
-TEST_F(FpgaUpdateTest, SecondUpdateIsRefusedWhileOneRuns)
+TEST_F(FpgaUpdateTest, SecondUpdateIsRefusedWhileOneRunsAndKeepsItsListener)
 {
     useImage(300);
     settings->images[{25, 0}] = {Bytes(10)};
-    ASSERT_TRUE(slot->startUpdate(1));
-    EXPECT_FALSE(slot->startUpdate(0));
+    auto running = std::make_shared<RecordingUpdateListener>();
+    auto refused = std::make_shared<RecordingUpdateListener>();
+    ASSERT_TRUE(slot->startUpdate(running, 1));
+    EXPECT_FALSE(slot->startUpdate(refused, 0));
     EXPECT_TRUE(
         logger->contains("WREXA SLOT: Unable to start WREXA card update. FPGA update already running..."));
+    for (int i = 0; i < 10; ++i)
+        pass();
+    EXPECT_EQ(running->events,
+              (std::vector<std::string>{"updateStarted 1 255", "updateFinished 1 255 true"}));
+    EXPECT_TRUE(refused->events.empty());
+    EXPECT_EQ(refused.use_count(), 1);
 }
 
 TEST(FpgaUpdateOverTheEmulator, UnansweredUpdateTimesOutWhileThePingsAreAnswered)

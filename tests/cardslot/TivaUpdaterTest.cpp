@@ -26,6 +26,7 @@ public:
     int64_t write(const uint8_t *data, int64_t size) override
     {
         ScriptedConnection::write(data, size);
+        writeTimes.push_back(monotonicNanoseconds());
         const Bytes packet(data, data + size);
         if (packet == bytes("03 04 00 07"))
             restarted = false;
@@ -62,6 +63,7 @@ public:
         return count;
     }
 
+    std::vector<int64_t> writeTimes;
     bool silentPings = false;
     // The application runs until the slot asks for the boot loader, and again after a Reset.
     bool restarted = true;
@@ -80,6 +82,7 @@ protected:
         makeReady();
         detect(25);
         connection->writes.clear();
+        bootLoader->writeTimes.clear();
         listener->events.clear();
         Bytes image(1000);
         for (size_t i = 0; i < image.size(); ++i)
@@ -146,6 +149,26 @@ TEST_F(TivaUpdateTest, UpdateRunsToTheRestartedApplication)
     EXPECT_TRUE(listener->updates.events.empty()) << "the slot listener hears nothing of this update";
     EXPECT_EQ(listener->count("cardReady"), 1) << "the restarted application answered the auto-baud";
     EXPECT_TRUE(logger->contains("TIVA UPDATER: Reset message acknowledged. Waiting the card to restart."));
+    const auto &writes = bootLoader->writes;
+    const size_t reset = size_t(std::find(writes.begin(), writes.end(), bytes("03 25 25")) - writes.begin());
+    ASSERT_LT(reset + 1, writes.size());
+    EXPECT_EQ(writes[reset + 1], bytes("55 55"));
+    EXPECT_GT(bootLoader->writeTimes[reset + 1] - bootLoader->writeTimes[reset],
+              1000 * NanosecondsPerMillisecond)
+        << "the restart is given 1000 ms before the auto-baud";
+}
+
+TEST_F(TivaUpdateTest, BootLoaderRequestGoesOutWithAFullWindow)
+{
+    const std::vector<uint8_t> data(252, 7);
+    slot->sendEcho(data.data(), data.size());
+    slot->sendEcho(data.data(), data.size());
+    pass();
+    bootLoader->writes.clear();
+    ASSERT_TRUE(slot->startUpdate(0));
+    ASSERT_EQ(bootLoader->writes.size(), 1u);
+    EXPECT_EQ(bootLoader->writes[0], bytes("03 04 00 07"));
+    EXPECT_TRUE(logger->contains("WREXA SLOT: WREXA TIVA update started for card of type: Waves"));
 }
 
 TEST_F(TivaUpdateTest, RefusedBlocksAreResentFiveTimesThenTheUpdateFails)

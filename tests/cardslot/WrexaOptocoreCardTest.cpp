@@ -1,5 +1,6 @@
 #include "CardTestSupport.h"
 #include "FamilyListeners.h"
+#include "RecordingSlotListener.h"
 #include "WrexaSlotFixture.h"
 
 #include "cardslot/cards/QuennetControlMessageParser.h"
@@ -28,6 +29,32 @@ protected:
     WrexaOptocoreCard card{1,        "",      listener,
                            settings, queue,   slotLogger,
                            1,        nullptr, std::make_shared<QuennetControlMessageParser>(slotLogger)};
+};
+
+// Settings that hold an image of Optocore module 0.
+class OptocoreImageSettings : public RecordingSettings
+{
+public:
+    std::shared_ptr<IWrexaFirmwareFile> optocoreFirmwareFile(bool index) const override
+    {
+        return index ? nullptr : std::make_shared<MemoryFirmwareFile>(Bytes(10, 1), 1, "V2.0");
+    }
+};
+
+class OptocoreModuleUpdaterTest : public ::testing::Test, public CardHarness
+{
+protected:
+    std::shared_ptr<OptocoreListener> listener = std::make_shared<OptocoreListener>();
+    std::shared_ptr<RecordingSlotListener> slotListener = std::make_shared<RecordingSlotListener>();
+    WrexaOptocoreCard card{1,
+                           "",
+                           listener,
+                           std::make_shared<OptocoreImageSettings>(),
+                           queue,
+                           slotLogger,
+                           1,
+                           slotListener,
+                           std::make_shared<QuennetControlMessageParser>(slotLogger)};
 };
 
 class WrexaOptocoreCardInitializerTest : public ::testing::Test, public CardHarness
@@ -112,6 +139,22 @@ TEST_F(WrexaOptocoreCardTest, OnlySocketlessChatMessagesReachClients)
     card.handleMessage(cardMessage(49, 5));
     card.handleMessage(cardMessage(90, 0));
     EXPECT_EQ(logger->count("Unable to handle received message with type: 90 Card type: 28"), 1);
+}
+
+TEST_F(OptocoreModuleUpdaterTest, ModuleVersionIsComparedWithTheHostImage)
+{
+    card.handleMessage(cardMessage(47, 0, bytesOf("V1.9")));
+    EXPECT_EQ(slotListener->take(), std::vector<std::string>{"updateRequired 3 0"});
+    EXPECT_EQ(listener->take(), std::vector<std::string>{"onModuleVersionChanged V1.9"});
+}
+
+TEST_F(OptocoreModuleUpdaterTest, IdleUpdaterAnswersOnlyTheFinishStep)
+{
+    card.handleMessage(cardMessage(49, 2));
+    EXPECT_TRUE(slotListener->updates.events.empty());
+    card.handleMessage(cardMessage(49, 5));
+    EXPECT_EQ(slotListener->updates.events, std::vector<std::string>{"updateFinished 3 0 true"});
+    EXPECT_EQ(slotListener->updates.progress, std::vector<int>{0});
 }
 
 TEST_F(WrexaOptocoreCardInitializerTest, HandshakeSetsModeTwoAndThenAnswersTypeZero)

@@ -190,8 +190,14 @@ TEST_F(WrexaTarnakCardTest, CascadeModeGivesPortOneRacksTheUpperIdsAndSockets)
     card->setSocketLabel(39, 0, "Monitor left", 7);
     card->setSocketLabel(43, 0, "Wall", 1);
     card->setSocketLabel(44, 0, "None", 1);
+    card->setSocketLabel(31, 1, "None", 1);
+    card->setSocketLabel(32, 1, "Kick", 1);
+    card->setSocketLabel(63, 1, "Snare", 1);
+    card->setSocketLabel(64, 1, "None", 1);
     const auto labels = commands(sent(), 27);
-    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(hex({labels[2][1], labels[2][4], labels[2][5]}), "02 01 00");
+    EXPECT_EQ(hex({labels[3][1], labels[3][4], labels[3][5]}), "03 01 0F");
     EXPECT_EQ(labels[0][1], 2);
     EXPECT_EQ(hex(Bytes(labels[0].begin() + 4, labels[0].end())),
               hex(concat({{0, 7}, bytesOf("        "), bytesOf("Monitor "), {0, 7}})));

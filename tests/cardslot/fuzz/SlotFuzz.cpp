@@ -1,8 +1,8 @@
 // A slot whose far end answers the probe, reports the card family chosen by the first byte and then
 // replies with the input, one chunk per pass 50 ms apart.
 
+#include "CreatingSlotListener.h"
 #include "FuzzInput.h"
-#include "RecordingSlotListener.h"
 #include "WrexaSlotFixture.h"
 
 using namespace Tervane::Wrexa;
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto settings = std::make_shared<RecordingSettings>();
     auto logger = std::make_shared<RecordingLogger>();
     auto connection = std::make_shared<ScriptedConnection>(1);
-    auto listener = std::make_shared<RecordingSlotListener>();
+    auto listener = std::make_shared<WrexaFuzz::CreatingSlotListener>();
     const int cardType = CardTypes[input.byte() % 16];
     settings->images[{cardType, 0}] = {Bytes(100, 1)};
     settings->images[{cardType, 1}] = {Bytes(300, 2)};
@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     pass();
     connection->reply({0xAA});
     pass();
+    connection->reply(statusReply(cardType));
+    pass();
+    // The Optocore initializer hands over at the next status reply.
     connection->reply(statusReply(cardType));
     pass();
     while (!input.empty()) {
