@@ -34,9 +34,17 @@ WrexaCardUpgrader::UpdateKind WrexaCardUpgrader::kind() const
     return m_kind;
 }
 
+void WrexaCardUpgrader::release()
+{
+    m_retryTimer.stop();
+    m_released = true;
+}
+
 void WrexaCardUpgrader::startUpdate()
 {
     m_retryTimer.stop();
+    if (m_released)
+        return;
     if (!m_slot || !m_slot->isReadyForUpdate()) {
         if (m_retryCount <= RetryLimit) {
             m_card->logLine(2) << "Unbale to update. Card is not ready schedule retry...";
@@ -96,6 +104,8 @@ void WrexaCardUpgrader::updateProgress(uint8_t target, uint8_t, uint8_t percent)
 void WrexaCardUpgrader::updateFinished(uint8_t target, uint8_t, bool success)
 {
     m_card->updateFinished(target, success);
+    if (m_released)
+        return;
     if (m_kind == Both && (target == MicrocontrollerTarget || target == FpgaTarget)) {
         m_kind = target == MicrocontrollerTarget ? Fpga : Microcontroller;
         m_card->logLine(2) << "Schedule update for " << (m_kind == Microcontroller ? "TIVA" : "FPGA");

@@ -43,6 +43,9 @@ public:
                       std::chrono::milliseconds retryInterval = DefaultRetryInterval);
 
     UpdateKind kind() const;
+    // Called when the request is replaced or its controller goes: nothing more is started or reported
+    // to the finished listener; an update the library runs still reports its progress to the card state.
+    void release();
 
     void updateStarted(uint8_t target, uint8_t rackId) override;
     void updateFinished(uint8_t target, uint8_t rackId, bool success) override;
@@ -60,6 +63,7 @@ private:
     int m_slotIndex;
     UpdateKind m_kind;
     quint8 m_retryCount = 0;
+    bool m_released = false;
     std::shared_ptr<Tervane::Wrexa::IWrexaSlot> m_slot;
     std::shared_ptr<WrexaCard> m_card;
     IWrexaCardUpgradeFinishedListener *m_finishedListener;

@@ -95,8 +95,11 @@ WrexaController::~WrexaController()
         m_statusListeners.clear();
     }
     std::lock_guard<std::mutex> lock(m_slotsMutex);
-    for (auto &upgrader : m_upgraders)
+    for (auto &upgrader : m_upgraders) {
+        if (upgrader)
+            upgrader->release();
         upgrader.reset();
+    }
     for (auto &scanner : m_scanners)
         scanner.reset();
     for (auto &slot : m_slots)
@@ -352,6 +355,8 @@ void WrexaController::startUpgrader(int slotIndex, int kind, std::shared_ptr<Car
                               scanner(slotIndex)->cardState(), this, std::move(context),
                               m_upgradeRetryInterval),
         deleteLaterDeleter);
+    if (const auto &replaced = m_upgraders[std::size_t(slotIndex)])
+        replaced->release();
     m_upgraders[std::size_t(slotIndex)] = upgrader;
     upgrader->startUpdate();
 }

@@ -124,6 +124,27 @@ TEST_F(WrexaCardUpgraderTest, RefusedStartIsLoggedAndEndsTheRequest)
     EXPECT_EQ(request->kind(), WrexaCardUpgrader::Nothing);
 }
 
+TEST_F(WrexaCardUpgraderTest, ReleasedUpgraderStartsAndReportsNothingMore)
+{
+    slot->ready = false;
+    const auto request = upgrader(WrexaCardUpgrader::Both);
+    request->startUpdate();
+    request->release();
+    QTest::qWait(5 * int(Retry.count()));
+    EXPECT_EQ(logger->count("Unbale to update. Card is not ready schedule retry..."), 1);
+    EXPECT_EQ(finished.count, 0);
+
+    slot->ready = true;
+    slot->microcontrollerNewer = true;
+    const auto running = upgrader(WrexaCardUpgrader::Both);
+    running->startUpdate();
+    running->release();
+    slot->finishUpdate(0);
+    EXPECT_EQ(logger->count("Tiva update finished successfully."), 1);
+    EXPECT_EQ(logger->count("Schedule update for FPGA"), 0);
+    EXPECT_EQ(finished.count, 0);
+}
+
 TEST_F(WrexaCardUpgraderTest, RackUpdateEndDuringAFullRequestEndsIt)
 {
     slot->microcontrollerNewer = true;
