@@ -1,0 +1,24 @@
+#pragma once
+
+#include "IConfigurationFactories.h"
+
+#include <memory>
+
+namespace Orvenna::Core {
+
+// The sockets of a local card: its inputs from hardware number 0, then its outputs.
+class CardConfigurationFactory : public ICardConfigurationFactory
+{
+public:
+    explicit CardConfigurationFactory(
+        std::shared_ptr<OrvennaCore::ISocketConfigurationFactory> socketFactory);
+
+    CardConfiguration createCardConfiguration(int firstNumber, quint16 cardNumber,
+                                              const CardDescriptor &descriptor,
+                                              const QString &baseAddress) override;
+
+private:
+    const std::shared_ptr<OrvennaCore::ISocketConfigurationFactory> m_socketFactory;
+};
+
+} // namespace Orvenna::Core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/PortConfiguration.h"
+
+namespace OrvennaCore {
+
+class ISocketConfigurationFactory
+{
+public:
+    virtual ~ISocketConfigurationFactory() = default;
+    virtual Orvenna::Core::SocketConfiguration
+    createSocketConfiguration(const Orvenna::Core::SocketDescriptor &descriptor, const QString &baseAddress,
+                              quint16 socketNumber) = 0;
+};
+
+} // namespace OrvennaCore
+
+namespace Orvenna::Core {
+
+class ICardConfigurationFactory
+{
+public:
+    virtual ~ICardConfigurationFactory() = default;
+    virtual CardConfiguration createCardConfiguration(int firstNumber, quint16 cardNumber,
+                                                      const CardDescriptor &descriptor,
+                                                      const QString &baseAddress) = 0;
+};
+
+} // namespace Orvenna::Core
