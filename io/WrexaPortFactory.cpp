@@ -1,5 +1,7 @@
 #include "WrexaPortFactory.h"
 
+#include "Card.h"
+#include "IODevice.h"
 #include "IWrexaSocketFactory.h"
 #include "WrexaPort.h"
 #include "WrexaReceiverSocket.h"
@@ -10,6 +12,12 @@
 #include "model/SocketConfiguration.h"
 
 namespace Orvenna::Core {
+
+namespace {
+
+constexpr int CardSlotPortType = 2;
+
+} // namespace
 
 WrexaPortFactory::WrexaPortFactory(std::shared_ptr<IConsoleSettings> settings,
                                    std::shared_ptr<IWrexaSocketFactory> socketFactory)
@@ -34,6 +42,20 @@ WrexaPortFactory::create(quint8 slotNumber, std::shared_ptr<WrexaCard> card,
     return std::make_shared<WrexaPort>(slotNumber, slotNumber == 2,
                                        QStringLiteral("WREXA %1").arg(slotNumber), std::move(senders),
                                        std::move(receivers), std::move(card), std::move(cardController));
+}
+
+std::shared_ptr<OrvennaCore::ICard> WrexaCardFactory::create(quint16 cardNumber, int cardType)
+{
+    return std::make_shared<OrvennaCore::Card>(CardSlotPortType, cardNumber, cardType,
+                                               OrvennaCore::ReceiverSocketList(),
+                                               OrvennaCore::SenderSocketList());
+}
+
+std::shared_ptr<OrvennaCore::IIODevice> WrexaIODeviceFactory::create(int portDeviceType, quint16 deviceNumber,
+                                                                     int deviceType)
+{
+    return std::make_shared<OrvennaCore::IODevice>(CardSlotPortType, portDeviceType, deviceNumber, deviceType,
+                                                   OrvennaCore::IODevice::Cards());
 }
 
 } // namespace Orvenna::Core

@@ -58,6 +58,12 @@ public:
     virtual std::shared_ptr<OrvennaCore::ICard> create(quint16 cardNumber, int cardType) = 0;
 };
 
+class WrexaCardFactory : public IWrexaCardFactory
+{
+public:
+    std::shared_ptr<OrvennaCore::ICard> create(quint16 cardNumber, int cardType) override;
+};
+
 // Makes an empty device of a card-slot port.
 class IWrexaIODeviceFactory
 {
@@ -66,6 +72,13 @@ public:
 
     virtual std::shared_ptr<OrvennaCore::IIODevice> create(int portDeviceType, quint16 deviceNumber,
                                                            int deviceType) = 0;
+};
+
+class WrexaIODeviceFactory : public IWrexaIODeviceFactory
+{
+public:
+    std::shared_ptr<OrvennaCore::IIODevice> create(int portDeviceType, quint16 deviceNumber,
+                                                   int deviceType) override;
 };
 
 } // namespace Orvenna::Core

@@ -106,7 +106,9 @@ void WrexaPortScanner::applySessionData(std::weak_ptr<ISessionData> data)
             m_port->setPortDeviceType(0);
             m_port->setSessionData(data.lock());
             if (m_portDataLoader)
-                m_portDataLoader->loadWrexaPort(m_port.get());
+                m_portDataLoader->loadWrexaPort(m_port.get(), m_port->senderSockets(),
+                                                m_port->receiverSockets());
+            m_port->notifySocketControlModeChanged();
             auto sessionHardware = std::make_shared<SessionHardwareProvider>(m_hardwareFactory);
             sessionHardware->collectPortHardware(*m_port);
             conform(false, false, sessionHardware);
