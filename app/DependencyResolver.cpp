@@ -36,6 +36,8 @@
 #include "database/repositories/SqlSenderSocketRepository.h"
 #include "database/repositories/SqlSoloChannelRepository.h"
 #include "database/repositories/SqlValvixRepository.h"
+#include "io/GpioController.h"
+#include "io/SocketRegistry.h"
 #include "model/IControlGroupChannelMemberResolver.h"
 #include "recall/AutomixerDataLoader.h"
 #include "recall/BusChannelDataLoader.h"
@@ -95,6 +97,16 @@ DependencyResolver::~DependencyResolver()
 void DependencyResolver::setCoreServices(CoreServices services)
 {
     m_core = std::move(services);
+    if (!m_core.socketRegistry)
+        m_core.socketRegistry = std::make_shared<Orvenna::Core::SocketRegistry>();
+}
+
+std::shared_ptr<Orvenna::Core::IGpioController> DependencyResolver::coreGpioController()
+{
+    if (!m_core.gpioController)
+        m_core.gpioController = std::make_shared<Orvenna::Core::GpioController>(
+            m_core.console ? m_core.console->session() : nullptr, snapshotManager());
+    return m_core.gpioController;
 }
 
 const Orvenna::Database::SessionRepositories &DependencyResolver::sessionRepositories()
@@ -336,7 +348,7 @@ void DependencyResolver::createPersistence(QObject *application)
     auto sessionLoader = std::make_shared<SessionDataLoader>(
         sessionTables.session, defaultSessionData, sessionTables.snapshots, m_snapshotManager.get(),
         contextFactory, m_preLoader, soloChannelLoader, sessionTables.macros, meterStore, sessionScopes,
-        gangs, m_core.presetManager, m_core.gpioController);
+        gangs, m_core.presetManager, coreGpioController());
     m_consoleDataLoader = std::make_shared<ConsoleDataLoader>(sessionLoader);
 }
 

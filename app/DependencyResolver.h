@@ -45,7 +45,8 @@ namespace UserInterface {
 class DependencyResolver
 {
 public:
-    // What the core model factories make before the persistence graph can be built.
+    // What the core model factories make before the persistence graph can be built. Without a
+    // socket registry the root makes its own.
     struct CoreServices
     {
         OrvennaCore::IConsole *console = nullptr;
@@ -85,6 +86,9 @@ public:
     OrvennaCore::SnapshotState *snapshotState();
     std::shared_ptr<Orvenna::Core::ISnapshotDataPreLoader> snapshotDataPreLoader();
     std::shared_ptr<Orvenna::Core::IConsoleDataLoader> consoleDataLoader();
+    // The GPIO controller handed in, else the one made on first request over the console's
+    // session and the snapshot manager.
+    std::shared_ptr<Orvenna::Core::IGpioController> coreGpioController();
 
 private:
     Orvenna::Database::SqlWorker &m_database;

@@ -2,11 +2,14 @@
 
 // One run of the program's persistence: the real database thread on a session folder, the console
 // from the console factory, the crossfade manager on "CoreThread" and the persistence graph of the
-// composition root. The test plays the session manager. Port scanners, presets and GPIO are
-// recording stand-ins; the socket registry is empty unless the test brings one.
+// composition root. The test plays the session manager. Port scanners and presets are recording
+// stand-ins; the GPIO controller is the root's own; the socket registry is empty unless the test
+// brings one.
 
 #include "ConsoleAssembly.h"
 #include "ScannedConsole.h"
+#include "io/SocketRegistry.h"
+#include "model/IGpioController.h"
 #include "tests/database/WorkerTestSupport.h"
 #include "tests/recall/SocketStandIns.h"
 
@@ -86,20 +89,6 @@ private:
     Notices &m_notices;
 };
 
-class RecordingGpio : public Orvenna::Core::IGpioController
-{
-public:
-    bool input() const override { return false; }
-    bool output() const override { return false; }
-    void setOutput(bool) override {}
-    void gpiTriggered() override {}
-    explicit RecordingGpio(Notices &notices) : m_notices(notices) {}
-    void resetOutput() override { m_notices.add("gpio reset"); }
-
-private:
-    Notices &m_notices;
-};
-
 // The real gang manager, noting its reloads.
 class NotingGangManager : public OrvennaCore::GangManager
 {
@@ -151,7 +140,7 @@ inline bool settleUntil(const std::function<bool()> &condition)
 struct ProgramRun
 {
     explicit ProgramRun(Notices &notices, std::shared_ptr<Orvenna::Core::ISocketRegistry> sockets =
-                                              std::make_shared<RecallTesting::StandInSocketRegistry>())
+                                              std::make_shared<Orvenna::Core::SocketRegistry>())
         : assembly(OrvennaCore::snapshotDataListConstructor())
     {
         worker.start();
@@ -174,10 +163,11 @@ struct ProgramRun
         core.meterStore = assembly.channels.meterStore;
         core.crossfadeManager = crossfades;
         core.presetManager = std::make_shared<RecordingPresets>(notices);
-        core.gpioController = std::make_shared<RecordingGpio>(notices);
         resolver->setCoreServices(std::move(core));
         resolver->createPersistence(&application);
         manager = resolver->snapshotManager();
+        QObject::connect(resolver->coreGpioController().get(), &Orvenna::Core::IGpioController::outputChanged,
+                         [&notices] { notices.add("gpio reset"); });
     }
 
     ~ProgramRun()

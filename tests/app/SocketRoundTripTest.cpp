@@ -16,7 +16,6 @@ using AppTest::Notices;
 using AppTest::ProgramRun;
 using RecallTesting::StandInReceiverSocket;
 using RecallTesting::StandInSenderSocket;
-using RecallTesting::StandInSocketRegistry;
 
 Orvenna::Core::SocketInfoKey socketKey(int socketInfoType, quint16 hardwareNumber)
 {
@@ -36,7 +35,8 @@ const Orvenna::Core::SocketInfoKey receiverKey = socketKey(2, 1);
 // Two senders and a receiver whose socket information rows live in the session file.
 struct Sockets
 {
-    std::shared_ptr<StandInSocketRegistry> registry = std::make_shared<StandInSocketRegistry>();
+    std::shared_ptr<Orvenna::Core::SocketRegistry> registry =
+        std::make_shared<Orvenna::Core::SocketRegistry>();
     std::shared_ptr<StandInSenderSocket> s1;
     std::shared_ptr<StandInSenderSocket> s2;
     std::shared_ptr<StandInReceiverSocket> receiver;
@@ -46,8 +46,8 @@ struct Sockets
         s1 = std::make_shared<StandInSenderSocket>(s1Id);
         s2 = std::make_shared<StandInSenderSocket>(s2Id);
         receiver = std::make_shared<StandInReceiverSocket>(receiverId);
-        registry->add(s1);
-        registry->add(s2);
+        registry->addSenderSocket(s1);
+        registry->addSenderSocket(s2);
         registry->addReceiverSocket(receiver);
     }
 

@@ -2,6 +2,7 @@
 #include "ScannedConsole.h"
 #include "ScopeTestDoubles.h"
 #include "SnapshotRecallFixture.h"
+#include "io/GpioController.h"
 #include "tests/assembly/singletons/InMemoryMacroRepository.h"
 
 #include "assembly/IMacro.h"
@@ -72,23 +73,14 @@ private:
     QStringList *m_log;
 };
 
-class RecordingGpio : public Orvenna::Core::IGpioController
+// The GPIO controller, noting each announcement of its output.
+std::shared_ptr<Orvenna::Core::GpioController> notingGpio(QStringList *log)
 {
-public:
-    bool input() const override { return false; }
-    bool output() const override { return false; }
-    void setOutput(bool) override {}
-    void gpiTriggered() override {}
-    explicit RecordingGpio(QStringList *log) : m_log(log) {}
-    void resetOutput() override
-    {
-        *m_log << "gpio reset";
-        emit outputChanged();
-    }
-
-private:
-    QStringList *m_log;
-};
+    auto gpio = std::make_shared<Orvenna::Core::GpioController>(nullptr, nullptr);
+    QObject::connect(gpio.get(), &Orvenna::Core::IGpioController::outputChanged,
+                     [log] { *log << "gpio reset"; });
+    return gpio;
+}
 
 // The macro manager is one per process and takes its repository and macro list once: both live as
 // long as the process, and each session load of these tests goes through them.
@@ -190,7 +182,7 @@ struct SessionLoadFixture : SnapshotRecallFixture
             soloLoader, processMacros().table, std::make_shared<Orvenna::Core::MeterStore>(),
             std::make_shared<OrvennaCore::SessionScopeDataLoader>(channelScopes, objectScopes),
             std::make_shared<RecallRun::RecordingGangs>(&notices),
-            std::make_shared<RecordingPresets>(&notices), std::make_shared<RecordingGpio>(&notices));
+            std::make_shared<RecordingPresets>(&notices), notingGpio(&notices));
 };
 
 class SessionDataLoaderTest : public testing::Test, public SessionLoadFixture

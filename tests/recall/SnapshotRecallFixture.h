@@ -387,8 +387,8 @@ struct SnapshotRecallFixture
     OrvennaCore::SnapshotEntityLoaders loaders;
     std::shared_ptr<ScriptedLoader<OrvennaCore::IInputChannel>> inputChannels;
     // The sockets of the console, as the I/O model would register them.
-    std::shared_ptr<RecallTesting::StandInSocketRegistry> sockets =
-        std::make_shared<RecallTesting::StandInSocketRegistry>();
+    std::shared_ptr<Orvenna::Core::SocketRegistry> sockets =
+        std::make_shared<Orvenna::Core::SocketRegistry>();
     CountingSoloController solo;
     std::mutex clockMutex;
     std::vector<qint64> clockReadings;

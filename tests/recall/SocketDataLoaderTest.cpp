@@ -96,8 +96,8 @@ protected:
         std::make_shared<InMemoryChannelScopeRepository>(), objectScopes);
     std::shared_ptr<SenderRepository> senders = std::make_shared<SenderRepository>();
     std::shared_ptr<ReceiverRepository> receivers = std::make_shared<ReceiverRepository>();
-    std::shared_ptr<RecallTesting::StandInSocketRegistry> registry =
-        std::make_shared<RecallTesting::StandInSocketRegistry>();
+    std::shared_ptr<Orvenna::Core::SocketRegistry> registry =
+        std::make_shared<Orvenna::Core::SocketRegistry>();
     SenderSocketDataLoader senderLoader{senders, scopeManager, nullptr};
     ReceiverSocketDataLoader receiverLoader{receivers, scopeManager, nullptr, registry};
 
@@ -105,7 +105,7 @@ protected:
     {
         auto made = std::make_shared<StandInSenderSocket>(id, dataScope);
         made->recallAllowed = recallAllowed;
-        registry->add(made);
+        registry->addSenderSocket(made);
         return made;
     }
 };
@@ -205,7 +205,7 @@ TEST_F(SocketDataLoaderTest, ReceiverRoutesByTheStoredSender)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        registry = std::make_shared<RecallTesting::StandInSocketRegistry>();
+        registry = std::make_shared<Orvenna::Core::SocketRegistry>();
         receivers = std::make_shared<ReceiverRepository>();
         ReceiverSocketDataLoader loader(receivers, scopeManager, nullptr, registry);
         const auto first = sender(1);

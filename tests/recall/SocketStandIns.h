@@ -1,11 +1,11 @@
 #pragma once
 
-// The shared socket fakes with what the socket loaders use besides: stored input settings,
-// the receiver's data scope rule and a registry that finds senders by socket-information id.
+// The shared socket fakes with what the socket loaders use besides: stored input settings and
+// the receiver's data scope rule.
 
 #include "FakeSockets.h"
 
-#include "model/ISocketRegistry.h"
+#include "io/SocketRegistry.h"
 
 #include <QString>
 #include <QStringList>
@@ -103,48 +103,6 @@ public:
 
 private:
     const int m_socketType;
-};
-
-class StandInSocketRegistry : public Orvenna::Core::ISocketRegistry
-{
-public:
-    void add(const std::shared_ptr<OrvennaCore::ISenderSocket> &sender) { addSenderSocket(sender); }
-
-    void addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket> sender) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_senders.push_back(std::move(sender));
-    }
-    void addReceiverSocket(std::weak_ptr<OrvennaCore::IReceiverSocket> receiver) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_receivers.push_back(std::move(receiver));
-    }
-    const SenderSockets &senderSockets() const override { return m_senders; }
-    const ReceiverSockets &receiverSockets() const override { return m_receivers; }
-    std::weak_ptr<OrvennaCore::ISenderSocket> findSenderSocket(int, quint16, int, int, quint16, int, quint16,
-                                                               int, quint16) override
-    {
-        return {};
-    }
-
-    std::weak_ptr<OrvennaCore::ISenderSocket> senderSocketBySocketInfoId(quint64 socketInfoId) const override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (socketInfoId == 0)
-            return {};
-        for (const auto &entry : m_senders) {
-            const auto sender = entry.lock();
-            if (sender && sender->socketInfoId() == socketInfoId)
-                return sender;
-        }
-        return {};
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    SenderSockets m_senders;
-    ReceiverSockets m_receivers;
 };
 
 } // namespace RecallTesting

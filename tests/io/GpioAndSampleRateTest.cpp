@@ -1,0 +1,175 @@
+#include "io/GpioController.h"
+#include "io/SampleRateObserver.h"
+
+#include "assembly/NotificationCenter.h"
+#include "assembly/Session.h"
+#include "model/ConsoleState.h"
+#include "recall/ISnapshotManager.h"
+#include "recall/SnapshotContext.h"
+#include "recall/SnapshotDataList.h"
+#include "tests/assembly/SessionTestDoubles.h"
+#include "tests/recall/RecallTestRecords.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using Orvenna::Core::GpioController;
+using Orvenna::Core::SampleRateObserver;
+
+TEST(SampleRateObserverTest, TheBandsIncludeTheirBounds)
+{
+    for (const float rate : {48000.0f, 47950.0f, 48050.0f, 96000.0f, 95900.0f, 96100.0f})
+        EXPECT_TRUE(SampleRateObserver::inBand(rate)) << rate;
+    for (const float rate : {47949.9f, 48050.1f, 44100.0f, 64000.0f, 88200.0f, 96100.1f, 0.0f,
+                             std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_FALSE(SampleRateObserver::inBand(rate)) << rate;
+}
+
+// Intervals are scaled down: start-up 50 ms, check 250 ms (the Part's 20000 and 5000 ms).
+class SampleRateObserverTimingTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QTest::qWait(80);
+        clock.start();
+    }
+    QSignalSpy notices{Orvenna::Core::NotificationCenter::instance(),
+                       &Orvenna::Core::NotificationCenter::notifySampleRateFluctuation};
+    SampleRateObserver observer{50, 250};
+    QElapsedTimer clock;
+};
+
+TEST_F(SampleRateObserverTimingTest, ALastingDeviationRaisesOneNoticeAfterTheFirstReport)
+{
+    observer.onSampleRateChanged(44100.0f);
+    QTest::qWait(150);
+    observer.onSampleRateChanged(44000.0f);
+    ASSERT_TRUE(notices.wait(1000));
+    EXPECT_GE(clock.elapsed(), 240) << "counted from the first out-of-band report";
+    EXPECT_LT(clock.elapsed(), 380);
+    EXPECT_FLOAT_EQ(notices.at(0).at(0).toFloat(), 44000.0f);
+    EXPECT_TRUE(observer.isInFaultState());
+
+    observer.onSampleRateChanged(44100.0f);
+    QTest::qWait(400);
+    EXPECT_EQ(notices.count(), 1) << "nothing more until the warning is cleared";
+
+    observer.clearWarningStatus();
+    observer.onSampleRateChanged(48000.0f);
+    observer.onSampleRateChanged(44100.0f);
+    ASSERT_TRUE(notices.wait(1000));
+    EXPECT_EQ(notices.count(), 2);
+}
+
+TEST_F(SampleRateObserverTimingTest, AnInBandReportInTimeRaisesNothingAndLaterClearsTheFault)
+{
+    observer.onSampleRateChanged(44100.0f);
+    QTest::qWait(100);
+    observer.onSampleRateChanged(48000.0f);
+    QTest::qWait(400);
+    EXPECT_EQ(notices.count(), 0);
+    EXPECT_FALSE(observer.isInFaultState());
+}
+
+// The snapshot manager as far as the controller uses it: it notes the recalls asked for.
+class RecordingSnapshotManager : public OrvennaCore::ISnapshotManager
+{
+public:
+    int snapshotCount() const override { return 10; }
+    int currentSnapshotNumber() const override { return current; }
+    QString snapshotName(ushort) const override { return {}; }
+    void load(ushort, bool, std::shared_ptr<void>) override {}
+    void loadSnapshot(ushort number) override { recalls << int(number); }
+    void loadNextSnapshot() override { recalls << current + 1; }
+    void loadPreviousSnapshot() override
+    {
+        if (current > 0)
+            recalls << current - 1;
+    }
+    void updateSnapshot(ushort) override {}
+    void deleteSnapshot(ushort) override {}
+    void renameSnapshot(ushort, const QString &) override {}
+    int createSnapshot(int) override { return -1; }
+    void undoSnapshotLoad() override {}
+    void reset() override {}
+    void addSnapshotAwareRepository(std::shared_ptr<OrvennaCore::ISnapshotAwareRepository>) override {}
+    void addSnapshotLoadObserver(std::shared_ptr<Orvenna::Core::ISnapshotLoadObserver>) override {}
+    void waitForLoadFinished() override {}
+
+    int current = 3;
+    QList<int> recalls;
+};
+
+class GpioControllerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (quint16 number = 1; number <= 3; ++number) {
+            auto record = std::make_shared<RecallTest::SnapshotRecord>(number, number);
+            record->setGpoSnapshotBehaviour(quint8(number - 1));
+            snapshots.add(std::make_unique<OrvennaCore::SnapshotContext>(record));
+        }
+        session.setSessionData(sessionRecord);
+    }
+
+    std::shared_ptr<Fakes::SessionRecord> sessionRecord = std::make_shared<Fakes::SessionRecord>();
+
+    OrvennaCore::ConsoleState state{nullptr};
+    OrvennaCore::SnapshotDataList snapshots;
+    OrvennaCore::Session session{&state,  nullptr, &snapshots, {}, {},      {},      {},      {},     nullptr,
+                                 nullptr, {},      {},         {}, nullptr, nullptr, nullptr, nullptr};
+    RecordingSnapshotManager manager;
+    GpioController gpio{&session, &manager};
+};
+
+TEST_F(GpioControllerTest, TheTriggerSettingChoosesTheRecall)
+{
+    struct Case
+    {
+        quint16 trigger;
+        int current;
+        QList<int> recalls;
+    };
+    const Case cases[] = {{0, 3, {}}, {65534, 3, {2}}, {65534, 0, {}}, {65535, 3, {4}}, {7, 3, {7}}};
+    for (const auto &c : cases) {
+        manager.recalls.clear();
+        manager.current = c.current;
+        session.setGpiSnapshotTrigger(c.trigger);
+        gpio.gpiTriggered();
+        EXPECT_EQ(manager.recalls, c.recalls) << c.trigger << " at " << c.current;
+    }
+    EXPECT_FALSE(gpio.input());
+}
+
+TEST_F(GpioControllerTest, TheOutputFollowsTheRecalledSnapshotsBehaviour)
+{
+    QSignalSpy changes(&gpio, &GpioController::outputChanged);
+    emit manager.snapshotLoaded(1);
+    EXPECT_EQ(changes.count(), 0) << "behaviour 0 leaves the output alone";
+    emit manager.snapshotLoaded(2);
+    emit manager.snapshotLoaded(2);
+    EXPECT_TRUE(gpio.output());
+    EXPECT_EQ(changes.count(), 2) << "announced even when unchanged";
+    emit manager.snapshotLoaded(3);
+    EXPECT_FALSE(gpio.output());
+    EXPECT_EQ(changes.count(), 3);
+
+    gpio.setOutput(false);
+    EXPECT_EQ(changes.count(), 4);
+    gpio.setOutput(true);
+    gpio.resetOutput();
+    EXPECT_FALSE(gpio.output());
+    EXPECT_EQ(changes.count(), 6);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "io/CardConfigurationFactory.h"
+#include "io/IODevice.h"
+#include "io/IWrexaPortScannerFactory.h"
+#include "io/InternalPort.h"
+#include "io/LocalAudioSocketController.h"
+#include "io/LocalPortFactories.h"
+#include "io/LocalSocketFactory.h"
+#include "io/Port.h"
+#include "io/PortConfigurationFactory.h"
+#include "io/PortDataLoader.h"
+#include "io/PortScannerFactory.h"
+#include "io/SocketConfigurationFactory.h"
+#include "io/SocketRegistry.h"
+
+#include "SocketTestSupport.h"
+
+#include "assembly/ScopeManager.h"
+#include "model/HeadphoneController.h"
+#include "model/ICard.h"
+#include "model/IIODevice.h"
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
+#include "model/IWrexaPortScanner.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
+#include "tests/support/ScopeTestDoubles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Orvenna::Core;
+
+// The console's own I/O as the composition root wires it.
+struct LocalIo
+{
+    IoTest::FlagConsoleState state;
+    std::shared_ptr<LocalAudioSocketController> controller = std::make_shared<LocalAudioSocketController>();
+    std::shared_ptr<SocketRegistry> registry = std::make_shared<SocketRegistry>();
+    std::shared_ptr<InternalPort> internalPort = std::make_shared<InternalPort>();
+    std::shared_ptr<OrvennaCore::ScopeManager> scopeManager = std::make_shared<OrvennaCore::ScopeManager>(
+        std::make_shared<InMemoryChannelScopeRepository>(), std::make_shared<InMemoryScopeRepository>());
+    std::shared_ptr<LocalSocketFactory> sockets = std::make_shared<LocalSocketFactory>(
+        std::make_shared<OrvennaCore::MeterFactory>(std::make_shared<MeterStore>(), true), internalPort,
+        registry, controller, controller, &state, scopeManager);
+    OrvennaCore::HeadphoneController headphones;
+    PortConfigurationFactory configurations{std::make_shared<CardConfigurationFactory>(
+        std::make_shared<OrvennaCore::SocketConfigurationFactory>())};
+    LocalPortFactory ports{
+        std::make_shared<IODeviceFactory>(std::make_shared<CardFactory>(sockets, &headphones))};
+};
+
+int socketCount(const IPort &port)
+{
+    int count = 0;
+    for (int d = 0; d < port.deviceCount(); ++d) {
+        const auto device = port.device(d);
+        for (int c = 0; c < device->cardCount(); ++c)
+            count += device->card(c).lock()->socketCount();
+    }
+    return count;
+}
+
+TEST(LocalIoTest, TheLocalPortHoldsItsThreeDevicesAndAHundredAndThirtyEightSockets)
+{
+    LocalIo io;
+    const PortConfiguration configuration = io.configurations.createPortConfiguration();
+    EXPECT_EQ(QString(configuration.name), QStringLiteral("Local I/O"));
+    const auto port = io.ports.createPort(configuration);
+    EXPECT_EQ(port->name(), QStringLiteral("Local I/O"));
+    EXPECT_EQ(port->portType(), 1);
+    ASSERT_EQ(port->deviceCount(), 3);
+    EXPECT_EQ(port->device(0)->cardCount(), 2);
+    EXPECT_EQ(socketCount(*port), 24 + 12 + 2 + 2 + 2 + 48 + 48);
+    EXPECT_EQ(io.registry->senderSockets().size() + io.registry->receiverSockets().size(), 138u);
+
+    const auto first = port->device(0)->card(0).lock()->senderSockets().front();
+    EXPECT_EQ(first->hardwareNumber(), 0);
+    EXPECT_EQ(first->socketNumber(), 1);
+    EXPECT_EQ(first->address(), QStringLiteral("/io/local/input/0/signal"));
+    const auto aesOutput = port->device(1)->card(0).lock()->receiverSockets().front();
+    EXPECT_EQ(aesOutput->socketType(), 6);
+    EXPECT_EQ(aesOutput->address(), QStringLiteral("/io/localaes/output/0/source"));
+}
+
+TEST(LocalIoTest, TheHeadphoneOutputsReachTheHeadphoneController)
+{
+    LocalIo io;
+    const auto port = io.ports.createPort(io.configurations.createPortConfiguration());
+    const auto headphoneCard = port->device(0)->card(1).lock();
+    ASSERT_EQ(headphoneCard->cardType(), 5);
+    EXPECT_TRUE(headphoneCard->senderSockets().empty());
+    const auto &outputs = headphoneCard->receiverSockets();
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0]->hardwareNumber(), 20);
+    EXPECT_EQ(outputs[1]->hardwareNumber(), 21);
+    EXPECT_EQ(outputs[0]->socketNumber(), 1);
+    EXPECT_EQ(outputs[1]->socketNumber(), 2);
+    io.headphones.setTrim(-6.0f);
+    EXPECT_FLOAT_EQ(io.headphones.trim(), -6.0f);
+    EXPECT_FLOAT_EQ(outputs[0]->trim(), outputs[1]->trim());
+}
+
+TEST(LocalIoTest, TheInternalPortPlacesSocketsByKind)
+{
+    LocalIo io;
+    EXPECT_EQ(io.internalPort->deviceCount(), 8);
+    EXPECT_EQ(io.internalPort->device(8), nullptr);
+    EXPECT_EQ(io.internalPort->device(-1), nullptr);
+    struct Case
+    {
+        int kind;
+        int device;
+    };
+    for (const Case c : {Case{3, 2}, Case{10, 6}, Case{7, 7}, Case{8, 7}}) {
+        auto socket =
+            io.sockets->createInternalSenderSocket(c.kind, QStringLiteral("/x"), nullptr, nullptr, 0, 3);
+        const auto card = io.internalPort->device(c.device)->card(0).lock();
+        EXPECT_TRUE(std::find(card->senderSockets().begin(), card->senderSockets().end(), socket) !=
+                    card->senderSockets().end())
+            << "kind " << c.kind;
+    }
+}
+
+TEST(LocalIoTest, GeneratorSocketsSitOnTheSignalGeneratorDevice)
+{
+    LocalIo io;
+    auto tone = io.sockets->createSignalGeneratorSenderSocket(
+        4, 5, 6, QStringLiteral("/io/oscillator/input/5/signal"));
+    EXPECT_EQ(tone->name(), QStringLiteral("Tone 1kHz"));
+    EXPECT_EQ(tone->hardwareNumber(), 30405);
+    EXPECT_EQ(tone->socketNumber(), 6);
+    EXPECT_EQ(io.internalPort->device(6)->card(0).lock()->senderSockets().size(), 1u);
+    EXPECT_EQ(io.registry->senderSockets().size(), 1u);
+}
+
+class EmptyWrexaScanners : public IWrexaPortScannerFactory
+{
+public:
+    std::shared_ptr<IWrexaPortScanner> portScanner(int) const override { return nullptr; }
+};
+
+TEST(LocalIoTest, ThreeConfigurationsGiveTheInternalThenTheLocalScannersInOrder)
+{
+    LocalIo io;
+    const auto localPorts = std::make_shared<LocalPortFactory>(
+        std::make_shared<IODeviceFactory>(std::make_shared<CardFactory>(io.sockets, &io.headphones)));
+    PortScannerFactory factory(std::make_shared<EmptyWrexaScanners>(), localPorts, io.internalPort, nullptr);
+    const PortConfiguration configuration = io.configurations.createPortConfiguration();
+    const auto scanners = factory.createPortScanners({configuration, configuration, configuration});
+    ASSERT_EQ(scanners.size(), 4) << "card-slot scanners that do not exist yet are left out";
+    EXPECT_EQ(scanners[0]->port(), io.internalPort);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(scanners[i]->port()->name(), QStringLiteral("Local I/O"));
+    EXPECT_NE(scanners[1]->port(), scanners[2]->port());
+}
+
+} // namespace

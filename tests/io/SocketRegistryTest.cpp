@@ -1,0 +1,131 @@
+#include "io/SocketRegistry.h"
+
+#include "io/Card.h"
+#include "io/IODevice.h"
+#include "io/LocalAudioSocketController.h"
+#include "io/Port.h"
+#include "io/PortDataLoader.h"
+#include "io/ReceiverSocket.h"
+#include "io/SenderSocket.h"
+#include "io/SocketInfoLoader.h"
+#include "io/WrexaSenderSocket.h"
+
+#include "SocketTestSupport.h"
+
+#include "tests/database/RepositoryTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Orvenna::Core;
+using OrvennaCore::ReceiverSocket;
+using OrvennaCore::SenderSocket;
+
+// The registry and the loaders over the session's real SocketInfo table.
+class SocketRegistryTest : public DatabaseTest::RepositoryFixture
+{
+protected:
+    std::shared_ptr<SenderSocket> sender(int hardwareNumber)
+    {
+        auto socket = std::make_shared<SenderSocket>(
+            &state, controller, QStringLiteral("/io/local/input/%1/signal").arg(hardwareNumber),
+            hardwareNumber, 2, quint16(hardwareNumber + 1), nullptr, 0, 3);
+        registry.addSenderSocket(socket);
+        return socket;
+    }
+
+    IoTest::FlagConsoleState state;
+    std::shared_ptr<LocalAudioSocketController> controller = std::make_shared<LocalAudioSocketController>();
+    void SetUp() override
+    {
+        RepositoryFixture::SetUp();
+        loader = std::make_unique<SocketInfoLoader>(repositories.socketInfos);
+    }
+
+    SocketRegistry registry;
+    std::unique_ptr<SocketInfoLoader> loader;
+};
+
+TEST_F(SocketRegistryTest, ASocketAddedTwiceIsListedOnceAndAnExpiredOneNotAtAll)
+{
+    auto socket = sender(1);
+    registry.addSenderSocket(socket);
+    EXPECT_EQ(registry.senderSockets().size(), 1u);
+    std::weak_ptr<OrvennaCore::ISenderSocket> expired =
+        std::make_shared<SenderSocket>(&state, controller, QStringLiteral("/gone"), 2, 2, 3, nullptr, 0, 3);
+    registry.addSenderSocket(expired);
+    EXPECT_EQ(registry.senderSockets().size(), 1u);
+}
+
+TEST_F(SocketRegistryTest, LookupByIdFollowsTheSendersRecords)
+{
+    auto unloaded = sender(0);
+    EXPECT_TRUE(registry.senderSocketBySocketInfoId(0).expired());
+
+    auto socket = sender(1);
+    loader->loadSenderSocketInfo(socket.get(), 1, 1, 2, 1, 0, 4, 0);
+    const quint64 first = socket->socketInfoId();
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(registry.senderSocketBySocketInfoId(first).lock(), socket);
+
+    // Another port's record: the old id misses, rebuilds the index and finds nothing.
+    loader->loadSenderSocketInfo(socket.get(), 1, 2, 2, 1, 0, 4, 0);
+    const quint64 second = socket->socketInfoId();
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(registry.senderSocketBySocketInfoId(first).expired());
+    EXPECT_EQ(registry.senderSocketBySocketInfoId(second).lock(), socket);
+    EXPECT_TRUE(registry.senderSocketBySocketInfoId(999999).expired());
+}
+
+TEST_F(SocketRegistryTest, AReceiverWithoutARecordGetsANewOne)
+{
+    auto receiver = std::make_shared<ReceiverSocket>(&state, controller, controller, QStringLiteral("/out"),
+                                                     3, 3, 4, nullptr, 0, 3);
+    loader->loadReceiverSocketInfo(receiver.get(), 1, 1, 2, 1, 0, 4, 0);
+    const auto record = receiver->socketInfo().lock();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->socketInfoType(), 2);
+    EXPECT_EQ(record->socketControlMode(), 0);
+    EXPECT_EQ(record->socketHWNumber(), 3);
+    EXPECT_EQ(receiver->socketInfoId(), record->id());
+}
+
+TEST_F(SocketRegistryTest, ACardSlotSocketFindsItsRecordWhenDeviceAndCardDiffer)
+{
+    seed("INSERT INTO SocketInfo (id, socketInfoType, portType, portNumber, portDeviceType, deviceType, "
+         "deviceNumber,"
+         " cardType, cardNumber, socketType, socketHWNumber, socketNumber, socketControlMode)"
+         " VALUES (77, 1, 2, 1, 3, 13, 1, 11, 2, 12, 5, 6, 1)");
+    auto socket = std::make_shared<OrvennaCore::WrexaSenderSocket>(
+        &state, controller, QStringLiteral("/io/wrexa/1/5/signal"), 5, 12, 6, nullptr, 0, false, 3);
+    loader->loadSenderSocketInfo(socket.get(), 2, 1, 0, 0, 0, 0, 0);
+    EXPECT_EQ(socket->socketInfoId(), 77u);
+    EXPECT_EQ(socket->socketControlMode(), 1);
+    EXPECT_EQ(socket->deviceType(), 13);
+}
+
+TEST_F(SocketRegistryTest, LoadingAPortAttachesARecordToEverySocketOfItsCards)
+{
+    auto in = sender(0);
+    auto out = std::make_shared<ReceiverSocket>(&state, controller, controller, QStringLiteral("/out"), 0, 3,
+                                                1, nullptr, 0, 3);
+    auto card = std::make_shared<OrvennaCore::Card>(1, 0, 4, OrvennaCore::ReceiverSocketList{out},
+                                                    OrvennaCore::SenderSocketList{in});
+    auto device = std::make_shared<OrvennaCore::IODevice>(1, 2, 0, 1, OrvennaCore::IODevice::Cards{card});
+    Port port(1, 1, QStringLiteral("Local I/O"), {device});
+    PortDataLoader ports(std::make_shared<SocketInfoLoader>(repositories.socketInfos));
+    ports.loadPort(&port);
+    const auto senderRecord = in->socketInfo().lock();
+    const auto receiverRecord = out->socketInfo().lock();
+    ASSERT_TRUE(senderRecord && receiverRecord);
+    EXPECT_EQ(senderRecord->portType(), 1);
+    EXPECT_EQ(senderRecord->portDeviceType(), 2);
+    EXPECT_EQ(senderRecord->deviceType(), 1);
+    EXPECT_EQ(senderRecord->cardType(), 4);
+    EXPECT_EQ(receiverRecord->socketInfoType(), 2);
+    drain();
+    EXPECT_EQ(ints("SELECT count(*) FROM SocketInfo"), std::vector<std::int64_t>{2});
+}
+
+} // namespace
