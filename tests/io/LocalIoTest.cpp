@@ -137,7 +137,7 @@ TEST(LocalIoTest, GeneratorSocketsSitOnTheSignalGeneratorDevice)
 class EmptyWrexaScanners : public IWrexaPortScannerFactory
 {
 public:
-    std::shared_ptr<IWrexaPortScanner> portScanner(int) const override { return nullptr; }
+    QVector<std::shared_ptr<IWrexaPortScanner>> createPortScanners() override { return {nullptr, nullptr}; }
 };
 
 TEST(LocalIoTest, ThreeConfigurationsGiveTheInternalThenTheLocalScannersInOrder)
