@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Orvenna::Core;
 using namespace std::chrono_literals;
 
@@ -258,11 +260,26 @@ TEST_F(WrexaControllerTest, StatusListenersHearOfCardChangesBySlotNumber)
     scanner(0)->cardState()->setCardType(20);
 }
 
-TEST_F(WrexaControllerTest, EmulatedMadiCardIsFoundByTheLibraryLoop)
+TEST_F(WrexaControllerTest, EmulatedCardsAreFoundByTheLibraryLoop)
 {
+    auto listener = std::make_shared<CountingStatusListener>();
+    controller.addStatusListener(listener);
     connections->connections[0]->emulator.setEmulatedCardType(20);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scanner(0)->cardState()->cardType() == 20; }, 8000));
+    connections->connections[1]->emulator.setEmulatedCardType(36);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return scanner(0)->cardState()->cardType() == 20 && scanner(1)->cardState()->cardType() == 36;
+        },
+        10000));
     EXPECT_EQ(logger->count("WREXA card changed to: Madi-B"), 1);
+    EXPECT_EQ(logger->count("WREXA card changed to: KLANG"), 1);
+    EXPECT_EQ(scanner(0)->cardState()->cpuVersionAvailable(), 12);
+    std::sort(listener->changes.begin(), listener->changes.end());
+    EXPECT_EQ(listener->changes, (std::vector<quint8>{1, 2}));
+
+    connections->connections[0]->emulator.setEmulatedCardType(25);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scanner(0)->cardState()->cardType() == 25; }, 10000));
+    EXPECT_EQ(logger->count("WREXA card changed to: Waves"), 1);
 }
 
 TEST_F(WrexaControllerTest, ReceivedBytesGoToTheSlotsConnection)
