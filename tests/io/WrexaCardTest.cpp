@@ -135,12 +135,11 @@ TEST_F(WrexaCardTest, TextFieldsAreReadWhileAnotherThreadWritesThem)
         }
         done = true;
     });
-    int reads = 0;
-    while (!done) {
-        reads += card.danteSpidVersion().size() + card.fpgaDate().size() > 0 ? 1 : 0;
-    }
+    // The sanitizers see a read that races a write.
+    do {
+        EXPECT_FALSE(card.danteSpidVersion().isNull() && card.fpgaDate().isNull() && done);
+    } while (!done);
     writer.join();
-    EXPECT_GT(reads, 0);
     EXPECT_EQ(card.danteSpidVersion(), QStringLiteral("1999 spid version text"));
 }
 

@@ -185,14 +185,16 @@ TEST_F(WrexaPortTest, DeviceListIsReadWhileAnotherThreadConforms)
         }
         done = true;
     });
-    int seen = 0;
-    while (!done) {
-        for (int index = 0; index < port->deviceCount(); ++index)
-            seen += port->device(index) ? 1 : 0;
-        seen += port->hasDevice(13, 1) ? 1 : 0;
-    }
+    // The sanitizers see a read that races a change of the list.
+    do {
+        for (int index = 0; index < port->deviceCount(); ++index) {
+            if (const auto device = port->device(index)) {
+                EXPECT_EQ(device->deviceType(), 13);
+            }
+        }
+        port->hasDevice(13, 1);
+    } while (!done);
     conformer.join();
-    EXPECT_GE(seen, 0);
     EXPECT_LE(port->deviceCount(), 3);
 }
 
