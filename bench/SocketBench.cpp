@@ -114,11 +114,13 @@ int relayCount()
     return Bench::sized(100000, 10);
 }
 
-// A plain sender whose change reaches three plain receivers, each re-emitting once.
+// A plain sender whose two change signals (the socket's gain delta and gain) reach three plain
+// receivers, each re-emitting once.
 class PlainSender : public QObject
 {
     Q_OBJECT
 signals:
+    void gainChangeDelta(float delta);
     void gainChanged(float gain);
 };
 
@@ -135,12 +137,16 @@ void GainRelay_Baseline(benchmark::State &state)
 {
     PlainSender sender;
     PlainReceiver receivers[3];
-    for (auto &receiver : receivers)
+    for (auto &receiver : receivers) {
+        QObject::connect(&sender, &PlainSender::gainChangeDelta, &receiver, &PlainReceiver::relay);
         QObject::connect(&sender, &PlainSender::gainChanged, &receiver, &PlainReceiver::relay);
+    }
     const int count = relayCount();
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            emit sender.gainChangeDelta(1.0f);
             emit sender.gainChanged(float(i % 40));
+        }
     }
 }
 

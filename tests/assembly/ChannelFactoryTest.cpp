@@ -1,4 +1,5 @@
 #include "ChannelAssembly.h"
+#include "RecordingSocketFactory.h"
 
 #include "assembly/ChannelInternalSocketInfo.h"
 
@@ -103,7 +104,8 @@ protected:
         a.busFactory->createBuses(&parent);
     }
 
-    ChannelAssembly a;
+    std::shared_ptr<RecordingSocketFactory> sockets = std::make_shared<RecordingSocketFactory>();
+    ChannelAssembly a{sockets};
     ConsoleState state;
     std::shared_ptr<Orvenna::Core::IAutomixer> automixer;
     QObject parent;
@@ -250,8 +252,8 @@ TEST_F(ChannelFactoryTest, InputReceiverFollowsItsOwnOutputAndTracksGain)
     IInputChannel *channel = a.channelFactory.createInputChannel(builder, 1, &state, automixer, &parent);
     ASSERT_NE(channel, nullptr);
 
-    const SocketRequest *left = a.sockets->find("/channel/0/input/0/leftsource");
-    const SocketRequest *right = a.sockets->find("/channel/0/input/0/rightsource");
+    const SocketRequest *left = sockets->find("/channel/0/input/0/leftsource");
+    const SocketRequest *right = sockets->find("/channel/0/input/0/rightsource");
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->kind, 0);
     EXPECT_EQ(left->dataScope, 3);
@@ -292,8 +294,8 @@ TEST_F(ChannelFactoryTest, SoloReceiverIsAnLcrAlternativeSource)
     ASSERT_NE(solo, nullptr);
     EXPECT_TRUE(a.soloController.added.empty());
 
-    const SocketRequest *centre = a.sockets->find("/solo/100/input/centersource");
-    const SocketRequest *left = a.sockets->find("/solo/100/input/leftsource");
+    const SocketRequest *centre = sockets->find("/solo/100/input/centersource");
+    const SocketRequest *left = sockets->find("/solo/100/input/leftsource");
     ASSERT_TRUE(centre && left);
     EXPECT_EQ(centre->kind, 8);
     EXPECT_EQ(centre->dataScope, 1);

@@ -1,4 +1,6 @@
 #include "ConsoleAssembly.h"
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
 
 #include "assembly/Console.h"
 #include "assembly/CoreMetaTypes.h"
@@ -188,27 +190,27 @@ TEST_F(ConsoleFactoryTest, SessionIsAnnouncedOnceAndCompleteThenAnalysersFollow)
     EXPECT_EQ(atSessionCreated, std::vector<int>({60, 24, 8, 2}));
     EXPECT_NE(session->globalTapTempoControl(), nullptr);
     EXPECT_TRUE(session->macros().isEmpty());
-    EXPECT_EQ(c.ports->scannedConfigurations.size(), 1);
-    // One list: the scanners, and each scanner's port.
-    EXPECT_EQ(console->portScanners().size(), 1);
-    EXPECT_EQ(console->ports().size(), 1);
+    // One list: the scanners (the internal port, then "Local I/O"), and each scanner's port.
+    ASSERT_EQ(console->portScanners().size(), 2);
+    EXPECT_EQ(console->ports().size(), 2);
+    EXPECT_EQ(console->ports().at(1)->name(), QStringLiteral("Local I/O"));
     EXPECT_EQ(console->consoleState(), &c.state);
     EXPECT_EQ(dynamic_cast<QObject *>(console)->parent(), &owner);
 
     // Analysers 0 and 1 are made after the session, in that order.
-    const auto &requests = c.channels.sockets->requests;
+    const auto &receivers = c.channels.registry->receiverSockets();
     auto at = [&](const QString &address) {
-        const auto it = std::find_if(requests.begin(), requests.end(), [&](const SocketRequest &request) {
-            return request.address == address;
+        const auto it = std::find_if(receivers.begin(), receivers.end(), [&](const auto &receiver) {
+            return receiver.lock()->address() == address;
         });
-        return int(it - requests.begin());
+        return int(it - receivers.begin());
     };
     const int lastSessionSocket = at("/matrix/9/source");
-    ASSERT_LT(lastSessionSocket, int(requests.size()));
+    ASSERT_LT(lastSessionSocket, int(receivers.size()));
     EXPECT_LT(lastSessionSocket, at("/analyser/0/source"));
     EXPECT_LT(at("/analyser/0/source"), at("/analyser/1/source"));
-    ASSERT_LT(at("/analyser/1/source"), int(requests.size()));
-    EXPECT_EQ(requests[size_t(at("/analyser/1/source"))].dataScope, 1);
+    ASSERT_LT(at("/analyser/1/source"), int(receivers.size()));
+    EXPECT_EQ(receivers[size_t(at("/analyser/1/source"))].lock()->dataScope(), 1);
     ASSERT_NE(console->spectrumAnalyzer1(), nullptr);
     ASSERT_NE(console->spectrumAnalyzer2(), nullptr);
     EXPECT_EQ(console->spectrumAnalyzer2()->meters().size(), 32);
@@ -223,15 +225,21 @@ TEST_F(ConsoleFactoryTest, ConsoleWideObjectsOfTheWholeConsole)
         EXPECT_EQ(equalisers->equaliserAt(i)->bands().size(), 32);
     EXPECT_EQ(session->effects().size(), 8);
     EXPECT_EQ(session->matrixInputs().size(), 10);
-    const auto &requests = c.channels.sockets->requests;
+    const auto &receivers = c.channels.registry->receiverSockets();
     for (const char *address : {"/fx/0/leftsource", "/fx/0/rightsource", "/fx/7/leftsource",
                                 "/matrix/0/source", "/matrix/9/source", "/analyser/1/source"}) {
-        const bool made = std::any_of(requests.begin(), requests.end(), [&](const SocketRequest &request) {
-            return request.address == address;
+        const bool made = std::any_of(receivers.begin(), receivers.end(), [&](const auto &receiver) {
+            return receiver.lock()->address() == address;
         });
         EXPECT_TRUE(made) << address;
     }
-    EXPECT_EQ(c.channels.sockets->generatorAddresses,
+    QStringList generatorAddresses;
+    for (const auto &entry : c.channels.registry->senderSockets()) {
+        const auto sender = entry.lock();
+        if (sender && sender->socketType() == 7)
+            generatorAddresses << sender->address();
+    }
+    EXPECT_EQ(generatorAddresses,
               QStringList({"/io/oscillator/input/0/signal", "/io/oscillator/input/1/signal",
                            "/io/oscillator/input/2/signal", "/io/oscillator/input/4/signal",
                            "/io/oscillator/input/5/signal", "/io/oscillator/input/7/signal",

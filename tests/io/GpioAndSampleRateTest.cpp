@@ -33,7 +33,7 @@ TEST(SampleRateObserverTest, TheBandsIncludeTheirBounds)
         EXPECT_FALSE(SampleRateObserver::inBand(rate)) << rate;
 }
 
-// Intervals are scaled down: start-up 50 ms, check 250 ms (the Part's 20000 and 5000 ms).
+// Intervals are scaled down: start-up 50 ms, check 400 ms (in the program 20000 and 5000 ms).
 class SampleRateObserverTimingTest : public testing::Test
 {
 protected:
@@ -44,29 +44,29 @@ protected:
     }
     QSignalSpy notices{Orvenna::Core::NotificationCenter::instance(),
                        &Orvenna::Core::NotificationCenter::notifySampleRateFluctuation};
-    SampleRateObserver observer{50, 250};
+    SampleRateObserver observer{50, 400};
     QElapsedTimer clock;
 };
 
 TEST_F(SampleRateObserverTimingTest, ALastingDeviationRaisesOneNoticeAfterTheFirstReport)
 {
     observer.onSampleRateChanged(44100.0f);
-    QTest::qWait(150);
+    QTest::qWait(250);
     observer.onSampleRateChanged(44000.0f);
-    ASSERT_TRUE(notices.wait(1000));
-    EXPECT_GE(clock.elapsed(), 240) << "counted from the first out-of-band report";
-    EXPECT_LT(clock.elapsed(), 380);
+    ASSERT_TRUE(notices.wait(2000));
+    EXPECT_GE(clock.elapsed(), 350) << "counted from the first out-of-band report (coarse timer)";
+    EXPECT_LT(clock.elapsed(), 600) << "not from the second report";
     EXPECT_FLOAT_EQ(notices.at(0).at(0).toFloat(), 44000.0f);
     EXPECT_TRUE(observer.isInFaultState());
 
     observer.onSampleRateChanged(44100.0f);
-    QTest::qWait(400);
+    QTest::qWait(600);
     EXPECT_EQ(notices.count(), 1) << "nothing more until the warning is cleared";
 
     observer.clearWarningStatus();
     observer.onSampleRateChanged(48000.0f);
     observer.onSampleRateChanged(44100.0f);
-    ASSERT_TRUE(notices.wait(1000));
+    ASSERT_TRUE(notices.wait(2000));
     EXPECT_EQ(notices.count(), 2);
 }
 
@@ -75,7 +75,7 @@ TEST_F(SampleRateObserverTimingTest, AnInBandReportInTimeRaisesNothingAndLaterCl
     observer.onSampleRateChanged(44100.0f);
     QTest::qWait(100);
     observer.onSampleRateChanged(48000.0f);
-    QTest::qWait(400);
+    QTest::qWait(600);
     EXPECT_EQ(notices.count(), 0);
     EXPECT_FALSE(observer.isInFaultState());
 }

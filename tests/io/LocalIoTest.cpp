@@ -14,6 +14,8 @@
 
 #include "SocketTestSupport.h"
 
+#include "tests/support/CardSlotFakes.h"
+
 #include "assembly/ScopeManager.h"
 #include "model/HeadphoneController.h"
 #include "model/ICard.h"
@@ -134,10 +136,21 @@ TEST(LocalIoTest, GeneratorSocketsSitOnTheSignalGeneratorDevice)
     EXPECT_EQ(io.registry->senderSockets().size(), 1u);
 }
 
-class EmptyWrexaScanners : public IWrexaPortScannerFactory
+// The card-slot controller's scanners: none before it started, else one per slot.
+class WrexaScanners : public IWrexaPortScannerFactory
 {
 public:
-    QVector<std::shared_ptr<IWrexaPortScanner>> createPortScanners() override { return {nullptr, nullptr}; }
+    QVector<std::shared_ptr<IWrexaPortScanner>> createPortScanners() override
+    {
+        if (!started)
+            return {nullptr, nullptr};
+        return {scanners[0], scanners[1]};
+    }
+    bool started = false;
+    EventLog log;
+    std::shared_ptr<IWrexaPortScanner> scanners[2] = {
+        std::make_shared<RecordingScanner>(std::make_shared<CardSlotPort>(0), log, QStringLiteral("slot 1")),
+        std::make_shared<RecordingScanner>(std::make_shared<CardSlotPort>(1), log, QStringLiteral("slot 2"))};
 };
 
 TEST(LocalIoTest, ThreeConfigurationsGiveTheInternalThenTheLocalScannersInOrder)
@@ -145,14 +158,21 @@ TEST(LocalIoTest, ThreeConfigurationsGiveTheInternalThenTheLocalScannersInOrder)
     LocalIo io;
     const auto localPorts = std::make_shared<LocalPortFactory>(
         std::make_shared<IODeviceFactory>(std::make_shared<CardFactory>(io.sockets, &io.headphones)));
-    PortScannerFactory factory(std::make_shared<EmptyWrexaScanners>(), localPorts, io.internalPort, nullptr);
+    const auto wrexa = std::make_shared<WrexaScanners>();
+    PortScannerFactory factory(wrexa, localPorts, io.internalPort, nullptr);
     const PortConfiguration configuration = io.configurations.createPortConfiguration();
-    const auto scanners = factory.createPortScanners({configuration, configuration, configuration});
-    ASSERT_EQ(scanners.size(), 4) << "card-slot scanners that do not exist yet are left out";
+    const QVector<PortConfiguration> three{configuration, configuration, configuration};
+    EXPECT_EQ(factory.createPortScanners(three).size(), 4) << "card-slot scanners not made yet are left out";
+
+    wrexa->started = true;
+    const auto scanners = factory.createPortScanners(three);
+    ASSERT_EQ(scanners.size(), 6);
     EXPECT_EQ(scanners[0]->port(), io.internalPort);
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(scanners[i]->port()->name(), QStringLiteral("Local I/O"));
     EXPECT_NE(scanners[1]->port(), scanners[2]->port());
+    EXPECT_EQ(scanners[4], wrexa->scanners[0]);
+    EXPECT_EQ(scanners[5], wrexa->scanners[1]);
 }
 
 } // namespace

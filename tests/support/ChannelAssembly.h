@@ -1,11 +1,10 @@
 #pragma once
 
 // The factories of the channel tree wired as the composition root wires them, over real
-// settings, meters, blocks, buses, scopes and gangs; only the sockets and the stored scope
-// records are stand-ins.
+// settings, meters, blocks, buses, scopes, gangs and sockets; only the stored scope records are
+// stand-ins.
 
 #include "ModelTestDoubles.h"
-#include "RecordingSocketFactory.h"
 #include "ScopeTestDoubles.h"
 
 #include "assembly/AudioReceiverFactory.h"
@@ -34,6 +33,11 @@
 #include "assembly/ScopeManager.h"
 #include "assembly/SoloController.h"
 #include "assembly/ValvixFactory.h"
+
+#include "io/InternalPort.h"
+#include "io/LocalAudioSocketController.h"
+#include "io/LocalSocketFactory.h"
+#include "io/SocketRegistry.h"
 
 #include "model/IAudioSource.h"
 #include "model/ISoloChannel.h"
@@ -70,26 +74,20 @@ public:
     std::vector<Orvenna::Core::IAudioSource *> altSources;
 };
 
-// Also makes signal-generator senders, remembering their addresses.
-class ConsoleSocketFactory : public RecordingSocketFactory
-{
-public:
-    std::shared_ptr<OrvennaCore::ISenderSocket>
-    createSignalGeneratorSenderSocket(int, int, int, const QString &address) override
-    {
-        generatorAddresses.append(address);
-        return std::make_shared<FakeSenderSocket>();
-    }
-    QStringList generatorAddresses;
-};
-
 struct ChannelAssembly
 {
-    ChannelAssembly()
+    // A test that checks what the factories ask for hands in a recording socket factory.
+    explicit ChannelAssembly(std::shared_ptr<Orvenna::Core::ILocalSocketFactory> socketFactory = nullptr)
         : settings(std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())),
           meterStore(std::make_shared<Orvenna::Core::MeterStore>()),
           meters(std::make_shared<OrvennaCore::MeterFactory>(meterStore, true)),
-          sockets(std::make_shared<ConsoleSocketFactory>()),
+          channelScopeRecords(std::make_shared<InMemoryChannelScopeRepository>()),
+          objectScopeRecords(std::make_shared<InMemoryScopeRepository>()),
+          scopeManager(std::make_shared<OrvennaCore::ScopeManager>(channelScopeRecords, objectScopeRecords)),
+          sockets(socketFactory
+                      ? std::move(socketFactory)
+                      : std::make_shared<Orvenna::Core::LocalSocketFactory>(
+                            meters, internalPort, registry, controller, controller, nullptr, scopeManager)),
           sources(std::make_shared<Orvenna::Core::AudioSourceFactory>(sockets)), receivers(sockets),
           inputs(meters), valvixes(meters), outputs(sources, meters), inserts(&receivers, sources, meters),
           bandFactory(meters), bandsFactory(settings, &bandFactory),
@@ -113,9 +111,6 @@ struct ChannelAssembly
                   };
                   return new GlobalScope(scope(a), scope(b), scope(c), scope(d), scope(e), owner);
               })),
-          channelScopeRecords(std::make_shared<InMemoryChannelScopeRepository>()),
-          objectScopeRecords(std::make_shared<InMemoryScopeRepository>()),
-          scopeManager(std::make_shared<OrvennaCore::ScopeManager>(channelScopeRecords, objectScopeRecords)),
           gangControllers(std::make_shared<OrvennaCore::GangControllerFactory>()),
           channelFactory(&inputs, &valvixes, &outputs, &inserts, &equalisers, &dynamics, panners, &receivers,
                          sendsFactory, scopeFactory, &soloController, scopeManager, gangControllers, meters,
@@ -129,7 +124,17 @@ struct ChannelAssembly
     std::shared_ptr<Orvenna::Core::ConsoleSettings> settings;
     std::shared_ptr<Orvenna::Core::MeterStore> meterStore;
     std::shared_ptr<OrvennaCore::MeterFactory> meters;
-    std::shared_ptr<ConsoleSocketFactory> sockets;
+    // The stored scope records the scope manager reads.
+    std::shared_ptr<InMemoryChannelScopeRepository> channelScopeRecords;
+    std::shared_ptr<InMemoryScopeRepository> objectScopeRecords;
+    std::shared_ptr<OrvennaCore::ScopeManager> scopeManager;
+    std::shared_ptr<Orvenna::Core::LocalAudioSocketController> controller =
+        std::make_shared<Orvenna::Core::LocalAudioSocketController>();
+    std::shared_ptr<Orvenna::Core::SocketRegistry> registry =
+        std::make_shared<Orvenna::Core::SocketRegistry>();
+    std::shared_ptr<Orvenna::Core::InternalPort> internalPort =
+        std::make_shared<Orvenna::Core::InternalPort>();
+    std::shared_ptr<Orvenna::Core::ILocalSocketFactory> sockets;
     std::shared_ptr<Orvenna::Core::AudioSourceFactory> sources;
     OrvennaCore::AudioReceiverFactory receivers;
     OrvennaCore::InputFactory inputs;
@@ -148,10 +153,6 @@ struct ChannelAssembly
     std::shared_ptr<OrvennaCore::ChannelBusSendsAndMembersFactory> sendsFactory;
     std::vector<QPointer<OrvennaCore::IChannelLoadScope>> scopes;
     std::shared_ptr<OrvennaCore::ScopeFactory> scopeFactory;
-    // The stored scope records the scope manager reads.
-    std::shared_ptr<InMemoryChannelScopeRepository> channelScopeRecords;
-    std::shared_ptr<InMemoryScopeRepository> objectScopeRecords;
-    std::shared_ptr<OrvennaCore::ScopeManager> scopeManager;
     RecordingSoloController soloController;
     std::shared_ptr<OrvennaCore::GangControllerFactory> gangControllers;
     OrvennaCore::ChannelFactory channelFactory;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole console factory tree over ChannelAssembly, with the real console-wide factories.
-// Only the port factories and the snapshot data list are stand-ins.
+// The port factories are the real local ones; only the snapshot data list is a stand-in.
 
 #include "ChannelAssembly.h"
 
@@ -21,6 +21,11 @@
 #include "assembly/SnapshotFactory.h"
 #include "assembly/SpectrumAnalyzerFactory.h"
 
+#include "io/CardConfigurationFactory.h"
+#include "io/LocalPortFactories.h"
+#include "io/PortConfigurationFactory.h"
+#include "io/PortScannerFactory.h"
+#include "io/SocketConfigurationFactory.h"
 #include "io/common/SamplerateSource.h"
 
 #include "model/Automixer.h"
@@ -47,37 +52,6 @@ public:
     void snapshotChanged(quint64) override {}
 };
 
-class NullPortScanner : public Orvenna::Core::IPortScanner
-{
-public:
-    std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
-    void start() override {}
-    void prepareSessionLoad() override {}
-    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
-    void sessionLoaded() override {}
-};
-
-// The console's own I/O: one configuration, one scanner per configuration.
-class PortStandIns : public Orvenna::Core::IPortConfigurationFactory,
-                     public Orvenna::Core::IPortScannerFactory
-{
-public:
-    Orvenna::Core::PortConfiguration createPortConfiguration() override
-    {
-        return {QLatin1String("console"), {}, {}};
-    }
-    QVector<std::shared_ptr<Orvenna::Core::IPortScanner>>
-    createPortScanners(const QVector<Orvenna::Core::PortConfiguration> &configurations) override
-    {
-        scannedConfigurations = configurations;
-        QVector<std::shared_ptr<Orvenna::Core::IPortScanner>> scanners;
-        for (int i = 0; i < configurations.size(); ++i)
-            scanners.append(std::make_shared<NullPortScanner>());
-        return scanners;
-    }
-    QVector<Orvenna::Core::PortConfiguration> scannedConfigurations;
-};
-
 // The console factory as the composition root builds it. A test that recalls snapshots hands in the
 // real snapshot data list.
 struct ConsoleAssembly
@@ -92,14 +66,23 @@ struct ConsoleAssembly
           effects(&effectFactory, channels.settings),
           matrixInputFactory(channels.busRepository, &matrixBusSends, channels.sockets, channels.meters,
                              std::make_shared<OrvennaCore::BusMemberFactory>(), channels.scopeManager),
-          matrixInputs(&matrixInputFactory, channels.settings), ports(std::make_shared<PortStandIns>()),
+          matrixInputs(&matrixInputFactory, channels.settings),
+          portConfigurations(std::make_shared<Orvenna::Core::PortConfigurationFactory>(
+              std::make_shared<Orvenna::Core::CardConfigurationFactory>(
+                  std::make_shared<OrvennaCore::SocketConfigurationFactory>()))),
+          portScanners(std::make_shared<Orvenna::Core::PortScannerFactory>(
+              nullptr,
+              std::make_shared<Orvenna::Core::LocalPortFactory>(
+                  std::make_shared<Orvenna::Core::IODeviceFactory>(
+                      std::make_shared<Orvenna::Core::CardFactory>(channels.sockets, nullptr))),
+              channels.internalPort, nullptr)),
           limits(channels.settings), state(&limits),
           automixer(std::make_shared<Orvenna::Core::Automixer>(&state)),
           sessionFactory(std::make_shared<OrvennaCore::SnapshotFactory>(), channels.busFactory,
                          channels.listFactory, &snapshotDataLists, &graphicEqualiserModels, &effects,
                          &matrixInputs, std::make_shared<OrvennaCore::MacroListFactory>(),
                          channels.scopeFactory, automixer),
-          consoleFactory(&state, &sessionFactory, ports, ports,
+          consoleFactory(&state, &sessionFactory, portConfigurations, portScanners,
                          std::make_shared<OrvennaCore::SpectrumAnalyzerFactory>(
                              channels.meters, channels.sockets, channels.scopeManager),
                          std::make_shared<Orvenna::Core::SignalGeneratorFactory>(channels.sockets),
@@ -115,7 +98,8 @@ struct ConsoleAssembly
     OrvennaCore::MatrixBusSendFactory matrixBusSends;
     OrvennaCore::MatrixInputFactory matrixInputFactory;
     OrvennaCore::MatrixInputListFactory matrixInputs;
-    std::shared_ptr<PortStandIns> ports;
+    std::shared_ptr<Orvenna::Core::PortConfigurationFactory> portConfigurations;
+    std::shared_ptr<Orvenna::Core::PortScannerFactory> portScanners;
     // A real console hands out its Valvix, delay and dynamics units.
     Orvenna::Core::ConsoleLimitMonitor limits;
     OrvennaCore::ConsoleState state;
