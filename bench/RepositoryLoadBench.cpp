@@ -5,7 +5,6 @@
 #include "WorkerBenchSupport.h"
 
 #include "ConsoleAssembly.h"
-#include "FakeSockets.h"
 
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
@@ -33,6 +32,9 @@
 #include "database/repositories/SqlSenderSocketRepository.h"
 #include "database/repositories/SqlSoloChannelRepository.h"
 #include "database/repositories/SqlValvixRepository.h"
+#include "io/ReceiverSocket.h"
+#include "io/SenderSocket.h"
+#include "model/ISocketInfo.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -51,6 +53,30 @@ constexpr quint64 Snapshot = 1;
 // The console's own I/O comes from port scanning, which is not built here: stand-in sockets
 // of one stage box take its place.
 constexpr int SocketsPerDirection = 64;
+
+// The stored row a socket is bound by: only its id matters here.
+class SocketRow : public Orvenna::Core::ISocketInfo
+{
+public:
+    explicit SocketRow(quint64 id) : m_id(id) {}
+    quint64 id() const override { return m_id; }
+    int socketInfoType() const override { return 0; }
+    int socketType() const override { return 2; }
+    quint16 socketHWNumber() const override { return 0; }
+    quint16 socketNumber() const override { return 0; }
+    int socketControlMode() const override { return 0; }
+    int portType() const override { return 1; }
+    quint16 portNumber() const override { return 1; }
+    int portDeviceType() const override { return 2; }
+    int deviceType() const override { return 1; }
+    quint16 deviceNumber() const override { return 0; }
+    int cardType() const override { return 4; }
+    quint16 cardNumber() const override { return 0; }
+    void setSocketControlMode(int) override {}
+
+private:
+    quint64 m_id;
+};
 
 // One repository over every entity of its type in the console.
 class LoadedTable
@@ -123,8 +149,15 @@ struct Fixture
         assembly.consoleFactory.createConsole(&console);
         assembly.state.applySessionDefaults();
         for (int socket = 1; socket <= SocketsPerDirection; ++socket) {
-            senders.push_back(std::make_unique<FakeSenderSocket>(socket));
-            receivers.push_back(std::make_unique<FakeReceiverSocket>(SocketsPerDirection + socket));
+            rows.push_back(std::make_shared<SocketRow>(quint64(socket)));
+            senders.push_back(std::make_shared<OrvennaCore::SenderSocket>(
+                &assembly.state, nullptr, QStringLiteral("/in"), socket, 2, quint16(socket), nullptr, 0, 3));
+            senders.back()->setSocketInfo(rows.back());
+            rows.push_back(std::make_shared<SocketRow>(quint64(SocketsPerDirection + socket)));
+            receivers.push_back(std::make_shared<OrvennaCore::ReceiverSocket>(
+                &assembly.state, nullptr, nullptr, QStringLiteral("/out"), socket, 3, quint16(socket),
+                nullptr, 0, 3));
+            receivers.back()->setSocketInfo(rows.back());
         }
         worker.start();
         addTables();
@@ -187,12 +220,19 @@ struct Fixture
     }
 
     template <typename Socket>
-    static std::vector<QObject *> objects(const std::vector<std::unique_ptr<Socket>> &sockets)
+    static std::vector<QObject *> objects(const std::vector<std::shared_ptr<Socket>> &sockets)
     {
         std::vector<QObject *> pointers;
         for (const auto &socket : sockets)
             pointers.push_back(socket.get());
         return pointers;
+    }
+
+    // The repositories hear the file close: the worker stops while they live.
+    ~Fixture()
+    {
+        worker.stop();
+        worker.wait();
     }
 
     // A fresh open drops every cached record and loaded snapshot.
@@ -201,8 +241,9 @@ struct Fixture
     WorkerBench::SessionFolder folder;
     TestSupport::ConsoleAssembly assembly;
     QObject console;
-    std::vector<std::unique_ptr<FakeSenderSocket>> senders;
-    std::vector<std::unique_ptr<FakeReceiverSocket>> receivers;
+    std::vector<std::shared_ptr<SocketRow>> rows;
+    std::vector<std::shared_ptr<OrvennaCore::SenderSocket>> senders;
+    std::vector<std::shared_ptr<OrvennaCore::ReceiverSocket>> receivers;
     WorkerBench::BenchWorker worker;
     std::shared_ptr<Orvenna::Database::IIdentityProvider> channelIds =
         std::make_shared<Orvenna::Database::IdentityProvider>("Channel", &worker);

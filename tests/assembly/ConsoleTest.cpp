@@ -1,5 +1,8 @@
 #include "assembly/Console.h"
 #include "assembly/Session.h"
+#include "io/InternalPort.h"
+#include "io/LocalPortScanners.h"
+#include "io/Port.h"
 #include "model/ConsoleState.h"
 #include "model/IPort.h"
 #include "model/IPortScanner.h"
@@ -12,31 +15,6 @@ using namespace OrvennaCore;
 
 namespace {
 
-class PlainPort : public Orvenna::Core::IPort
-{
-public:
-    QString name() const override { return {}; }
-    int portType() const override { return 1; }
-    quint16 number() const override { return 1; }
-    int portDeviceType() const override { return 2; }
-    int deviceCount() const override { return 0; }
-    std::shared_ptr<OrvennaCore::IIODevice> device(int) const override { return nullptr; }
-};
-
-class PlainScanner : public Orvenna::Core::IPortScanner
-{
-public:
-    explicit PlainScanner(std::shared_ptr<Orvenna::Core::IPort> port) : m_port(std::move(port)) {}
-    std::shared_ptr<Orvenna::Core::IPort> port() const override { return m_port; }
-    void start() override {}
-    void prepareSessionLoad() override {}
-    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
-    void sessionLoaded() override {}
-
-private:
-    std::shared_ptr<Orvenna::Core::IPort> m_port;
-};
-
 class PlainAnalyzer : public ISpectrumAnalyzer
 {
 public:
@@ -46,10 +24,12 @@ public:
 
 TEST(ConsoleTest, KeepsOneScannerListAndAnswersEachScannersPort)
 {
-    auto first = std::make_shared<PlainPort>();
-    auto second = std::make_shared<PlainPort>();
-    IConsole::PortScanners scanners{std::make_shared<PlainScanner>(first), nullptr,
-                                    std::make_shared<PlainScanner>(second)};
+    auto first = std::make_shared<Orvenna::Core::InternalPort>();
+    auto second = std::make_shared<Orvenna::Core::Port>(1, 1, QStringLiteral("Local I/O"),
+                                                        Orvenna::Core::Port::Devices{});
+    IConsole::PortScanners scanners{std::make_shared<Orvenna::Core::InternallPortScanner>(first, nullptr),
+                                    nullptr,
+                                    std::make_shared<Orvenna::Core::LocalPortScanner>(second, nullptr)};
     PlainAnalyzer analyzer0, analyzer1;
     ConsoleState consoleState{nullptr};
     IConsoleState *state = &consoleState;

@@ -28,16 +28,17 @@ TEST_F(LocalAudioSocketControllerTest, SettingsBecomeIoMessages)
     {
         const char *name;
         std::function<void()> call;
+        quint16 index;
         quint32 type;
         int parameter;
         QVariant value;
     };
     const Case cases[] = {
-        {"gain", [this] { controller->setSocketGain(5, 2, 12.5f); }, 10, 134, QVariant(12.5f)},
-        {"phantom", [this] { controller->setSocketPhantomPower(5, 2, true); }, 10, 131, QVariant(true)},
-        {"headphone trim", [this] { controller->setSocketTrim(20, 4, -3.0f); }, 10, 30, QVariant(-3.0f)},
-        {"line trim", [this] { controller->setSocketTrim(2, 11, -3.0f); }, 10, 60, QVariant(-3.0f)},
-        {"generator frequency", [this] { controller->setSocketFrequency(2, 7, 1000); }, 9, 54,
+        {"gain", [this] { controller->setSocketGain(5, 2, 12.5f); }, 5, 10, 134, QVariant(12.5f)},
+        {"phantom", [this] { controller->setSocketPhantomPower(5, 2, true); }, 5, 10, 131, QVariant(true)},
+        {"headphone trim", [this] { controller->setSocketTrim(20, 4, -3.0f); }, 20, 10, 30, QVariant(-3.0f)},
+        {"line trim", [this] { controller->setSocketTrim(2, 11, -3.0f); }, 2, 10, 60, QVariant(-3.0f)},
+        {"generator frequency", [this] { controller->setSocketFrequency(2, 7, 1000); }, 2, 9, 54,
          QVariant(1000.0f)}};
     for (const auto &c : cases) {
         log.messages.clear();
@@ -45,6 +46,7 @@ TEST_F(LocalAudioSocketControllerTest, SettingsBecomeIoMessages)
         ASSERT_EQ(log.messages.size(), 1u) << c.name;
         const auto &message = log.messages[0];
         EXPECT_EQ(message.kind(), 9) << c.name;
+        EXPECT_EQ(message.index(), c.index) << c.name;
         EXPECT_EQ(message.type(), c.type) << c.name;
         EXPECT_EQ(message.subIndex(), 0) << c.name;
         EXPECT_EQ(message.parameter(), c.parameter) << c.name;
