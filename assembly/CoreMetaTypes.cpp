@@ -35,6 +35,7 @@
 #include "model/ModelTypes.h"
 #include "model/SampleRate.h"
 #include "model/SyncSourceOption.h"
+#include "model/WrexaCardModes.h"
 
 #include <QMetaType>
 
@@ -132,9 +133,9 @@ void registerCoreMetaTypes()
     registerAs<Orvenna::Core::AutomixerMode>("Orvenna::Core::AutomixerMode");
     registerAs<Orvenna::Core::MixerType>("Orvenna::Core::MixerType");
     registerAs<Orvenna::Core::AutomixerDevice>("Orvenna::Core::AutomixerDevice");
-    registerEnumeration("Orvenna::Core::WrexaTarnakCardOperationMode");
-    registerEnumeration("Orvenna::Core::WrexaCardUpdateTarget");
-    registerEnumeration("Orvenna::Core::MadiTransmitMode");
+    registerAs<Orvenna::Core::WrexaTarnakCardOperationMode>("Orvenna::Core::WrexaTarnakCardOperationMode");
+    registerAs<Orvenna::Core::WrexaCardUpdateTarget>("Orvenna::Core::WrexaCardUpdateTarget");
+    registerAs<Orvenna::Core::MadiTransmitMode>("Orvenna::Core::MadiTransmitMode");
     registerEnumeration("Orvenna::Core::MadiPortMode");
     registerAs<Orvenna::Core::ChannelMode>("Orvenna::Core::ChannelMode");
     EMS::registerEngineMessageMetaTypes();

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QVector>
+
 #include <memory>
 
 namespace Orvenna::Core {
 
 class IWrexaPortScanner;
 
-// Hands out the two card-slot scanners the card-slot controller made in its start.
+// Hands out the scanners of the two card slots, in slot-index order.
 class IWrexaPortScannerFactory
 {
 public:
     virtual ~IWrexaPortScannerFactory() = default;
-    // Slot index 0 or 1; null before the controller has started.
-    virtual std::shared_ptr<IWrexaPortScanner> portScanner(int slotIndex) const = 0;
+
+    virtual QVector<std::shared_ptr<IWrexaPortScanner>> createPortScanners() = 0;
 };
 
 } // namespace Orvenna::Core

@@ -27,8 +27,8 @@ PortScannerFactory::createPortScanners(const QVector<PortConfiguration> &configu
         scanners.append(
             std::make_shared<LocalPortScanner>(m_localPortFactory->createPort(configuration), m_loader));
     if (m_wrexaScanners) {
-        for (int slotIndex = 0; slotIndex < 2; ++slotIndex) {
-            if (auto scanner = m_wrexaScanners->portScanner(slotIndex))
+        for (auto &scanner : m_wrexaScanners->createPortScanners()) {
+            if (scanner)
                 scanners.append(std::move(scanner));
         }
     }

@@ -1,13 +1,17 @@
 #include "Automixer.h"
 
+#include "IWrexaCardState.h"
 #include "IWrexaPort.h"
 #include "IWrexaPortScanner.h"
-#include "WrexaCard.h"
 #include "WrexaPortSignals.h"
 
 namespace Orvenna::Core {
 
 namespace {
+
+// The card-slot library's code of the automixer card, and the port device type of a slot running it.
+constexpr int AmmCardType = 33;
+constexpr int AutomixerPortDeviceType = 14;
 
 std::shared_ptr<IWrexaPort> wrexaPortOf(const std::shared_ptr<IWrexaPortScanner> &scanner)
 {
@@ -73,7 +77,7 @@ void Automixer::conformAutomixerCard()
     if (device == NoAutomixerDevice)
         return;
     if (const auto scanner = slotScanner(device))
-        scanner->conformPort();
+        scanner->conformToHardware();
 }
 
 void Automixer::setMemberMode(quint16 member, AutomixerMode mode)
@@ -100,12 +104,12 @@ void Automixer::addPortScanner(std::shared_ptr<IWrexaPortScanner> scanner)
     disconnect(slot.deviceTypeConnection);
     disconnect(slot.cardConnection);
     slot = Slot{std::move(scanner), {}, {}};
-    if (WrexaPortSignals *portSignals = port->portSignals())
+    if (WrexaPortSignals *portSignals = port->signalSource())
         slot.deviceTypeConnection = connect(portSignals, &WrexaPortSignals::portDeviceTypeChanged, this,
                                             &Automixer::onWrexaDeviceChanged);
-    if (WrexaCard *card = port->card())
+    if (IWrexaCardState *card = port->card())
         slot.cardConnection =
-            connect(card, &WrexaCard::connectedCardChanged, this, &Automixer::onWrexaDeviceChanged);
+            connect(card, &IWrexaCardState::connectedCardChanged, this, &Automixer::onWrexaDeviceChanged);
 }
 
 void Automixer::setDefaults()
@@ -153,13 +157,13 @@ void Automixer::onMixerBFloorChanged(float floor)
 void Automixer::onMixerAEnabledChanged(bool enabled)
 {
     if (const auto scanner = deviceScanner())
-        scanner->changeAmmCardMixerEnabled(AutomixerA, enabled);
+        scanner->changeAmmCardEnabled(AutomixerA, enabled);
 }
 
 void Automixer::onMixerBEnabledChanged(bool enabled)
 {
     if (const auto scanner = deviceScanner())
-        scanner->changeAmmCardMixerEnabled(AutomixerB, enabled);
+        scanner->changeAmmCardEnabled(AutomixerB, enabled);
 }
 
 Automixer::SlotState Automixer::slotState(const std::shared_ptr<IWrexaPortScanner> &scanner)
@@ -167,11 +171,11 @@ Automixer::SlotState Automixer::slotState(const std::shared_ptr<IWrexaPortScanne
     const auto port = wrexaPortOf(scanner);
     if (!port)
         return SlotState::Unusable;
-    const WrexaCard *card = port->card();
-    if (!card || card->cardType() != WrexaCard::AmmCardType)
+    const IWrexaCardState *card = port->card();
+    if (!card || card->cardType() != AmmCardType)
         return SlotState::Unusable;
-    return port->deviceType() == IWrexaPort::AutomixerDeviceType ? SlotState::Qualifies
-                                                                 : SlotState::NeedsConforming;
+    return port->portDeviceType() == AutomixerPortDeviceType ? SlotState::Qualifies
+                                                             : SlotState::NeedsConforming;
 }
 
 std::shared_ptr<IWrexaPortScanner> Automixer::slotScanner(AutomixerDevice device) const
@@ -191,8 +195,8 @@ void Automixer::sendSettings(IWrexaPortScanner &scanner) const
 {
     scanner.changeAmmCardFloor(AutomixerA, mixerAFloorProperty.value());
     scanner.changeAmmCardFloor(AutomixerB, mixerBFloorProperty.value());
-    scanner.changeAmmCardMixerEnabled(AutomixerA, mixerAEnabledProperty.value());
-    scanner.changeAmmCardMixerEnabled(AutomixerB, mixerBEnabledProperty.value());
+    scanner.changeAmmCardEnabled(AutomixerA, mixerAEnabledProperty.value());
+    scanner.changeAmmCardEnabled(AutomixerB, mixerBEnabledProperty.value());
 }
 
 } // namespace Orvenna::Core

@@ -68,6 +68,15 @@ public:
     virtual void setMasterFaderChannelType(int type) = 0;
     virtual quint16 gpiSnapshotTrigger() const = 0;
     virtual void setGpiSnapshotTrigger(quint16 trigger) = 0;
+    // The card slots' MADI transmit modes and Tarnak card operation modes.
+    virtual int wrexaPort1MadiMode() const = 0;
+    virtual void setWrexaPort1MadiMode(int mode) = 0;
+    virtual int wrexaPort2MadiMode() const = 0;
+    virtual void setWrexaPort2MadiMode(int mode) = 0;
+    virtual int wrexaTarnakPort1Mode() const = 0;
+    virtual void setWrexaTarnakPort1Mode(int mode) = 0;
+    virtual int wrexaTarnakPort2Mode() const = 0;
+    virtual void setWrexaTarnakPort2Mode(int mode) = 0;
 
 signals:
     void dataChanged();

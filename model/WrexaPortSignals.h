@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WrexaCardModes.h"
+
 #include <QObject>
 
 namespace Orvenna::Core {
@@ -13,6 +15,14 @@ public:
 
 signals:
     void portDeviceTypeChanged();
+    void deviceCountChanged();
+    void portHardwareConformed();
+    void madiTransmitModeChanged(Orvenna::Core::MadiTransmitMode mode);
+    void wrexaTarnakCardOperationModeChanged(Orvenna::Core::WrexaTarnakCardOperationMode mode);
+    void hasSocketControlModeChanged();
+    void socketControlModeChanged();
+    void conformsToCurrentHardwareChanged();
+    void connectedDeviceSupportedChanged();
 };
 
 } // namespace Orvenna::Core

@@ -140,15 +140,17 @@ TEST(LocalIoTest, GeneratorSocketsSitOnTheSignalGeneratorDevice)
 class WrexaScanners : public IWrexaPortScannerFactory
 {
 public:
-    std::shared_ptr<IWrexaPortScanner> portScanner(int slotIndex) const override
+    QVector<std::shared_ptr<IWrexaPortScanner>> createPortScanners() override
     {
-        return started ? scanners[slotIndex] : nullptr;
+        if (!started)
+            return {nullptr, nullptr};
+        return {scanners[0], scanners[1]};
     }
     bool started = false;
     EventLog log;
     std::shared_ptr<IWrexaPortScanner> scanners[2] = {
-        std::make_shared<FakeScanner>(std::make_shared<FakeWrexaPort>(0), log, QStringLiteral("slot 1")),
-        std::make_shared<FakeScanner>(std::make_shared<FakeWrexaPort>(1), log, QStringLiteral("slot 2"))};
+        std::make_shared<RecordingScanner>(std::make_shared<CardSlotPort>(0), log, QStringLiteral("slot 1")),
+        std::make_shared<RecordingScanner>(std::make_shared<CardSlotPort>(1), log, QStringLiteral("slot 2"))};
 };
 
 TEST(LocalIoTest, ThreeConfigurationsGiveTheInternalThenTheLocalScannersInOrder)

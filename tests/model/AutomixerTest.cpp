@@ -2,11 +2,11 @@
 
 #include "model/Automixer.h"
 #include "model/ConsoleState.h"
+#include "model/IWrexaCardState.h"
 #include "model/IWrexaPort.h"
 #include "model/IWrexaPortScanner.h"
 #include "model/ModelTypes.h"
 #include "model/ValueChangeObservers.h"
-#include "model/WrexaCard.h"
 #include "model/WrexaPortSignals.h"
 
 #include <QCoreApplication>
@@ -63,16 +63,16 @@ protected:
     // A slot's port, card and scanner, handed to the automixer.
     struct SlotFakes
     {
-        std::shared_ptr<FakeWrexaPort> port;
-        std::shared_ptr<FakeScanner> scanner;
+        std::shared_ptr<CardSlotPort> port;
+        std::shared_ptr<RecordingScanner> scanner;
     };
 
     SlotFakes addSlot(int slotIndex, int cardType, int deviceType)
     {
         SlotFakes fakes;
-        fakes.port = std::make_shared<FakeWrexaPort>(slotIndex);
+        fakes.port = std::make_shared<CardSlotPort>(slotIndex);
         fakes.port->setUp(cardType, deviceType);
-        fakes.scanner = std::make_shared<FakeScanner>(fakes.port, log, slotIndex == 0 ? "s1" : "s2");
+        fakes.scanner = std::make_shared<RecordingScanner>(fakes.port, log, slotIndex == 0 ? "s1" : "s2");
         automixer.addPortScanner(fakes.scanner);
         return fakes;
     }
@@ -234,7 +234,7 @@ TEST_F(AutomixerTest, TheSettingsSentAreTheCurrentOnes)
     auto slot1 = addSlot(0, 33, 14);
     EXPECT_THAT(events(), IsEmpty()) << "nothing is queued without a device";
 
-    slot1.port->cardObject->change(33);
+    slot1.port->changeCard(33);
 
     EXPECT_EQ(events(), std::vector<QString>({"deviceChanged 1", "toConformChanged 0", "s1 floor 0 -45",
                                               "s1 floor 1 -130", "s1 enabled 0 false", "s1 enabled 1 true"}));
@@ -257,7 +257,7 @@ TEST_F(AutomixerTest, WhenTheDeviceSlotLosesItsCardTheOtherSlotTakesOver)
     automixer.mixerAEnabledProperty.set(true, false, 0);
     events();
 
-    slot1.port->cardObject->change(0);
+    slot1.port->changeCard(0);
 
     EXPECT_EQ(automixer.automixerDevice(), SecondSlotAutomixer);
     EXPECT_EQ(events(), std::vector<QString>({"deviceChanged 2", "toConformChanged 0", "s2 floor 0 -130",
@@ -279,7 +279,7 @@ TEST_F(AutomixerTest, AQualifyingCurrentDeviceIsKept)
 
     slot1.port->setUp(33, 14);
     slot1.port->changeDeviceType(14);
-    slot2.port->cardObject->change(33);
+    slot2.port->changeCard(33);
 
     EXPECT_EQ(automixer.automixerDevice(), SecondSlotAutomixer);
     EXPECT_THAT(events(), IsEmpty());
@@ -403,8 +403,8 @@ TEST_F(AutomixerTest, MemberModesAndWeightsGoToTheDeviceScanner)
 TEST_F(AutomixerTest, ScannersWithoutACardSlotPortAreIgnored)
 {
     automixer.addPortScanner(nullptr);
-    automixer.addPortScanner(std::make_shared<FakeScanner>(nullptr, log, "none"));
-    automixer.addPortScanner(std::make_shared<FakeScanner>(std::make_shared<PlainPort>(), log, "plain"));
+    automixer.addPortScanner(std::make_shared<RecordingScanner>(nullptr, log, "none"));
+    automixer.addPortScanner(std::make_shared<RecordingScanner>(std::make_shared<PlainPort>(), log, "plain"));
 
     automixer.onWrexaDeviceChanged();
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice);
@@ -414,9 +414,9 @@ TEST_F(AutomixerTest, ScannersWithoutACardSlotPortAreIgnored)
 
 TEST_F(AutomixerTest, APortWithoutCardOrSignalObjectIsUnusableButHarmless)
 {
-    auto bare = std::make_shared<FakeWrexaPort>(0, false, false);
-    bare->deviceTypeValue = 14;
-    automixer.addPortScanner(std::make_shared<FakeScanner>(bare, log, "s1"));
+    auto bare = std::make_shared<CardSlotPort>(0, false);
+    bare->changeDeviceType(14);
+    automixer.addPortScanner(std::make_shared<RecordingScanner>(bare, log, "s1"));
     automixer.onWrexaDeviceChanged();
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice);
     EXPECT_EQ(automixer.automixerDeviceToConform(), NoAutomixerDevice);
@@ -435,7 +435,7 @@ TEST_F(AutomixerTest, AReplacedScannerIsNoLongerWatched)
     auto second = addSlot(0, 0, 0);
 
     first.port->changeDeviceType(14);
-    first.port->cardObject->change(33);
+    first.port->changeCard(33);
     EXPECT_THAT(events(), IsEmpty());
     EXPECT_EQ(automixer.automixerDeviceToConform(), NoAutomixerDevice);
 
@@ -447,14 +447,14 @@ TEST_F(AutomixerTest, AReplacedScannerIsNoLongerWatched)
 
 TEST_F(AutomixerTest, PortsMayOutliveTheAutomixer)
 {
-    auto port = std::make_shared<FakeWrexaPort>(0);
+    auto port = std::make_shared<CardSlotPort>(0);
     port->setUp(33, 14);
     {
         Automixer shortLived(&consoleState);
-        shortLived.addPortScanner(std::make_shared<FakeScanner>(port, log, "s1"));
+        shortLived.addPortScanner(std::make_shared<RecordingScanner>(port, log, "s1"));
     }
     port->changeDeviceType(14);
-    port->cardObject->change(0);
+    port->changeCard(0);
     EXPECT_THAT(events(), IsEmpty());
 }
 
@@ -516,9 +516,9 @@ TEST_F(AutomixerTest, ScannersAddedFromTheCardSlotThreadWhileTheDeviceIsRead)
     std::vector<SlotFakes> made;
     for (int i = 0; i < 200; ++i) {
         SlotFakes fakes;
-        fakes.port = std::make_shared<FakeWrexaPort>(i % 2);
+        fakes.port = std::make_shared<CardSlotPort>(i % 2);
         fakes.port->setUp(33, i % 3 ? 14 : 7);
-        fakes.scanner = std::make_shared<FakeScanner>(fakes.port, log, "s");
+        fakes.scanner = std::make_shared<RecordingScanner>(fakes.port, log, "s");
         made.push_back(fakes);
     }
     std::atomic<bool> done{false};
@@ -708,7 +708,7 @@ TEST_F(AutomixerMemberTest, ANewDeviceGetsTheMembersFullState)
     TestMember idle(automixer, 9);
     events();
 
-    slot1.port->cardObject->change(0);
+    slot1.port->changeCard(0);
 
     const auto sent = events();
     EXPECT_THAT(sent, ::testing::Contains(QString("s2 mode 4 1")));

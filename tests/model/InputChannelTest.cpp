@@ -14,6 +14,7 @@
 #include "model/EqualiserBand.h"
 #include "model/IAudioReceiver.h"
 #include "model/IAudioSource.h"
+#include "model/IWrexaCardState.h"
 #include "model/IWrexaPort.h"
 #include "model/IWrexaPortScanner.h"
 #include "model/Input.h"
@@ -27,7 +28,6 @@
 #include "model/Panner.h"
 #include "model/Passband.h"
 #include "model/Valvix.h"
-#include "model/WrexaCard.h"
 #include "model/WrexaPortSignals.h"
 
 #include <QCoreApplication>
@@ -87,8 +87,8 @@ protected:
         qRegisterMetaType<AutomixerMode>();
         qRegisterMetaType<AutomixerDevice>();
         qRegisterMetaType<ChannelMode>();
-        port1->cardObject->type = WrexaCard::AmmCardType;
-        port2->cardObject->type = WrexaCard::AmmCardType;
+        port1->changeCard(CardSlotPort::AmmCardType);
+        port2->changeCard(CardSlotPort::AmmCardType);
         automixer->addPortScanner(scanner1);
         automixer->addPortScanner(scanner2);
         automixer->setDefaults();
@@ -107,7 +107,7 @@ protected:
     // Slot 1 qualifies: an automixer card set up as automixer device.
     void runOnSlot1()
     {
-        port1->changeDeviceType(IWrexaPort::AutomixerDeviceType);
+        port1->changeDeviceType(CardSlotPort::AutomixerPortDeviceType);
         ASSERT_EQ(automixer->automixerDevice(), FirstSlotAutomixer);
         log.take();
     }
@@ -126,12 +126,12 @@ protected:
 
     ConsoleState state{nullptr};
     EventLog log;
-    std::shared_ptr<FakeWrexaPort> port1 = std::make_shared<FakeWrexaPort>(0);
-    std::shared_ptr<FakeWrexaPort> port2 = std::make_shared<FakeWrexaPort>(1);
-    std::shared_ptr<FakeScanner> scanner1 =
-        std::make_shared<FakeScanner>(port1, log, "s1", FakeScanner::Logs::MemberCallsOnly);
-    std::shared_ptr<FakeScanner> scanner2 =
-        std::make_shared<FakeScanner>(port2, log, "s2", FakeScanner::Logs::MemberCallsOnly);
+    std::shared_ptr<CardSlotPort> port1 = std::make_shared<CardSlotPort>(0);
+    std::shared_ptr<CardSlotPort> port2 = std::make_shared<CardSlotPort>(1);
+    std::shared_ptr<RecordingScanner> scanner1 =
+        std::make_shared<RecordingScanner>(port1, log, "s1", RecordingScanner::Logs::MemberCallsOnly);
+    std::shared_ptr<RecordingScanner> scanner2 =
+        std::make_shared<RecordingScanner>(port2, log, "s2", RecordingScanner::Logs::MemberCallsOnly);
     std::shared_ptr<Automixer> automixer = std::make_shared<Automixer>(&state);
     std::shared_ptr<FakeGangControllerFactory> gangs = std::make_shared<FakeGangControllerFactory>();
     std::shared_ptr<IMeter> meter = std::make_shared<TestMeter>();
@@ -288,7 +288,7 @@ TEST_F(InputChannelTest, WeightIsClampedAndAlwaysHandedOver)
 
 TEST_F(InputChannelTest, DeviceChangeResendsTheMember)
 {
-    port2->deviceTypeValue = IWrexaPort::AutomixerDeviceType;
+    port2->setUp(CardSlotPort::AmmCardType, CardSlotPort::AutomixerPortDeviceType);
     runOnSlot1();
     automixer->mixerAEnabledProperty.set(true, false, 0);
     auto member = makeChannel(5, automixer);
@@ -298,14 +298,14 @@ TEST_F(InputChannelTest, DeviceChangeResendsTheMember)
     logSignals(*member);
     log.take();
 
-    port1->cardObject->change(0);
+    port1->changeCard(0);
     EXPECT_EQ(automixer->automixerDevice(), SecondSlotAutomixer);
     // A channel out of the automixer sends only its mode.
     EXPECT_THAT(log.take(), ElementsAre("engine 1 2", "s2 mode 4 1", "s2 weight 4 -6", "s2 mode 5 0"));
     EXPECT_TRUE(member->automixerActive());
 
     // Losing every device takes the member out.
-    port2->cardObject->change(0);
+    port2->changeCard(0);
     EXPECT_EQ(automixer->automixerDevice(), NoAutomixerDevice);
     EXPECT_FALSE(member->automixerActive());
     EXPECT_EQ(member->automixModeForEngine(), MixerOff);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/IWrexaPort.h"
+#include "io/WrexaCard.h"
+#include "io/WrexaPort.h"
 #include "model/IWrexaPortScanner.h"
-#include "model/WrexaCard.h"
-#include "model/WrexaPortSignals.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QString>
 #include <QThread>
 
@@ -35,60 +35,47 @@ private:
     std::vector<QString> m_events;
 };
 
-class FakeCard : public Orvenna::Core::WrexaCard
+// The real port of a card slot with its real card state, without sockets or card controller.
+class CardSlotPort : public Orvenna::Core::WrexaPort
 {
 public:
-    int type = 0;
-    int cardType() const override { return type; }
-    void change(int newType)
+    static constexpr int AmmCardType = 33;
+    static constexpr int AutomixerPortDeviceType = 14;
+
+    explicit CardSlotPort(int slot, bool withCard = true)
+        : WrexaPort(quint16(slot + 1), slot != 0, QStringLiteral("WREXA %1").arg(slot + 1), {}, {},
+                    withCard ? std::make_shared<Orvenna::Core::WrexaCard>(nullptr, nullptr, quint8(slot + 1))
+                             : nullptr,
+                    nullptr)
+    {}
+
+    Orvenna::Core::WrexaCard *cardState() const { return static_cast<Orvenna::Core::WrexaCard *>(card()); }
+    // Each announces the new value even when it is the stored one.
+    void changeCard(int cardType)
     {
-        type = newType;
-        emit connectedCardChanged();
+        setUp(cardType, portDeviceType());
+        emit cardState()->connectedCardChanged();
     }
-};
-
-class FakeWrexaPort : public Orvenna::Core::IWrexaPort
-{
-public:
-    explicit FakeWrexaPort(int slot, bool withCard = true, bool withSignals = true) : slot(slot)
+    void changeDeviceType(int deviceType)
     {
-        if (withCard)
-            cardObject = std::make_unique<FakeCard>();
-        if (withSignals)
-            signalObject = std::make_unique<Orvenna::Core::WrexaPortSignals>();
-    }
-
-    int deviceType() const override { return deviceTypeValue; }
-    QString name() const override { return {}; }
-    int portType() const override { return 2; }
-    quint16 number() const override { return quint16(slot + 1); }
-    int portDeviceType() const override { return deviceTypeValue; }
-    int deviceCount() const override { return 0; }
-    std::shared_ptr<OrvennaCore::IIODevice> device(int) const override { return nullptr; }
-    int slotIndex() const override { return slot; }
-    Orvenna::Core::WrexaCard *card() const override { return cardObject.get(); }
-    Orvenna::Core::WrexaPortSignals *portSignals() const override { return signalObject.get(); }
-
-    void changeDeviceType(int type)
-    {
-        deviceTypeValue = type;
-        emit signalObject->portDeviceTypeChanged();
+        setUp(card() ? cardState()->cardType() : 0, deviceType);
+        emit portDeviceTypeChanged();
     }
     // Sets both without a signal.
     void setUp(int cardType, int deviceType)
     {
-        cardObject->type = cardType;
-        deviceTypeValue = deviceType;
+        const QSignalBlocker portBlocker(this);
+        setPortDeviceType(deviceType);
+        if (!card())
+            return;
+        const QSignalBlocker cardBlocker(cardState());
+        cardState()->setCardType(cardType);
     }
-
-    int slot;
-    int deviceTypeValue = 0;
-    std::unique_ptr<FakeCard> cardObject;
-    std::unique_ptr<Orvenna::Core::WrexaPortSignals> signalObject;
 };
 
-// Logs the calls handed to a card slot, as "<name> <call>".
-class FakeScanner : public Orvenna::Core::IWrexaPortScanner
+// Logs the automixer's calls handed to a card slot, as "<name> <call>"; the real scanner passes them on
+// to the library card only.
+class RecordingScanner : public Orvenna::Core::IWrexaPortScanner
 {
 public:
     enum class Logs
@@ -97,8 +84,8 @@ public:
         MemberCallsOnly
     };
 
-    FakeScanner(std::shared_ptr<Orvenna::Core::IPort> port, EventLog &log, QString name,
-                Logs logs = Logs::AllCalls)
+    RecordingScanner(std::shared_ptr<Orvenna::Core::IPort> port, EventLog &log, QString name,
+                     Logs logs = Logs::AllCalls)
         : portValue(std::move(port)), m_log(log), m_name(std::move(name)), m_logs(logs)
     {}
 
@@ -107,10 +94,16 @@ public:
     void prepareSessionLoad() override {}
     void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData>) override {}
     void sessionLoaded() override {}
-    void conformPort() override { recordCardCall(QStringLiteral("conform")); }
-    void changeAmmCardFloor(int mixer, float floor) override
+    std::shared_ptr<Orvenna::Core::IWrexaCardState> card() const override { return nullptr; }
+    void setCurrentSyncSource(quint8) override {}
+    bool conformsToHardware() const override { return true; }
+    bool connectedDeviceSupported() const override { return true; }
+    void requestCardStatus() override {}
+    void conformToHardware() override { recordCardCall(QStringLiteral("conform")); }
+    void resetPortData() override {}
+    void changeAmmCardFloor(Orvenna::Core::MixerType mixer, float floor) override
     {
-        recordCardCall(QStringLiteral("floor %1 %2").arg(mixer).arg(double(floor)));
+        recordCardCall(QStringLiteral("floor %1 %2").arg(int(mixer)).arg(double(floor)));
     }
     void changeAutomixerMemberMode(quint16 member, Orvenna::Core::AutomixerMode mode) override
     {
@@ -120,9 +113,9 @@ public:
     {
         record(QStringLiteral("weight %1 %2").arg(member).arg(double(weight)));
     }
-    void changeAmmCardMixerEnabled(int mixer, bool enabled) override
+    void changeAmmCardEnabled(Orvenna::Core::MixerType mixer, bool enabled) override
     {
-        recordCardCall(QStringLiteral("enabled %1 %2").arg(mixer).arg(enabled ? "true" : "false"));
+        recordCardCall(QStringLiteral("enabled %1 %2").arg(int(mixer)).arg(enabled ? "true" : "false"));
     }
 
     std::shared_ptr<Orvenna::Core::IPort> portValue;

@@ -4,13 +4,11 @@
 
 namespace Orvenna::Core {
 
-// The card seen in a card slot; its type changes when a card is inserted or removed.
-class WrexaCard : public QObject
+// The observable state of the card in a card slot; its type is 0 while the slot is empty.
+class IWrexaCardState : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int AmmCardType = 33;
-
     using QObject::QObject;
 
     virtual int cardType() const = 0;

@@ -1,0 +1,140 @@
+#include "io/StructureConformers.h"
+#include "io/IOHardwareFactory.h"
+#include "io/WrexaCard.h"
+#include "io/WrexaPortFactory.h"
+
+#include "CardSlotTestSupport.h"
+#include "PlainWrexaSocketFactory.h"
+
+#include "database/SessionRepositories.h"
+#include "database/SqlSocketInfoRepository.h"
+#include "database/SqlWorker.h"
+#include "model/HardwareCard.h"
+#include "model/HardwareDevice.h"
+#include "model/IHardwareIODevice.h"
+#include "model/ISocketInfo.h"
+#include "model/IWrexaPort.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvenna::Core;
+
+namespace {
+
+// A card-slot port of real sockets over the session's real socket-information repository.
+class StructureConformersTest : public testing::Test
+{
+protected:
+    StructureConformersTest()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(environment.home() + QStringLiteral("/share")));
+        repositories = Orvenna::Database::buildSessionRepositories(worker, {});
+        worker.start();
+        worker.openSession(false).get();
+        const auto cardConformer = std::make_shared<CardStructureConformer>(
+            repositories.socketInfos, std::make_shared<WrexaCardFactory>());
+        const auto deviceConformer = std::make_shared<DeviceStructureConformer>(
+            cardConformer, std::make_shared<WrexaIODeviceFactory>());
+        conformer = std::make_shared<PortStructureConformer>(repositories.socketInfos, deviceConformer);
+        port = WrexaPortFactory(environment.settings, std::make_shared<PlainWrexaSocketFactory>())
+                   .create(1, std::make_shared<WrexaCard>(nullptr, nullptr, 1), nullptr, nullptr);
+    }
+    ~StructureConformersTest() override
+    {
+        worker.stop();
+        worker.wait();
+    }
+
+    IWrexaPort::HardwareList madi() const { return {hardware.createWrexaDevice(1, 3, 13, 64, 64)}; }
+
+    CardSlotEnvironment environment;
+    Orvenna::Database::SqlWorker worker{false};
+    Orvenna::Database::SessionRepositories repositories;
+    IOHardwareFactory hardware;
+    std::shared_ptr<PortStructureConformer> conformer;
+    std::shared_ptr<IWrexaPort> port;
+};
+
+TEST_F(StructureConformersTest, MadiHardwareBindsAndRecordsEverySocket)
+{
+    conformer->conform(*port, madi(), HardConform);
+    ASSERT_EQ(port->deviceCount(), 1);
+    EXPECT_EQ(port->portDeviceType(), 3);
+    const auto device = port->device(0);
+    EXPECT_EQ(device->deviceType(), 13);
+    ASSERT_EQ(device->cardCount(), 1);
+    const auto card = device->card(0).lock();
+    EXPECT_EQ(card->senderSockets().size(), 64u);
+    EXPECT_EQ(card->receiverSockets().size(), 64u);
+    const auto info = port->senderSockets()[5]->socketInfo().lock();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->socketInfoType(), 1);
+    EXPECT_EQ(info->socketType(), 10);
+    EXPECT_EQ(info->socketHWNumber(), 5);
+    EXPECT_EQ(info->socketNumber(), 6);
+    EXPECT_EQ(info->deviceType(), 13);
+    EXPECT_EQ(port->receiverSockets()[0]->socketInfo().lock()->socketType(), 11);
+    EXPECT_TRUE(port->conformsTo(madi()));
+}
+
+TEST_F(StructureConformersTest, HardConformToNothingRemovesTheDeviceAndTheSocketRecords)
+{
+    conformer->conform(*port, madi(), HardConform);
+    conformer->conform(*port, {}, HardConform);
+    EXPECT_EQ(port->deviceCount(), 0);
+    EXPECT_EQ(port->portDeviceType(), 0);
+    EXPECT_TRUE(port->senderSockets()[0]->socketInfo().expired());
+    EXPECT_TRUE(port->receiverSockets()[0]->socketInfo().expired());
+}
+
+TEST_F(StructureConformersTest, SoftConformToNothingKeepsTheDevice)
+{
+    conformer->conform(*port, madi(), HardConform);
+    conformer->conform(*port, {}, SoftConform);
+    EXPECT_EQ(port->deviceCount(), 1);
+    EXPECT_EQ(port->portDeviceType(), 0);
+    EXPECT_FALSE(port->senderSockets()[0]->socketInfo().expired());
+}
+
+TEST_F(StructureConformersTest, UnknownDeviceLeavesThePortUntouched)
+{
+    conformer->conform(*port, madi(), HardConform);
+    conformer->conform(*port, {hardware.createWrexaDevice(1, 3, 9, 8, 8)}, HardConform);
+    EXPECT_EQ(port->deviceCount(), 1);
+    EXPECT_EQ(port->portDeviceType(), 3);
+}
+
+TEST_F(StructureConformersTest, EmptyCardPlacesNeedNoModelCard)
+{
+    auto device = hardware.createEmptyDevice(3, 14, 1);
+    device->addCard(hardware.createRackCard(1, 3, 14, 1, 0, 1, 0));
+    device->addCard(hardware.createRackCard(1, 3, 14, 1, 13, 2, 0));
+    conformer->conform(*port, {device}, HardConform);
+    ASSERT_EQ(port->deviceCount(), 1);
+    EXPECT_EQ(port->device(0)->cardCount(), 1);
+    EXPECT_TRUE(port->conformsTo({device}));
+}
+
+TEST_F(StructureConformersTest, AviomCardOfSixteenSocketsCoversTheNextPlace)
+{
+    auto device = hardware.createEmptyDevice(16, 16, 1);
+    device->addCard(hardware.createRackCard(1, 16, 16, 1, 12, 1, 0));
+    device->addCard(hardware.createRackCard(1, 16, 16, 1, 13, 2, 0));
+    conformer->conform(*port, {device}, HardConform);
+    ASSERT_EQ(port->deviceCount(), 1);
+    EXPECT_EQ(port->device(0)->cardCount(), 1);
+}
+
+TEST_F(StructureConformersTest, OnlyATarnakDeviceJoinsAPortThatHasOne)
+{
+    conformer->conform(*port, madi(), HardConform);
+    auto second = madi();
+    second.push_back(hardware.createWrexaDevice(1, 3, 2, 13, 8, 8));
+    conformer->conform(*port, second, SoftConform);
+    EXPECT_EQ(port->deviceCount(), 1);
+    second.push_back(hardware.createWrexaDevice(1, 16, 3, 29, 0, 0));
+    conformer->conform(*port, second, SoftConform);
+    EXPECT_EQ(port->deviceCount(), 2);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#include "io/WrexaController.h"
+#include "io/IOHardwareFactory.h"
+#include "io/IWrexaConnectionFactory.h"
+#include "io/WrexaCard.h"
+#include "io/WrexaCardController.h"
+#include "io/WrexaCardUpgrader.h"
+#include "io/WrexaPort.h"
+#include "io/WrexaPortFactory.h"
+#include "io/WrexaPortScanner.h"
+#include "io/WrexaSettings.h"
+
+#include "CardSlotTestSupport.h"
+#include "FakeFamilyFactory.h"
+#include "RecordingLibraryCards.h"
+
+#include "cardslot/emulation/EmulatingWrexaConnection.h"
+#include "cardslot/emulation/WrexaEmulator.h"
+#include "io/common/IWrexaStatusListener.h"
+#include "io/common/SamplerateSource.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Orvenna::Core;
+using namespace std::chrono_literals;
+
+namespace {
+
+using MadiFactory = FakeFamilyFactory<Tervane::Wrexa::IWrexaMadiCard, Tervane::Wrexa::IWrexaMadiCardListener,
+                                      RecordingMadiCard>;
+
+// A slot's link to the library's card emulator; bytes from the engine link are noted, not used.
+class EmulatedConnection : public IWrexaConnection
+{
+public:
+    EmulatedConnection(int slotNumber, std::shared_ptr<Tervane::Wrexa::IWrexaLogger> logger)
+        : emulator(slotNumber, 2, std::move(logger)), m_link(emulator.connection())
+    {}
+
+    void clearReceiveBuffer() override { m_link->clearReceiveBuffer(); }
+    uint8_t slotNumber() const override { return m_link->slotNumber(); }
+    int64_t bytesAvailable() const override { return m_link->bytesAvailable(); }
+    int64_t read(uint8_t *buffer, int64_t max) override { return m_link->read(buffer, max); }
+    int64_t write(const uint8_t *data, int64_t size) override { return m_link->write(data, size); }
+    void appendReceivedData(const QByteArray &data) override { received += data; }
+
+    Tervane::Wrexa::Emulation::WrexaEmulator emulator;
+    QByteArray received;
+
+private:
+    std::shared_ptr<Tervane::Wrexa::Emulation::EmulatingWrexaConnection> m_link;
+};
+
+class EmulatedConnections : public IWrexaConnectionFactory
+{
+public:
+    explicit EmulatedConnections(std::shared_ptr<Tervane::Wrexa::IWrexaLogger> logger)
+        : m_logger(std::move(logger))
+    {}
+    std::shared_ptr<IWrexaConnection> createConnection(int slotIndex) override
+    {
+        connections[std::size_t(slotIndex)] = std::make_shared<EmulatedConnection>(slotIndex + 1, m_logger);
+        return connections[std::size_t(slotIndex)];
+    }
+    std::array<std::shared_ptr<EmulatedConnection>, 2> connections;
+
+private:
+    std::shared_ptr<Tervane::Wrexa::IWrexaLogger> m_logger;
+};
+
+// Ports without sockets: what the controller does not look at.
+class SocketlessPortFactory : public IWrexaPortFactory
+{
+public:
+    std::shared_ptr<IWrexaPort> create(quint8 slotNumber, std::shared_ptr<WrexaCard> card,
+                                       std::shared_ptr<WrexaCardController> cardController,
+                                       std::shared_ptr<Orvenna::IAudioSocketController>) override
+    {
+        return std::make_shared<WrexaPort>(slotNumber, slotNumber == 2,
+                                           QStringLiteral("WREXA %1").arg(slotNumber),
+                                           OrvennaCore::SenderSocketList(), OrvennaCore::ReceiverSocketList(),
+                                           std::move(card), std::move(cardController));
+    }
+};
+
+class CountingStatusListener : public Orvenna::IWrexaStatusListener
+{
+public:
+    void wrexaCardChanged(quint8 slotNumber) override { changes.push_back(slotNumber); }
+    std::vector<quint8> changes;
+};
+
+class WrexaControllerTest : public testing::Test
+{
+protected:
+    WrexaControllerTest() { controller.start(); }
+
+    std::shared_ptr<WrexaPortScanner> scanner(int index)
+    {
+        return std::static_pointer_cast<WrexaPortScanner>(controller.createPortScanners().at(index));
+    }
+    void insertMadiCard(int index, std::shared_ptr<RecordingMadiCard> card)
+    {
+        MadiFactory factory(std::move(card));
+        scanner(index)->madiCardDetected(factory);
+    }
+
+    CardSlotEnvironment environment;
+    std::shared_ptr<RecordingWrexaLogger> logger = std::make_shared<RecordingWrexaLogger>();
+    std::shared_ptr<WrexaSettings> settings = std::make_shared<WrexaSettings>(environment.settings, logger);
+    std::shared_ptr<EmulatedConnections> connections = std::make_shared<EmulatedConnections>(logger);
+    WrexaController controller{settings,
+                               logger,
+                               connections,
+                               nullptr,
+                               std::make_shared<SocketlessPortFactory>(),
+                               std::make_shared<IOHardwareFactory>(),
+                               std::make_shared<SamplerateSource>(),
+                               nullptr,
+                               nullptr,
+                               nullptr,
+                               5ms,
+                               5ms};
+};
+
+TEST_F(WrexaControllerTest, ScannersAreMadeByStartInSlotOrder)
+{
+    const auto scanners = controller.createPortScanners();
+    ASSERT_EQ(scanners.size(), 2);
+    EXPECT_EQ(scanners[0]->port()->name(), QStringLiteral("WREXA 1"));
+    EXPECT_EQ(scanners[1]->port()->number(), 2);
+    EXPECT_EQ(std::static_pointer_cast<IWrexaPort>(scanners[1]->port())->slotIndex(), 1);
+}
+
+TEST_F(WrexaControllerTest, ScannersAreNullBeforeStart)
+{
+    WrexaController idle(settings, logger, connections, nullptr, std::make_shared<SocketlessPortFactory>(),
+                         nullptr, nullptr, nullptr, nullptr, nullptr);
+    const auto scanners = idle.createPortScanners();
+    EXPECT_EQ(scanners, (QVector<std::shared_ptr<IWrexaPortScanner>>{nullptr, nullptr}));
+    EXPECT_TRUE(idle.isSyncSourceAvailable(Orvenna::SyncSourceInternal));
+    EXPECT_FALSE(idle.isSyncSourceAvailable(Orvenna::SyncSourceWrexa1));
+    idle.resetPortData(0);
+    idle.appendReceivedData(0, QByteArrayLiteral("x"));
+}
+
+TEST_F(WrexaControllerTest, SlotNeverReadyEndsTheFullUpdateWithOneDoneLine)
+{
+    controller.startFullCardUpdate(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger->count("Card upgrade done.") > 0; }, 5000));
+    EXPECT_EQ(logger->count("Start full WREXA card update"), 1);
+    EXPECT_EQ(logger->count("Unbale to update. Card is not ready schedule retry..."), 6);
+    EXPECT_TRUE(logger->has(3, "Unable to update card. The card is not ready!"));
+    EXPECT_EQ(logger->count("WREXA card upgrade finished."), 1);
+    const auto lines = logger->lines();
+    const auto done = std::find_if(lines.begin(), lines.end(),
+                                   [](const LoggedLine &line) { return line.text == "Card upgrade done."; });
+    EXPECT_EQ(done->slotNumber, 1);
+    QTest::qWait(50);
+    EXPECT_EQ(logger->count("Card upgrade done."), 1);
+}
+
+TEST_F(WrexaControllerTest, ANewTriggerReplacesTheUpgraderAndTheOldOneCannotReleaseIt)
+{
+    controller.startFullCardUpdate(0);
+    QCoreApplication::processEvents();
+    controller.startFullCardUpdate(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger->count("WREXA card upgrade finished.") > 0; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(logger->count("WREXA card upgrade finished."), 1);
+    EXPECT_EQ(logger->count("Card upgrade done."), 1);
+}
+
+TEST_F(WrexaControllerTest, AFinishReportOfAnotherUpgraderReleasesNothing)
+{
+    controller.startFullCardUpdate(0);
+    QCoreApplication::processEvents();
+    const WrexaCardUpgrader replaced(0, WrexaCardUpgrader::Both, nullptr, nullptr, nullptr, nullptr);
+    controller.cardUpgradeFinished(0, &replaced);
+    EXPECT_EQ(logger->count("Card upgrade done."), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger->count("Card upgrade done.") > 0; }, 5000));
+    EXPECT_EQ(logger->count("Unbale to update. Card is not ready schedule retry..."), 6);
+}
+
+TEST_F(WrexaControllerTest, UpdatesOfAnEmptySlotOrAnUnknownSlotDoNothing)
+{
+    controller.startTivaFirmwareUpdate(0, QStringLiteral("/tmp/none.bin"));
+    controller.startFpgaFirmwareUpdate(2, QStringLiteral("/tmp/none.bit"));
+    controller.requestCardStatus(7);
+    controller.conformSlotToHardware(5);
+    controller.disconnectCard(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(logger->lines().empty() ||
+                logger->count("Start TIVA update with firmware file: /tmp/none.bin") == 0);
+    EXPECT_EQ(logger->count("Start FPGA update"), 0);
+}
+
+TEST_F(WrexaControllerTest, RefusedOverrideStartsNothing)
+{
+    insertMadiCard(0, std::make_shared<RecordingMadiCard>());
+    const QString missing = environment.home() + QStringLiteral("/missing.bin");
+    controller.startTivaFirmwareUpdate(0, missing);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logger->count(("Start TIVA update with firmware file: " + missing).toStdString()), 1);
+    EXPECT_TRUE(
+        logger->has(3, ("Unable to use firmware file: " + missing + ". Update not started.").toStdString()));
+    EXPECT_EQ(logger->count("Unbale to update. Card is not ready schedule retry..."), 0);
+}
+
+TEST_F(WrexaControllerTest, SyncSourceGoesToTheChosenSlotWhenItsCardCanSync)
+{
+    auto first = std::make_shared<RecordingMadiCard>();
+    auto second = std::make_shared<RecordingMadiCard>(24);
+    insertMadiCard(0, first);
+    insertMadiCard(1, second);
+    QCoreApplication::processEvents();
+    struct Case
+    {
+        Orvenna::SyncSourceOption option;
+        QString firstCall;
+        QString secondCall;
+    };
+    for (const Case &c : {Case{Orvenna::SyncSourceWrexa1, QStringLiteral("setAutoSyncSource"),
+                               QStringLiteral("setSyncSource 255")},
+                          Case{Orvenna::SyncSourceWordClock, QStringLiteral("setSyncSource 255"),
+                               QStringLiteral("setSyncSource 255")}}) {
+        first->calls.clear();
+        second->calls.clear();
+        controller.setSyncSource(c.option);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(first->calls, QStringList{c.firstCall}) << int(c.option);
+        EXPECT_EQ(second->calls, QStringList{c.secondCall}) << int(c.option);
+    }
+    EXPECT_TRUE(controller.isSyncSourceAvailable(Orvenna::SyncSourceWrexa2));
+}
+
+TEST_F(WrexaControllerTest, MicCardCannotBeTheSyncSource)
+{
+    scanner(0)->cardState()->setCardType(30);
+    EXPECT_FALSE(controller.isSyncSourceAvailable(Orvenna::SyncSourceWrexa1));
+    scanner(1)->cardState()->setCardType(37);
+    EXPECT_FALSE(controller.isSyncSourceAvailable(Orvenna::SyncSourceWrexa2));
+    EXPECT_TRUE(controller.isSyncSourceAvailable(Orvenna::SyncSourceInternal));
+}
+
+TEST_F(WrexaControllerTest, StatusListenersHearOfCardChangesBySlotNumber)
+{
+    auto listener = std::make_shared<CountingStatusListener>();
+    controller.addStatusListener(listener);
+    scanner(1)->cardState()->setCardType(20);
+    EXPECT_EQ(listener->changes, std::vector<quint8>{2});
+    listener.reset();
+    scanner(0)->cardState()->setCardType(20);
+}
+
+TEST_F(WrexaControllerTest, EmulatedCardsAreFoundByTheLibraryLoop)
+{
+    auto listener = std::make_shared<CountingStatusListener>();
+    controller.addStatusListener(listener);
+    connections->connections[0]->emulator.setEmulatedCardType(20);
+    connections->connections[1]->emulator.setEmulatedCardType(36);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return scanner(0)->cardState()->cardType() == 20 && scanner(1)->cardState()->cardType() == 36;
+        },
+        10000));
+    EXPECT_EQ(logger->count("WREXA card changed to: Madi-B"), 1);
+    EXPECT_EQ(logger->count("WREXA card changed to: KLANG"), 1);
+    EXPECT_EQ(scanner(0)->cardState()->cpuVersionAvailable(), 12);
+    std::sort(listener->changes.begin(), listener->changes.end());
+    EXPECT_EQ(listener->changes, (std::vector<quint8>{1, 2}));
+
+    connections->connections[0]->emulator.setEmulatedCardType(25);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scanner(0)->cardState()->cardType() == 25; }, 10000));
+    EXPECT_EQ(logger->count("WREXA card changed to: Waves"), 1);
+}
+
+TEST_F(WrexaControllerTest, ReceivedBytesGoToTheSlotsConnection)
+{
+    controller.appendReceivedData(1, QByteArrayLiteral("\x01\x02"));
+    controller.appendReceivedData(2, QByteArrayLiteral("\x03"));
+    EXPECT_EQ(connections->connections[1]->received, QByteArrayLiteral("\x01\x02"));
+    EXPECT_TRUE(connections->connections[0]->received.isEmpty());
+}
+
+TEST_F(WrexaControllerTest, ResetPortDataFromAnotherThreadRunsOnTheControllersThread)
+{
+    QThread caller;
+    QObject callerContext;
+    callerContext.moveToThread(&caller);
+    caller.start();
+    QMetaObject::invokeMethod(
+        &callerContext, [&] { controller.resetPortData(0); }, Qt::BlockingQueuedConnection);
+    EXPECT_EQ(logger->count("Reseting port data..."), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logger->count("Reseting port data..."), 1);
+    caller.quit();
+    caller.wait();
+}
+
+} // namespace
