@@ -79,7 +79,7 @@
 #include "model/IStereoThickenFx.h"
 #include "model/ITenTapDelayFx.h"
 #include "model/IValvix.h"
-#include "model/WrexaCard.h"
+#include "model/IWrexaCardState.h"
 #include "model/WrexaPortSignals.h"
 
 #include <QCoreApplication>
@@ -155,7 +155,7 @@ const QMetaObject *const SignalClasses[] = {
     &OrvennaCore::IStereoThickenFx::staticMetaObject,
     &OrvennaCore::ITenTapDelayFx::staticMetaObject,
     &OrvennaCore::IValvix::staticMetaObject,
-    &Orvenna::Core::WrexaCard::staticMetaObject,
+    &Orvenna::Core::IWrexaCardState::staticMetaObject,
     &Orvenna::Core::WrexaPortSignals::staticMetaObject,
     &OrvennaCore::IChannelBusSendFactory::staticMetaObject,
     &OrvennaCore::IChannelFactory::staticMetaObject,
