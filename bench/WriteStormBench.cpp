@@ -238,6 +238,8 @@ void Storm_Execute(benchmark::State &state)
             sqlite3_commit_hook(handle, nullptr, nullptr);
         })
         .get();
+    // The observer goes before the worker: it leaves first.
+    worker.removeObserver(&observer);
 }
 
 } // namespace
