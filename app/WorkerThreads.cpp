@@ -1,7 +1,7 @@
 #include "WorkerThreads.h"
 
 #include "CoreThreadResolver.h"
-#include "DesktopConsoleInfo.h"
+#include "app/services/ConsoleStatus.h"
 
 #include "assembly/ConsoleSettings.h"
 #include "assembly/CoreMetaTypes.h"
@@ -73,7 +73,7 @@ bool WorkerThreads::initialise(QObject *application, bool developerMode, bool cl
     // Before the first queued connection; it registers the engine messages and the session pointer.
     OrvennaCore::registerCoreMetaTypes();
 
-    m_consoleInfo = std::make_shared<DesktopConsoleInfo>(developerMode);
+    m_consoleInfo = std::make_shared<Orvenna::UI::ConsoleStatus>(developerMode);
     auto *convertor = new CoreEngineTypeConvertor(application);
     m_engineConnector = new CoreEngineConnector(convertor, application);
 
