@@ -16,11 +16,13 @@ class SessionHardwareProvider : public IWrexaCardHardwareProvider
 public:
     explicit SessionHardwareProvider(std::shared_ptr<IIOHardwareFactory> hardwareFactory);
 
+    // Adds the hardware behind every routed sender, then every routed receiver, of the port.
     void collectPortHardware(const IWrexaPort &port);
+    // Adds the device, card and socket of one socket-information record.
+    void addSocketHardware(const IWrexaPort &port, const ISocketInfo &info);
     const HardwareList &hardwareDevices() const override;
 
 private:
-    void addSocketHardware(const IWrexaPort &port, const ISocketInfo &info);
 
     std::shared_ptr<IIOHardwareFactory> m_hardwareFactory;
     HardwareList m_devices;

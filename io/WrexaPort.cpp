@@ -23,11 +23,6 @@ constexpr int TarnakPortDeviceType = 16;
 constexpr int Dante6496PortDeviceType = 17;
 constexpr int TarnakCardType = 32;
 
-bool isRackDeviceType(int deviceType)
-{
-    return (deviceType >= 14 && deviceType <= 19) || (deviceType >= 29 && deviceType <= 31);
-}
-
 bool isMadiPortDeviceType(int portDeviceType)
 {
     return portDeviceType == MadiPortDeviceType || portDeviceType == MadiCat5PortDeviceType;

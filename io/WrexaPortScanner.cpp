@@ -6,7 +6,17 @@
 #include "StructureConformers.h"
 #include "WrexaCard.h"
 #include "WrexaCardController.h"
-#include "listeners/WrexaCardListeners.h"
+#include "listeners/GenericWrexaCardListener.h"
+#include "listeners/WrexaAesCardListener.h"
+#include "listeners/WrexaAmmCardListener.h"
+#include "listeners/WrexaAvbCardListener.h"
+#include "listeners/WrexaDante6496CardListener.h"
+#include "listeners/WrexaDanteCardListener.h"
+#include "listeners/WrexaKlangCardListener.h"
+#include "listeners/WrexaMadiCardListener.h"
+#include "listeners/WrexaMicCardListener.h"
+#include "listeners/WrexaPellionCardListener.h"
+#include "listeners/WrexaTarnakCardListener.h"
 
 #include "assembly/NotificationCenter.h"
 #include "cardslot/cards/IGenericWrexaCard.h"
@@ -39,11 +49,6 @@ constexpr int UnknownDeviceType = 24;
 constexpr int HosvarRackDeviceType = 19;
 constexpr int DanteCardType = 27;
 constexpr int OptocoreCardType = 28;
-
-bool isRackDeviceType(int deviceType)
-{
-    return (deviceType >= 14 && deviceType <= 19) || (deviceType >= 29 && deviceType <= 31);
-}
 
 bool isMadiCardType(uint32_t cardType)
 {

@@ -6,6 +6,11 @@
 
 namespace Orvenna::Core {
 
+bool isRackDeviceType(int deviceType)
+{
+    return (deviceType >= 14 && deviceType <= 19) || (deviceType >= 29 && deviceType <= 31);
+}
+
 HardwareDevice::HardwareDevice(int portDeviceType, ushort deviceNumber, int deviceType, Cards cards,
                                bool isMadiDevice)
     : m_portDeviceType(portDeviceType), m_deviceNumber(deviceNumber), m_deviceType(deviceType),

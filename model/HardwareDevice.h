@@ -10,6 +10,9 @@ namespace Orvenna::Core {
 class HardwareCard;
 class HardwareSocket;
 
+// Stage racks: the MADI racks 14 to 19 and the Tarnak-family racks 29 to 31.
+bool isRackDeviceType(int deviceType);
+
 // A device as detected or stored: its cards, in the order found.
 class HardwareDevice
 {

@@ -1,0 +1,7 @@
+#include "WrexaAesCardListener.h"
+
+namespace Orvenna::Core {
+
+void WrexaAesCardListener::sampleRateConverterChanged(uint8_t, bool) {}
+
+} // namespace Orvenna::Core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BaseWrexaCardListener.h"
+
+#include "cardslot/cards/IWrexaPellionCard.h"
+
+namespace Orvenna::Core {
+
+// The Pellion card: mirrors its network id.
+class WrexaPellionCardListener : public BaseWrexaCardListener<Tervane::Wrexa::IWrexaPellionCardListener>
+{
+public:
+    using BaseWrexaCardListener::BaseWrexaCardListener;
+
+    void networkIdChanged(uint8_t id) override;
+};
+
+} // namespace Orvenna::Core
