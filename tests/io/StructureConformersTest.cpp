@@ -5,10 +5,10 @@
 
 #include "CardSlotTestSupport.h"
 #include "PlainWrexaSocketFactory.h"
+#include "SessionConformer.h"
 
 #include "database/SessionRepositories.h"
 #include "database/SqlSocketInfoRepository.h"
-#include "database/SqlWorker.h"
 #include "model/HardwareCard.h"
 #include "model/HardwareDevice.h"
 #include "model/IHardwareIODevice.h"
@@ -26,32 +26,17 @@ class StructureConformersTest : public testing::Test
 {
 protected:
     StructureConformersTest()
-    {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(environment.home() + QStringLiteral("/share")));
-        repositories = Orvenna::Database::buildSessionRepositories(worker, {});
-        worker.start();
-        worker.openSession(false).get();
-        const auto cardConformer = std::make_shared<CardStructureConformer>(
-            repositories.socketInfos, std::make_shared<WrexaCardFactory>());
-        const auto deviceConformer = std::make_shared<DeviceStructureConformer>(
-            cardConformer, std::make_shared<WrexaIODeviceFactory>());
-        conformer = std::make_shared<PortStructureConformer>(repositories.socketInfos, deviceConformer);
-        port = WrexaPortFactory(environment.settings, std::make_shared<PlainWrexaSocketFactory>())
-                   .create(1, std::make_shared<WrexaCard>(nullptr, nullptr, 1), nullptr, nullptr);
-    }
-    ~StructureConformersTest() override
-    {
-        worker.stop();
-        worker.wait();
-    }
+        : port(WrexaPortFactory(environment.settings, std::make_shared<PlainWrexaSocketFactory>())
+                   .create(1, std::make_shared<WrexaCard>(nullptr, nullptr, 1), nullptr, nullptr))
+    {}
 
     IWrexaPort::HardwareList madi() const { return {hardware.createWrexaDevice(1, 3, 13, 64, 64)}; }
 
     CardSlotEnvironment environment;
-    Orvenna::Database::SqlWorker worker{false};
-    Orvenna::Database::SessionRepositories repositories;
+    SessionConformer session{environment};
+    Orvenna::Database::SessionRepositories &repositories = session.repositories;
     IOHardwareFactory hardware;
-    std::shared_ptr<PortStructureConformer> conformer;
+    std::shared_ptr<PortStructureConformer> conformer = session.conformer;
     std::shared_ptr<IWrexaPort> port;
 };
 
