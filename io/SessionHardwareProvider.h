@@ -23,7 +23,6 @@ public:
     const HardwareList &hardwareDevices() const override;
 
 private:
-
     std::shared_ptr<IIOHardwareFactory> m_hardwareFactory;
     HardwareList m_devices;
 };
