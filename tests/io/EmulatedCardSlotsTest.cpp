@@ -155,6 +155,7 @@ TEST_F(EmulatedCardSlotsTest, AGenericCardIsDroppedAfterFifteenSecondsOfSilenceA
     passFor(2000);
     EXPECT_EQ(cards[0]->cardType(), 25);
     EXPECT_EQ(devices(*ports[0]), std::vector<std::string>{"22/1: 4/1"});
+    EXPECT_EQ(ports[0]->device(0)->card(0).lock()->socketCount(), 128) << "SoundGrid, 64 each way";
     EXPECT_EQ(ports[0]->portDeviceType(), 12);
 
     emulators[0]->setEmulatedCardType(0);
