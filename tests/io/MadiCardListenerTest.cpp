@@ -289,4 +289,18 @@ TEST_F(MadiListenerTest, SocketReportsReachTheRackInputsAndAMissingSocketAsksFor
     conformsSince(before, {false, true, false}, "only the next rack-driven conform asks again");
 }
 
+TEST_F(MadiListenerTest, WithoutCardStateTheHardwareIsStillFollowed)
+{
+    WrexaMadiCardListener stateless(20, nullptr, port, factory, &madiConformer);
+    stateless.transmitModeChanged(0, 3, 64, true, true);
+    stateless.deviceTypeChanged(0, 1);
+    stateless.rackTypeChanged(0, 2, 6);
+    stateless.rackCardTypeChanged(2, 0, 1);
+    stateless.samplerateConversionDirectionChanged(1);
+    stateless.portModeChanged(0);
+    EXPECT_EQ(layout(stateless.hardwareDevices()), std::vector<std::string>{"3 15/1: 3/0 [8]"});
+    EXPECT_FALSE(card->rackConnected());
+    EXPECT_TRUE(logger->lines().empty());
+}
+
 } // namespace
