@@ -1,0 +1,61 @@
+#include "AudioReceiverSerializer.h"
+
+#include "model/IAudioReceiver.h"
+#include "model/IReceiverSocket.h"
+
+#include <utility>
+
+namespace Orvenna::Core {
+
+namespace {
+
+const QString LeftKey = QStringLiteral("left");
+const QString RightKey = QStringLiteral("right");
+const QString CenterKey = QStringLiteral("center");
+
+// The centre socket of a live three-socket receiver, kept alive while it is written.
+std::shared_ptr<const ICopyableReceiverSocket> centreOf(const ICopyableAudioReceiver &receiver)
+{
+    const auto *live = dynamic_cast<const OrvennaCore::IAudioReceiver *>(&receiver);
+    return live ? live->centreSocket().lock() : nullptr;
+}
+
+} // namespace
+
+AudioReceiverSerializer::AudioReceiverSerializer(const QJsonObject &object,
+                                                 std::shared_ptr<ISocketRegistry> registry)
+    : m_object(object), m_registry(std::move(registry))
+{}
+
+QJsonObject AudioReceiverSerializer::toJson(const ICopyableAudioReceiver &receiver, ChannelMode stereoMode)
+{
+    QJsonObject object;
+    if (const ICopyableReceiverSocket *left = receiver.copyableFirstSocket())
+        object.insert(LeftKey, ReceiverSocketSerializer::toJson(*left, true));
+    if (stereoMode == Mono)
+        return object;
+    if (const ICopyableReceiverSocket *right = receiver.copyableSecondSocket())
+        object.insert(RightKey, ReceiverSocketSerializer::toJson(*right, true));
+    if (stereoMode != LCR && stereoMode != LRM)
+        return object;
+    if (const auto centre = centreOf(receiver))
+        object.insert(CenterKey, ReceiverSocketSerializer::toJson(*centre, true));
+    return object;
+}
+
+const ICopyableReceiverSocket *AudioReceiverSerializer::copyableFirstSocket() const
+{
+    return m_left.get(m_object.value(LeftKey), m_registry);
+}
+
+const ICopyableReceiverSocket *AudioReceiverSerializer::copyableSecondSocket() const
+{
+    return m_right.get(m_object.value(RightKey), m_registry);
+}
+
+const ICopyableReceiverSocket *AudioReceiverSerializer::copyableCentreSocket() const
+{
+    return m_centre.get(m_object.value(CenterKey), m_registry);
+}
+
+} // namespace Orvenna::Core
