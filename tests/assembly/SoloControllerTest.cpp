@@ -1,6 +1,7 @@
 #include "assembly/SoloController.h"
 
 #include "FakeSockets.h"
+#include "NeutralAudioReceiver.h"
 
 #include "model/ConsoleState.h"
 #include "model/IAudioReceiver.h"
@@ -60,23 +61,13 @@ public:
 };
 
 // The alternative-source receiver of a solo channel: left, right and centre sockets.
-class FakeLcrReceiver : public IAudioReceiver
+class FakeLcrReceiver : public NeutralAudioReceiver
 {
 public:
     std::weak_ptr<IReceiverSocket> leftSocket() const override { return left; }
     std::weak_ptr<IReceiverSocket> rightSocket() const override { return right; }
     std::weak_ptr<IReceiverSocket> centreSocket() const override { return centre; }
     std::shared_ptr<IReceiverSocket> firstSocket() const override { return left; }
-    void setStereoMode(Orvenna::Core::ChannelMode) override {}
-    void setEnabled(bool) override {}
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
-    const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override { return left.get(); }
-    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override
-    {
-        return right.get();
-    }
 
     std::shared_ptr<FakeReceiverSocket> left = std::make_shared<FakeReceiverSocket>();
     std::shared_ptr<FakeReceiverSocket> right = std::make_shared<FakeReceiverSocket>();

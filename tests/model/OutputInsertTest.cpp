@@ -1,4 +1,5 @@
 #include "FakeSockets.h"
+#include "NeutralAudioReceiver.h"
 #include "RecordingObservers.h"
 
 #include "model/ChannelCopyProperties.h"
@@ -51,7 +52,7 @@ struct FakeAudioSource : Orvenna::Core::IAudioSource
     std::vector<std::string> *calls;
 };
 
-class FakeAudioReceiver : public IAudioReceiver
+class FakeAudioReceiver : public NeutralAudioReceiver
 {
 public:
     explicit FakeAudioReceiver(std::shared_ptr<IReceiverSocket> first,
@@ -60,8 +61,6 @@ public:
     {}
 
     std::weak_ptr<IReceiverSocket> leftSocket() const override { return m_first; }
-    std::weak_ptr<IReceiverSocket> rightSocket() const override { return {}; }
-    std::weak_ptr<IReceiverSocket> centreSocket() const override { return {}; }
     std::shared_ptr<IReceiverSocket> firstSocket() const override { return m_first; }
     void setStereoMode(ChannelMode mode) override
     {
@@ -69,15 +68,10 @@ public:
         if (m_calls)
             m_calls->push_back("receiver");
     }
-    void setEnabled(bool) override {}
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
     const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override
     {
         return m_first.get();
     }
-    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override { return nullptr; }
 
     std::vector<int> modes;
 
