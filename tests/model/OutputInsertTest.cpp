@@ -1,5 +1,5 @@
-#include "FakeSockets.h"
 #include "NeutralAudioReceiver.h"
+#include "RealSockets.h"
 #include "RecordingObservers.h"
 
 #include "model/ChannelCopyProperties.h"
@@ -260,8 +260,9 @@ protected:
     ConsoleState state{nullptr};
     std::vector<int> sourceModes;
     std::vector<std::string> calls;
-    std::shared_ptr<RoutingReceiverSocket> socket = std::make_shared<RoutingReceiverSocket>(2, 0);
-    std::shared_ptr<ISenderSocket> sender = std::make_shared<FakeSenderSocket>(1);
+    TestSupport::RealSockets sockets;
+    std::shared_ptr<IReceiverSocket> socket = sockets.receiver(2, 0, 1, 0);
+    std::shared_ptr<ISenderSocket> sender = sockets.sender(1);
     FakeAudioReceiver receiver{socket, &calls};
 };
 
@@ -335,7 +336,8 @@ TEST_F(InsertTest, RecordingInsertSwitchesOffWhenItsReturnLosesItsSource)
     insert->setEnabled(true);
     QSignalSpy enabled(insert.get(), &IInsert::enabledChanged);
 
-    socket->routeTo(std::make_shared<FakeSenderSocket>(1));
+    const auto other = sockets.sender(3);
+    socket->routeTo(other);
     EXPECT_TRUE(insert->enabled());
     socket->clearRoute();
     EXPECT_FALSE(insert->enabled());
@@ -354,6 +356,7 @@ TEST_F(InsertTest, OnlyTheRecordingInsertFollowsTheRouting)
     pre->setEnabled(true);
     post->setEnabled(true);
 
+    socket->routeTo(sender);
     socket->clearRoute();
     EXPECT_TRUE(pre->enabled());
     EXPECT_TRUE(post->enabled());
@@ -369,6 +372,7 @@ TEST_F(InsertTest, RecordingInsertOutlivesItsReceiverAndSocket)
 
     auto ownReceiver = std::make_unique<FakeAudioReceiver>(socket);
     auto insert = makeInsert(RecordingInsert, ownReceiver.get(), SessionOnly);
+    socket->routeTo(sender);
     insert->setEnabled(true);
     ownReceiver.reset();
     EXPECT_EQ(insert->returnReceiver(), nullptr);
