@@ -1,25 +1,13 @@
 #include "AudioReceiverSerializer.h"
 
-#include "model/IAudioReceiver.h"
-#include "model/IReceiverSocket.h"
-
 #include <utility>
 
 namespace Orvenna::Core {
 
 namespace {
-
 const QString LeftKey = QStringLiteral("left");
 const QString RightKey = QStringLiteral("right");
 const QString CenterKey = QStringLiteral("center");
-
-// The centre socket of a live three-socket receiver, kept alive while it is written.
-std::shared_ptr<const ICopyableReceiverSocket> centreOf(const ICopyableAudioReceiver &receiver)
-{
-    const auto *live = dynamic_cast<const OrvennaCore::IAudioReceiver *>(&receiver);
-    return live ? live->centreSocket().lock() : nullptr;
-}
-
 } // namespace
 
 AudioReceiverSerializer::AudioReceiverSerializer(const QJsonObject &object,
@@ -38,7 +26,7 @@ QJsonObject AudioReceiverSerializer::toJson(const ICopyableAudioReceiver &receiv
         object.insert(RightKey, ReceiverSocketSerializer::toJson(*right, true));
     if (stereoMode != LCR && stereoMode != LRM)
         return object;
-    if (const auto centre = centreOf(receiver))
+    if (const ICopyableReceiverSocket *centre = receiver.copyableCentreSocket())
         object.insert(CenterKey, ReceiverSocketSerializer::toJson(*centre, true));
     return object;
 }

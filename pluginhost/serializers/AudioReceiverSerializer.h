@@ -25,7 +25,7 @@ public:
 
     const ICopyableReceiverSocket *copyableFirstSocket() const override;
     const ICopyableReceiverSocket *copyableSecondSocket() const override;
-    const ICopyableReceiverSocket *copyableCentreSocket() const;
+    const ICopyableReceiverSocket *copyableCentreSocket() const override;
 
 private:
     const QJsonObject m_object;
