@@ -257,6 +257,19 @@ TEST_F(ChannelPresetRoundTripTest, InputSocketsFollowTheStereoMode)
     }
 }
 
+TEST_F(ChannelPresetRoundTripTest, TheCentreRouteOfAThreeSocketReceiverComesBack)
+{
+    OrvennaCore::IAudioReceiver *from = session->soloChannels().at(0)->altSource();
+    OrvennaCore::IAudioReceiver *to = session->soloChannels().at(1)->altSource();
+    from->centreSocket().lock()->routeTo(localInput);
+    const AudioReceiverSerializer stored(AudioReceiverSerializer::toJson(*from, LCR),
+                                         assembly.channels.registry);
+    ASSERT_NE(stored.copyableCentreSocket(), nullptr);
+    to->copyFrom(&stored, CopyFlagGroup2{true, false});
+    EXPECT_EQ(to->centreSocket().lock()->routedSocket().lock(), localInput);
+    EXPECT_TRUE(to->leftSocket().lock()->routedSocket().expired());
+}
+
 TEST_F(ChannelPresetRoundTripTest, AGroupBusPresetHoldsItsBusMode)
 {
     OrvennaCore::IBusChannel *group13 = session->busChannels().at(12);
