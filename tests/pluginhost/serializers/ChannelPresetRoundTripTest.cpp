@@ -321,6 +321,23 @@ TEST_F(ChannelPresetRoundTripTest, AControlGroupPresetHoldsItsModeAndMembers)
     EXPECT_EQ(second->memberAt(1), static_cast<IControlGroupMember *>(session->busChannels().at(11)));
 }
 
+TEST_F(ChannelPresetRoundTripTest, MistypedChildrenLeaveTheirBlocksAsTheyWere)
+{
+    OrvennaCore::IInputChannel *target = kick();
+    const qint64 id = store.repositories.presets->insertPreset(
+        {0, 0, 0, "Odd", "", ""}, R"({"inputChannel":{"name":"Odd","stereoMode":1,"gain":-7.5,"mute":true,)"
+                                  R"("input":5,"equaliser":[1],"busSends":{"2":{}},"inputSockets":"left"}})");
+    ASSERT_TRUE(store.waitForPresetData(id));
+    const Preset odd(id, 0, 0, 0, 0, "Odd", "", "", store.repositories.presets, memberResolver(),
+                     assembly.channels.registry);
+    recall(&odd, target);
+    EXPECT_EQ(target->name(), "Odd");
+    EXPECT_FLOAT_EQ(target->input()->trim(), 12.5f);
+    EXPECT_FLOAT_EQ(target->equaliser()->band(2)->gain(), 4.5f);
+    EXPECT_FLOAT_EQ(sendOf(target, 2)->gain(), -6.0f);
+    EXPECT_EQ(leftOf(target)->routedSocket().lock(), localInput);
+}
+
 TEST_F(ChannelPresetRoundTripTest, WithoutAPresetThereIsNothingToRecall)
 {
     OrvennaCore::IInputChannel *target = inputChannel(9);
