@@ -51,7 +51,7 @@ ChannelCopyProperties BusChannelSerializer::copyProperties() const
 
 OrvennaCore::BusMode BusChannelSerializer::busMode() const
 {
-    return static_cast<OrvennaCore::BusMode>(JsonValues::whole(object(), BusModeKey));
+    return JsonValues::enumeration(object(), BusModeKey, OrvennaCore::MatrixBusMode);
 }
 
 } // namespace Orvenna::Core

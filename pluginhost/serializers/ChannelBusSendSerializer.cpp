@@ -38,7 +38,7 @@ bool ChannelBusSendSerializer::enabled() const
 
 OrvennaCore::ChannelBusSendPosition ChannelBusSendSerializer::position() const
 {
-    return static_cast<OrvennaCore::ChannelBusSendPosition>(JsonValues::whole(m_object, PositionKey));
+    return JsonValues::enumeration(m_object, PositionKey, OrvennaCore::PreMute);
 }
 
 const ICopyablePanner *ChannelBusSendSerializer::copyablePanner() const
@@ -48,7 +48,7 @@ const ICopyablePanner *ChannelBusSendSerializer::copyablePanner() const
 
 OrvennaCore::BusMode ChannelBusSendSerializer::busMode() const
 {
-    return static_cast<OrvennaCore::BusMode>(JsonValues::whole(m_object, BusModeKey));
+    return JsonValues::enumeration(m_object, BusModeKey, OrvennaCore::MatrixBusMode);
 }
 
 } // namespace Orvenna::Core

@@ -23,7 +23,7 @@ ChannelMode ChannelSerializer::stereoMode() const
 {
     if (!m_object.contains(StereoModeKey))
         return JsonValues::flag(m_object, OldStereoKey) ? Stereo : Mono;
-    return static_cast<ChannelMode>(JsonValues::whole(m_object, StereoModeKey));
+    return JsonValues::enumeration(m_object, StereoModeKey, LRM);
 }
 
 float ChannelSerializer::faderGain() const

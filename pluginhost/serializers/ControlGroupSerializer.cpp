@@ -63,7 +63,7 @@ ChannelCopyProperties ControlGroupSerializer::copyProperties() const
 
 OrvennaCore::ControlGroupControlMode ControlGroupSerializer::controlMode() const
 {
-    return static_cast<OrvennaCore::ControlGroupControlMode>(JsonValues::whole(object(), ModeKey));
+    return JsonValues::enumeration(object(), ModeKey, OrvennaCore::MuteGroup);
 }
 
 int ControlGroupSerializer::memberCount() const

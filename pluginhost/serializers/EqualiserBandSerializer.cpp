@@ -57,7 +57,7 @@ float EqualiserBandSerializer::qValue() const
 
 OrvennaCore::EqualiserBandType EqualiserBandSerializer::bandType() const
 {
-    return static_cast<OrvennaCore::EqualiserBandType>(JsonValues::whole(m_object, TypeKey));
+    return JsonValues::enumeration(m_object, TypeKey, OrvennaCore::HighShelfBand);
 }
 
 bool EqualiserBandSerializer::dynamicsEnabled() const
@@ -67,7 +67,7 @@ bool EqualiserBandSerializer::dynamicsEnabled() const
 
 EqualiserBandDynamicsMode EqualiserBandSerializer::dynamicsMode() const
 {
-    return static_cast<EqualiserBandDynamicsMode>(JsonValues::whole(m_object, DynamicModeKey));
+    return JsonValues::enumeration(m_object, DynamicModeKey, Under);
 }
 
 float EqualiserBandSerializer::dynamicsThreshold() const

@@ -69,7 +69,7 @@ GangableChannelSerializer::~GangableChannelSerializer() = default;
 
 EqDynamicsOrder GangableChannelSerializer::eqDynamicsOrder() const
 {
-    return static_cast<EqDynamicsOrder>(JsonValues::whole(object(), EqDynOrderKey));
+    return JsonValues::enumeration(object(), EqDynOrderKey, DynamicsFirst);
 }
 
 CopyableChannelBlocks GangableChannelSerializer::copyableBlocks() const

@@ -62,7 +62,7 @@ const ICopyableInsert *InputChannelSerializer::copyableRecordingInsert() const
 
 AutomixerMode InputChannelSerializer::automixMode() const
 {
-    return static_cast<AutomixerMode>(JsonValues::whole(object(), AutomixerModeKey));
+    return JsonValues::enumeration(object(), AutomixerModeKey, MixerB);
 }
 
 float InputChannelSerializer::automixWeight() const

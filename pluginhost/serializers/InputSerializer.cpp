@@ -59,7 +59,7 @@ bool InputSerializer::gainTrackingEnabled() const
 
 OrvennaCore::InputPolarity InputSerializer::polarity() const
 {
-    return static_cast<OrvennaCore::InputPolarity>(JsonValues::whole(m_object, PolarityKey));
+    return JsonValues::enumeration(m_object, PolarityKey, OrvennaCore::PolarityRightReversed);
 }
 
 } // namespace Orvenna::Core

@@ -41,7 +41,7 @@ bool KeyedDynamicsSerializer::enabled() const
 
 OrvennaCore::KeyedDynamicsMode KeyedDynamicsSerializer::mode() const
 {
-    return static_cast<OrvennaCore::KeyedDynamicsMode>(JsonValues::whole(m_object, ModeKey, 1));
+    return JsonValues::enumeration(m_object, ModeKey, OrvennaCore::DuckerMode, 1);
 }
 
 bool KeyedDynamicsSerializer::sideChainEnabled() const

@@ -37,7 +37,7 @@ bool MultiBandDynamicsSerializer::enabled() const
 
 OrvennaCore::MultiBandDynamicsMode MultiBandDynamicsSerializer::mode() const
 {
-    return static_cast<OrvennaCore::MultiBandDynamicsMode>(JsonValues::whole(m_object, ModeKey));
+    return JsonValues::enumeration(m_object, ModeKey, OrvennaCore::DeEsserMode);
 }
 
 const ICopyablePassband *MultiBandDynamicsSerializer::copyablePassband() const

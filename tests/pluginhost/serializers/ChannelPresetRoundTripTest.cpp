@@ -338,6 +338,23 @@ TEST_F(ChannelPresetRoundTripTest, MistypedChildrenLeaveTheirBlocksAsTheyWere)
     EXPECT_EQ(leftOf(target)->routedSocket().lock(), localInput);
 }
 
+TEST_F(ChannelPresetRoundTripTest, EnumerationsOutOfRangeReachTheChannelAsTheirFirstValue)
+{
+    OrvennaCore::IInputChannel *target = kick();
+    target->automixModeProperty.set(MixerA, false, 0);
+    sendOf(target, 0)->setPosition(OrvennaCore::PreFade);
+    const qint64 id = store.repositories.presets->insertPreset(
+        {0, 0, 0, "Odd", "", ""},
+        R"({"inputChannel":{"stereoMode":7,"automixerMode":9,"busSends":[{"position":9,"busmode":0}]}})");
+    ASSERT_TRUE(store.waitForPresetData(id));
+    const Preset odd(id, 0, 0, 0, 0, "Odd", "", "", store.repositories.presets, memberResolver(),
+                     assembly.channels.registry);
+    recall(&odd, target);
+    EXPECT_EQ(target->stereoMode(), Mono);
+    EXPECT_EQ(target->automixMode(), MixerOff);
+    EXPECT_EQ(sendOf(target, 0)->position(), OrvennaCore::PostFade);
+}
+
 TEST_F(ChannelPresetRoundTripTest, WithoutAPresetThereIsNothingToRecall)
 {
     OrvennaCore::IInputChannel *target = inputChannel(9);

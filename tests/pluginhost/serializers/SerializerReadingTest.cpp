@@ -12,6 +12,7 @@
 #include "pluginhost/serializers/ControlGroupSerializer.h"
 #include "pluginhost/serializers/EqualiserSerializer.h"
 #include "pluginhost/serializers/InputChannelSerializer.h"
+#include "pluginhost/serializers/InputSerializer.h"
 #include "pluginhost/serializers/KeyedDynamicsSerializer.h"
 #include "pluginhost/serializers/MultiBandDynamicsSerializer.h"
 
@@ -176,6 +177,42 @@ TEST(ChannelSerializerTest, ValuesOfTheWrongJsonTypeReadAsDefaults)
     EXPECT_EQ(channel->name(), "");
     EXPECT_EQ(channel->automixWeight(), std::numeric_limits<float>::max());
     EXPECT_EQ(channel->automixMode(), 0);
+}
+
+TEST(ChannelSerializerTest, EnumerationsOutsideTheirRangeReadAsTheirFirstValue)
+{
+    struct Case
+    {
+        const char *name;
+        int read;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"stereo mode 7", input({{"stereoMode", 7}})->stereoMode(), Mono},
+        {"stereo mode -1", input({{"stereoMode", -1}})->stereoMode(), Mono},
+        {"automixer mode 9", input({{"automixerMode", 9}})->automixMode(), MixerOff},
+        {"automixer mode 2", input({{"automixerMode", 2}})->automixMode(), MixerB},
+        {"order 2", input({{"eqDynOrder", 2}})->eqDynamicsOrder(), EqualiserFirst},
+        {"bus mode 4", bus({{"busMode", 4}})->busMode(), OrvennaCore::AuxBusMode},
+        {"send position 3", ChannelBusSendSerializer({{"position", 3}}).position(), OrvennaCore::PostFade},
+        {"send bus mode 4", ChannelBusSendSerializer({{"busmode", 4}}).busMode(), OrvennaCore::AuxBusMode},
+        {"polarity 4", InputSerializer({{"polarity", 4}}).polarity(), OrvennaCore::PolarityNormal},
+        {"polarity 3", InputSerializer({{"polarity", 3}}).polarity(), OrvennaCore::PolarityRightReversed},
+        {"band type 3", EqualiserBandSerializer({{"type", 3}}).bandType(), OrvennaCore::BellBand},
+        {"band dynamics mode 2", EqualiserBandSerializer({{"dynamicMode", 2}}).dynamicsMode(), Over},
+        {"multiband mode 3", MultiBandDynamicsSerializer({{"mode", 3}}).mode(), OrvennaCore::CompressorMode},
+        {"keyed mode 3", KeyedDynamicsSerializer({{"mode", 3}}, nullptr).mode(),
+         OrvennaCore::KeyedCompressorMode},
+        {"control mode 2",
+         ControlGroupSerializer::fromJson(document({{"controlGroupChannel", QJsonObject{{"mode", 2}}}}),
+                                          nullptr)
+             ->controlMode(),
+         OrvennaCore::ControlGroup},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.read, c.expected);
+    }
 }
 
 TEST(BlockSerializerTest, KeyedModeBusModeBandsAndProcessorsFollowTheirOwnRules)
