@@ -6,12 +6,9 @@
 
 #include <memory>
 
-namespace OrvennaCore {
-class ISession;
-}
-
 namespace Orvenna::Core {
 
+class IControlGroupChannelMemberResolver;
 class IPresetRepository;
 class ISocketRegistry;
 
@@ -22,14 +19,15 @@ class Preset : public QObject, public IPreset
 public:
     Preset(qint64 rowId, int listIndex, quint32 type, quint16 subType, quint32 creationScope,
            const QString &name, const QString &group, const QString &notes,
-           std::shared_ptr<IPresetRepository> repository, OrvennaCore::ISession *session,
+           std::shared_ptr<IPresetRepository> repository,
+           const IControlGroupChannelMemberResolver *memberResolver,
            std::shared_ptr<ISocketRegistry> socketRegistry);
 
     qint64 rowId() const { return m_rowId; }
     // The list position when it was added; not renumbered later.
     int listIndex() const { return m_listIndex; }
     const std::shared_ptr<IPresetRepository> &repository() const { return m_repository; }
-    OrvennaCore::ISession *session() const { return m_session; }
+    const IControlGroupChannelMemberResolver *memberResolver() const { return m_memberResolver; }
     const std::shared_ptr<ISocketRegistry> &socketRegistry() const { return m_socketRegistry; }
 
     quint32 type() const override { return m_type; }
@@ -40,6 +38,8 @@ public:
     QString notes() const override { return m_notes; }
     void setDetails(const QString &name, const QString &group, const QString &notes,
                     quint32 creationScope) override;
+    // The settings are fetched from the repository on every call; only channel presets have any.
+    std::unique_ptr<ICopyableChannel> createSerializer() const override;
 
 private:
     qint64 m_rowId;
@@ -51,7 +51,7 @@ private:
     QString m_group;
     QString m_notes;
     std::shared_ptr<IPresetRepository> m_repository;
-    OrvennaCore::ISession *m_session;
+    const IControlGroupChannelMemberResolver *m_memberResolver;
     std::shared_ptr<ISocketRegistry> m_socketRegistry;
 };
 

@@ -5,7 +5,6 @@
 #include "Preset.h"
 #include "PresetFileCodec.h"
 
-#include "model/IChannelPresetSerializer.h"
 #include "model/IConsoleSettings.h"
 #include "model/ICopyableBusChannel.h"
 #include "model/ICopyableChannel.h"
@@ -13,6 +12,9 @@
 #include "model/ICopyableInputChannel.h"
 #include "model/IFileProgressNotifier.h"
 #include "model/IPresetListChangeListener.h"
+#include "pluginhost/serializers/BusChannelSerializer.h"
+#include "pluginhost/serializers/ControlGroupSerializer.h"
+#include "pluginhost/serializers/InputChannelSerializer.h"
 
 #include <QDebug>
 #include <QFile>
@@ -85,12 +87,11 @@ std::optional<FileEntry> readEntry(const QJsonValue &value)
 
 PresetManager::PresetManager(IPresetListChangeListener *listener,
                              std::shared_ptr<IPresetRepository> repository,
-                             std::shared_ptr<IConsoleSettings> settings, OrvennaCore::ISession *session,
-                             std::shared_ptr<ISocketRegistry> socketRegistry,
-                             std::shared_ptr<IChannelPresetSerializer> serializer)
-    : m_session(session), m_listener(listener), m_socketRegistry(std::move(socketRegistry)),
-      m_repository(std::move(repository)), m_settings(std::move(settings)),
-      m_serializer(std::move(serializer))
+                             std::shared_ptr<IConsoleSettings> settings,
+                             const IControlGroupChannelMemberResolver *memberResolver,
+                             std::shared_ptr<ISocketRegistry> socketRegistry)
+    : m_memberResolver(memberResolver), m_listener(listener), m_socketRegistry(std::move(socketRegistry)),
+      m_repository(std::move(repository)), m_settings(std::move(settings))
 {}
 
 PresetManager::~PresetManager() = default;
@@ -160,9 +161,9 @@ PresetManager::AddResult PresetManager::addPreset(quint32 type, quint16 subType,
 
 void PresetManager::appendPreset(qint64 rowId, const PresetHeader &details)
 {
-    m_presets.push_back(std::make_unique<Preset>(rowId, presetCount(), details.type, details.subType,
-                                                 details.creationScope, details.name, details.presetGroup,
-                                                 details.notes, m_repository, m_session, m_socketRegistry));
+    m_presets.push_back(std::make_unique<Preset>(
+        rowId, presetCount(), details.type, details.subType, details.creationScope, details.name,
+        details.presetGroup, details.notes, m_repository, m_memberResolver, m_socketRegistry));
     if (m_listener)
         m_listener->presetAdded(m_presets.back().get());
 }
@@ -170,25 +171,25 @@ void PresetManager::appendPreset(qint64 rowId, const PresetHeader &details)
 PresetManager::ChannelData PresetManager::serialise(const ICopyableChannel *channel) const
 {
     ChannelData result;
-    if (!channel || !m_serializer)
+    if (!channel)
         return result;
     const OrvennaCore::ChannelType type = channel->channelType();
     const quint16 typeByte = static_cast<quint16>(type) & 0xFF;
     // Master and matrix channels are bus channels too, but have no preset of their own.
     if (type == OrvennaCore::InputChannelType) {
         if (const auto *input = dynamic_cast<const ICopyableInputChannel *>(channel)) {
-            result.data = m_serializer->inputChannelToJson(*channel, *input);
+            result.data = InputChannelSerializer::toJson(*input);
             result.subType = typeByte;
         }
     } else if (type == OrvennaCore::BusChannelType) {
         if (const auto *bus = dynamic_cast<const ICopyableBusChannel *>(channel)) {
-            result.data = m_serializer->busChannelToJson(*channel, *bus);
+            result.data = BusChannelSerializer::toJson(*bus);
             result.subType =
                 static_cast<quint16>(((static_cast<int>(bus->busMode()) & 0xFF) << 8) | typeByte);
         }
     } else if (type == OrvennaCore::ControlGroupChannelType) {
         if (const auto *group = dynamic_cast<const ICopyableControlGroupChannel *>(channel)) {
-            result.data = m_serializer->controlGroupToJson(*channel, *group);
+            result.data = ControlGroupSerializer::toJson(*group);
             result.subType = typeByte;
         }
     }

@@ -9,14 +9,10 @@
 #include <optional>
 #include <vector>
 
-namespace OrvennaCore {
-class ISession;
-}
-
 namespace Orvenna::Core {
 
-class IChannelPresetSerializer;
 class IConsoleSettings;
+class IControlGroupChannelMemberResolver;
 class IPresetListChangeListener;
 class ISocketRegistry;
 class Preset;
@@ -37,11 +33,12 @@ public:
         NotStored = 2,
     };
 
-    // None is owned but the shared ones; the list stays empty until reload.
+    // None is owned but the shared ones; the list stays empty until reload. The member resolver
+    // (the session) outlives the manager and its presets.
     PresetManager(IPresetListChangeListener *listener, std::shared_ptr<IPresetRepository> repository,
-                  std::shared_ptr<IConsoleSettings> settings, OrvennaCore::ISession *session,
-                  std::shared_ptr<ISocketRegistry> socketRegistry,
-                  std::shared_ptr<IChannelPresetSerializer> serializer);
+                  std::shared_ptr<IConsoleSettings> settings,
+                  const IControlGroupChannelMemberResolver *memberResolver,
+                  std::shared_ptr<ISocketRegistry> socketRegistry);
     ~PresetManager() override;
     PresetManager(const PresetManager &) = delete;
     PresetManager &operator=(const PresetManager &) = delete;
@@ -83,12 +80,11 @@ private:
     quint16 maxPresetCount() const;
     bool atLimit(std::size_t count) const;
 
-    OrvennaCore::ISession *m_session;
+    const IControlGroupChannelMemberResolver *m_memberResolver;
     IPresetListChangeListener *m_listener;
     std::shared_ptr<ISocketRegistry> m_socketRegistry;
     std::shared_ptr<IPresetRepository> m_repository;
     std::shared_ptr<IConsoleSettings> m_settings;
-    std::shared_ptr<IChannelPresetSerializer> m_serializer;
     std::vector<std::unique_ptr<Preset>> m_presets;
 };
 

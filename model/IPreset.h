@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ICopyableChannel.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace Orvenna::Core {
 
@@ -35,6 +39,8 @@ public:
     virtual QString notes() const = 0;
     virtual void setDetails(const QString &name, const QString &group, const QString &notes,
                             quint32 creationScope) = 0;
+    // The stored settings as a channel to copy from; null when they hold no channel.
+    virtual std::unique_ptr<ICopyableChannel> createSerializer() const = 0;
 };
 
 } // namespace Orvenna::Core

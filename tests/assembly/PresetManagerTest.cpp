@@ -1,19 +1,27 @@
 #include "InMemoryPresetRepository.h"
 
+#include "ConsoleAssembly.h"
 #include "ModelTestDoubles.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/FileProgressReporter.h"
+#include "assembly/IConsole.h"
 #include "assembly/NotificationCenter.h"
 #include "assembly/Preset.h"
 #include "assembly/PresetFileCodec.h"
 #include "assembly/PresetManager.h"
-#include "model/IChannelPresetSerializer.h"
+#include "assembly/Session.h"
+#include "model/IBusChannel.h"
+#include "model/IControlGroupChannel.h"
 #include "model/ICopyableBusChannel.h"
 #include "model/ICopyableChannel.h"
 #include "model/ICopyableControlGroupChannel.h"
 #include "model/ICopyableInputChannel.h"
 #include "model/IFileProgressNotifier.h"
+#include "model/IInputChannel.h"
 #include "model/IPresetListChangeListener.h"
+#include "model/ISoloChannel.h"
+#include "pluginhost/serializers/BusChannelSerializer.h"
+#include "pluginhost/serializers/InputChannelSerializer.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,79 +85,16 @@ public:
     }
 };
 
-class FakeChannel : public ICopyableChannel
+// A channel of the input kind without the input channel's face; no console channel is one.
+class InputKindWithoutItsFace : public ICopyableChannel
 {
 public:
-    FakeChannel(ChannelType type, const QString &name) : m_type(type), m_name(name) {}
-    ChannelType channelType() const override { return m_type; }
-    QString name() const override { return m_name; }
+    ChannelType channelType() const override { return OrvennaCore::InputChannelType; }
+    QString name() const override { return QStringLiteral("Input 9"); }
     ChannelMode stereoMode() const override { return Mono; }
     float faderGain() const override { return 0.0f; }
     bool muted() const override { return false; }
     ChannelCopyProperties copyProperties() const override { return ChannelCopyProperties::forInputChannel(); }
-
-private:
-    ChannelType m_type;
-    QString m_name;
-};
-
-class FakeInputChannel : public FakeChannel, public ICopyableInputChannel
-{
-public:
-    explicit FakeInputChannel(const QString &name = QStringLiteral("Input 1"))
-        : FakeChannel(OrvennaCore::InputChannelType, name)
-    {}
-    const Orvenna::Core::ICopyableAudioReceiver *copyableReceiver() const override { return nullptr; }
-    const Orvenna::Core::ICopyableInsert *copyableRecordingInsert() const override { return nullptr; }
-    Orvenna::Core::AutomixerMode automixMode() const override { return Orvenna::Core::MixerOff; }
-    float automixWeight() const override { return 0.0f; }
-};
-
-// Bus channels of every mode: aux and group buses, and the master and matrix strips.
-class FakeBusChannel : public FakeChannel, public ICopyableBusChannel
-{
-public:
-    FakeBusChannel(ChannelType type, BusMode mode) : FakeChannel(type, QStringLiteral("Bus")), m_mode(mode) {}
-    BusMode busMode() const override { return m_mode; }
-
-private:
-    BusMode m_mode;
-};
-
-class FakeControlGroup : public FakeChannel, public ICopyableControlGroupChannel
-{
-public:
-    FakeControlGroup() : FakeChannel(OrvennaCore::ControlGroupChannelType, QStringLiteral("CG 1")) {}
-    OrvennaCore::ControlGroupControlMode controlMode() const override { return OrvennaCore::ControlGroup; }
-    int memberCount() const override { return 0; }
-    IControlGroupMember *memberAt(int) const override { return nullptr; }
-    std::uint8_t spillIndexAt(int) const override { return NotSpilled; }
-};
-
-// Fixed data per channel kind, carrying the channel's name.
-class FixedSerializer : public IChannelPresetSerializer
-{
-public:
-    bool emptyBus = false;
-    QJsonObject inputChannelToJson(const ICopyableChannel &channel,
-                                   const ICopyableInputChannel &) const override
-    {
-        return {{QStringLiteral("kind"), QStringLiteral("input")},
-                {QStringLiteral("source"), channel.name()},
-                {QStringLiteral("trim"), 3.5}};
-    }
-    QJsonObject busChannelToJson(const ICopyableChannel &, const ICopyableBusChannel &bus) const override
-    {
-        if (emptyBus)
-            return {};
-        return {{QStringLiteral("kind"), QStringLiteral("bus")},
-                {QStringLiteral("mode"), int(bus.busMode())}};
-    }
-    QJsonObject controlGroupToJson(const ICopyableChannel &,
-                                   const ICopyableControlGroupChannel &) const override
-    {
-        return {{QStringLiteral("kind"), QStringLiteral("group")}};
-    }
 };
 
 QJsonObject entry(const QString &name, const QJsonObject &data = {{QStringLiteral("eq"), true}})
@@ -234,21 +179,37 @@ protected:
     }
     void createInputs(int count)
     {
-        FakeInputChannel input;
+        OrvennaCore::IInputChannel *input = inputChannel(0);
         for (int i = 0; i < count; ++i)
             manager.create(QStringLiteral("P%1").arg(i), QStringLiteral("G"), QStringLiteral("n%1").arg(i),
-                           ChannelScope, &input);
+                           ChannelScope, input);
     }
 
+    OrvennaCore::ISession *createSession()
+    {
+        OrvennaCore::IConsole *console = assembly.consoleFactory.createConsole(&owner);
+        assembly.state.applySessionDefaults();
+        return console->session();
+    }
+    OrvennaCore::IInputChannel *inputChannel(int index) const { return session->inputChannels().at(index); }
+    // Buses 0 to 9 are aux buses, 10 to 23 group buses.
+    OrvennaCore::IBusChannel *busChannel(int index) const { return session->busChannels().at(index); }
+    const IControlGroupChannelMemberResolver *memberResolver() const
+    {
+        return dynamic_cast<const OrvennaCore::Session *>(session);
+    }
+
+    TestSupport::ConsoleAssembly assembly;
+    QObject owner;
+    OrvennaCore::ISession *session = createSession();
     QTemporaryDir directory;
     QtMessageHandler previousHandler = nullptr;
     RecordingListener listener;
     RecordingNotifier notifier;
     std::shared_ptr<InMemoryPresetRepository> repository = std::make_shared<InMemoryPresetRepository>();
-    std::shared_ptr<FixedSerializer> serializer = std::make_shared<FixedSerializer>();
     std::shared_ptr<ConsoleSettings> settings =
         std::make_shared<ConsoleSettings>(std::make_shared<DesktopConsoleInfo>());
-    PresetManager manager{&listener, repository, settings, nullptr, nullptr, serializer};
+    PresetManager manager{&listener, repository, settings, memberResolver(), assembly.channels.registry};
 };
 
 // Creating
@@ -262,15 +223,11 @@ struct SubTypeCase
 
 TEST_F(PresetManagerTest, CreateStoresTheChannelKindAndBusModeAsSubType)
 {
-    FakeInputChannel input;
-    FakeBusChannel aux(OrvennaCore::BusChannelType, OrvennaCore::AuxBusMode);
-    FakeBusChannel group(OrvennaCore::BusChannelType, OrvennaCore::GroupBusMode);
-    FakeControlGroup controlGroup;
     const std::vector<std::pair<const ICopyableChannel *, SubTypeCase>> cases = {
-        {&input, {"input", 0x0000, "input"}},
-        {&aux, {"aux", 0x0001, "bus"}},
-        {&group, {"group", 0x0101, "bus"}},
-        {&controlGroup, {"control group", 0x0002, "group"}},
+        {inputChannel(0), {"input", 0x0000, "inputChannel"}},
+        {busChannel(0), {"aux", 0x0001, "busChannel"}},
+        {busChannel(10), {"group", 0x0101, "busChannel"}},
+        {session->controlGroupChannels().at(0), {"control group", 0x0002, "controlGroupChannel"}},
     };
     for (const auto &[channel, expected] : cases) {
         SCOPED_TRACE(expected.kind);
@@ -283,8 +240,8 @@ TEST_F(PresetManagerTest, CreateStoresTheChannelKindAndBusModeAsSubType)
         const qint64 id = PresetManager::rowIdOf(preset);
         const PresetHeader stored{0, expected.subType, EqualiserScope, expected.kind, "Mine", "note"};
         EXPECT_EQ(repository->rows.at(id), stored);
-        EXPECT_EQ(QJsonDocument::fromJson(repository->presetData(id)).object().value("kind").toString(),
-                  QString(expected.dataKind));
+        EXPECT_EQ(QJsonDocument::fromJson(repository->presetData(id)).object().keys(),
+                  QStringList{expected.dataKind});
     }
     EXPECT_THAT(listener.events, ElementsAre("added Mine/input", "added Mine/aux", "added Mine/group",
                                              "added Mine/control group"));
@@ -292,28 +249,25 @@ TEST_F(PresetManagerTest, CreateStoresTheChannelKindAndBusModeAsSubType)
 
 TEST_F(PresetManagerTest, CreateBindsTheDataAsCompactJson)
 {
-    FakeInputChannel input(QStringLiteral("Kick"));
-    manager.create("Kick", "Drums", "", ChannelScope, &input);
+    OrvennaCore::IInputChannel *input = inputChannel(0);
+    input->setName(QStringLiteral("Kick"));
+    manager.create("Kick", "Drums", "", ChannelScope, input);
     ASSERT_EQ(repository->statements.size(), 1u);
     const auto &statement = repository->statements.front();
     EXPECT_TRUE(statement.sql.startsWith("INSERT INTO Preset"));
-    EXPECT_EQ(
-        statement.bindings.value(":data").toString(),
-        QString::fromUtf8(
-            QJsonDocument(serializer->inputChannelToJson(input, input)).toJson(QJsonDocument::Compact)));
+    EXPECT_EQ(statement.bindings.value(":data").toString(),
+              QString::fromUtf8(
+                  QJsonDocument(InputChannelSerializer::toJson(*input)).toJson(QJsonDocument::Compact)));
     EXPECT_FALSE(statement.bindings.value(":data").toString().contains('\n'));
     EXPECT_EQ(statement.bindings.value(":presetGroup").toString(), "Drums");
 }
 
 TEST_F(PresetManagerTest, ChannelsWithoutASerializerLogAndStoreNothing)
 {
-    FakeBusChannel matrix(OrvennaCore::MatrixChannelType, OrvennaCore::MatrixBusMode);
-    FakeBusChannel master(OrvennaCore::MasterChannelType, OrvennaCore::MasterBusMode);
-    FakeChannel solo(OrvennaCore::SoloChannelType, "Solo 1");
-    // An input kind that does not offer the input channel's face.
-    FakeChannel faceless(OrvennaCore::InputChannelType, "Input 9");
-    for (const ICopyableChannel *channel :
-         std::initializer_list<const ICopyableChannel *>{&matrix, &master, &solo, &faceless, nullptr}) {
+    const InputKindWithoutItsFace faceless;
+    for (const ICopyableChannel *channel : std::initializer_list<const ICopyableChannel *>{
+             session->matrixChannels().at(0), session->masterChannel(), session->soloChannels().at(0),
+             &faceless, nullptr}) {
         capturedLines.clear();
         manager.create("P", "G", "", ChannelScope, channel);
         EXPECT_TRUE(logged("Unable to create preset. The channel type is not supported."));
@@ -326,8 +280,7 @@ TEST_F(PresetManagerTest, ChannelsWithoutASerializerLogAndStoreNothing)
 TEST_F(PresetManagerTest, APresetWhoseRowWasNotQueuedIsNotListed)
 {
     repository->refuseInserts = true;
-    FakeInputChannel input;
-    manager.create("P", "G", "", ChannelScope, &input);
+    manager.create("P", "G", "", ChannelScope, inputChannel(0));
     EXPECT_THAT(listener.events, IsEmpty());
     EXPECT_EQ(manager.presetCount(), 0);
 }
@@ -398,9 +351,8 @@ TEST_F(PresetManagerTest, UpdateReplacesThePresetAtTheEndWithANewRow)
     createInputs(2);
     IPreset *first = manager.presets().at(0);
     const qint64 oldId = PresetManager::rowIdOf(first);
-    FakeBusChannel group(OrvennaCore::BusChannelType, OrvennaCore::GroupBusMode);
     listener.events.clear();
-    manager.update(first, Dyn1Scope, &group);
+    manager.update(first, Dyn1Scope, busChannel(10));
     EXPECT_THAT(names(), ElementsAre("P1", "P0"));
     IPreset *replacement = manager.presets().last();
     EXPECT_NE(PresetManager::rowIdOf(replacement), oldId);
@@ -417,11 +369,9 @@ TEST_F(PresetManagerTest, UpdateFromAChannelWithoutDataKeepsThePreset)
     IPreset *preset = manager.presets().at(0);
     const auto rowsBefore = repository->rows;
     listener.events.clear();
-    FakeBusChannel matrix(OrvennaCore::MatrixChannelType, OrvennaCore::MatrixBusMode);
-    serializer->emptyBus = true;
-    FakeBusChannel aux(OrvennaCore::BusChannelType, OrvennaCore::AuxBusMode);
-    for (const ICopyableChannel *channel :
-         std::initializer_list<const ICopyableChannel *>{&matrix, &aux, nullptr})
+    const InputKindWithoutItsFace faceless;
+    for (const ICopyableChannel *channel : std::initializer_list<const ICopyableChannel *>{
+             session->matrixChannels().at(0), session->soloChannels().at(0), &faceless, nullptr})
         manager.update(preset, ChannelScope, channel);
     EXPECT_TRUE(logged("Unable to create preset. The channel type is not supported."));
     EXPECT_EQ(manager.presets(), QList<IPreset *>{preset});
@@ -434,8 +384,7 @@ TEST_F(PresetManagerTest, UpdateAboveTheLimitKeepsThePresetAndNotifies)
     QSignalSpy refused(NotificationCenter::instance(), &NotificationCenter::notifyMaxPresetCountReached);
     seed(300);
     IPreset *preset = manager.presets().at(4);
-    FakeInputChannel input;
-    manager.update(preset, ChannelScope, &input);
+    manager.update(preset, ChannelScope, inputChannel(0));
     EXPECT_EQ(manager.presetCount(), 300);
     EXPECT_EQ(manager.presets().at(4), preset);
     EXPECT_THAT(repository->statements, IsEmpty());
@@ -445,8 +394,7 @@ TEST_F(PresetManagerTest, UpdateAboveTheLimitKeepsThePresetAndNotifies)
 TEST_F(PresetManagerTest, UpdateOfAPresetNotInTheListDoesNothing)
 {
     Preset stranger(1, 0, 0, 0, 0, "Lost", "G", "", repository, nullptr, nullptr);
-    FakeInputChannel input;
-    manager.update(&stranger, ChannelScope, &input);
+    manager.update(&stranger, ChannelScope, inputChannel(0));
     EXPECT_EQ(manager.presetCount(), 0);
     EXPECT_THAT(repository->statements, IsEmpty());
 }
@@ -478,11 +426,11 @@ TEST_F(PresetManagerTest, ARefusedChangeLeavesThePresetAndTheListener)
 
 TEST_F(PresetManagerTest, RenameGroupChangesEachPresetOfThatGroupOnly)
 {
-    FakeInputChannel input;
-    manager.create("A", "Drums", "", ChannelScope, &input);
-    manager.create("B", "drums", "", ChannelScope, &input);
-    manager.create("C", "Drums", "", Dyn2Scope, &input);
-    manager.create("D", "Drums", "", ChannelScope, &input);
+    OrvennaCore::IInputChannel *input = inputChannel(0);
+    manager.create("A", "Drums", "", ChannelScope, input);
+    manager.create("B", "drums", "", ChannelScope, input);
+    manager.create("C", "Drums", "", Dyn2Scope, input);
+    manager.create("D", "Drums", "", ChannelScope, input);
     repository->refusedChanges.insert(PresetManager::rowIdOf(manager.presets().at(3)));
     repository->statements.clear();
     listener.events.clear();
@@ -505,12 +453,12 @@ TEST_F(PresetManagerTest, RenameGroupChangesEachPresetOfThatGroupOnly)
 
 TEST_F(PresetManagerTest, ExportWritesEveryGivenPresetAndReportsProgress)
 {
-    FakeInputChannel input;
-    FakeBusChannel group(OrvennaCore::BusChannelType, OrvennaCore::GroupBusMode);
-    manager.create("A", "G1", "a", ChannelScope, &input);
-    manager.create("B", "G1", "b", EqualiserScope, &group);
-    manager.create("C", "G2", "c", Dyn1Scope, &input);
-    manager.create("D", "G2", "d", Dyn2Scope, &group);
+    OrvennaCore::IInputChannel *input = inputChannel(0);
+    OrvennaCore::IBusChannel *group = busChannel(10);
+    manager.create("A", "G1", "a", ChannelScope, input);
+    manager.create("B", "G1", "b", EqualiserScope, group);
+    manager.create("C", "G2", "c", Dyn1Scope, input);
+    manager.create("D", "G2", "d", Dyn2Scope, group);
     const QList<IPreset *> given = {manager.presets().at(3), manager.presets().at(0), manager.presets().at(1),
                                     manager.presets().at(2)};
 
@@ -534,7 +482,7 @@ TEST_F(PresetManagerTest, ExportWritesEveryGivenPresetAndReportsProgress)
     EXPECT_EQ(firstWritten.value("type").toInt(), 0);
     EXPECT_EQ(firstWritten.value("subType").toInt(), 0x0101);
     EXPECT_EQ(firstWritten.value("creationScope").toInt(), int(Dyn2Scope));
-    EXPECT_EQ(firstWritten.value("data").toObject(), serializer->busChannelToJson(group, group));
+    EXPECT_EQ(firstWritten.value("data").toObject(), BusChannelSerializer::toJson(*group));
     EXPECT_EQ(entries.at(1).toObject().value("name").toString(), "A");
 }
 
@@ -731,14 +679,12 @@ TEST_F(PresetManagerTest, ImportOfAFileThatCannotBeOpenedReportsError0)
 
 TEST_F(PresetManagerTest, AnExportedFileImportsAsTheSamePresets)
 {
-    FakeInputChannel input;
-    FakeBusChannel aux(OrvennaCore::BusChannelType, OrvennaCore::AuxBusMode);
-    manager.create("Kick", "Drums", "tight", EqualiserScope, &input);
-    manager.create("Monitor", "Wedges", QString::fromUtf8("\xc3\xbc"), ChannelScope, &aux);
+    manager.create("Kick", "Drums", "tight", EqualiserScope, inputChannel(0));
+    manager.create("Monitor", "Wedges", QString::fromUtf8("\xc3\xbc"), ChannelScope, busChannel(0));
     ASSERT_TRUE(manager.savePresets(nullptr, url("trip.preset"), manager.presets()));
 
     auto otherRepository = std::make_shared<InMemoryPresetRepository>();
-    PresetManager other(nullptr, otherRepository, settings, nullptr, nullptr, serializer);
+    PresetManager other(nullptr, otherRepository, settings, memberResolver(), assembly.channels.registry);
     ASSERT_TRUE(other.loadPresets(nullptr, url("trip.preset")));
     ASSERT_EQ(other.presetCount(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -774,9 +720,8 @@ TEST_F(PresetManagerTest, AGoldenFileStillDecodes)
 TEST_F(PresetManagerTest, DestructionTellsTheListenerNothing)
 {
     {
-        PresetManager shortLived(&listener, repository, settings, nullptr, nullptr, serializer);
-        FakeInputChannel input;
-        shortLived.create("A", "G", "", ChannelScope, &input);
+        PresetManager shortLived(&listener, repository, settings, memberResolver(), nullptr);
+        shortLived.create("A", "G", "", ChannelScope, inputChannel(0));
         listener.events.clear();
     }
     EXPECT_THAT(listener.events, IsEmpty());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LazyChild.h"
+#include "PannerSerializer.h"
+
+#include "model/ICopyableChannelBusSend.h"
+
+#include <QJsonObject>
+
+namespace Orvenna::Core {
+
+// One element of a channel's "busSends".
+class ChannelBusSendSerializer : public ICopyableChannelBusSend
+{
+public:
+    explicit ChannelBusSendSerializer(const QJsonObject &object);
+
+    static QJsonObject toJson(const ICopyableChannelBusSend &send);
+
+    float gain() const override;
+    bool enabled() const override;
+    OrvennaCore::ChannelBusSendPosition position() const override;
+    const ICopyablePanner *copyablePanner() const override;
+    OrvennaCore::BusMode busMode() const override;
+
+private:
+    const QJsonObject m_object;
+    LazyChild<PannerSerializer> m_panner;
+};
+
+} // namespace Orvenna::Core
