@@ -216,6 +216,15 @@ TEST_F(SocketWrappersTest, TheStoreListsRoutedReceiversInRegistrationOrder)
     EXPECT_EQ(store.allSockets(), QList<ReceiverSocket *>{second});
 }
 
+TEST(SocketLifetimeTest, ASenderWrapperOutlivesItsStore)
+{
+    auto store = std::make_unique<UserInterface::SocketStore>();
+    UserInterface::SenderSocket sender({}, nullptr, store.get(), nullptr);
+    store.reset();
+    EXPECT_TRUE(sender.receiverSockets().isEmpty());
+    EXPECT_EQ(sender.receiverSocketAt(0), nullptr);
+}
+
 TEST_F(SocketWrappersTest, TheEmptyReceiverIsSharedAndUnlisted)
 {
     ReceiverSocket *empty = factory.emptyReceiverSocket(&owner);
