@@ -17,6 +17,8 @@
 #include "io/sockets/ReceiverSocket.h"
 
 #include "model/IBusChannel.h"
+#include "model/IChannelOscAddressBuilder.h"
+#include "model/IDynamicsOscAddressBuilder.h"
 #include "model/IDynamicsProcessor.h"
 #include "model/IEqualiser.h"
 #include "model/IEqualiserBand.h"
@@ -26,6 +28,8 @@
 #include "model/IOutput.h"
 #include "model/IPanner.h"
 #include "model/IValvix.h"
+#include "model/Meter.h"
+#include "model/MultiBandDynamics.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -214,6 +218,57 @@ TEST_F(BlockWrappersTest, ThresholdOffsetMovesTheBandsTheModeUses)
     dynamics->singleBandProcessor()->setThreshold(-60.0f);
     dynamics->updateThreshold(-3.0f);
     EXPECT_FLOAT_EQ(dynamics->singleBandProcessor()->threshold(), -60.0f);
+}
+
+// The console's multiband limit admits modes 0 and 1 only; this block, built as the assembly builds
+// one, also takes the de-esser mode, so the wrapper's de-esser path can be driven.
+class DeEsserMultiBand : public OrvennaCore::MultiBandDynamics
+{
+public:
+    using OrvennaCore::MultiBandDynamics::MultiBandDynamics;
+
+protected:
+    OrvennaCore::MultiBandDynamicsMode checkModeLimit(const OrvennaCore::MultiBandDynamicsMode &mode) override
+    {
+        return mode == OrvennaCore::DeEsserMode ? mode : OrvennaCore::MultiBandDynamics::checkModeLimit(mode);
+    }
+};
+
+TEST_F(BlockWrappersTest, DeEsserThresholdOffsetMovesTheThirdBandOnly)
+{
+    auto &parts = assembly.channels;
+    OrvennaCore::IChannelOscAddressBuilder *channelBuilder =
+        parts.builderFactory.createInputChannelBuilder(&owner);
+    OrvennaCore::IDynamicsOscAddressBuilder *builder = channelBuilder->createDynamicsBuilder();
+    const auto processor = [&](OrvennaCore::IDynamicsProcessorOscAddressBuilder *band) {
+        return parts.processors.createDynamicsProcessor(&assembly.state, band, 0,
+                                                        OrvennaCore::InputChannelType,
+                                                        OrvennaCore::MultiBandDynamicsType, &owner);
+    };
+    auto *band0 = processor(builder->createBand0ProcessorBuilder());
+    auto *band2 = processor(builder->createBand2ProcessorBuilder());
+    auto *band1 = processor(builder->createBand1ProcessorBuilder());
+    auto *filters = parts.passbands.createPassband(&assembly.state, OrvennaCore::MultiBandFiltersPassband, 0,
+                                                   OrvennaCore::InputChannelType,
+                                                   builder->createLowerFiltersBuilder(), &owner);
+    auto *core = new DeEsserMultiBand(&assembly.state, builder->address(), builder->number(), 0,
+                                      OrvennaCore::InputChannelType, band0, band2, band1, filters,
+                                      std::make_shared<OrvennaCore::Meter>(77), &owner);
+    MultiDynamics *dynamics = factories.dynamics.createMultiDynamics(core, core);
+    dynamics->setMode(MultiDynamics::DeEsser);
+    ASSERT_EQ(core->mode(), OrvennaCore::DeEsserMode);
+    EXPECT_EQ(dynamics->mode(), MultiDynamics::DeEsser);
+    EXPECT_EQ(dynamics->modeName(), "DeEsser");
+
+    const QList<QObject *> bands = dynamics->multiBandProcessors();
+    QVector<float> before;
+    for (QObject *band : bands)
+        before << qobject_cast<DynamicsProcessor *>(band)->threshold();
+    dynamics->updateThreshold(-3.0f);
+    EXPECT_FLOAT_EQ(qobject_cast<DynamicsProcessor *>(bands[0])->threshold(), before[0]);
+    EXPECT_FLOAT_EQ(qobject_cast<DynamicsProcessor *>(bands[1])->threshold(), before[1]);
+    EXPECT_FLOAT_EQ(dynamics->deEsserProcessor()->threshold(), std::max(before[2] - 3.0f, -60.0f));
+    EXPECT_EQ(dynamics->deEsserProcessor(), bands[2]);
 }
 
 TEST_F(BlockWrappersTest, KeyedModeReadsGateForUnknownCoreModesAndClearRestoresDefaults)
