@@ -4,8 +4,8 @@
 #include "BenchSmoke.h"
 #include "OffscreenPlatformLeaks.h"
 
-#include "IEqGraphPoints.h"
 #include "ParametricEqItem.h"
+#include "ui/channels/IEqGraphPoints.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

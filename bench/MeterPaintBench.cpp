@@ -4,9 +4,9 @@
 #include "BenchSmoke.h"
 #include "OffscreenPlatformLeaks.h"
 
-#include "IMeter.h"
 #include "MeterTextureProvider.h"
 #include "QuickMeter.h"
+#include "ui/channels/IMeter.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IEqGraphPoints.h"
+#include "ui/channels/IEqGraphPoints.h"
 
 #include <QColor>
 #include <QPointer>

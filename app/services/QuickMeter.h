@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IMeter.h"
 #include "MeterOrientation.h"
 #include "MeterTextureProvider.h"
+#include "ui/channels/IMeter.h"
 
 #include <QColor>
 #include <QPointer>

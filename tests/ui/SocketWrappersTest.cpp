@@ -9,8 +9,8 @@
 #include "io/sockets/SenderSocketModel.h"
 #include "io/sockets/SenderSocketProxy.h"
 
-#include "app/services/IMeter.h"
 #include "model/IMeter.h"
+#include "ui/channels/IMeter.h"
 
 #include "database/SqlSocketInfo.h"
 #include "io/WrexaSenderSocket.h"

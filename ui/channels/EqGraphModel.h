@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/IEqGraphPoints.h"
+#include "channels/IEqGraphPoints.h"
 
 #include <QPointF>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "SpectrumAnalyzer.h"
 
-#include "app/services/IMeter.h"
+#include "channels/IMeter.h"
 #include "io/sockets/SenderSocket.h"
 
 #include "model/IReceiverSocket.h"

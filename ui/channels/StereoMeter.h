@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/IMeter.h"
+#include "channels/IMeter.h"
 
 namespace UserInterface {
 

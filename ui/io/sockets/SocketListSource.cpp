@@ -1,7 +1,7 @@
 #include "SocketListSource.h"
 
 #include "AbstractSocket.h"
-#include "app/services/IMeter.h"
+#include "channels/IMeter.h"
 
 namespace UserInterface {
 
