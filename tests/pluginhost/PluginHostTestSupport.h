@@ -1,0 +1,205 @@
+#pragma once
+
+// What the plug-in host tests share: plug-in folders made of the test libraries, the console
+// settings that name such a folder, the debug log, and "PluginThread" with the core host on it,
+// built the way the composition root builds it.
+
+#include "ModelTestDoubles.h"
+
+#include "assembly/ConsoleSettings.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/PluginHostBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPluginLoader>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace PluginHostTest {
+
+// Core console settings whose plug-in directory is the given folder.
+class FolderPluginSettings : public Orvenna::Core::ConsoleSettings
+{
+public:
+    explicit FolderPluginSettings(QString directory)
+        : ConsoleSettings(std::make_shared<DesktopConsoleInfo>()), m_directory(std::move(directory))
+    {}
+    QString pluginDirectory() const override { return m_directory; }
+
+private:
+    QString m_directory;
+};
+
+// A temporary plug-in directory holding copies of the test libraries.
+class PluginFolder
+{
+public:
+    QString directory() const { return m_root.path() + QStringLiteral("/plugins"); }
+
+    // Copies the test library name (without suffix) into subdirectory (empty: the folder itself)
+    // as fileName; returns the copy's absolute path.
+    QString place(const QString &name, const QString &subdirectory, const QString &fileName = QString())
+    {
+        const QString target =
+            subdirectory.isEmpty() ? directory() : directory() + QLatin1Char('/') + subdirectory;
+        QDir().mkpath(target);
+        const QString copy =
+            target + QLatin1Char('/') + (fileName.isEmpty() ? name : fileName) + QStringLiteral(".so");
+        QFile::copy(QStringLiteral(PELMORA_TEST_PLUGIN_DIR "/") + name + QStringLiteral(".so"), copy);
+        return QFileInfo(copy).absoluteFilePath();
+    }
+
+    std::shared_ptr<FolderPluginSettings> settings() const
+    {
+        return std::make_shared<FolderPluginSettings>(directory());
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// The calls a loaded test library noted, as "<call>@<thread name>".
+inline QStringList pluginCalls(const QString &path)
+{
+    QStringList calls;
+    QPluginLoader loader(path);
+    QMetaObject::invokeMethod(loader.instance(), "calls", Qt::DirectConnection,
+                              Q_RETURN_ARG(QStringList, calls));
+    return calls;
+}
+
+// Debug and warning messages of every thread while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        instance() = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        instance() = nullptr;
+    }
+    QStringList messages() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_messages;
+    }
+    int count(const QString &part) const
+    {
+        int found = 0;
+        for (const QString &message : messages())
+            found += message.contains(part) ? 1 : 0;
+        return found;
+    }
+
+private:
+    static LogCapture *&instance()
+    {
+        static LogCapture *capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (LogCapture *capture = instance()) {
+            QMutexLocker lock(&capture->m_mutex);
+            capture->m_messages << message;
+        }
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_messages;
+};
+
+// Runs the event loop until condition holds; false after ten seconds.
+inline bool settleUntil(const std::function<bool()> &condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// "PluginThread" with the core host built on it by buildPluginManager, loaded, as the root does it.
+class PluginThreadRun
+{
+public:
+    explicit PluginThreadRun(Orvenna::Core::PluginHostParts parts)
+    {
+        m_thread.setObjectName(QStringLiteral("PluginThread"));
+        QObject::connect(
+            &m_thread, &QThread::started, &m_thread,
+            [this, parts] {
+                auto built = Orvenna::Core::buildPluginManager(parts);
+                {
+                    QMutexLocker lock(&m_mutex);
+                    m_host = built;
+                }
+                m_built.wakeAll();
+                built->loadPlugins();
+            },
+            Qt::DirectConnection);
+        m_thread.start(QThread::InheritPriority);
+        QMutexLocker lock(&m_mutex);
+        while (!m_host)
+            m_built.wait(&m_mutex, 10);
+        QObject::connect(&m_thread, &QThread::finished, m_host.get(),
+                         &Orvenna::Core::IPluginManager::unloadPlugins);
+        lock.unlock();
+        // The host loads right after it is stored.
+        drain();
+    }
+
+    ~PluginThreadRun()
+    {
+        quit();
+        m_host.reset();
+    }
+
+    Orvenna::Core::PluginManager &host() const { return *m_host; }
+    std::shared_ptr<Orvenna::Core::PluginManager> hostPointer() const { return m_host; }
+    QThread &thread() { return m_thread; }
+
+    // Runs work on "PluginThread" and waits for it.
+    void onPluginThread(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(m_host.get(), work, Qt::BlockingQueuedConnection);
+    }
+
+    // Waits until everything queued to "PluginThread" so far has run.
+    void drain()
+    {
+        onPluginThread([] {});
+    }
+
+    void quit()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+private:
+    QThread m_thread;
+    QMutex m_mutex;
+    QWaitCondition m_built;
+    std::shared_ptr<Orvenna::Core::PluginManager> m_host;
+};
+
+} // namespace PluginHostTest
