@@ -14,6 +14,7 @@ extern "C" const char *__lsan_default_options()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication application(argc, argv);
     QThread::currentThread()->setObjectName(QStringLiteral("GuiThread"));
