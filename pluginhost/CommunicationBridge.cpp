@@ -73,7 +73,9 @@ void CommunicationBridge::add(ListenerList<Listener> &list, const std::shared_pt
     if (std::any_of(listeners.begin(), listeners.end(), [&](const auto &known) { return known == listener; }))
         return;
     listeners.push_back(listener);
-    list.any.store(true, std::memory_order_release);
+    for (const auto &connectList : list.pendingConnections)
+        connectList();
+    list.pendingConnections.clear();
 }
 
 void CommunicationBridge::addListener(const std::shared_ptr<Orvenna::ISessionListener> &l)
@@ -118,31 +120,24 @@ void CommunicationBridge::addListener(const std::shared_ptr<Orvenna::IChannelDyn
 }
 
 // The signal's arguments are copied where it is emitted; deliver runs on the bridge's thread for
-// each listening listener. Nothing is queued while the list is empty.
+// each listening listener.
 template <typename Listener, typename Sender, typename Signal, typename Deliver>
 void CommunicationBridge::relay(Sender *sender, Signal signal, ListenerList<Listener> &list, Deliver deliver)
 {
     if (!sender)
         return;
-    QPointer<QObject> guard(sender);
-    connect(
-        sender, signal, this,
-        [this, guard, &list, deliver](auto... args) {
-            if (!list.any.load(std::memory_order_acquire))
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [guard, &list, deliver, args...]() {
-                    if (!guard)
-                        return;
-                    for (const auto &listener : list.listeners) {
-                        if (listener->isListening())
-                            deliver(*listener, args...);
-                    }
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    auto connectList = [this, sender, signal, &list, deliver] {
+        connect(sender, signal, this, [&list, deliver](auto... args) {
+            for (const auto &listener : list.listeners) {
+                if (listener->isListening())
+                    deliver(*listener, args...);
+            }
+        });
+    };
+    if (list.listeners.empty())
+        list.pendingConnections.push_back(connectList);
+    else
+        connectList();
 }
 
 void CommunicationBridge::registerSession(OrvennaCore::ISession *session)

@@ -3,9 +3,8 @@
 #include "interface/IConsoleListeners.h"
 
 #include <QObject>
-#include <QPointer>
 
-#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +21,9 @@ class ISnapshotManager;
 namespace Orvenna::Core {
 
 // Tells core plug-ins' listeners what changes in the console model. Lives on "PluginThread": model
-// signals on other threads reach the listeners there, queued, in emission order. A change that
-// no listener of its kind waits for is not queued at all.
+// signals on other threads reach the listeners there, queued, in emission order. The model objects
+// are walked at registration, but a list's connections are made only when its first listener
+// comes, so that changes nobody listens to cost nothing.
 class CommunicationBridge : public QObject
 {
     Q_OBJECT
@@ -50,8 +50,8 @@ public:
     template <typename Listener> struct ListenerList
     {
         std::vector<std::shared_ptr<Listener>> listeners;
-        // Read on the model's threads to skip changes nobody listens to.
-        std::atomic<bool> any{false};
+        // The connections registered while the list was empty, made with its first listener.
+        std::vector<std::function<void()>> pendingConnections;
     };
 
 private:

@@ -53,9 +53,10 @@ std::vector<Orvenna::InterfaceMeterState> MeterController::pollMeters(ushort lis
     });
     if (found == m_observers.end())
         return due;
+    // One reading of the clock serves the whole poll.
+    const qint64 now = m_clock();
     for (auto &[key, entry] : (*found)->entries) {
         const quint16 state = entry.meter->state();
-        const qint64 now = m_clock();
         // Whole milliseconds, as the refresh interval is counted.
         const bool stale = (now - entry.lastReport) / 1000000 > RefreshNanoseconds / 1000000;
         if (state != entry.lastState || stale) {
