@@ -61,9 +61,11 @@ TEST_P(CorePluginDiscoveryTest, OnlyCoreLibrariesOneLevelDownAreLoaded)
     if (placement.loaded) {
         EXPECT_EQ(run.host().pluginInfo(0).id, 7);
         EXPECT_EQ(run.host().pluginInfo(0).name, QStringLiteral("Echo"));
-        EXPECT_EQ(log.messages().last(), Separator + coreBlock(QStringLiteral("Echo"), path) + Separator);
+        EXPECT_EQ(log.lines(QtDebugMsg).last(),
+                  Separator + coreBlock(QStringLiteral("Echo"), path) + Separator);
     } else {
-        EXPECT_EQ(log.messages().last(), QStringLiteral("No plugins found from: ") + folder.directory());
+        EXPECT_EQ(log.lines(QtDebugMsg).last(),
+                  QStringLiteral("No plugins found from: ") + folder.directory());
     }
 }
 
@@ -91,7 +93,9 @@ TEST(CorePluginHostTest, ThePluginDirectoryIsBesideTheProgramNeverTheWorkingDire
     QDir::setCurrent(previous);
     EXPECT_EQ(settings->pluginDirectory(),
               QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
-    EXPECT_EQ(log.count(QStringLiteral("No plugins found from: ") + settings->pluginDirectory()), 1);
+    EXPECT_EQ(countContaining(log.lines(QtDebugMsg),
+                              QStringLiteral("No plugins found from: ") + settings->pluginDirectory()),
+              1);
 }
 
 TEST(CorePluginHostTest, LogFramesEveryLibraryAndNamesFailures)
@@ -105,9 +109,9 @@ TEST(CorePluginHostTest, LogFramesEveryLibraryAndNamesFailures)
     LogCapture log;
     PluginThreadRun run(partsFor(folder.settings()));
 
-    EXPECT_EQ(run.host().pluginCount(), 2) << log.messages().join("|").toStdString();
-    ASSERT_FALSE(log.messages().isEmpty());
-    const QString text = log.messages().last();
+    EXPECT_EQ(run.host().pluginCount(), 2) << log.lines(QtDebugMsg).join("|").toStdString();
+    ASSERT_FALSE(log.lines(QtDebugMsg).isEmpty());
+    const QString text = log.lines(QtDebugMsg).last();
     EXPECT_TRUE(text.startsWith(Separator)) << text.toStdString();
     SCOPED_TRACE(text.toStdString());
     EXPECT_TRUE(text.endsWith(Separator));
@@ -124,20 +128,20 @@ TEST(CorePluginHostTest, LogFramesEveryLibraryAndNamesFailures)
 
 TEST(CorePluginHostTest, AnEmptySearchIsRepeatedALoadIsNot)
 {
+    // The plug-in directory does not exist yet.
     PluginFolder folder;
-    QDir().mkpath(folder.directory());
     LogCapture log;
     PluginThreadRun run(partsFor(folder.settings()));
     EXPECT_TRUE(run.host().pluginsLoaded());
 
     folder.place(QStringLiteral("core_echo"), QStringLiteral("later"));
     run.onPluginThread([&] { run.host().loadPlugins(); });
-    EXPECT_EQ(log.count(QStringLiteral("No plugins found from:")), 1);
+    EXPECT_EQ(countContaining(log.lines(QtDebugMsg), QStringLiteral("No plugins found from:")), 1);
     EXPECT_EQ(run.host().pluginCount(), 1);
 
-    const int messages = log.messages().size();
+    const int messages = log.lines(QtDebugMsg).size();
     run.onPluginThread([&] { run.host().loadPlugins(); });
-    EXPECT_EQ(log.messages().size(), messages);
+    EXPECT_EQ(log.lines(QtDebugMsg).size(), messages);
     EXPECT_EQ(run.host().pluginCount(), 1);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 // What the plug-in host tests share: plug-in folders made of the test libraries, the console
-// settings that name such a folder, the debug log, and "PluginThread" with the core host on it,
+// settings that name such a folder, and "PluginThread" with the core host on it,
 // built the way the composition root builds it.
 
 #include "ModelTestDoubles.h"
+
+#include "tests/app/ProgramRun.h"
+#include "tests/engine/LogCapture.h"
 
 #include "assembly/ConsoleSettings.h"
 #include "pluginhost/CorePluginManager.h"
@@ -21,11 +24,13 @@
 #include <QThread>
 #include <QWaitCondition>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace PluginHostTest {
+
+using AppTest::settleUntil;
+using EngineTesting::LogCapture;
 
 // Core console settings whose plug-in directory is the given folder.
 class FolderPluginSettings : public Orvenna::Core::ConsoleSettings
@@ -78,63 +83,13 @@ inline QStringList pluginCalls(const QString &path)
     return calls;
 }
 
-// Debug and warning messages of every thread while it lives.
-class LogCapture
+// How many of the lines contain part.
+inline int countContaining(const QStringList &lines, const QString &part)
 {
-public:
-    LogCapture()
-    {
-        instance() = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        instance() = nullptr;
-    }
-    QStringList messages() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_messages;
-    }
-    int count(const QString &part) const
-    {
-        int found = 0;
-        for (const QString &message : messages())
-            found += message.contains(part) ? 1 : 0;
-        return found;
-    }
-
-private:
-    static LogCapture *&instance()
-    {
-        static LogCapture *capture = nullptr;
-        return capture;
-    }
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        if (LogCapture *capture = instance()) {
-            QMutexLocker lock(&capture->m_mutex);
-            capture->m_messages << message;
-        }
-    }
-
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_messages;
-};
-
-// Runs the event loop until condition holds; false after ten seconds.
-inline bool settleUntil(const std::function<bool()> &condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return true;
+    int found = 0;
+    for (const QString &line : lines)
+        found += line.contains(part) ? 1 : 0;
+    return found;
 }
 
 // "PluginThread" with the core host built on it by buildPluginManager, loaded, as the root does it.

@@ -229,8 +229,9 @@ TEST(PluginListModelTest, ARowWithoutPluginWarns)
     Orvenna::UI::PluginListModel model(&empty, nullptr);
     LogCapture log;
     EXPECT_FALSE(model.data(model.index(0), 257).isValid());
-    ASSERT_EQ(log.count(QStringLiteral("Couldn't get plugin object!")), 1);
-    EXPECT_TRUE(log.messages().first().contains(QStringLiteral("PluginListModel::data")));
+    const QStringList warnings = log.lines(QtWarningMsg);
+    ASSERT_EQ(countContaining(warnings, QStringLiteral("Couldn't get plugin object!")), 1);
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("PluginListModel::data")));
 }
 
 TEST_F(UiPluginHostTest, TheExtensionsViewOpensTheSwitchThatDisablesTheCorePlugin)
