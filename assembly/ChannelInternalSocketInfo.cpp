@@ -35,6 +35,7 @@ namespace {
 constexpr int SoloChannelTypeCode = 5;
 constexpr int RightMode = 2;
 constexpr int CentreMode = 4;
+constexpr int DuckerKind = 11;
 
 // Offsets of the left, right and centre sockets of each kind within the channel's 30 numbers.
 struct KindOffsets
@@ -49,6 +50,7 @@ constexpr KindOffsets ChannelKindOffsets[] = {{0, 0, 1, 0},     {8, 0, 1, 0},   
                                               {2, 4, 5, 16},    {3, 6, 7, 17},   {4, 8, 9, 18},
                                               {12, 10, 11, 19}, {13, 12, 13, 20}};
 
+// Mono, Left and SideChain (a key input's side) read the left column.
 int sideOffset(const KindOffsets &offsets, int mode)
 {
     if (mode == RightMode)
@@ -60,10 +62,10 @@ int sideOffset(const KindOffsets &offsets, int mode)
 
 quint16 ChannelInternalSocketInfo::socketNumber(int kind, int mode) const
 {
-    if (kind == 11)
-        return quint16(mode == RightMode ? 30501 : 30500);
     if (!m_channel)
         return 0;
+    if (kind == DuckerKind)
+        return quint16(mode == RightMode ? 30501 : 30500);
     const int base = 30 * m_channel->addressNumber();
     for (const auto &offsets : ChannelKindOffsets) {
         if (offsets.kind == kind)
@@ -127,7 +129,7 @@ bool ChannelInternalSocketInfo::isRecalled(int kind, quint64 snapshotId,
 {
     if (m_channel && kind >= 0 && kind <= 4)
         return routeKindInScope(kind, snapshotId);
-    if (m_channel && (kind == 8 || kind == 11 || kind == 13))
+    if (m_channel && (kind == 8 || kind == DuckerKind || kind == 13))
         return false;
     return !predicate || predicate();
 }

@@ -75,8 +75,9 @@ bool InternalSocketInfo::isRouteInScope(int, quint64) const
 bool InternalSocketInfo::isRecalled(int kind, quint64 snapshotId,
                                     const std::function<bool()> &predicate) const
 {
+    // Matrix scope records are keyed by the input's own number, not the one shown.
     if (kind == 9 && m_scopeManager)
-        return m_scopeManager->isMatrixInputNumberInScope(m_displayNumber, snapshotId);
+        return m_scopeManager->isMatrixInputNumberInScope(m_number, snapshotId);
     return !predicate || predicate();
 }
 

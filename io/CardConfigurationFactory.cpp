@@ -36,19 +36,19 @@ CardConfigurationFactory::CardConfigurationFactory(
     : m_socketFactory(std::move(socketFactory))
 {}
 
-CardConfiguration CardConfigurationFactory::createCardConfiguration(int firstNumber, quint16 cardNumber,
+CardConfiguration CardConfigurationFactory::createCardConfiguration(int deviceSideNumber, int cardIndex,
                                                                     const CardDescriptor &descriptor,
-                                                                    const QString &baseAddress)
+                                                                    const QString &address)
 {
     std::vector<SocketConfiguration> sockets;
-    for (quint16 i = 0; i < descriptor.inputCount; ++i)
+    const int cardType = descriptor.cardType();
+    for (int i = 0; i < descriptor.inputCount(); ++i)
+        sockets.push_back(m_socketFactory->createSocketConfiguration({i, inputSocketType(cardType)}, address,
+                                                                     quint16(i + 1)));
+    for (int j = 0; j < descriptor.outputCount(); ++j)
         sockets.push_back(m_socketFactory->createSocketConfiguration(
-            {i, inputSocketType(descriptor.cardType)}, baseAddress, quint16(i + 1)));
-    for (quint16 j = 0; j < descriptor.outputCount; ++j)
-        sockets.push_back(m_socketFactory->createSocketConfiguration(
-            {quint16(descriptor.firstOutputSocketNumber + j), outputSocketType(descriptor.cardType)},
-            baseAddress, quint16(j + 1)));
-    return {firstNumber, cardNumber, descriptor.cardType, baseAddress, std::move(sockets)};
+            {descriptor.firstOutputSocketNumber() + j, outputSocketType(cardType)}, address, quint16(j + 1)));
+    return CardConfiguration(deviceSideNumber, cardIndex, cardType, address, std::move(sockets));
 }
 
 } // namespace Orvenna::Core

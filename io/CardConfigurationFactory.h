@@ -13,9 +13,9 @@ public:
     explicit CardConfigurationFactory(
         std::shared_ptr<OrvennaCore::ISocketConfigurationFactory> socketFactory);
 
-    CardConfiguration createCardConfiguration(int firstNumber, quint16 cardNumber,
+    CardConfiguration createCardConfiguration(int deviceSideNumber, int cardIndex,
                                               const CardDescriptor &descriptor,
-                                              const QString &baseAddress) override;
+                                              const QString &address) override;
 
 private:
     const std::shared_ptr<OrvennaCore::ISocketConfigurationFactory> m_socketFactory;

@@ -21,9 +21,9 @@ class ICardConfigurationFactory
 {
 public:
     virtual ~ICardConfigurationFactory() = default;
-    virtual CardConfiguration createCardConfiguration(int firstNumber, quint16 cardNumber,
+    virtual CardConfiguration createCardConfiguration(int deviceSideNumber, int cardIndex,
                                                       const CardDescriptor &descriptor,
-                                                      const QString &baseAddress) = 0;
+                                                      const QString &address) = 0;
 };
 
 } // namespace Orvenna::Core

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "model/IIODevice.h"
+#include "model/IInternalIODevice.h"
 
 namespace OrvennaCore {
 
 class InternalCard;
-class IReceiverSocket;
-class ISenderSocket;
 
 // One device of the internal port, with its one internal card.
-class InternalIODevice : public IIODevice
+class InternalIODevice : public IInternalIODevice
 {
     Q_OBJECT
 public:
@@ -24,9 +22,8 @@ public:
     std::weak_ptr<ICard> card(int index) const override;
     std::weak_ptr<ICard> cardByNumber(quint16 number) const override;
     void unrouteAll() override;
-    // Each socket is held once; null ones are ignored.
-    void addReceiverSocket(const std::shared_ptr<IReceiverSocket> &socket);
-    void addSenderSocket(const std::shared_ptr<ISenderSocket> &socket);
+    void addReceiverSocket(const std::shared_ptr<IReceiverSocket> &socket) override;
+    void addSenderSocket(const std::shared_ptr<ISenderSocket> &socket) override;
 
 private:
     const quint16 m_number;

@@ -29,18 +29,18 @@ std::shared_ptr<OrvennaCore::Card> CardFactory::createCard(const CardConfigurati
 {
     OrvennaCore::ReceiverSocketList receivers;
     OrvennaCore::SenderSocketList senders;
-    for (const auto &socket : configuration.sockets) {
+    for (const auto &socket : configuration.sockets()) {
         if (socket.isInput())
             senders.push_back(m_socketFactory->createSenderSocket(socket));
         else
             receivers.push_back(m_socketFactory->createReceiverSocket(socket));
     }
-    if (configuration.cardType == HeadphoneCard && m_headphoneController)
+    if (configuration.cardType() == HeadphoneCard && m_headphoneController)
         m_headphoneController->addReceivers(
             QList<std::shared_ptr<OrvennaCore::IReceiverSocket>>(receivers.begin(), receivers.end()));
-    return std::make_shared<OrvennaCore::Card>(configuration.firstNumber, configuration.cardNumber,
-                                               configuration.cardType, std::move(receivers),
-                                               std::move(senders));
+    return std::make_shared<OrvennaCore::Card>(configuration.deviceSideNumber(),
+                                               quint16(configuration.cardIndex()), configuration.cardType(),
+                                               std::move(receivers), std::move(senders));
 }
 
 IODeviceFactory::IODeviceFactory(std::shared_ptr<ILocalCardFactory> cardFactory)
@@ -50,10 +50,10 @@ IODeviceFactory::IODeviceFactory(std::shared_ptr<ILocalCardFactory> cardFactory)
 std::shared_ptr<OrvennaCore::IODevice> IODeviceFactory::createDevice(const DeviceConfiguration &configuration)
 {
     OrvennaCore::IODevice::Cards cards;
-    for (const auto &card : configuration.cards)
+    for (const auto &card : configuration.cards())
         cards.push_back(m_cardFactory->createCard(card));
-    return std::make_shared<OrvennaCore::IODevice>(configuration.firstNumber, configuration.secondNumber,
-                                                   configuration.deviceNumber, configuration.deviceType,
+    return std::make_shared<OrvennaCore::IODevice>(configuration.portType(), configuration.portDeviceType(),
+                                                   configuration.deviceNumber(), configuration.deviceType(),
                                                    std::move(cards));
 }
 
@@ -64,9 +64,9 @@ LocalPortFactory::LocalPortFactory(std::shared_ptr<ILocalIODeviceFactory> device
 std::shared_ptr<Port> LocalPortFactory::createPort(const PortConfiguration &configuration)
 {
     Port::Devices devices;
-    for (const auto &device : configuration.devices)
+    for (const auto &device : configuration.devices())
         devices.push_back(m_deviceFactory->createDevice(device));
-    return std::make_shared<Port>(LocalPortType, 1, QString(configuration.name), std::move(devices));
+    return std::make_shared<Port>(LocalPortType, 1, QString(configuration.displayName()), std::move(devices));
 }
 
 } // namespace Orvenna::Core

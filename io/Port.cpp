@@ -4,28 +4,17 @@
 
 namespace Orvenna::Core {
 
+namespace {
+constexpr int LocalIOPortDeviceType = 2;
+} // namespace
+
 Port::Port(int portType, quint16 number, QString name, Devices devices)
-    : m_portType(portType), m_number(number), m_name(std::move(name)), m_devices(std::move(devices))
+    : BasePort(portType, number, std::move(name)), m_devices(std::move(devices))
 {}
-
-QString Port::name() const
-{
-    return m_name;
-}
-
-int Port::portType() const
-{
-    return m_portType;
-}
-
-quint16 Port::number() const
-{
-    return m_number;
-}
 
 int Port::portDeviceType() const
 {
-    return 2;
+    return LocalIOPortDeviceType;
 }
 
 int Port::deviceCount() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BasePort.h"
+
 #include "model/IPort.h"
 
 #include <vector>
@@ -7,24 +9,18 @@
 namespace Orvenna::Core {
 
 // A local port: its devices as the local factories made them.
-class Port : public IPort
+class Port : public BasePort<IPort>
 {
 public:
     using Devices = std::vector<std::shared_ptr<OrvennaCore::IIODevice>>;
 
     Port(int portType, quint16 number, QString name, Devices devices);
 
-    QString name() const override;
-    int portType() const override;
-    quint16 number() const override;
     int portDeviceType() const override;
     int deviceCount() const override;
     std::shared_ptr<OrvennaCore::IIODevice> device(int index) const override;
 
 private:
-    const int m_portType;
-    const quint16 m_number;
-    const QString m_name;
     const Devices m_devices;
 };
 

@@ -8,6 +8,9 @@ namespace Orvenna::Core {
 
 namespace {
 
+constexpr int LocalPortType = 1;
+constexpr int LocalIOPortDeviceType = 2;
+
 struct DeviceLayout
 {
     quint16 number;
@@ -34,12 +37,13 @@ PortConfiguration PortConfigurationFactory::createPortConfiguration()
     for (const auto &layout : layouts) {
         const QString address = Common::joinPath(base, QString::fromLatin1(layout.name));
         std::vector<CardConfiguration> cards;
-        quint16 cardNumber = 0;
+        int cardIndex = 0;
         for (const auto &descriptor : layout.cards)
-            cards.push_back(m_cardFactory->createCardConfiguration(1, cardNumber++, descriptor, address));
-        devices.push_back({1, 2, layout.number, layout.deviceType, address, std::move(cards)});
+            cards.push_back(m_cardFactory->createCardConfiguration(1, cardIndex++, descriptor, address));
+        devices.emplace_back(LocalPortType, LocalIOPortDeviceType, layout.number, layout.deviceType, address,
+                             std::move(cards));
     }
-    return {QLatin1String("Local I/O"), base, std::move(devices)};
+    return PortConfiguration(QLatin1String("Local I/O"), base, std::move(devices));
 }
 
 } // namespace Orvenna::Core

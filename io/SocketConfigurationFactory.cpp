@@ -8,7 +8,7 @@ Orvenna::Core::SocketConfiguration
 SocketConfigurationFactory::createSocketConfiguration(const Orvenna::Core::SocketDescriptor &descriptor,
                                                       const QString &baseAddress, quint16 socketNumber)
 {
-    return {baseAddress, descriptor, socketNumber, Orvenna::Core::isInputSocketType(descriptor.socketType)};
+    return {baseAddress, descriptor, socketNumber, Orvenna::Core::isInputSocketType(descriptor.socketType())};
 }
 
 } // namespace OrvennaCore

@@ -54,10 +54,11 @@ void SocketRoute::informTackedGainChanged(float delta)
 }
 
 // The receiver drops this route here; nothing of the route is touched afterwards.
+// Routes to nothing even when the sender has no socket information, which clearRoute would keep.
 void SocketRoute::informClearRouting()
 {
     if (const auto receiver = m_receiver.lock())
-        receiver->clearRoute();
+        receiver->routeTo({});
 }
 
 void SocketRoute::informPhantomPowerChanged()

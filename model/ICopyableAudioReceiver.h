@@ -4,7 +4,7 @@ namespace Orvenna::Core {
 
 class ICopyableReceiverSocket;
 
-// What an audio receiver offers to be copied from: its first two sockets.
+// What an audio receiver offers to be copied from: its left, right and centre sockets.
 class ICopyableAudioReceiver
 {
 public:
@@ -12,6 +12,7 @@ public:
     // Null when the receiver has no such socket.
     virtual const ICopyableReceiverSocket *copyableFirstSocket() const = 0;
     virtual const ICopyableReceiverSocket *copyableSecondSocket() const = 0;
+    virtual const ICopyableReceiverSocket *copyableCentreSocket() const = 0;
 };
 
 } // namespace Orvenna::Core

@@ -1,7 +1,5 @@
 #include "LCRReceiver.h"
 
-#include "IReceiverSocket.h"
-
 #include <algorithm>
 
 namespace OrvennaCore {
@@ -13,28 +11,13 @@ LCRReceiver::LCRReceiver(std::shared_ptr<IReceiverSocket> left, std::shared_ptr<
 
 void LCRReceiver::setMode(int mode)
 {
-    mode = std::clamp(mode, 0, 2);
-    m_mode.store(mode);
-    const std::shared_ptr<IReceiverSocket> sockets[] = {leftSocket().lock(), rightSocket().lock(),
-                                                        centreSocket().lock()};
-    // Left is in use from mode 0, right from 1, centre from 2.
-    const int inUseFrom[] = {0, 1, 2};
-    for (int i = 0; i < 3; ++i) {
-        const auto &socket = sockets[i];
-        if (!socket)
-            continue;
-        if (mode >= inUseFrom[i]) {
-            socket->setEnabled(true);
-        } else {
-            socket->clearRoute();
-            socket->setEnabled(false);
-        }
-    }
+    setStereoMode(
+        Orvenna::Core::ChannelMode(std::clamp(mode, int(Orvenna::Core::Mono), int(Orvenna::Core::LRM))));
 }
 
 int LCRReceiver::mode() const
 {
-    return m_mode.load();
+    return stereoMode();
 }
 
 } // namespace OrvennaCore

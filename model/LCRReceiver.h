@@ -4,7 +4,7 @@
 
 namespace OrvennaCore {
 
-// An audio receiver with a centre socket.
+// An audio receiver with a centre socket, asked first by every getter and setter.
 class LCRReceiver : public AudioReceiver
 {
     Q_OBJECT
@@ -12,12 +12,9 @@ public:
     LCRReceiver(std::shared_ptr<IReceiverSocket> left, std::shared_ptr<IReceiverSocket> right,
                 std::shared_ptr<IReceiverSocket> centre, QObject *parent = nullptr);
 
-    // 0 left only, 1 left and right, 2 all three; sockets not in use are unrouted and disabled.
+    // The channel mode by number: 0 mono, 1 stereo, 2 LCR, 3 LRM.
     void setMode(int mode);
     int mode() const;
-
-private:
-    std::atomic<int> m_mode{2};
 };
 
 } // namespace OrvennaCore

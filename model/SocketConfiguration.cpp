@@ -13,7 +13,7 @@ SocketConfiguration::SocketConfiguration(QString baseAddress, quint16 hardwareNu
 
 SocketConfiguration::SocketConfiguration(QString baseAddress, const SocketDescriptor &descriptor,
                                          quint16 socketNumber, bool input)
-    : SocketConfiguration(std::move(baseAddress), descriptor.hardwareNumber, descriptor.socketType,
+    : SocketConfiguration(std::move(baseAddress), quint16(descriptor.socketNumber()), descriptor.socketType(),
                           socketNumber, 0, input)
 {}
 

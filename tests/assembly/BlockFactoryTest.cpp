@@ -52,8 +52,8 @@
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
 
-#include "FakeSockets.h"
 #include "ModelTestDoubles.h"
+#include "RealSockets.h"
 #include "RecordingSocketFactory.h"
 #include "ScopeTestDoubles.h"
 
@@ -122,6 +122,7 @@ protected:
     std::shared_ptr<Orvenna::Core::ConsoleSettings> settings;
     std::shared_ptr<MeterFactory> meters;
     std::shared_ptr<RecordingSocketFactory> sockets;
+    TestSupport::RealSockets localSockets;
     std::shared_ptr<Orvenna::Core::AudioSourceFactory> sources;
     AudioReceiverFactory receivers;
     InputFactory inputs;
@@ -219,7 +220,7 @@ TEST_F(BlockFactoryTest, LcrReceiverModeUnroutesAndDisablesSocketsOutOfUse)
     EXPECT_EQ(sockets->requests[2].address, "/solo/100/input/centersource");
     EXPECT_EQ(sockets->requests[2].side, 4);
 
-    auto sender = std::make_shared<FakeSenderSocket>();
+    auto sender = localSockets.sender(1);
     const auto right = receiver->rightSocket().lock();
     const auto centre = receiver->centreSocket().lock();
     right->routeTo(sender);
@@ -259,8 +260,8 @@ TEST_F(BlockFactoryTest, ReceiverCopiesFirstToFirstAndSecondToSecond)
                                                             meters->nullMeter(), &parent);
     IAudioReceiver *source = receivers.createStereoReceiver("/b", 0, &nameSource, 3, meters->nullMeter(),
                                                             meters->nullMeter(), &parent);
-    auto leftSender = std::make_shared<FakeSenderSocket>(1);
-    auto rightSender = std::make_shared<FakeSenderSocket>(2);
+    auto leftSender = localSockets.sender(1);
+    auto rightSender = localSockets.sender(2);
     source->leftSocket().lock()->routeTo(leftSender);
     source->rightSocket().lock()->routeTo(rightSender);
 

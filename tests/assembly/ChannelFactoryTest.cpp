@@ -264,20 +264,22 @@ TEST_F(ChannelFactoryTest, InputReceiverFollowsItsOwnOutputAndTracksGain)
     EXPECT_EQ(nameSource->channel(), channel);
     EXPECT_EQ(nameSource->channelType(), 0);
 
-    // Both receiver sockets know both senders of the channel's own output.
+    // Both receiver sockets know both senders of the channel's own output and are never routed to them.
     const auto *source = channel->output()->audioSource();
     for (const SocketRequest *request : {left, right}) {
-        auto *socket = static_cast<FakeReceiverSocket *>(request->socket.get());
-        ASSERT_EQ(socket->channelSenders.size(), 2u);
-        EXPECT_EQ(socket->channelSenders[0].lock(), source->firstSocket().lock());
-        EXPECT_EQ(socket->channelSenders[1].lock(), source->secondSocket().lock());
+        auto *socket = static_cast<IReceiverSocket *>(request->socket.get());
+        for (const auto &own : {source->firstSocket(), source->secondSocket()}) {
+            ASSERT_FALSE(own.expired());
+            socket->routeTo(own);
+            EXPECT_TRUE(socket->routedSocket().expired());
+        }
     }
 
     // A gain change of the routed sender reaches the input's gain tracking.
     IInput *input = channel->input();
     input->setGainTrackingEnabled(true);
     input->setTrim(6.0f);
-    emit static_cast<FakeReceiverSocket *>(left->socket.get())->trackedGainChanged(2.0f);
+    emit static_cast<IReceiverSocket *>(left->socket.get())->trackedGainChanged(2.0f);
     EXPECT_FLOAT_EQ(input->trim(), 4.0f);
 
     // The name source tells the sockets when the channel is renamed.

@@ -64,7 +64,8 @@ public:
                                                                      int displayNumber,
                                                                      const QString &address) override
     {
-        auto socket = std::make_shared<FakeSenderSocket>(generatorIndex);
+        auto socket = RecordingSocketFactory::createSignalGeneratorSenderSocket(generatorIndex, nameNumber,
+                                                                                displayNumber, address);
         generators.push_back({generatorIndex, nameNumber, displayNumber, address, socket});
         return socket;
     }

@@ -1,6 +1,6 @@
 #include "assembly/ScopeManager.h"
 
-#include "FakeSockets.h"
+#include "RealSockets.h"
 #include "ScopeTestDoubles.h"
 
 #include "model/Channel.h"
@@ -89,16 +89,16 @@ GraphicEqualiser *makeEqualiser(int number, QObject *parent)
                                 nullptr, nullptr, nullptr, nullptr, parent);
 }
 
-// A sender socket; an internal one decides by its owner instead of running the check.
-class FakeSender : public FakeSenderSocket
+// A real sender whose owner's answers the test sets: an internal one decides by its owner instead of
+// running the check.
+class FakeSender : public SenderSocket
 {
 public:
-    explicit FakeSender(quint64 id) : m_id(id) {}
-    quint64 socketInfoId() const override { return m_id; }
+    using SenderSocket::SenderSocket;
     bool decideInScope(const std::function<bool()> &check) const override
     {
         ++decisions;
-        return ownerDecides ? ownerAnswer : FakeSenderSocket::decideInScope(check);
+        return ownerDecides ? ownerAnswer : SenderSocket::decideInScope(check);
     }
     bool isRecallAllowed(quint64) const override { return acceptsReceivers; }
 
@@ -106,9 +106,6 @@ public:
     bool ownerAnswer = true;
     bool acceptsReceivers = true;
     mutable int decisions = 0;
-
-private:
-    quint64 m_id;
 };
 
 class ScopeManagerTest : public ::testing::Test
@@ -132,6 +129,7 @@ protected:
     }
 
     std::shared_ptr<InMemoryChannelScopeRepository> channelScopes;
+    TestSupport::RealSockets sockets;
     std::shared_ptr<InMemoryScopeRepository> scopes;
     std::unique_ptr<ScopeManager> manager;
 };
@@ -555,47 +553,47 @@ TEST_F(ScopeManagerTest, MatrixInputNumberReadsTheKindAndOwnRecords)
 
 TEST_F(ScopeManagerTest, SenderSocketsDecideThenTheSocketPropertyFlag)
 {
-    FakeSender sender(41);
+    const auto sender = sockets.sender<FakeSender>(41);
     auto own = scopes->record(OwnScope, ScopeManager::SenderSocketObjectKind, 41);
 
-    EXPECT_TRUE(manager->isSenderSocketInScope(&sender, 0));
+    EXPECT_TRUE(manager->isSenderSocketInScope(sender.get(), 0));
     own->setScopeEnabled(true);
-    EXPECT_FALSE(manager->isSenderSocketInScope(&sender, 0));
-    EXPECT_TRUE(sender.isSafeEnabled());
+    EXPECT_FALSE(manager->isSenderSocketInScope(sender.get(), 0));
+    EXPECT_TRUE(sender->isSafeEnabled());
     own->setScopeEnabled(false);
 
     scopes->record(KindScope, ScopeManager::SenderSocketObjectKind, 0)->setScopeEnabled(true);
-    EXPECT_FALSE(manager->isSenderSocketInScope(&sender, 0));
+    EXPECT_FALSE(manager->isSenderSocketInScope(sender.get(), 0));
     scopes->record(KindScope, ScopeManager::SenderSocketObjectKind, 0)->setScopeEnabled(false);
 
     // An internal socket's owner decides instead of the stored flag.
-    sender.ownerDecides = true;
-    sender.ownerAnswer = false;
-    EXPECT_FALSE(manager->isSenderSocketInScope(&sender, 0));
+    sender->ownerDecides = true;
+    sender->ownerAnswer = false;
+    EXPECT_FALSE(manager->isSenderSocketInScope(sender.get(), 0));
     own->setScopeEnabled(true);
-    sender.ownerAnswer = true;
-    EXPECT_TRUE(manager->isSenderSocketInScope(&sender, 0));
+    sender->ownerAnswer = true;
+    EXPECT_TRUE(manager->isSenderSocketInScope(sender.get(), 0));
 }
 
 TEST_F(ScopeManagerTest, ReceiverSocketsAskTheirRoutedSenderFirst)
 {
-    auto sender = std::make_shared<FakeSender>(1);
-    RoutingReceiverSocket receiver(2, 3);
-    receiver.routeTo(sender);
+    auto sender = sockets.sender<FakeSender>(1);
+    const auto receiver = sockets.receiver(2, 0, 1, 3);
+    receiver->routeTo(sender);
     auto own = scopes->record(OwnScope, ScopeManager::ReceiverSocketObjectKind, 2);
 
-    EXPECT_TRUE(manager->isReceiverSocketInScope(&receiver, 0));
+    EXPECT_TRUE(manager->isReceiverSocketInScope(receiver.get(), 0));
     own->setScopeEnabled(true);
-    EXPECT_FALSE(manager->isReceiverSocketInScope(&receiver, 0));
-    EXPECT_TRUE(receiver.isSafeEnabled());
+    EXPECT_FALSE(manager->isReceiverSocketInScope(receiver.get(), 0));
+    EXPECT_TRUE(receiver->isSafeEnabled());
     own->setScopeEnabled(false);
 
     sender->acceptsReceivers = false;
-    EXPECT_FALSE(manager->isReceiverSocketInScope(&receiver, 0));
+    EXPECT_FALSE(manager->isReceiverSocketInScope(receiver.get(), 0));
 
     // A sender that has gone counts as no route.
     sender.reset();
-    EXPECT_TRUE(manager->isReceiverSocketInScope(&receiver, 0));
+    EXPECT_TRUE(manager->isReceiverSocketInScope(receiver.get(), 0));
 }
 
 // Fixed answers
@@ -640,13 +638,13 @@ TEST_F(ScopeManagerTest, RegisteredObjectsKeepTheirStoredFlagInStep)
     std::unique_ptr<GraphicEqualiser> equaliser(makeEqualiser(9, nullptr));
     MatrixInput matrixInput(nullptr, 3, 4, {}, nullptr);
     Effect effect(2, nullptr, nullptr, nullptr);
-    FakeSender sender(77);
-    RoutingReceiverSocket receiver(78, 3);
+    const auto sender = sockets.sender<FakeSender>(77);
+    const auto receiver = sockets.receiver(78, 0, 1, 3);
     manager->registerGraphicEqualiser(equaliser.get());
     manager->registerMatrixInput(&matrixInput);
     manager->registerEffect(&effect);
-    manager->registerSenderSocket(&sender);
-    manager->registerReceiverSocket(&receiver);
+    manager->registerSenderSocket(sender.get());
+    manager->registerReceiverSocket(receiver.get());
     manager->registerGraphicEqualiser(nullptr);
     manager->registerEffect(nullptr);
 
@@ -659,8 +657,8 @@ TEST_F(ScopeManagerTest, RegisteredObjectsKeepTheirStoredFlagInStep)
     const Case cases[] = {{equaliser.get(), ScopeManager::GraphicEqualiserObjectKind, 9},
                           {&matrixInput, ScopeManager::MatrixInputObjectKind, 3},
                           {&effect, ScopeManager::EffectObjectKind, 2},
-                          {&sender, ScopeManager::SenderSocketObjectKind, 77},
-                          {&receiver, ScopeManager::ReceiverSocketObjectKind, 78}};
+                          {sender.get(), ScopeManager::SenderSocketObjectKind, 77},
+                          {receiver.get(), ScopeManager::ReceiverSocketObjectKind, 78}};
     for (const Case &c : cases) {
         c.object->setSafeEnabled(true);
         EXPECT_TRUE(scopes->record(OwnScope, c.kind, c.identifier)->scopeEnabled()) << c.kind;

@@ -1,6 +1,7 @@
 #include "assembly/SoloController.h"
 
-#include "FakeSockets.h"
+#include "NeutralAudioReceiver.h"
+#include "RealSockets.h"
 
 #include "model/ConsoleState.h"
 #include "model/IAudioReceiver.h"
@@ -18,69 +19,54 @@ namespace {
 
 using namespace OrvennaCore;
 
-// A sender whose mode the test sets.
-class ModeSender : public FakeSenderSocket
-{
-public:
-    int mode() const override { return m_mode; }
-    void setMode(int mode)
-    {
-        m_mode = mode;
-        emit modeChanged();
-    }
-
-private:
-    int m_mode = 0;
-};
-
+// Sources and a receiver over real sockets that a test can let vanish one by one.
 class FakeSource : public Orvenna::Core::IAudioSource
 {
 public:
+    explicit FakeSource(TestSupport::RealSockets &sockets)
+        : first(sockets.sender(1)), second(sockets.sender(2))
+    {}
     std::weak_ptr<ISenderSocket> firstSocket() const override { return first; }
     std::weak_ptr<ISenderSocket> secondSocket() const override { return second; }
     void setStereoMode(Orvenna::Core::ChannelMode) override {}
     void setEnabled(bool) override {}
 
-    std::shared_ptr<ModeSender> first = std::make_shared<ModeSender>();
-    std::shared_ptr<ModeSender> second = std::make_shared<ModeSender>();
+    std::shared_ptr<SenderSocket> first;
+    std::shared_ptr<SenderSocket> second;
 };
 
 class FakeLcrSource : public Orvenna::Core::ILcrAudioSource
 {
 public:
+    explicit FakeLcrSource(TestSupport::RealSockets &sockets)
+        : first(sockets.sender(3)), second(sockets.sender(4)), centre(sockets.sender(5))
+    {}
     std::weak_ptr<ISenderSocket> firstSocket() const override { return first; }
     std::weak_ptr<ISenderSocket> secondSocket() const override { return second; }
     std::weak_ptr<ISenderSocket> centreSocket() const override { return centre; }
     void setStereoMode(Orvenna::Core::ChannelMode) override {}
     void setEnabled(bool) override {}
 
-    std::shared_ptr<ModeSender> first = std::make_shared<ModeSender>();
-    std::shared_ptr<ModeSender> second = std::make_shared<ModeSender>();
-    std::shared_ptr<ModeSender> centre = std::make_shared<ModeSender>();
+    std::shared_ptr<SenderSocket> first;
+    std::shared_ptr<SenderSocket> second;
+    std::shared_ptr<SenderSocket> centre;
 };
 
 // The alternative-source receiver of a solo channel: left, right and centre sockets.
-class FakeLcrReceiver : public IAudioReceiver
+class FakeLcrReceiver : public NeutralAudioReceiver
 {
 public:
+    explicit FakeLcrReceiver(TestSupport::RealSockets &sockets)
+        : left(sockets.receiver(11)), right(sockets.receiver(12)), centre(sockets.receiver(13))
+    {}
     std::weak_ptr<IReceiverSocket> leftSocket() const override { return left; }
     std::weak_ptr<IReceiverSocket> rightSocket() const override { return right; }
     std::weak_ptr<IReceiverSocket> centreSocket() const override { return centre; }
     std::shared_ptr<IReceiverSocket> firstSocket() const override { return left; }
-    void setStereoMode(Orvenna::Core::ChannelMode) override {}
-    void setEnabled(bool) override {}
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
-    const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override { return left.get(); }
-    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override
-    {
-        return right.get();
-    }
 
-    std::shared_ptr<FakeReceiverSocket> left = std::make_shared<FakeReceiverSocket>();
-    std::shared_ptr<FakeReceiverSocket> right = std::make_shared<FakeReceiverSocket>();
-    std::shared_ptr<FakeReceiverSocket> centre = std::make_shared<FakeReceiverSocket>();
+    std::shared_ptr<ReceiverSocket> left;
+    std::shared_ptr<ReceiverSocket> right;
+    std::shared_ptr<ReceiverSocket> centre;
 };
 
 class SoloControllerTest : public ::testing::Test
@@ -92,14 +78,15 @@ protected:
                                              receiver, number, std::vector<IChannel *>{}, nullptr);
     }
 
-    static ISenderSocket *routed(const std::shared_ptr<FakeReceiverSocket> &socket)
+    static ISenderSocket *routed(const std::shared_ptr<ReceiverSocket> &socket)
     {
         return socket->routedSocket().lock().get();
     }
 
     ConsoleState state{nullptr};
-    FakeLcrReceiver receiver1;
-    FakeLcrReceiver receiver2;
+    TestSupport::RealSockets sockets;
+    FakeLcrReceiver receiver1{sockets};
+    FakeLcrReceiver receiver2{sockets};
     std::unique_ptr<SoloChannel> solo1 = makeSolo(1, &receiver1);
     std::unique_ptr<SoloChannel> solo2 = makeSolo(2, &receiver2);
     SoloController controller;
@@ -107,7 +94,7 @@ protected:
 
 TEST_F(SoloControllerTest, NoSourceLeavesEveryReceiverUnrouted)
 {
-    FakeSource source;
+    FakeSource source{sockets};
     source.second->setMode(2);
     controller.addSoloChannel(solo1.get());
     controller.addSoloChannel(solo2.get());
@@ -127,7 +114,7 @@ TEST_F(SoloControllerTest, NoSourceLeavesEveryReceiverUnrouted)
 
 TEST_F(SoloControllerTest, AMonoSourceRoutesOnlyTheLeft)
 {
-    FakeSource source;
+    FakeSource source{sockets};
     controller.addSoloChannel(solo1.get());
     controller.setAltSource(&source);
     // Selecting routes nothing by itself.
@@ -148,7 +135,7 @@ TEST_F(SoloControllerTest, AMonoSourceRoutesOnlyTheLeft)
 
 TEST_F(SoloControllerTest, EnablingTheCentreSenderRoutesTheCentreWithItsMode)
 {
-    FakeLcrSource source;
+    FakeLcrSource source{sockets};
     source.second->setMode(2);
     source.centre->setEnabled(false);
     source.centre->setMode(3);
@@ -170,8 +157,8 @@ TEST_F(SoloControllerTest, EnablingTheCentreSenderRoutesTheCentreWithItsMode)
 
 TEST_F(SoloControllerTest, AnOldSourceNoLongerReroutes)
 {
-    FakeLcrSource old;
-    FakeSource current;
+    FakeLcrSource old{sockets};
+    FakeSource current{sockets};
     controller.addSoloChannel(solo1.get());
     controller.setAltSource(&old);
     controller.setAltSource(&old);
@@ -190,7 +177,7 @@ TEST_F(SoloControllerTest, RegistrationIgnoresNullAndRepeats)
     controller.addSoloChannel(nullptr);
     controller.addSoloChannel(solo1.get());
     controller.addSoloChannel(solo1.get());
-    FakeSource source;
+    FakeSource source{sockets};
     controller.setAltSource(&source);
 
     QSignalSpy routing(receiver1.left.get(), &IReceiverSocket::socketRoutingChanged);
@@ -201,7 +188,7 @@ TEST_F(SoloControllerTest, RegistrationIgnoresNullAndRepeats)
 
 TEST_F(SoloControllerTest, VanishedSocketsAndChannelsAreSkipped)
 {
-    FakeLcrSource source;
+    FakeLcrSource source{sockets};
     source.second->setMode(2);
     controller.addSoloChannel(solo1.get());
     controller.addSoloChannel(solo2.get());

@@ -1,6 +1,7 @@
 #include "io/CardConfigurationFactory.h"
 #include "io/IODevice.h"
 #include "io/IWrexaPortScannerFactory.h"
+#include "io/InternalIODevice.h"
 #include "io/InternalPort.h"
 #include "io/LocalAudioSocketController.h"
 #include "io/LocalPortFactories.h"
@@ -67,7 +68,7 @@ TEST(LocalIoTest, TheLocalPortHoldsItsThreeDevicesAndAHundredAndThirtyEightSocke
 {
     LocalIo io;
     const PortConfiguration configuration = io.configurations.createPortConfiguration();
-    EXPECT_EQ(QString(configuration.name), QStringLiteral("Local I/O"));
+    EXPECT_EQ(QString(configuration.displayName()), QStringLiteral("Local I/O"));
     const auto port = io.ports.createPort(configuration);
     EXPECT_EQ(port->name(), QStringLiteral("Local I/O"));
     EXPECT_EQ(port->portType(), 1);
@@ -83,6 +84,100 @@ TEST(LocalIoTest, TheLocalPortHoldsItsThreeDevicesAndAHundredAndThirtyEightSocke
     const auto aesOutput = port->device(1)->card(0).lock()->receiverSockets().front();
     EXPECT_EQ(aesOutput->socketType(), 6);
     EXPECT_EQ(aesOutput->address(), QStringLiteral("/io/localaes/output/0/source"));
+}
+
+TEST(LocalIoTest, TheConfigurationRecordsDescribeTheConsolesOwnIo)
+{
+    LocalIo io;
+    const PortConfiguration port = io.configurations.createPortConfiguration();
+    EXPECT_EQ(QString(port.displayName()), QStringLiteral("Local I/O"));
+    EXPECT_EQ(port.address(), QStringLiteral("/io"));
+    struct DeviceCase
+    {
+        quint16 number;
+        int deviceType;
+        const char *address;
+        std::vector<int> cardTypes;
+    };
+    const DeviceCase devices[] = {
+        {0, 1, "/io/local", {4, 5}}, {1, 6, "/io/localaes", {9}}, {2, 10, "/io/omblermadi", {11}}};
+    ASSERT_EQ(port.devices().size(), std::size(devices));
+    for (std::size_t d = 0; d < std::size(devices); ++d) {
+        const DeviceConfiguration &device = port.devices()[d];
+        SCOPED_TRACE(devices[d].address);
+        EXPECT_EQ(device.portType(), 1);
+        EXPECT_EQ(device.portDeviceType(), 2);
+        EXPECT_EQ(device.deviceNumber(), devices[d].number);
+        EXPECT_EQ(device.deviceType(), devices[d].deviceType);
+        EXPECT_EQ(device.address(), QString::fromLatin1(devices[d].address));
+        ASSERT_EQ(device.cards().size(), devices[d].cardTypes.size());
+        for (std::size_t k = 0; k < device.cards().size(); ++k) {
+            EXPECT_EQ(device.cards()[k].deviceSideNumber(), 1);
+            EXPECT_EQ(device.cards()[k].cardIndex(), int(k));
+            EXPECT_EQ(device.cards()[k].cardType(), devices[d].cardTypes[k]);
+        }
+    }
+
+    const auto &analogue = port.devices()[0].cards()[0].sockets();
+    ASSERT_EQ(analogue.size(), 36u);
+    EXPECT_EQ(analogue[23].hardwareNumber(), 23);
+    EXPECT_EQ(analogue[23].socketType(), 2);
+    EXPECT_EQ(analogue[24].hardwareNumber(), 0);
+    EXPECT_EQ(analogue[24].socketType(), 3);
+    const auto &headphones = port.devices()[0].cards()[1].sockets();
+    ASSERT_EQ(headphones.size(), 2u);
+    for (std::size_t j = 0; j < 2; ++j) {
+        EXPECT_EQ(headphones[j].hardwareNumber(), 20 + j);
+        EXPECT_EQ(headphones[j].socketType(), 4);
+        EXPECT_EQ(headphones[j].socketNumber(), j + 1);
+        EXPECT_FALSE(headphones[j].isInput());
+    }
+}
+
+TEST(LocalIoTest, AnInternalDeviceHoldsOneCardNumberedZero)
+{
+    OrvennaCore::InternalIODevice device(5, 8);
+    EXPECT_EQ(device.number(), 5);
+    EXPECT_EQ(device.deviceType(), 8);
+    EXPECT_EQ(device.portDeviceType(), 1);
+    EXPECT_FALSE(device.isEmpty());
+    ASSERT_EQ(device.cardCount(), 1);
+    const auto card = device.card(0).lock();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->number(), 0);
+    EXPECT_EQ(device.cardByNumber(0).lock(), card);
+    EXPECT_TRUE(device.card(1).expired());
+    EXPECT_TRUE(device.cardByNumber(1).expired());
+
+    LocalIo io;
+    const auto receiver =
+        io.sockets->createReceiverSocket(SocketConfiguration(QStringLiteral("/io/x"), 0, 3, 1, 0, false));
+    device.addReceiverSocket(receiver);
+    device.addReceiverSocket(receiver);
+    device.addReceiverSocket(nullptr);
+    EXPECT_EQ(card->receiverSockets().size(), 1u);
+
+    const auto sender =
+        io.sockets->createSenderSocket(SocketConfiguration(QStringLiteral("/io/y"), 0, 2, 1, 0, true));
+    device.addSenderSocket(sender);
+    receiver->routeTo(sender);
+    device.unrouteAll();
+    EXPECT_TRUE(receiver->routedSocket().expired());
+}
+
+TEST(LocalIoTest, APortAnswersOnlyTheDevicesItHolds)
+{
+    Port::Devices devices{std::make_shared<OrvennaCore::InternalIODevice>(0, 3),
+                          std::make_shared<OrvennaCore::InternalIODevice>(1, 2)};
+    const Port port(1, 4, QStringLiteral("Local I/O"), devices);
+    EXPECT_EQ(port.name(), QStringLiteral("Local I/O"));
+    EXPECT_EQ(port.portType(), 1);
+    EXPECT_EQ(port.number(), 4);
+    EXPECT_EQ(port.portDeviceType(), 2);
+    ASSERT_EQ(port.deviceCount(), 2);
+    EXPECT_EQ(port.device(1), devices[1]);
+    EXPECT_EQ(port.device(-1), nullptr);
+    EXPECT_EQ(port.device(port.deviceCount()), nullptr);
 }
 
 TEST(LocalIoTest, TheHeadphoneOutputsReachTheHeadphoneController)

@@ -4,7 +4,6 @@
 #include "io/WrexaPortFactory.h"
 
 #include "CardSlotTestSupport.h"
-#include "PlainWrexaSocketFactory.h"
 
 #include "database/SessionRepositories.h"
 #include "database/SqlSocketInfoRepository.h"
@@ -13,6 +12,8 @@
 #include "model/HardwareDevice.h"
 #include "model/IHardwareIODevice.h"
 #include "model/ISocketInfo.h"
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
 #include "model/IWrexaPort.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
         const auto deviceConformer = std::make_shared<DeviceStructureConformer>(
             cardConformer, std::make_shared<WrexaIODeviceFactory>());
         conformer = std::make_shared<PortStructureConformer>(repositories.socketInfos, deviceConformer);
-        port = WrexaPortFactory(environment.settings, std::make_shared<PlainWrexaSocketFactory>())
+        port = WrexaPortFactory(environment.settings, environment.sockets)
                    .create(1, std::make_shared<WrexaCard>(nullptr, nullptr, 1), nullptr, nullptr);
     }
     ~StructureConformersTest() override

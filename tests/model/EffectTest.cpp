@@ -1,6 +1,7 @@
 #include "model/Effect.h"
 #include "FakeTapTempoControl.h"
 #include "ModelTestDoubles.h"
+#include "NeutralAudioReceiver.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
@@ -63,22 +64,12 @@ private:
     std::shared_ptr<AudioLog> m_log;
 };
 
-class FakeAudioReceiver : public IAudioReceiver
+class FakeAudioReceiver : public NeutralAudioReceiver
 {
 public:
     explicit FakeAudioReceiver(std::shared_ptr<AudioLog> log) : m_log(std::move(log)) {}
 
-    const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override { return nullptr; }
-    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override { return nullptr; }
-    std::weak_ptr<IReceiverSocket> leftSocket() const override { return {}; }
-    std::weak_ptr<IReceiverSocket> rightSocket() const override { return {}; }
-    std::weak_ptr<IReceiverSocket> centreSocket() const override { return {}; }
-    std::shared_ptr<IReceiverSocket> firstSocket() const override { return {}; }
-    void setStereoMode(Orvenna::Core::ChannelMode) override {}
     void setEnabled(bool enabled) override { m_log->add(enabled ? "receiver on" : "receiver off"); }
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
 
 private:
     std::shared_ptr<AudioLog> m_log;

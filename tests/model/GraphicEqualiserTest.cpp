@@ -1,4 +1,4 @@
-#include "FakeSockets.h"
+#include "RealSockets.h"
 
 #include "model/ConsoleState.h"
 #include "model/GraphicEqualiser.h"
@@ -141,8 +141,8 @@ struct Geq
         for (int i = 0; i < Orvenna::Core::GraphicEqualiserBandCount; ++i)
             list.append(new GraphicEqualiserBand(state, quint16(number), quint16(i),
                                                  GraphicEqualiserBand::bandFrequency(i), &owner));
-        inputSocket = std::make_shared<FakeReceiverSocket>(number);
-        outputSocket = std::make_shared<FakeSenderSocket>(number);
+        inputSocket = sockets.receiver(number);
+        outputSocket = sockets.sender(number);
         inputMeter = std::make_shared<TestMeter>(1);
         outputMeter = std::make_shared<TestMeter>(2);
         equaliser = std::make_unique<GraphicEqualiser>(state, QStringLiteral("/graphiceq/%1").arg(number),
@@ -155,8 +155,9 @@ struct Geq
 
     QObject owner;
     QVector<IGraphicEqualiserBand *> bands;
-    std::shared_ptr<FakeReceiverSocket> inputSocket;
-    std::shared_ptr<FakeSenderSocket> outputSocket;
+    TestSupport::RealSockets sockets;
+    std::shared_ptr<OrvennaCore::ReceiverSocket> inputSocket;
+    std::shared_ptr<OrvennaCore::SenderSocket> outputSocket;
     std::shared_ptr<TestMeter> inputMeter;
     std::shared_ptr<TestMeter> outputMeter;
     std::unique_ptr<GraphicEqualiser> equaliser;
@@ -608,7 +609,8 @@ TEST(SpectrumAnalyzerTest, HandsOutBandMetersInOrderAndItsSocket)
     QVector<std::shared_ptr<IMeter>> meters;
     for (int i = 0; i < 32; ++i)
         meters.append(std::make_shared<TestMeter>(quint64(i + 1)));
-    auto socket = std::make_shared<FakeReceiverSocket>(7);
+    TestSupport::RealSockets sockets;
+    auto socket = sockets.receiver(7);
     SpectrumAnalyzer analyser(meters, socket);
 
     const auto handed = analyser.meters();

@@ -1,4 +1,4 @@
-#include "FakeSockets.h"
+#include "RealSockets.h"
 
 #include "model/HeadphoneController.h"
 
@@ -10,8 +10,20 @@ namespace {
 
 using OrvennaCore::HeadphoneController;
 using OrvennaCore::IReceiverSocket;
+using TestSupport::RealSockets;
 
-TEST(HeadphoneControllerTest, TrimIsZeroWithoutSockets)
+// Headphone outputs are the receivers that keep a trim.
+class HeadphoneControllerTest : public testing::Test
+{
+protected:
+    std::shared_ptr<OrvennaCore::ReceiverSocket> headphoneOutput(int hardwareNumber = 20)
+    {
+        return sockets.receiver(hardwareNumber, 1, 1, 0, RealSockets::HeadphoneOutput);
+    }
+    RealSockets sockets;
+};
+
+TEST_F(HeadphoneControllerTest, TrimIsZeroWithoutSockets)
 {
     HeadphoneController controller;
     EXPECT_FLOAT_EQ(controller.trim(), 0.0f);
@@ -20,11 +32,11 @@ TEST(HeadphoneControllerTest, TrimIsZeroWithoutSockets)
     EXPECT_EQ(controller.asQObject(), &controller);
 }
 
-TEST(HeadphoneControllerTest, SetTrimPutsEverySocketTenDecibelsLower)
+TEST_F(HeadphoneControllerTest, SetTrimPutsEverySocketTenDecibelsLower)
 {
     HeadphoneController controller;
-    auto left = std::make_shared<FakeReceiverSocket>();
-    auto right = std::make_shared<FakeReceiverSocket>();
+    auto left = headphoneOutput(20);
+    auto right = headphoneOutput(21);
     left->setTrim(-10.0f);
     right->setTrim(-10.0f);
     controller.addReceivers({left, right});
@@ -36,10 +48,10 @@ TEST(HeadphoneControllerTest, SetTrimPutsEverySocketTenDecibelsLower)
     EXPECT_FLOAT_EQ(controller.trim(), 6.0f);
 }
 
-TEST(HeadphoneControllerTest, TrimFollowsTheSocketClamp)
+TEST_F(HeadphoneControllerTest, TrimFollowsTheSocketClamp)
 {
     HeadphoneController controller;
-    auto socket = std::make_shared<FakeReceiverSocket>();
+    auto socket = headphoneOutput();
     controller.addReceivers({socket});
     controller.setTrim(30.0f);
     EXPECT_FLOAT_EQ(socket->trim(), 10.0f);
@@ -48,10 +60,10 @@ TEST(HeadphoneControllerTest, TrimFollowsTheSocketClamp)
     EXPECT_FLOAT_EQ(socket->trim(), -150.0f);
 }
 
-TEST(HeadphoneControllerTest, SocketsAreHeldOnceAndRelayTheirTrim)
+TEST_F(HeadphoneControllerTest, SocketsAreHeldOnceAndRelayTheirTrim)
 {
     HeadphoneController controller;
-    auto socket = std::make_shared<FakeReceiverSocket>();
+    auto socket = headphoneOutput();
     controller.addReceivers({socket, nullptr, socket});
     controller.addReceivers({socket});
     QSignalSpy spy(&controller, &OrvennaCore::HeadphoneControllerSignals::trimChanged);

@@ -1,5 +1,6 @@
 #include "CardSlotFakes.h"
 #include "ModelTestDoubles.h"
+#include "NeutralAudioReceiver.h"
 #include "RecordingObservers.h"
 #include "TestChannelKinds.h"
 
@@ -52,21 +53,14 @@ using ::testing::IsEmpty;
 using TestKinds::FakeGangControllerFactory;
 
 // The channel's input sockets, as far as the channel uses them.
-class FakeReceiver : public IAudioReceiver
+class FakeReceiver : public NeutralAudioReceiver
 {
 public:
-    std::weak_ptr<IReceiverSocket> leftSocket() const override { return {}; }
-    std::weak_ptr<IReceiverSocket> rightSocket() const override { return {}; }
-    std::weak_ptr<IReceiverSocket> centreSocket() const override { return {}; }
-    std::shared_ptr<IReceiverSocket> firstSocket() const override { return {}; }
     void setStereoMode(ChannelMode mode) override { modes.push_back(mode); }
-    void setEnabled(bool) override {}
     void copyFrom(const ICopyableAudioReceiver *other, const CopyFlagGroup2 &flags) override
     {
         copies.push_back({other, flags});
     }
-    const ICopyableReceiverSocket *copyableFirstSocket() const override { return nullptr; }
-    const ICopyableReceiverSocket *copyableSecondSocket() const override { return nullptr; }
 
     struct Copy
     {

@@ -1,4 +1,4 @@
-#include "FakeSockets.h"
+#include "RealSockets.h"
 
 #include "model/HardwareCard.h"
 #include "model/InternalCard.h"
@@ -13,7 +13,13 @@ namespace {
 
 using OrvennaCore::InternalCard;
 
-TEST(InternalCardTest, IsTypeSixAndIgnoresTypeChanges)
+class InternalCardTest : public testing::Test
+{
+protected:
+    TestSupport::RealSockets sockets;
+};
+
+TEST_F(InternalCardTest, IsTypeSixAndIgnoresTypeChanges)
 {
     InternalCard card(0);
     EXPECT_EQ(card.number(), 0);
@@ -22,11 +28,11 @@ TEST(InternalCardTest, IsTypeSixAndIgnoresTypeChanges)
     EXPECT_EQ(card.cardType(), 6);
 }
 
-TEST(InternalCardTest, IgnoresEmptyAndDuplicateSockets)
+TEST_F(InternalCardTest, IgnoresEmptyAndDuplicateSockets)
 {
     InternalCard card(0);
-    auto receiver = std::make_shared<FakeReceiverSocket>();
-    auto sender = std::make_shared<FakeSenderSocket>();
+    auto receiver = sockets.receiver();
+    auto sender = sockets.sender();
     card.addReceiverSocket(receiver);
     card.addReceiverSocket(receiver);
     card.addReceiverSocket(nullptr);
@@ -39,19 +45,19 @@ TEST(InternalCardTest, IgnoresEmptyAndDuplicateSockets)
     EXPECT_EQ(card.socketCount(), 2);
 }
 
-TEST(InternalCardTest, CountsAndClearsItsSockets)
+TEST_F(InternalCardTest, CountsAndClearsItsSockets)
 {
     InternalCard card(0);
-    std::weak_ptr<FakeReceiverSocket> watched;
+    std::weak_ptr<OrvennaCore::IReceiverSocket> watched;
     {
-        auto receiver = std::make_shared<FakeReceiverSocket>();
+        auto receiver = sockets.receiver();
         watched = receiver;
         card.addReceiverSocket(receiver);
     }
-    card.addReceiverSocket(std::make_shared<FakeReceiverSocket>());
-    card.addReceiverSocket(std::make_shared<FakeReceiverSocket>());
-    card.addSenderSocket(std::make_shared<FakeSenderSocket>());
-    card.addSenderSocket(std::make_shared<FakeSenderSocket>());
+    card.addReceiverSocket(sockets.receiver());
+    card.addReceiverSocket(sockets.receiver());
+    card.addSenderSocket(sockets.sender());
+    card.addSenderSocket(sockets.sender());
     EXPECT_EQ(card.socketCount(), 5);
     EXPECT_FALSE(watched.expired());
     card.clearSockets();
@@ -59,24 +65,24 @@ TEST(InternalCardTest, CountsAndClearsItsSockets)
     EXPECT_TRUE(watched.expired());
 }
 
-TEST(InternalCardTest, OwnsSocketsByDeviceKindNotByList)
+TEST_F(InternalCardTest, OwnsSocketsByDeviceKindNotByList)
 {
     InternalCard card(0);
-    auto internal = std::make_shared<FakeReceiverSocket>(0, 0, 1);
-    auto local = std::make_shared<FakeReceiverSocket>(0, 0, 2);
+    auto internal = sockets.receiver(0, 0, 1);
+    auto local = sockets.receiver(0, 0, 2);
     card.addReceiverSocket(local);
     EXPECT_TRUE(card.containsReceiverSocket(internal));
     EXPECT_FALSE(card.containsReceiverSocket(local));
     EXPECT_FALSE(card.containsReceiverSocket(nullptr));
-    EXPECT_TRUE(card.containsSenderSocket(std::make_shared<FakeSenderSocket>(0, 0, 1)));
-    EXPECT_FALSE(card.containsSenderSocket(std::make_shared<FakeSenderSocket>(0, 0, 0)));
+    EXPECT_TRUE(card.containsSenderSocket(sockets.sender(0, 0, 1)));
+    EXPECT_FALSE(card.containsSenderSocket(sockets.sender(0, 0, 0)));
 }
 
-TEST(InternalCardTest, FindsTheFirstSocketMatchingIdentifierOrNumber)
+TEST_F(InternalCardTest, FindsTheFirstSocketMatchingIdentifierOrNumber)
 {
     InternalCard card(0);
-    auto byIdentifier = std::make_shared<FakeSenderSocket>(9, 3);
-    auto byNumber = std::make_shared<FakeSenderSocket>(5, 7);
+    auto byIdentifier = sockets.sender(9, 3);
+    auto byNumber = sockets.sender(5, 7);
     card.addSenderSocket(byIdentifier);
     card.addSenderSocket(byNumber);
     EXPECT_EQ(card.findSenderSocket(42, 7).lock(), byNumber);
@@ -84,27 +90,28 @@ TEST(InternalCardTest, FindsTheFirstSocketMatchingIdentifierOrNumber)
     EXPECT_EQ(card.findSenderSocket(5, 3).lock(), byIdentifier);
     EXPECT_TRUE(card.findSenderSocket(1, 1).expired());
 
-    auto receiver = std::make_shared<FakeReceiverSocket>(30000, 2);
+    auto receiver = sockets.receiver(30000, 2);
     card.addReceiverSocket(receiver);
     EXPECT_EQ(card.findReceiverSocket(0, 2).lock(), receiver);
     EXPECT_TRUE(card.findReceiverSocket(0, 0).expired());
 }
 
-TEST(InternalCardTest, UnrouteAllUnroutesReceiversThenResetsSenders)
+TEST_F(InternalCardTest, UnrouteAllUnroutesReceiversThenResetsSenders)
 {
     InternalCard card(0);
-    auto sender = std::make_shared<FakeSenderSocket>();
-    auto receiver = std::make_shared<FakeReceiverSocket>();
+    auto sender = sockets.sender(4);
+    auto receiver = sockets.receiver(5);
     receiver->routeTo(sender);
     card.addReceiverSocket(receiver);
     card.addSenderSocket(sender);
     QSignalSpy routing(receiver.get(), &OrvennaCore::IReceiverSocket::socketRoutingChanged);
+    QSignalSpy senderCleared(sender.get(), &OrvennaCore::ISenderSocket::clearAllCurrentSocketRoutings);
 
     card.unrouteAll();
 
     EXPECT_TRUE(receiver->routedSocket().expired());
     EXPECT_EQ(routing.count(), 1);
-    EXPECT_EQ(sender->clearAllRoutingsCalls, 1);
+    EXPECT_EQ(senderCleared.count(), 1);
 }
 
 struct RecordCase

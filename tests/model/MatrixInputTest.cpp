@@ -1,4 +1,4 @@
-#include "FakeSockets.h"
+#include "RealSockets.h"
 
 #include "model/Bus.h"
 #include "model/ConsoleState.h"
@@ -141,7 +141,8 @@ TEST_F(MatrixInputTest, SendDefaultsAnnounceEverythingFirstThenOnlyChanges)
 
 TEST_F(MatrixInputTest, NewInputHasAnEmptyNameAndItsParts)
 {
-    auto socket = std::make_shared<FakeReceiverSocket>(9);
+    TestSupport::RealSockets sockets;
+    auto socket = sockets.receiver(9);
     MatrixBusSend first(&state, 1, &bus);
     MatrixBusSend second(&state, 1, &bus);
     MatrixInput input(&state, 0, 1, {&first, &second}, socket);

@@ -1,6 +1,6 @@
 #include "model/MultiBandDynamics.h"
-#include "FakeSockets.h"
 #include "ModelTestDoubles.h"
+#include "RealSockets.h"
 #include "RecordingObservers.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
@@ -35,41 +35,19 @@ using Orvenna::Core::CopyFlag;
 
 namespace {
 
-class TestSender : public FakeSenderSocket
+// Records the copy requests it gets.
+class TestReceiver : public OrvennaCore::ReceiverSocket
 {
 public:
-    quint64 socketInfoId() const override { return 11; }
-};
+    using OrvennaCore::ReceiverSocket::ReceiverSocket;
 
-// Keeps its route and the copy requests it gets.
-class TestReceiver : public FakeReceiverSocket
-{
-public:
-    void routeTo(std::weak_ptr<ISenderSocket> sender) override { route = std::move(sender); }
-    void clearRoute() override { route.reset(); }
-    bool enabled() const override { return on; }
-    void setEnabled(bool enabled) override { on = enabled; }
-    int mode() const override { return 0; }
-    void setMode(int) override {}
-    float trim() const override { return 0.0f; }
-    void setTrim(float) override {}
     void copyFrom(const Orvenna::Core::ICopyableReceiverSocket *other,
                   const Orvenna::Core::CopyFlagGroup2 &flags) override
     {
         copyFlags.emplace_back(flags.at(0), flags.at(1));
-        if (other && other != this && flags.at(0))
-            route = other->routedSocket();
+        OrvennaCore::ReceiverSocket::copyFrom(other, flags);
     }
-    quint64 socketInfoId() const override { return 12; }
-    int deviceType() const override { return 1; }
-    int hardwareNumber() const override { return 0; }
-    quint16 socketNumber() const override { return 0; }
-    std::weak_ptr<ISenderSocket> routedSocket() const override { return route; }
-    quint64 routedSocketId() const override { return 0; }
-    void setRoutedSocketId(quint64) override {}
 
-    std::weak_ptr<ISenderSocket> route;
-    bool on = true;
     std::vector<std::pair<bool, bool>> copyFlags;
 };
 
@@ -115,6 +93,9 @@ protected:
         return dynamics;
     }
 
+    std::shared_ptr<TestReceiver> keyReceiver() { return sockets.receiver<TestReceiver>(12); }
+    std::shared_ptr<OrvennaCore::SenderSocket> keySender() { return sockets.sender(11); }
+
     std::unique_ptr<KeyedDynamics> makeKeyed(std::shared_ptr<TestReceiver> keyInput = nullptr)
     {
         auto *processor = new DynamicsProcessor(&state, 3, 1, InputChannelType, KeyedDynamicsType, 3,
@@ -124,7 +105,7 @@ protected:
         filters->setDefaults();
         return std::make_unique<KeyedDynamics>(&state, QStringLiteral("/channel/1/dynamics"), 3, 1,
                                                InputChannelType, processor, filters,
-                                               keyInput ? keyInput : std::make_shared<TestReceiver>());
+                                               keyInput ? keyInput : keyReceiver());
     }
 
     // Blocks of other channels holding every multiband unit.
@@ -144,6 +125,7 @@ protected:
         std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>());
     Orvenna::Core::ConsoleLimitMonitor monitor{settings};
     ConsoleState state{&monitor};
+    TestSupport::RealSockets sockets;
 };
 
 using MultiBandDynamicsTest = DynamicsBlockTest;
@@ -481,8 +463,8 @@ TEST_F(KeyedDynamicsTest, GateToDuckerBringsBackTheDuckerSet)
 
 TEST_F(KeyedDynamicsTest, DefaultsResetTheGateUnrouteAndSwitchOff)
 {
-    auto sender = std::make_shared<TestSender>();
-    auto keyInput = std::make_shared<TestReceiver>();
+    auto sender = keySender();
+    auto keyInput = keyReceiver();
     auto keyed = makeKeyed(keyInput);
     keyInput->routeTo(sender);
     keyed->setEnabled(true);
@@ -503,7 +485,7 @@ TEST_F(KeyedDynamicsTest, DefaultsResetTheGateUnrouteAndSwitchOff)
     EXPECT_EQ(keyed->mode(), GateMode);
     EXPECT_FALSE(keyed->enabled());
     EXPECT_FALSE(keyed->sideChainEnabled());
-    EXPECT_TRUE(keyInput->route.expired());
+    EXPECT_TRUE(keyInput->routedSocket().expired());
     EXPECT_FALSE(processor->enabled());
     EXPECT_FLOAT_EQ(processor->range(), -40.0f);
     EXPECT_FLOAT_EQ(processor->threshold(), -20.0f);
@@ -545,8 +527,8 @@ TEST_F(KeyedDynamicsTest, SideChainNeverForces)
 
 TEST_F(KeyedDynamicsTest, CopyTakesEverythingAndTheKeyRoute)
 {
-    auto sender = std::make_shared<TestSender>();
-    auto sourceInput = std::make_shared<TestReceiver>();
+    auto sender = keySender();
+    auto sourceInput = keyReceiver();
     sourceInput->routeTo(sender);
     auto source = makeKeyed(sourceInput);
     source->setMode(KeyedCompressorMode);
@@ -554,7 +536,7 @@ TEST_F(KeyedDynamicsTest, CopyTakesEverythingAndTheKeyRoute)
     source->setSideChainEnabled(true);
     source->passband()->setHighPassFilterFrequency(500);
     source->processor()->setRatio(8);
-    auto targetInput = std::make_shared<TestReceiver>();
+    auto targetInput = keyReceiver();
     auto target = makeKeyed(targetInput);
 
     target->copyFrom(source.get(), CopyFlag{true});
@@ -564,7 +546,7 @@ TEST_F(KeyedDynamicsTest, CopyTakesEverythingAndTheKeyRoute)
     EXPECT_TRUE(target->sideChainEnabled());
     EXPECT_FLOAT_EQ(target->passband()->highPassFilterFrequency(), 500.0f);
     EXPECT_FLOAT_EQ(target->processor()->ratio(), 8.0f);
-    EXPECT_EQ(targetInput->route.lock(), sender);
+    EXPECT_EQ(targetInput->routedSocket().lock(), sender);
     EXPECT_EQ(targetInput->copyFlags, (std::vector<std::pair<bool, bool>>{{true, false}}));
 }
 
@@ -572,7 +554,7 @@ TEST_F(KeyedDynamicsTest, CopyFromItselfNullOrWithAClearFlagDoesNothing)
 {
     auto source = makeKeyed();
     source->setEnabled(true);
-    auto targetInput = std::make_shared<TestReceiver>();
+    auto targetInput = keyReceiver();
     auto target = makeKeyed(targetInput);
     target->copyFrom(source.get(), CopyFlag{false});
     target->copyFrom(target.get(), CopyFlag{true});

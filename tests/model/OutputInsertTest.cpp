@@ -1,4 +1,5 @@
-#include "FakeSockets.h"
+#include "NeutralAudioReceiver.h"
+#include "RealSockets.h"
 #include "RecordingObservers.h"
 
 #include "model/ChannelCopyProperties.h"
@@ -51,7 +52,7 @@ struct FakeAudioSource : Orvenna::Core::IAudioSource
     std::vector<std::string> *calls;
 };
 
-class FakeAudioReceiver : public IAudioReceiver
+class FakeAudioReceiver : public NeutralAudioReceiver
 {
 public:
     explicit FakeAudioReceiver(std::shared_ptr<IReceiverSocket> first,
@@ -60,8 +61,6 @@ public:
     {}
 
     std::weak_ptr<IReceiverSocket> leftSocket() const override { return m_first; }
-    std::weak_ptr<IReceiverSocket> rightSocket() const override { return {}; }
-    std::weak_ptr<IReceiverSocket> centreSocket() const override { return {}; }
     std::shared_ptr<IReceiverSocket> firstSocket() const override { return m_first; }
     void setStereoMode(ChannelMode mode) override
     {
@@ -69,15 +68,10 @@ public:
         if (m_calls)
             m_calls->push_back("receiver");
     }
-    void setEnabled(bool) override {}
-    void copyFrom(const Orvenna::Core::ICopyableAudioReceiver *,
-                  const Orvenna::Core::CopyFlagGroup2 &) override
-    {}
     const Orvenna::Core::ICopyableReceiverSocket *copyableFirstSocket() const override
     {
         return m_first.get();
     }
-    const Orvenna::Core::ICopyableReceiverSocket *copyableSecondSocket() const override { return nullptr; }
 
     std::vector<int> modes;
 
@@ -266,8 +260,9 @@ protected:
     ConsoleState state{nullptr};
     std::vector<int> sourceModes;
     std::vector<std::string> calls;
-    std::shared_ptr<RoutingReceiverSocket> socket = std::make_shared<RoutingReceiverSocket>(2, 0);
-    std::shared_ptr<ISenderSocket> sender = std::make_shared<FakeSenderSocket>(1);
+    TestSupport::RealSockets sockets;
+    std::shared_ptr<IReceiverSocket> socket = sockets.receiver(2, 0, 1, 0);
+    std::shared_ptr<ISenderSocket> sender = sockets.sender(1);
     FakeAudioReceiver receiver{socket, &calls};
 };
 
@@ -341,7 +336,8 @@ TEST_F(InsertTest, RecordingInsertSwitchesOffWhenItsReturnLosesItsSource)
     insert->setEnabled(true);
     QSignalSpy enabled(insert.get(), &IInsert::enabledChanged);
 
-    socket->routeTo(std::make_shared<FakeSenderSocket>(1));
+    const auto other = sockets.sender(3);
+    socket->routeTo(other);
     EXPECT_TRUE(insert->enabled());
     socket->clearRoute();
     EXPECT_FALSE(insert->enabled());
@@ -360,6 +356,7 @@ TEST_F(InsertTest, OnlyTheRecordingInsertFollowsTheRouting)
     pre->setEnabled(true);
     post->setEnabled(true);
 
+    socket->routeTo(sender);
     socket->clearRoute();
     EXPECT_TRUE(pre->enabled());
     EXPECT_TRUE(post->enabled());
@@ -375,6 +372,7 @@ TEST_F(InsertTest, RecordingInsertOutlivesItsReceiverAndSocket)
 
     auto ownReceiver = std::make_unique<FakeAudioReceiver>(socket);
     auto insert = makeInsert(RecordingInsert, ownReceiver.get(), SessionOnly);
+    socket->routeTo(sender);
     insert->setEnabled(true);
     ownReceiver.reset();
     EXPECT_EQ(insert->returnReceiver(), nullptr);

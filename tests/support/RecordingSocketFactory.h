@@ -1,10 +1,16 @@
 #pragma once
 
-#include "FakeSockets.h"
+#include "io/InternalPort.h"
+#include "io/LocalSocketFactory.h"
+#include "io/SocketRegistry.h"
 
+#include "model/ConsoleState.h"
 #include "model/IInternalSocketInfo.h"
-#include "model/ILocalSocketFactory.h"
 #include "model/IMeter.h"
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
 
 #include <QString>
 
@@ -25,25 +31,28 @@ struct SocketRequest
     std::shared_ptr<QObject> socket;
 };
 
+// The real local socket factory, recording what the block factories ask of it: the requests say how
+// each internal socket was made, which the socket itself does not tell.
 class RecordingSocketFactory : public Orvenna::Core::ILocalSocketFactory
 {
 public:
     std::shared_ptr<OrvennaCore::IReceiverSocket>
-    createReceiverSocket(const Orvenna::Core::SocketConfiguration &) override
+    createReceiverSocket(const Orvenna::Core::SocketConfiguration &configuration) override
     {
-        return std::make_shared<FakeReceiverSocket>();
+        return m_sockets.createReceiverSocket(configuration);
     }
     std::shared_ptr<OrvennaCore::ISenderSocket>
-    createSenderSocket(const Orvenna::Core::SocketConfiguration &) override
+    createSenderSocket(const Orvenna::Core::SocketConfiguration &configuration) override
     {
-        return std::make_shared<FakeSenderSocket>();
+        return m_sockets.createSenderSocket(configuration);
     }
     std::shared_ptr<OrvennaCore::IReceiverSocket>
     createInternalReceiverSocket(int kind, const QString &address,
                                  OrvennaCore::IInternalSocketInfo *nameSource,
                                  std::shared_ptr<OrvennaCore::IMeter> meter, int side, int dataScope) override
     {
-        auto socket = std::make_shared<FakeReceiverSocket>(int(requests.size()));
+        auto socket =
+            m_sockets.createInternalReceiverSocket(kind, address, nameSource, meter, side, dataScope);
         requests.push_back({true, kind, address, nameSource, std::move(meter), side, dataScope, socket});
         return socket;
     }
@@ -51,14 +60,16 @@ public:
     createInternalSenderSocket(int kind, const QString &address, OrvennaCore::IInternalSocketInfo *nameSource,
                                std::shared_ptr<OrvennaCore::IMeter> meter, int side, int dataScope) override
     {
-        auto socket = std::make_shared<FakeSenderSocket>(int(requests.size()));
+        auto socket = m_sockets.createInternalSenderSocket(kind, address, nameSource, meter, side, dataScope);
         requests.push_back({false, kind, address, nameSource, std::move(meter), side, dataScope, socket});
         return socket;
     }
-    std::shared_ptr<OrvennaCore::ISenderSocket> createSignalGeneratorSenderSocket(int, int, int,
-                                                                                  const QString &) override
+    std::shared_ptr<OrvennaCore::ISenderSocket>
+    createSignalGeneratorSenderSocket(int generatorIndex, int nameNumber, int displayNumber,
+                                      const QString &address) override
     {
-        return nullptr;
+        return m_sockets.createSignalGeneratorSenderSocket(generatorIndex, nameNumber, displayNumber,
+                                                           address);
     }
 
     const SocketRequest *find(const QString &address) const
@@ -70,4 +81,15 @@ public:
     }
 
     std::vector<SocketRequest> requests;
+
+private:
+    OrvennaCore::ConsoleState m_state{nullptr};
+    Orvenna::Core::LocalSocketFactory m_sockets{
+        std::make_shared<OrvennaCore::MeterFactory>(std::make_shared<Orvenna::Core::MeterStore>(), true),
+        std::make_shared<Orvenna::Core::InternalPort>(),
+        std::make_shared<Orvenna::Core::SocketRegistry>(),
+        nullptr,
+        nullptr,
+        &m_state,
+        nullptr};
 };
