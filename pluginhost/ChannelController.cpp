@@ -4,6 +4,7 @@
 
 #include "assembly/ISession.h"
 
+#include "model/IAudioReceiver.h"
 #include "model/IChannelBusSend.h"
 #include "model/IControlGroupChannel.h"
 #include "model/IDynamicsProcessor.h"
@@ -125,6 +126,11 @@ struct ChannelBlocks
         auto *block = keyed(t, n);
         return block ? block->processor() : nullptr;
     }
+    OrvennaCore::IAudioReceiver *receiver(Type t, ushort n) const
+    {
+        auto *channel = lookup.inputChannel(t, n);
+        return channel ? channel->receiver() : nullptr;
+    }
     OrvennaCore::IControlGroupChannel *controlGroup(ushort n) const
     {
         return dynamic_cast<OrvennaCore::IControlGroupChannel *>(lookup.anyChannel(Type::ControlGroup, n));
@@ -209,6 +215,15 @@ void ChannelController::connectInputRequests()
             [b](Type t, ushort n, float v) { applyTo(b.valvix(t, n), [v](auto *x) { x->setDrive(v); }); });
     connect(this, &ChannelController::setChannelValvixEnabledRequest, m_session,
             [b](Type t, ushort n, bool v) { applyTo(b.valvix(t, n), [v](auto *x) { x->setEnabled(v); }); });
+    connect(this, &ChannelController::setChannelInputSocketGainRequest, m_session,
+            [b](Type t, ushort n, float v) { applyTo(b.receiver(t, n), [v](auto *x) { x->setGain(v); }); });
+    connect(this, &ChannelController::setChannelInputSocketPhantomRequest, m_session,
+            [b](Type t, ushort n, bool v) {
+                applyTo(b.receiver(t, n), [v](auto *x) { x->setPhantomEnabled(v); });
+            });
+    connect(
+        this, &ChannelController::setChannelInputSocketPadRequest, m_session,
+        [b](Type t, ushort n, bool v) { applyTo(b.receiver(t, n), [v](auto *x) { x->setPadEnabled(v); }); });
     connect(this, &ChannelController::setChannelInsetEnabledRequest, m_session,
             [b](Type t, ushort n, Orvenna::InterfaceInsertType i, bool v) {
                 applyTo(b.insert(t, n, i), [v](auto *x) { x->setEnabled(v); });
@@ -547,36 +562,33 @@ bool ChannelController::channelValvixEnabled(Type t, ushort n) const
     return readOr(ChannelBlocks{m_lookup}.valvix(t, n), [](auto *x) { return x->enabled(); });
 }
 
-// The audio receiver offers no routed sender's gain, phantom power or pad yet: until it does the
-// socket requests are carried to the session's thread and dropped there, and the getters answer
-// the unrouted defaults.
-bool ChannelController::channelInputSocketRouted(Type, ushort) const
+bool ChannelController::channelInputSocketRouted(Type t, ushort n) const
 {
-    return false;
+    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->isRouted(); });
 }
 void ChannelController::setChannelInputSocketGain(Type t, ushort n, float v)
 {
     emit setChannelInputSocketGainRequest(t, n, v);
 }
-float ChannelController::channelInputSocketGain(Type, ushort) const
+float ChannelController::channelInputSocketGain(Type t, ushort n) const
 {
-    return 0.0f;
+    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->gain(); });
 }
 void ChannelController::setChannelInputSocketPhantom(Type t, ushort n, bool v)
 {
     emit setChannelInputSocketPhantomRequest(t, n, v);
 }
-bool ChannelController::channelInputSocketPhantom(Type, ushort) const
+bool ChannelController::channelInputSocketPhantom(Type t, ushort n) const
 {
-    return false;
+    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->phantomEnabled(); });
 }
 void ChannelController::setChannelInputSocketPad(Type t, ushort n, bool v)
 {
     emit setChannelInputSocketPadRequest(t, n, v);
 }
-bool ChannelController::channelInputSocketPad(Type, ushort) const
+bool ChannelController::channelInputSocketPad(Type t, ushort n) const
 {
-    return false;
+    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->padEnabled(); });
 }
 
 // Insert face.

@@ -4,6 +4,7 @@
 
 #include "assembly/ISession.h"
 
+#include "model/IAudioReceiver.h"
 #include "model/IBusChannel.h"
 #include "model/IChannelBusSend.h"
 #include "model/IChannelBusSends.h"
@@ -149,6 +150,7 @@ void CommunicationBridge::registerSession(OrvennaCore::ISession *session)
         registerChannel(channel);
         registerChannelProcessing(channel);
         registerGangableChannel(channel);
+        registerInputSockets(channel);
     }
     auto buses = session->busChannels();
     if (auto *master = session->masterChannel())
@@ -174,6 +176,27 @@ void CommunicationBridge::registerSession(OrvennaCore::ISession *session)
     registerGraphicEqualisers();
     registerMatrixInputs();
     registerSessionProperties();
+}
+
+// The receiver the channel has now; its values are read when a change is delivered.
+void CommunicationBridge::registerInputSockets(OrvennaCore::IInputChannel *channel)
+{
+    auto *receiver = channel->receiver();
+    if (!receiver)
+        return;
+    using R = OrvennaCore::IAudioReceiver;
+    using In = Orvenna::IChannelInputListener;
+    const ChannelId id{channel};
+    auto &list = m_inputListeners;
+    relay(receiver, &R::gainChanged, list, [id, receiver](In &l) {
+        l.channelInputSocketGainChanged(id.type(), id.number(), receiver->gain());
+    });
+    relay(receiver, &R::phantomEnabledChanged, list, [id, receiver](In &l) {
+        l.channelInputSocketPhantomChanged(id.type(), id.number(), receiver->phantomEnabled());
+    });
+    relay(receiver, &R::padEnabledChanged, list, [id, receiver](In &l) {
+        l.channelInputSocketPadChanged(id.type(), id.number(), receiver->padEnabled());
+    });
 }
 
 void CommunicationBridge::registerChannel(OrvennaCore::IChannel *channel)

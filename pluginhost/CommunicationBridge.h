@@ -14,6 +14,7 @@ class IChannel;
 class IDynamicsProcessor;
 class IEqualiserBand;
 class IGangableChannel;
+class IInputChannel;
 class ISession;
 class ISnapshotManager;
 } // namespace OrvennaCore
@@ -61,6 +62,7 @@ private:
     void relay(Sender *sender, Signal signal, ListenerList<Listener> &list, Deliver deliver);
 
     void registerChannel(OrvennaCore::IChannel *channel);
+    void registerInputSockets(OrvennaCore::IInputChannel *channel);
     void registerChannelProcessing(OrvennaCore::IAudioChannel *channel);
     void registerEqualiserBand(OrvennaCore::IChannel *channel, OrvennaCore::IEqualiserBand *band);
     void registerDynamicsProcessor(OrvennaCore::IChannel *channel,

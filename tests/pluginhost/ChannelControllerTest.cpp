@@ -127,6 +127,18 @@ TEST_F(ChannelControllerTest, InputSocketOperationsReachInputChannelsOnly)
     request([](ChannelController &c) { c.setChannelInputSocketGain(Type::Bus, 3, 10.0f); });
     EXPECT_FLOAT_EQ(controller.channelInputSocketGain(Type::Bus, 3), 0.0f);
     EXPECT_FALSE(controller.channelInputSocketRouted(Type::Bus, 3));
+    EXPECT_FALSE(controller.channelInputSocketRouted(Type::Input, 3));
+
+    const auto sender = f.routeLocalInput(3);
+    ASSERT_TRUE(sender);
+    request([](ChannelController &c) {
+        c.setChannelInputSocketGain(Type::Input, 3, 10.0f);
+        c.setChannelInputSocketPhantom(Type::Input, 3, true);
+    });
+    EXPECT_TRUE(controller.channelInputSocketRouted(Type::Input, 3));
+    EXPECT_FLOAT_EQ(sender->gain(), 10.0f);
+    EXPECT_FLOAT_EQ(controller.channelInputSocketGain(Type::Input, 3), 10.0f);
+    EXPECT_EQ(controller.channelInputSocketPhantom(Type::Input, 3), input(3)->receiver()->phantomEnabled());
 }
 
 TEST_F(ChannelControllerTest, EqualiserRequestsConvertToTheModelsValues)

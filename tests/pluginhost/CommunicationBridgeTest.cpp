@@ -148,6 +148,20 @@ TEST_F(CommunicationBridgeTest, StereoBandAndProcessorValuesInTheInterfacesTerms
                               .arg(double(processor->attack()))});
 }
 
+TEST_F(CommunicationBridgeTest, InputSocketChangesCarryTheReceiversValue)
+{
+    auto input = std::make_shared<PluginHostTest::RecordingInputListener>();
+    bridge.add<Orvenna::IChannelInputListener>(input);
+    const auto sender = f.routeLocalInput(3);
+    ASSERT_TRUE(sender);
+    bridge.drain();
+    input->clear();
+    sender->setGain(12.0f);
+    bridge.drain();
+    EXPECT_EQ(input->calls().filter(QStringLiteral("socketGain")),
+              QStringList{"socketGain 0 3 12@PluginThread"});
+}
+
 TEST_F(CommunicationBridgeTest, SessionLoadingIsToldAsStartAndFinish)
 {
     session()->beginSessionLoad();

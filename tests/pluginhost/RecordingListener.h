@@ -13,16 +13,10 @@
 
 namespace PluginHostTest {
 
-class RecordingListener : public Orvenna::ISessionListener,
-                          public Orvenna::ISnapshotListener,
-                          public Orvenna::IChannelListener,
-                          public Orvenna::IChannelEqualiserListener,
-                          public Orvenna::IChannelDynamicsListener,
-                          public Orvenna::IChannelBusSendListener
+// Notes calls with their arguments and thread.
+class CallRecord
 {
 public:
-    using T = Orvenna::InterfaceChannelType;
-
     QStringList calls() const
     {
         QMutexLocker lock(&m_mutex);
@@ -33,6 +27,70 @@ public:
         QMutexLocker lock(&m_mutex);
         m_calls.clear();
     }
+
+protected:
+    static QString text(const QString &value) { return value; }
+    static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    static QString text(float value) { return QString::number(double(value)); }
+    template <typename Number> static QString text(Number value) { return QString::number(value); }
+
+    template <typename... Values> void note(const char *callback, const Values &...values)
+    {
+        QString line = QString::fromLatin1(callback);
+        ((line += QLatin1Char(' ') + text(values)), ...);
+        line += QLatin1Char('@') + QThread::currentThread()->objectName();
+        QMutexLocker lock(&m_mutex);
+        m_calls << line;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_calls;
+};
+
+class RecordingInputListener : public CallRecord, public Orvenna::IChannelInputListener
+{
+public:
+    using T = Orvenna::InterfaceChannelType;
+    bool isListening() const override { return true; }
+    void channelInputTrimChanged(T t, ushort n, float v) override { note("trim", int(t), n, v); }
+    void channelInputPolarityChanged(T t, ushort n, Orvenna::InterfaceInputPolarity v) override
+    {
+        note("polarity", int(t), n, int(v));
+    }
+    void channelInputBalanceChanged(T t, ushort n, float v) override { note("balance", int(t), n, v); }
+    void channelInputGainTrackingChanged(T t, ushort n, bool v) override
+    {
+        note("gainTracking", int(t), n, v);
+    }
+    void channelInputWidthChanged(T t, ushort n, float v) override { note("width", int(t), n, v); }
+    void channelInputSocketGainChanged(T t, ushort n, float v) override { note("socketGain", int(t), n, v); }
+    void channelInputSocketPhantomChanged(T t, ushort n, bool v) override
+    {
+        note("socketPhantom", int(t), n, v);
+    }
+    void channelInputSocketPadChanged(T t, ushort n, bool v) override { note("socketPad", int(t), n, v); }
+    void channelValvixBiasChanged(T t, ushort n, int v) override { note("valvixBias", int(t), n, v); }
+    void channelValvixDriveChanged(T t, ushort n, float v) override { note("valvixDrive", int(t), n, v); }
+    void channelValvixEnabledChanged(T t, ushort n, bool v) override { note("valvixEnabled", int(t), n, v); }
+    void channelInputDelayChanged(T t, ushort n, float v) override { note("delay", int(t), n, v); }
+    void channelInputDelayEnabledChanged(T t, ushort n, bool v) override
+    {
+        note("delayEnabled", int(t), n, v);
+    }
+};
+
+class RecordingListener : public CallRecord,
+                          public Orvenna::ISessionListener,
+                          public Orvenna::ISnapshotListener,
+                          public Orvenna::IChannelListener,
+                          public Orvenna::IChannelEqualiserListener,
+                          public Orvenna::IChannelDynamicsListener,
+                          public Orvenna::IChannelBusSendListener
+{
+public:
+    using T = Orvenna::InterfaceChannelType;
+
     std::atomic<bool> listening{true};
 
     bool isListening() const override { return listening.load(); }
@@ -235,24 +293,6 @@ public:
     {
         note("sendBalance", int(t), n, bus, v);
     }
-
-private:
-    static QString text(const QString &value) { return value; }
-    static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-    static QString text(float value) { return QString::number(double(value)); }
-    template <typename Number> static QString text(Number value) { return QString::number(value); }
-
-    template <typename... Values> void note(const char *callback, const Values &...values)
-    {
-        QString line = QString::fromLatin1(callback);
-        ((line += QLatin1Char(' ') + text(values)), ...);
-        line += QLatin1Char('@') + QThread::currentThread()->objectName();
-        QMutexLocker lock(&m_mutex);
-        m_calls << line;
-    }
-
-    mutable QMutex m_mutex;
-    QStringList m_calls;
 };
 
 } // namespace PluginHostTest
