@@ -263,9 +263,4 @@ void PluginManager::addListener(const std::shared_ptr<Orvenna::IChannelDynamicsL
     m_bridge->addListener(l);
 }
 
-CommunicationBridge *PluginManager::bridge() const
-{
-    return m_bridge;
-}
-
 } // namespace Orvenna::Core

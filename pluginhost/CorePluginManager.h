@@ -73,8 +73,6 @@ public:
     void addListener(const std::shared_ptr<Orvenna::IChannelBusSendListener> &listener) override;
     void addListener(const std::shared_ptr<Orvenna::IChannelDynamicsListener> &listener) override;
 
-    CommunicationBridge *bridge() const;
-
 signals:
     void pluginLoaded();
     void startPluginsRequest();

@@ -82,6 +82,9 @@ protected:
         ui11 = folder.place(QStringLiteral("ui_eleven"), QStringLiteral("eleven"));
         broken = folder.place(QStringLiteral("not_a_plugin"), QStringLiteral("broken"),
                               QStringLiteral("ui_broken"));
+        // A core plug-in answers another interface id.
+        wrongInterface =
+            folder.place(QStringLiteral("core_nine"), QStringLiteral("wrong"), QStringLiteral("ui_nine"));
         Orvenna::Core::PluginHostParts parts;
         parts.consoleSettings = settings;
         core = std::make_unique<PluginThreadRun>(parts);
@@ -110,7 +113,8 @@ protected:
 
     PluginFolder folder;
     std::shared_ptr<FolderPluginSettings> settings = folder.settings();
-    QString core7, core9, ui7, ui11, broken;
+    QString core7, core9, ui7, ui11, broken, wrongInterface;
+    LogCapture log;
     Orvenna::UI::UiSharedViewState viewState;
     std::unique_ptr<PluginThreadRun> core;
     std::shared_ptr<Orvenna::UI::PluginManager> host;
@@ -145,6 +149,25 @@ TEST_F(UiPluginHostTest, UiPluginsPairWithCorePluginsAndTheRestGetASwitch)
     EXPECT_EQ(host->currentIpAddress(), QHostAddress(QStringLiteral("10.0.0.5")));
     host->updateCurrentIpAddress(QHostAddress(QStringLiteral("10.0.0.6")));
     EXPECT_EQ(host->currentIpAddress(), QHostAddress(QStringLiteral("10.0.0.6")));
+}
+
+TEST_F(UiPluginHostTest, TheLoadLogFramesEveryLibraryAndNamesFailures)
+{
+    const QString separator = QLatin1Char('\n') + QString(84, QLatin1Char('='));
+    QString text;
+    for (const QString &line : log.lines(QtDebugMsg))
+        if (line.contains(QStringLiteral("UI PLUGIN")))
+            text = line;
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.startsWith(separator));
+    EXPECT_EQ(text.count(separator), 5);
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("\nUI PLUGIN\nPlugin name: \tSeven\nDescription: \tSeven view\nPlugin path: \t") +
+        ui7 + separator));
+    for (const QString &path : {broken, wrongInterface})
+        EXPECT_TRUE(text.contains(separator + QStringLiteral("Failed to load UI plugin: ") + path +
+                                  QStringLiteral("Error: ")))
+            << path.toStdString();
 }
 
 TEST_F(UiPluginHostTest, LoadingWaitsForTheCoreHostAndHappensOnce)
