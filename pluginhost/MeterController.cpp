@@ -41,7 +41,11 @@ void MeterController::registerMeter(quint64 meter_id, ushort meter_key, ushort l
         m_observers.back()->listenerId = listener_id;
         found = m_observers.end() - 1;
     }
-    (*found)->entries.emplace(meter_key, Entry{std::move(meter), 0, 0});
+    auto &entries = (*found)->entries;
+    auto place = std::lower_bound(entries.begin(), entries.end(), meter_key,
+                                  [](const Entry &entry, ushort key) { return entry.key < key; });
+    if (place == entries.end() || place->key != meter_key)
+        entries.insert(place, Entry{meter_key, std::move(meter), 0, 0});
 }
 
 std::vector<Orvenna::InterfaceMeterState> MeterController::pollMeters(ushort listener_id)
@@ -55,14 +59,15 @@ std::vector<Orvenna::InterfaceMeterState> MeterController::pollMeters(ushort lis
         return due;
     // One reading of the clock serves the whole poll.
     const qint64 now = m_clock();
-    for (auto &[key, entry] : (*found)->entries) {
+    due.reserve((*found)->entries.size());
+    for (Entry &entry : (*found)->entries) {
         const quint16 state = entry.meter->state();
         // Whole milliseconds, as the refresh interval is counted.
         const bool stale = (now - entry.lastReport) / 1000000 > RefreshNanoseconds / 1000000;
         if (state != entry.lastState || stale) {
             entry.lastState = state;
             entry.lastReport = now;
-            due.push_back({key, state});
+            due.push_back({entry.key, state});
         }
     }
     return due;

@@ -3,7 +3,6 @@
 #include "interface/IConsoleControllers.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -34,6 +33,7 @@ public:
 private:
     struct Entry
     {
+        ushort key = 0;
         std::shared_ptr<OrvennaCore::IMeter> meter;
         quint16 lastState = 0;
         qint64 lastReport = 0;
@@ -41,7 +41,8 @@ private:
     struct MeterObserver
     {
         ushort listenerId = 0;
-        std::map<ushort, Entry> entries;
+        // In ascending key order.
+        std::vector<Entry> entries;
     };
 
     std::shared_ptr<IMeterStore> m_store;
