@@ -4,6 +4,7 @@
 #include "pluginhost/PluginLibraries.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,18 @@ TEST(CorePluginHostTest, StartRunsEachTimeAndTheThreadsEndStopsThePluginsThere)
     EXPECT_EQ(pluginCalls(echo),
               (QStringList{QStringLiteral("createPlugin@PluginThread"), QStringLiteral("start@PluginThread"),
                            QStringLiteral("start@PluginThread"), QStringLiteral("stop@PluginThread")}));
+}
+
+TEST(CorePluginHostTest, ReleasedWhileItsThreadRunsTheHostIsDeletedOnThatThread)
+{
+    PluginFolder folder;
+    folder.place(QStringLiteral("core_echo"), QStringLiteral("a"));
+    PluginThreadRun run(partsFor(folder.settings()));
+    QPointer<QObject> host(&run.host());
+    run.releaseHost();
+    EXPECT_FALSE(host.isNull()) << "not deleted on the GUI thread";
+    run.drain();
+    EXPECT_TRUE(host.isNull());
 }
 
 TEST(CorePluginHostTest, StartBeforeAnyLoadDoesNothing)

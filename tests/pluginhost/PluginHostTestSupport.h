@@ -99,6 +99,7 @@ public:
     explicit PluginThreadRun(Orvenna::Core::PluginHostParts parts)
     {
         m_thread.setObjectName(QStringLiteral("PluginThread"));
+        m_onThread.moveToThread(&m_thread);
         QObject::connect(
             &m_thread, &QThread::started, &m_thread,
             [this, parts] {
@@ -135,8 +136,11 @@ public:
     // Runs work on "PluginThread" and waits for it.
     void onPluginThread(const std::function<void()> &work)
     {
-        QMetaObject::invokeMethod(m_host.get(), work, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(&m_onThread, work, Qt::BlockingQueuedConnection);
     }
+
+    // Lets go of the root's share in the host, as the root does at quit.
+    void releaseHost() { m_host.reset(); }
 
     // Waits until everything queued to "PluginThread" so far has run.
     void drain()
@@ -152,6 +156,7 @@ public:
 
 private:
     QThread m_thread;
+    QObject m_onThread;
     QMutex m_mutex;
     QWaitCondition m_built;
     std::shared_ptr<Orvenna::Core::PluginManager> m_host;
