@@ -37,6 +37,8 @@
 #include "model/SyncSourceOption.h"
 #include "model/WrexaCardModes.h"
 
+#include "pluginhost/interface/InterfaceTypes.h"
+
 #include <QMetaType>
 
 #include <chrono>
@@ -139,15 +141,15 @@ void registerCoreMetaTypes()
     registerEnumeration("Orvenna::Core::MadiPortMode");
     registerAs<Orvenna::Core::ChannelMode>("Orvenna::Core::ChannelMode");
     EMS::registerEngineMessageMetaTypes();
-    registerEnumeration("Orvenna::InterfaceChannelType");
-    registerEnumeration("Orvenna::InterfaceBusSendType");
-    registerEnumeration("Orvenna::InterfaceMultiBandDynamicsMode");
-    registerEnumeration("Orvenna::InterfaceKeyedDynamicsMode");
-    registerEnumeration("Orvenna::InterfaceEqualiserBandType");
-    registerEnumeration("Orvenna::InterfaceEqualiserBandDynamicsMode");
-    registerEnumeration("Orvenna::InterfaceInputPolarity");
-    registerEnumeration("Orvenna::InterfaceInsertType");
-    registerEnumeration("Orvenna::InterfaceMeterType");
+    registerAs<Orvenna::InterfaceChannelType>("Orvenna::InterfaceChannelType");
+    registerAs<Orvenna::InterfaceBusSendType>("Orvenna::InterfaceBusSendType");
+    registerAs<Orvenna::InterfaceMultiBandDynamicsMode>("Orvenna::InterfaceMultiBandDynamicsMode");
+    registerAs<Orvenna::InterfaceKeyedDynamicsMode>("Orvenna::InterfaceKeyedDynamicsMode");
+    registerAs<Orvenna::InterfaceEqualiserBandType>("Orvenna::InterfaceEqualiserBandType");
+    registerAs<Orvenna::InterfaceEqualiserBandDynamicsMode>("Orvenna::InterfaceEqualiserBandDynamicsMode");
+    registerAs<Orvenna::InterfaceInputPolarity>("Orvenna::InterfaceInputPolarity");
+    registerAs<Orvenna::InterfaceInsertType>("Orvenna::InterfaceInsertType");
+    registerAs<Orvenna::InterfaceMeterType>("Orvenna::InterfaceMeterType");
     registerEnumeration("Orvenna::Engine::AutomixerDevice");
     registerAs<Orvenna::Core::KlangUsbLogWriteResult>("Orvenna::Core::KlangUsbLogWriteResult");
 

@@ -482,15 +482,21 @@ void ScopeManager::registerControlGroupChannel(IControlGroupChannel *) {}
 
 void ScopeManager::keepInStep(int objectKind, quint64 identifier, CoreObject *object)
 {
+    keepInStep(
+        objectKind, [identifier] { return identifier; }, object);
+}
+
+void ScopeManager::keepInStep(int objectKind, std::function<quint64()> identifier, CoreObject *object)
+{
     if (!object)
         return;
     const std::shared_ptr<IScopeRepository> scopes = m_scopes;
     connect(
         object, &CoreObject::safeEnabledChanged, object,
-        [scopes, objectKind, identifier, object] {
+        [scopes, objectKind, identifier = std::move(identifier), object] {
             if (!scopes)
                 return;
-            if (const auto record = scopes->objectScope(objectKind, identifier).lock())
+            if (const auto record = scopes->objectScope(objectKind, identifier()).lock())
                 record->setScopeEnabled(object->isSafeEnabled());
         },
         Qt::DirectConnection);
@@ -517,13 +523,16 @@ void ScopeManager::registerEffect(IEffect *effect)
 void ScopeManager::registerReceiverSocket(IReceiverSocket *receiverSocket)
 {
     if (receiverSocket)
-        keepInStep(ReceiverSocketObjectKind, receiverSocket->socketInfoId(), receiverSocket);
+        keepInStep(
+            ReceiverSocketObjectKind, [receiverSocket] { return receiverSocket->socketInfoId(); },
+            receiverSocket);
 }
 
 void ScopeManager::registerSenderSocket(ISenderSocket *senderSocket)
 {
     if (senderSocket)
-        keepInStep(SenderSocketObjectKind, senderSocket->socketInfoId(), senderSocket);
+        keepInStep(
+            SenderSocketObjectKind, [senderSocket] { return senderSocket->socketInfoId(); }, senderSocket);
 }
 
 } // namespace OrvennaCore

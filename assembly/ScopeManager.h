@@ -124,6 +124,8 @@ private:
     bool ownObjectCheck(int objectKind, quint64 identifier, CoreObject *entity) const;
     bool kindExcluded(int objectKind) const;
     void keepInStep(int objectKind, quint64 identifier, CoreObject *object);
+    // A socket is named by its socket-information id at each change: it gets its record after it is made.
+    void keepInStep(int objectKind, std::function<quint64()> identifier, CoreObject *object);
 
     const std::shared_ptr<IChannelScopeRepository> m_channelScopes;
     const std::shared_ptr<IScopeRepository> m_scopes;

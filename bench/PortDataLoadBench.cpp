@@ -1,8 +1,11 @@
-// Loading the socket information of the local port into a fresh session file, until the rows are
-// written, beside one transaction of prepared INSERTs of the same rows.
+// Loading the socket information of the local port, alone and with both card-slot ports (394 sockets),
+// into a fresh session file, until the rows are written, beside one transaction of prepared INSERTs of
+// the same rows.
 
 #include "WorkerBenchSupport.h"
 
+#include "ModelTestDoubles.h"
+#include "assembly/ConsoleSettings.h"
 #include "assembly/ScopeManager.h"
 #include "database/SessionRepositories.h"
 #include "database/SqlSocketInfoRepository.h"
@@ -17,12 +20,16 @@
 #include "io/SocketConfigurationFactory.h"
 #include "io/SocketInfoLoader.h"
 #include "io/SocketRegistry.h"
+#include "io/WrexaCard.h"
+#include "io/WrexaPortFactory.h"
+#include "io/WrexaSocketFactory.h"
 #include "model/ConsoleState.h"
 #include "model/HeadphoneController.h"
 #include "model/ICard.h"
 #include "model/IIODevice.h"
 #include "model/IReceiverSocket.h"
 #include "model/ISenderSocket.h"
+#include "model/IWrexaPort.h"
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
 #include "tests/support/ScopeTestDoubles.h"
@@ -52,6 +59,15 @@ struct Fixture
         LocalPortFactory ports(
             std::make_shared<IODeviceFactory>(std::make_shared<CardFactory>(sockets, &headphones)));
         port = ports.createPort(configurations.createPortConfiguration());
+        WrexaPortFactory slotPorts(
+            std::make_shared<ConsoleSettings>(std::make_shared<DesktopConsoleInfo>()),
+            std::make_shared<WrexaSocketFactory>(
+                &state, nullptr,
+                std::make_shared<OrvennaCore::MeterFactory>(std::make_shared<MeterStore>(), true),
+                std::make_shared<SocketRegistry>(), nullptr));
+        for (quint8 slot : {1, 2})
+            cardSlotPorts.push_back(slotPorts.create(
+                slot, std::make_shared<WrexaCard>(nullptr, nullptr, slot), nullptr, nullptr));
     }
 
     // The repositories hear the file close: the worker stops while they live.
@@ -77,7 +93,66 @@ struct Fixture
     std::shared_ptr<LocalAudioSocketController> controller = std::make_shared<LocalAudioSocketController>();
     OrvennaCore::HeadphoneController headphones;
     std::shared_ptr<Port> port;
+    std::vector<std::shared_ptr<IWrexaPort>> cardSlotPorts;
 };
+
+// The rows of the local port, and of the card-slot ports when asked, in one transaction of prepared INSERTs.
+void insertRows(Fixture &f, bool withCardSlots)
+{
+    f.worker
+        .onDatabaseThread([&f, withCardSlots] {
+            sqlite3 *handle = f.worker.connection().handle().get();
+            sqlite3_stmt *insert = nullptr;
+            sqlite3_prepare_v2(
+                handle,
+                "INSERT INTO SocketInfo (socketInfoType, portType, portNumber, portDeviceType,"
+                " deviceType, deviceNumber, cardType, cardNumber, socketType, socketHWNumber,"
+                " socketNumber, socketControlMode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                -1, &insert, nullptr);
+            const auto write = [insert](int infoType, const IPort &port, int deviceType, int deviceNumber,
+                                        int cardType, int cardNumber, const auto &socket) {
+                const int values[] = {infoType,
+                                      port.portType(),
+                                      port.number(),
+                                      port.portDeviceType(),
+                                      deviceType,
+                                      deviceNumber,
+                                      cardType,
+                                      cardNumber,
+                                      socket->socketType(),
+                                      socket->hardwareNumber(),
+                                      socket->socketNumber()};
+                for (int i = 0; i < int(std::size(values)); ++i)
+                    sqlite3_bind_int(insert, i + 1, values[i]);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            };
+            sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+            const IPort &local = *f.port;
+            for (int d = 0; d < local.deviceCount(); ++d) {
+                const auto device = local.device(d);
+                for (int c = 0; c < device->cardCount(); ++c) {
+                    const auto card = device->card(c).lock();
+                    for (const auto &sender : card->senderSockets())
+                        write(1, local, device->deviceType(), device->number(), card->cardType(),
+                              card->number(), sender);
+                    for (const auto &receiver : card->receiverSockets())
+                        write(2, local, device->deviceType(), device->number(), card->cardType(),
+                              card->number(), receiver);
+                }
+            }
+            for (const auto &slot :
+                 withCardSlots ? f.cardSlotPorts : std::vector<std::shared_ptr<IWrexaPort>>{}) {
+                for (const auto &sender : slot->senderSockets())
+                    write(1, *slot, 0, 0, 0, 0, sender);
+                for (const auto &receiver : slot->receiverSockets())
+                    write(2, *slot, 0, 0, 0, 0, receiver);
+            }
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_finalize(insert);
+        })
+        .get();
+}
 
 void PortDataLoad_Baseline(benchmark::State &state)
 {
@@ -86,43 +161,7 @@ void PortDataLoad_Baseline(benchmark::State &state)
         state.PauseTiming();
         f.freshFile();
         state.ResumeTiming();
-        f.worker
-            .onDatabaseThread([&f] {
-                sqlite3 *handle = f.worker.connection().handle().get();
-                sqlite3_stmt *insert = nullptr;
-                sqlite3_prepare_v2(
-                    handle,
-                    "INSERT INTO SocketInfo (socketInfoType, portType, portNumber, portDeviceType,"
-                    " deviceType, deviceNumber, cardType, cardNumber, socketType, socketHWNumber,"
-                    " socketNumber, socketControlMode) VALUES (?, 1, 1, 2, ?, ?, ?, ?, ?, ?, ?, 0)",
-                    -1, &insert, nullptr);
-                sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-                for (int d = 0; d < f.port->deviceCount(); ++d) {
-                    const auto device = f.port->device(d);
-                    for (int c = 0; c < device->cardCount(); ++c) {
-                        const auto card = device->card(c).lock();
-                        const auto write = [&](int infoType, const auto &socket) {
-                            sqlite3_bind_int(insert, 1, infoType);
-                            sqlite3_bind_int(insert, 2, device->deviceType());
-                            sqlite3_bind_int(insert, 3, device->number());
-                            sqlite3_bind_int(insert, 4, card->cardType());
-                            sqlite3_bind_int(insert, 5, card->number());
-                            sqlite3_bind_int(insert, 6, socket->socketType());
-                            sqlite3_bind_int(insert, 7, socket->hardwareNumber());
-                            sqlite3_bind_int(insert, 8, socket->socketNumber());
-                            sqlite3_step(insert);
-                            sqlite3_reset(insert);
-                        };
-                        for (const auto &sender : card->senderSockets())
-                            write(1, sender);
-                        for (const auto &receiver : card->receiverSockets())
-                            write(2, receiver);
-                    }
-                }
-                sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-                sqlite3_finalize(insert);
-            })
-            .get();
+        insertRows(f, false);
     }
 }
 
@@ -139,8 +178,40 @@ void PortDataLoad_LocalPort(benchmark::State &state)
     }
 }
 
+void PortDataLoadWithCardSlots_Baseline(benchmark::State &state)
+{
+    Fixture f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.freshFile();
+        state.ResumeTiming();
+        insertRows(f, true);
+    }
+}
+
+void PortDataLoadWithCardSlots_AllPorts(benchmark::State &state)
+{
+    Fixture f;
+    PortDataLoader loader(std::make_shared<SocketInfoLoader>(f.repositories.socketInfos));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.freshFile();
+        state.ResumeTiming();
+        loader.loadPort(f.port.get());
+        for (const auto &slot : f.cardSlotPorts)
+            loader.loadWrexaPort(slot.get(), slot->senderSockets(), slot->receiverSockets());
+        f.drain();
+    }
+}
+
 BENCHMARK(PortDataLoad_Baseline)->Name("PortDataLoad/Baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(PortDataLoad_LocalPort)->Name("PortDataLoad/LocalPort")->Unit(benchmark::kMillisecond);
+BENCHMARK(PortDataLoadWithCardSlots_Baseline)
+    ->Name("PortDataLoadWithCardSlots/Baseline")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PortDataLoadWithCardSlots_AllPorts)
+    ->Name("PortDataLoadWithCardSlots/AllPorts")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "assembly/Console.h"
 #include "assembly/CoreMetaTypes.h"
 #include "assembly/ISession.h"
+#include "pluginhost/interface/InterfaceTypes.h"
 
 #include "engine/messages/ConsoleMessage.h"
 #include "engine/messages/EngineMessage.h"
@@ -23,8 +24,11 @@
 
 #include <QCoreApplication>
 #include <QMetaType>
+
 #include <QSignalSpy>
 #include <QThread>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -265,6 +269,20 @@ TEST_F(ConsoleFactoryTest, EveryCoreMetaTypeNameResolves)
     EXPECT_EQ(QMetaType::type("OrvennaCore::SoloBus"), qMetaTypeId<SoloBusType>());
     EXPECT_EQ(QMetaType::type("OrvennaCore::SoloMode"), qMetaTypeId<SoloMode>());
     EXPECT_EQ(QMetaType::type("EMS::EngineMessage"), qMetaTypeId<EMS::EngineMessage>());
+    // The plug-in interface's enumerations are registered as themselves, so they queue as such.
+    const std::vector<std::pair<const char *, int>> interfaceTypes{
+        {"Orvenna::InterfaceChannelType", qMetaTypeId<Orvenna::InterfaceChannelType>()},
+        {"Orvenna::InterfaceBusSendType", qMetaTypeId<Orvenna::InterfaceBusSendType>()},
+        {"Orvenna::InterfaceMultiBandDynamicsMode", qMetaTypeId<Orvenna::InterfaceMultiBandDynamicsMode>()},
+        {"Orvenna::InterfaceKeyedDynamicsMode", qMetaTypeId<Orvenna::InterfaceKeyedDynamicsMode>()},
+        {"Orvenna::InterfaceEqualiserBandType", qMetaTypeId<Orvenna::InterfaceEqualiserBandType>()},
+        {"Orvenna::InterfaceEqualiserBandDynamicsMode",
+         qMetaTypeId<Orvenna::InterfaceEqualiserBandDynamicsMode>()},
+        {"Orvenna::InterfaceInputPolarity", qMetaTypeId<Orvenna::InterfaceInputPolarity>()},
+        {"Orvenna::InterfaceInsertType", qMetaTypeId<Orvenna::InterfaceInsertType>()},
+        {"Orvenna::InterfaceMeterType", qMetaTypeId<Orvenna::InterfaceMeterType>()}};
+    for (const auto &[name, id] : interfaceTypes)
+        EXPECT_EQ(QMetaType::type(name), id) << name;
 }
 
 TEST_F(ConsoleFactoryTest, ConsoleMessageCrossesAQueuedConnection)

@@ -2,6 +2,9 @@
 
 #include "assembly/ConsoleSettings.h"
 #include "cardslot/IWrexaLogger.h"
+#include "io/WrexaSocketFactory.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
 #include "tests/support/ModelTestDoubles.h"
 
 #include <QCoreApplication>
@@ -95,6 +98,12 @@ public:
     QString home() const { return m_folder.path(); }
 
     std::shared_ptr<Orvenna::Core::ConsoleSettings> settings;
+    // The card-slot sockets as the program makes them, without registry, recall scope or route reports.
+    std::shared_ptr<Orvenna::Core::WrexaSocketFactory> sockets =
+        std::make_shared<Orvenna::Core::WrexaSocketFactory>(
+            nullptr, nullptr,
+            std::make_shared<OrvennaCore::MeterFactory>(std::make_shared<Orvenna::Core::MeterStore>(), true),
+            nullptr, nullptr);
 
 private:
     QTemporaryDir m_folder;

@@ -12,7 +12,6 @@
 #include "io/common/SamplerateSource.h"
 
 #include "CardSlotTestSupport.h"
-#include "PlainWrexaSocketFactory.h"
 #include "SessionConformer.h"
 
 #include "cardslot/IWrexaSlot.h"
@@ -44,7 +43,7 @@ protected:
         for (quint8 number = 1; number <= 2; ++number) {
             auto card = std::make_shared<WrexaCard>(settings, logger, number);
             auto controller = std::make_shared<WrexaCardController>(logger, number);
-            auto port = WrexaPortFactory(environment.settings, std::make_shared<PlainWrexaSocketFactory>())
+            auto port = WrexaPortFactory(environment.settings, environment.sockets)
                             .create(number, card, controller, controller);
             port->setSessionData(record);
             auto scanner = std::make_shared<WrexaPortScanner>(port, card, controller, hardware, sampleRates,

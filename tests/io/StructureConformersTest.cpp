@@ -4,7 +4,6 @@
 #include "io/WrexaPortFactory.h"
 
 #include "CardSlotTestSupport.h"
-#include "PlainWrexaSocketFactory.h"
 #include "SessionConformer.h"
 
 #include "database/SessionRepositories.h"
@@ -26,7 +25,7 @@ class StructureConformersTest : public testing::Test
 {
 protected:
     StructureConformersTest()
-        : port(WrexaPortFactory(environment.settings, std::make_shared<PlainWrexaSocketFactory>())
+        : port(WrexaPortFactory(environment.settings, environment.sockets)
                    .create(1, std::make_shared<WrexaCard>(nullptr, nullptr, 1), nullptr, nullptr))
     {}
 

@@ -8,7 +8,6 @@
 
 #include "CardSlotTestSupport.h"
 #include "PlainDevice.h"
-#include "PlainWrexaSocketFactory.h"
 
 #include "database/SqlSessionData.h"
 #include "model/HardwareCard.h"
@@ -265,7 +264,7 @@ TEST(IOHardwareFactoryTest, LocalTrees)
 TEST(WrexaPortFactoryTest, SlotPortsCarryTheirNameAddressesAndNumberedSockets)
 {
     CardSlotEnvironment environment;
-    WrexaPortFactory factory(environment.settings, std::make_shared<PlainWrexaSocketFactory>());
+    WrexaPortFactory factory(environment.settings, environment.sockets);
     const auto first = factory.create(1, std::make_shared<WrexaCard>(nullptr, nullptr, 1), nullptr, nullptr);
     EXPECT_EQ(first->name(), QStringLiteral("WREXA 1"));
     EXPECT_EQ(first->portType(), 2);

@@ -1,7 +1,7 @@
 #include "RecallTestRecords.h"
 #include "SnapshotRecallFixture.h"
 
-#include "FakeSockets.h"
+#include "RealSockets.h"
 #include "recall/SnapshotContext.h"
 
 #include <gtest/gtest.h>
@@ -76,17 +76,18 @@ protected:
     {
         sockets->addSenderSocket(liveSender);
         sockets->addSenderSocket(senderWithoutInfo);
-        auto gone = std::make_shared<FakeSenderSocket>(9);
+        auto gone = realSockets.sender(9);
         sockets->addSenderSocket(gone);
         gone.reset();
         sockets->addReceiverSocket(liveReceiver);
         sockets->addReceiverSocket(receiverWithoutInfo);
     }
 
-    std::shared_ptr<FakeSenderSocket> liveSender = std::make_shared<FakeSenderSocket>(3);
-    std::shared_ptr<FakeSenderSocket> senderWithoutInfo = std::make_shared<FakeSenderSocket>(0);
-    std::shared_ptr<FakeReceiverSocket> liveReceiver = std::make_shared<FakeReceiverSocket>(4);
-    std::shared_ptr<FakeReceiverSocket> receiverWithoutInfo = std::make_shared<FakeReceiverSocket>(0);
+    TestSupport::RealSockets realSockets;
+    std::shared_ptr<OrvennaCore::SenderSocket> liveSender = realSockets.sender(3);
+    std::shared_ptr<OrvennaCore::SenderSocket> senderWithoutInfo = realSockets.sender(0);
+    std::shared_ptr<OrvennaCore::ReceiverSocket> liveReceiver = realSockets.receiver(4);
+    std::shared_ptr<OrvennaCore::ReceiverSocket> receiverWithoutInfo = realSockets.receiver(0);
 };
 
 TEST_F(SnapshotDataLoaderTest, RecallsEveryGroupInOrderAndSkipsSocketsWithoutInformation)

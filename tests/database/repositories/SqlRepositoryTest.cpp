@@ -1,6 +1,9 @@
 #include "RepositoryTestSupport.h"
 
-#include "FakeSockets.h"
+#include "model/IMeter.h"
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
+#include "model/ISocketInfo.h"
 
 #include "database/repositories/SqlDynamicsProcessorDataRepository.h"
 #include "database/repositories/SqlPassbandRepository.h"

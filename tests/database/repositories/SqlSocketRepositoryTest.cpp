@@ -1,6 +1,6 @@
 #include "RepositoryTestSupport.h"
 
-#include "FakeSockets.h"
+#include "RealSockets.h"
 
 #include "database/repositories/SqlReceiverSocketRepository.h"
 #include "database/repositories/SqlSenderSocketRepository.h"
@@ -30,6 +30,7 @@ protected:
              "(1, 4, 7, 48, 48), (2, 4, 8, 20, 20)");
     }
 
+    TestSupport::RealSockets sockets;
     SqlSenderSocketRepository senders{&database};
     SqlReceiverSocketRepository receivers{&database};
     RepositoryTest::RecordingChangeListener listener;
@@ -37,12 +38,13 @@ protected:
 
 TEST_F(SqlSocketRepositoryTest, ADeletedSenderIsRoutedToByNoReceiverOfAnySnapshot)
 {
-    FakeReceiverSocket receiver1(1), receiver2(2), receiver3(3), receiver5(5);
-    FakeSenderSocket sender7(7);
-    std::shared_ptr<OrvennaCore::IReceiverSocketData> routed[] = {receivers.find(&receiver1, 4, true),
-                                                                  receivers.find(&receiver2, 4, true),
-                                                                  receivers.find(&receiver3, 4, true)};
-    ASSERT_TRUE(senders.find(&sender7, 4, true));
+    const auto receiver1 = sockets.receiver(1), receiver2 = sockets.receiver(2),
+               receiver3 = sockets.receiver(3), receiver5 = sockets.receiver(5);
+    const auto sender7 = sockets.sender(7);
+    std::shared_ptr<OrvennaCore::IReceiverSocketData> routed[] = {receivers.find(receiver1.get(), 4, true),
+                                                                  receivers.find(receiver2.get(), 4, true),
+                                                                  receivers.find(receiver3.get(), 4, true)};
+    ASSERT_TRUE(senders.find(sender7.get(), 4, true));
     database.clear();
 
     senders.socketInfoDeleted(7, 12);
@@ -57,32 +59,32 @@ TEST_F(SqlSocketRepositoryTest, ADeletedSenderIsRoutedToByNoReceiverOfAnySnapsho
         intOf("SELECT COUNT(*) FROM ReceiverSocket WHERE routedSocketId = 7 OR routedSocketId_saved = 7"), 0);
     EXPECT_EQ(intOf("SELECT routedSocketId_saved FROM ReceiverSocket WHERE id = 2"), 9);
     EXPECT_EQ(intOf("SELECT routedSocketId FROM ReceiverSocket WHERE id = 5"), 9);
-    EXPECT_EQ(receivers.find(&receiver5, 4, true)->routedSocketId(), 9u);
-    EXPECT_FALSE(senders.find(&sender7, 4, true));
+    EXPECT_EQ(receivers.find(receiver5.get(), 4, true)->routedSocketId(), 9u);
+    EXPECT_FALSE(senders.find(sender7.get(), 4, true));
     EXPECT_TRUE(database.loads().empty());
 }
 
 TEST_F(SqlSocketRepositoryTest, ADeletedReceiverLeavesTheCacheAndOutputTypesLeaveSendersAlone)
 {
-    FakeReceiverSocket receiver1(1);
-    FakeSenderSocket sender8(8);
-    ASSERT_TRUE(receivers.find(&receiver1, 4, true));
-    ASSERT_TRUE(senders.find(&sender8, 4, true));
+    const auto receiver1 = sockets.receiver(1);
+    const auto sender8 = sockets.sender(8);
+    ASSERT_TRUE(receivers.find(receiver1.get(), 4, true));
+    ASSERT_TRUE(senders.find(sender8.get(), 4, true));
     database.clear();
 
     receivers.socketInfoDeleted(1, 3);
     senders.socketInfoDeleted(8, 4);
 
-    EXPECT_FALSE(receivers.find(&receiver1, 4, true));
-    EXPECT_TRUE(senders.find(&sender8, 4, true));
+    EXPECT_FALSE(receivers.find(receiver1.get(), 4, true));
+    EXPECT_TRUE(senders.find(sender8.get(), 4, true));
     EXPECT_TRUE(database.loads().empty());
     EXPECT_TRUE(database.writes().empty());
 }
 
 TEST_F(SqlSocketRepositoryTest, SocketValuesRoundTripThroughTheFile)
 {
-    FakeSenderSocket sender9(9);
-    FakeReceiverSocket receiver9(9);
+    const auto sender9 = sockets.sender(9);
+    const auto receiver9 = sockets.receiver(9);
     RepositoryTest::RecordingCopier<OrvennaCore::ISenderSocket, OrvennaCore::ISenderSocketData> senderCopier(
         [](OrvennaCore::ISenderSocketData &record) {
             record.setPhantomPower(true);
@@ -94,15 +96,15 @@ TEST_F(SqlSocketRepositoryTest, SocketValuesRoundTripThroughTheFile)
     RepositoryTest::RecordingCopier<OrvennaCore::IReceiverSocket, OrvennaCore::IReceiverSocketData>
         receiverCopier(
             [](OrvennaCore::IReceiverSocketData &record) { record.setRoutedSocketId(0x1234567890ULL); });
-    ASSERT_TRUE(senders.create(&sender9, 2, senderCopier));
-    const auto route = receivers.create(&receiver9, 2, receiverCopier);
+    ASSERT_TRUE(senders.create(sender9.get(), 2, senderCopier));
+    const auto route = receivers.create(receiver9.get(), 2, receiverCopier);
     ASSERT_TRUE(route);
     route->setRoutedSocketId(0x7fffffff00000001ULL);
     drain();
 
     worker.openSession(false).get();
-    const auto sender = senders.find(&sender9, 2, true);
-    const auto receiver = receivers.find(&receiver9, 2, true);
+    const auto sender = senders.find(sender9.get(), 2, true);
+    const auto receiver = receivers.find(receiver9.get(), 2, true);
     ASSERT_TRUE(sender);
     ASSERT_TRUE(receiver);
     EXPECT_TRUE(sender->phantomPower());

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "interface/IConsoleControllers.h"
+
+namespace Orvenna::Core {
+
+// The channel face as the core plug-in host owns it.
+class ICoreChannelController : public Orvenna::IChannelController
+{
+};
+
+} // namespace Orvenna::Core

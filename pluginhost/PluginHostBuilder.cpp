@@ -1,0 +1,51 @@
+#include "PluginHostBuilder.h"
+
+#include "ChannelController.h"
+#include "ConsolePropertyController.h"
+#include "CorePluginManager.h"
+#include "GraphicEQController.h"
+#include "MatrixController.h"
+#include "MeterController.h"
+#include "SnapshotController.h"
+
+#include "assembly/IConsole.h"
+#include "assembly/ISession.h"
+
+#include <QThread>
+
+namespace Orvenna::Core {
+
+namespace {
+
+void releaseHost(PluginManager *host)
+{
+    QObject::disconnect(host, nullptr, nullptr, nullptr);
+    QThread *thread = host->thread();
+    if (thread && thread->isRunning() && thread != QThread::currentThread())
+        host->deleteLater();
+    else
+        delete host;
+}
+
+} // namespace
+
+std::shared_ptr<PluginManager> buildPluginManager(const PluginHostParts &parts)
+{
+    auto session = [&parts] { return parts.console ? parts.console->session() : nullptr; };
+    auto channels = std::make_unique<ChannelController>(session());
+    auto properties = std::make_unique<ConsolePropertyController>(parts.consoleSettings, session(),
+                                                                  parts.sessionManager, parts.pluginData);
+    auto matrices = std::make_unique<MatrixController>(
+        session() ? session()->matrixInputs() : OrvennaCore::ISession::MatrixInputs{}, session());
+    auto graphicEqualisers =
+        std::make_unique<GraphicEQController>(session() ? session()->graphicEqualiserModel() : nullptr);
+    auto meters = std::make_unique<MeterController>(parts.meterStore);
+    auto snapshots = std::make_unique<SnapshotController>(parts.snapshotManager);
+    auto *host = new PluginManager(std::move(snapshots), std::move(meters), std::move(graphicEqualisers),
+                                   std::move(matrices), std::move(properties), std::move(channels),
+                                   parts.consoleSettings, parts.serverConnections, session(),
+                                   parts.snapshotManager.get());
+    return std::shared_ptr<PluginManager>(host, &releaseHost);
+}
+
+} // namespace Orvenna::Core
