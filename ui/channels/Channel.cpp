@@ -5,6 +5,8 @@
 #include "database/IUiChannelData.h"
 #include "model/IGangableChannel.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <limits>
 
@@ -369,6 +371,26 @@ float Channel::crossfadeTime() const
 void Channel::setCrossfadeTime(float seconds)
 {
     m_coreChannel->crossfadeTimeProperty.set(crossfadeMilliseconds(seconds), false, 0);
+}
+
+QVariant Channel::roleValue(const QByteArray &roleName) const
+{
+    static const QHash<QByteArray, std::function<QVariant(const Channel *)>> values = {
+        {"channel", [](const Channel *c) { return QVariant::fromValue(const_cast<Channel *>(c)); }},
+        {"name", [](const Channel *c) { return QVariant(c->name()); }},
+        {"type", [](const Channel *c) { return QVariant(int(c->stripType())); }},
+        {"output", [](const Channel *c) { return QVariant::fromValue(c->output()); }},
+        {"preinsert", [](const Channel *c) { return QVariant::fromValue(c->preInsert()); }},
+        {"postinsert", [](const Channel *c) { return QVariant::fromValue(c->postInsert()); }},
+        {"input", [](const Channel *c) { return QVariant::fromValue(c->input()); }},
+        {"equaliser", [](const Channel *c) { return QVariant::fromValue(c->eq()); }},
+        {"multiDynamics", [](const Channel *c) { return QVariant::fromValue(c->multiDynamics()); }},
+        {"keyedDynamics", [](const Channel *c) { return QVariant::fromValue(c->keyedDynamics()); }},
+        {"sends", [](const Channel *c) { return QVariant::fromValue(c->sends()); }},
+        {"members", [](const Channel *c) { return QVariant::fromValue(c->members()); }},
+    };
+    const auto value = values.find(roleName);
+    return value == values.end() ? QVariant() : (*value)(this);
 }
 
 ushort Channel::channelNumber() const

@@ -213,6 +213,10 @@ public:
     Q_INVOKABLE void onFaderTouched(bool touched);
     Q_INVOKABLE void onRotaryTouched(bool touched);
 
+    // The value list models show under a role name ("channel", "name", "type", "output", ...); empty for
+    // others.
+    QVariant roleValue(const QByteArray &roleName) const;
+
     OrvennaCore::IChannel *coreChannel() const { return m_coreChannel; }
     int coreChannelType() const;
 

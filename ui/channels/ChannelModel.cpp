@@ -15,53 +15,25 @@ QVariant ChannelModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    Channel *channel = m_channels.at(index.row());
-    if (!channel)
-        return QVariant();
-    switch (role) {
-    case ChannelRole:
-        return QVariant::fromValue(channel);
-    case NameRole:
-        return channel->name();
-    case TypeRole:
-        return int(channel->stripType());
-    case OutputRole:
-        return QVariant::fromValue(channel->output());
-    case PreInsertRole:
-        return QVariant::fromValue(channel->preInsert());
-    case PostInsertRole:
-        return QVariant::fromValue(channel->postInsert());
-    case InputRole:
-        return QVariant::fromValue(channel->input());
-    case EqualiserRole:
-        return QVariant::fromValue(channel->eq());
-    case MultiDynamicsRole:
-        return QVariant::fromValue(channel->multiDynamics());
-    case KeyedDynamicsRole:
-        return QVariant::fromValue(channel->keyedDynamics());
-    case SendsRole:
-        return QVariant::fromValue(channel->sends());
-    case MembersRole:
-        return QVariant::fromValue(channel->members());
-    default:
-        return QVariant();
-    }
+    const Channel *channel = m_channels.at(index.row());
+    return channel ? channel->roleValue(roleNames().value(role)) : QVariant();
 }
 
 QHash<int, QByteArray> ChannelModel::roleNames() const
 {
-    return {{ChannelRole, "channel"},
-            {NameRole, "name"},
-            {TypeRole, "type"},
-            {OutputRole, "output"},
-            {PreInsertRole, "preinsert"},
-            {PostInsertRole, "postinsert"},
-            {InputRole, "input"},
-            {EqualiserRole, "equaliser"},
-            {MultiDynamicsRole, "multiDynamics"},
-            {KeyedDynamicsRole, "keyedDynamics"},
-            {SendsRole, "sends"},
-            {MembersRole, "members"}};
+    static const QHash<int, QByteArray> names = {{ChannelRole, "channel"},
+                                                 {NameRole, "name"},
+                                                 {TypeRole, "type"},
+                                                 {OutputRole, "output"},
+                                                 {PreInsertRole, "preinsert"},
+                                                 {PostInsertRole, "postinsert"},
+                                                 {InputRole, "input"},
+                                                 {EqualiserRole, "equaliser"},
+                                                 {MultiDynamicsRole, "multiDynamics"},
+                                                 {KeyedDynamicsRole, "keyedDynamics"},
+                                                 {SendsRole, "sends"},
+                                                 {MembersRole, "members"}};
+    return names;
 }
 
 Qt::ItemFlags ChannelModel::flags(const QModelIndex &index) const
