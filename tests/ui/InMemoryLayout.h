@@ -18,6 +18,13 @@ namespace UiTest {
 
 struct WriteCounter
 {
+    template <typename T> void write(T &field, const T &value)
+    {
+        if (field != value)
+            ++updates;
+        field = value;
+    }
+
     int updates = 0;
 };
 
@@ -31,20 +38,13 @@ public:
     quint16 channelNumber() const override { return m_number; }
     int channelType() const override { return m_type; }
     int indexInBank() const override { return m_index; }
-    void setIndexInBank(int index) override { write(m_index, index); }
+    void setIndexInBank(int index) override { m_writes->write(m_index, index); }
     int pinnedIndex() const override { return m_pinned; }
-    void setPinnedIndex(int index) override { write(m_pinned, index); }
+    void setPinnedIndex(int index) override { m_writes->write(m_pinned, index); }
     int assignedBankNumber() const override { return m_bank; }
-    void setAssignedBankNumber(int bankNumber) override { write(m_bank, bankNumber); }
+    void setAssignedBankNumber(int bankNumber) override { m_writes->write(m_bank, bankNumber); }
 
 private:
-    void write(int &field, int value)
-    {
-        if (field != value)
-            ++m_writes->updates;
-        field = value;
-    }
-
     quint16 m_number;
     int m_type;
     int m_bank;
@@ -111,20 +111,13 @@ public:
 
     quint16 bankNumber() const override { return m_number; }
     quint16 bankIndex() const override { return m_index; }
-    void setBankIndex(quint16 index) override { write(m_index, index); }
+    void setBankIndex(quint16 index) override { m_writes->write(m_index, index); }
     QString name() const override { return m_name; }
-    void setName(const QString &name) override { write(m_name, name); }
+    void setName(const QString &name) override { m_writes->write(m_name, name); }
     bool masterBank() const override { return m_master; }
-    void setMasterBank(bool masterBank) override { write(m_master, masterBank); }
+    void setMasterBank(bool masterBank) override { m_writes->write(m_master, masterBank); }
 
 private:
-    template <typename T> void write(T &field, const T &value)
-    {
-        if (field != value)
-            ++m_writes->updates;
-        field = value;
-    }
-
     quint16 m_number;
     quint16 m_index;
     bool m_master;
