@@ -10,6 +10,17 @@
 #include "cardslot/emulation/MadiWrexaCard.h"
 #include "cardslot/emulation/WrexaEmulator.h"
 #include "engine/IEngineMessageSender.h"
+#include "io/IOHardwareFactory.h"
+#include "io/WrexaCard.h"
+#include "io/WrexaController.h"
+#include "io/WrexaPort.h"
+#include "io/WrexaPortFactory.h"
+#include "io/WrexaPortScanner.h"
+#include "io/WrexaSettings.h"
+#include "io/common/SamplerateSource.h"
+#include "tests/io/CardSlotTestSupport.h"
+
+#include <QTest>
 
 #include <QThread>
 
@@ -205,6 +216,22 @@ TEST(WrexaConnectionTest, BytesAppendedFromAnotherThreadAreReadWhole)
     }
 }
 
+// Card-slot ports without sockets: the controller does not look at them here.
+class SocketlessPortFactory : public Orvenna::Core::IWrexaPortFactory
+{
+public:
+    std::shared_ptr<Orvenna::Core::IWrexaPort>
+    create(quint8 slotNumber, std::shared_ptr<Orvenna::Core::WrexaCard> card,
+           std::shared_ptr<Orvenna::Core::WrexaCardController> cardController,
+           std::shared_ptr<Orvenna::IAudioSocketController>) override
+    {
+        return std::make_shared<Orvenna::Core::WrexaPort>(
+            slotNumber, slotNumber == 2, QStringLiteral("WREXA %1").arg(slotNumber),
+            OrvennaCore::SenderSocketList(), OrvennaCore::ReceiverSocketList(), std::move(card),
+            std::move(cardController));
+    }
+};
+
 // The emulation and the connections, built on a running "EngineThread" as the composition root does.
 class WrexaEmulationTest : public testing::Test
 {
@@ -343,6 +370,47 @@ TEST_F(WrexaEmulationTest, AChangeStillQueuedWhenTheEmulationGoesIsDropped)
     onEngineThread([] {});
     onEngineThread([] {});
     EXPECT_FALSE(ran);
+}
+
+TEST_F(WrexaEmulationTest, TheCardSlotControllerFindsTheCardsChosenFromTheGuiThread)
+{
+    using namespace std::chrono_literals;
+    CardSlotEnvironment environment;
+    std::unique_ptr<Orvenna::Core::WrexaController> controller;
+    onEngineThread([&] {
+        auto logger = std::make_shared<RecordingWrexaLogger>();
+        controller = std::make_unique<Orvenna::Core::WrexaController>(
+            std::make_shared<Orvenna::Core::WrexaSettings>(environment.settings, logger), logger, factory,
+            nullptr, std::make_shared<SocketlessPortFactory>(),
+            std::make_shared<Orvenna::Core::IOHardwareFactory>(),
+            std::make_shared<Orvenna::Core::SamplerateSource>(), nullptr, nullptr, nullptr, 5ms, 5ms);
+        controller->start();
+    });
+
+    emulation->changeEmulator(0,
+                              [](WrexaEmulation::Emulator &emulator) { emulator.setEmulatedCardType(20); });
+    emulation->changeEmulator(1,
+                              [](WrexaEmulation::Emulator &emulator) { emulator.setEmulatedCardType(36); });
+
+    const auto cardTypes = [&] {
+        std::pair<int, int> types;
+        onEngineThread([&] {
+            const auto scanners = controller->createPortScanners();
+            const auto cardType = [&](int index) {
+                return std::static_pointer_cast<Orvenna::Core::WrexaPortScanner>(scanners.at(index))
+                    ->cardState()
+                    ->cardType();
+            };
+            types = {cardType(0), cardType(1)};
+        });
+        return types;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cardTypes() == std::pair<int, int>(20, 36); }, 10000));
+
+    emulation->changeEmulator(0,
+                              [](WrexaEmulation::Emulator &emulator) { emulator.setEmulatedCardType(25); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cardTypes().first == 25; }, 10000));
+    onEngineThread([&] { controller.reset(); });
 }
 
 } // namespace
