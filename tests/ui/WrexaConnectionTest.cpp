@@ -5,6 +5,7 @@
 #include "io/wrexa/WrexaEmulation.h"
 #include "io/wrexa/WrexaEmulationConnectionWrapper.h"
 
+#include "assembly/ConsoleSettings.h"
 #include "cardslot/IWrexaLogger.h"
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/MadiWrexaCard.h"
@@ -18,7 +19,6 @@
 #include "io/WrexaPortScanner.h"
 #include "io/WrexaSettings.h"
 #include "io/common/SamplerateSource.h"
-#include "tests/io/CardSlotTestSupport.h"
 
 #include <QTest>
 
@@ -216,6 +216,23 @@ TEST(WrexaConnectionTest, BytesAppendedFromAnotherThreadAreReadWhole)
     }
 }
 
+// Settings stores and the home folder's firmware in a folder of this test.
+struct CardSlotSandbox
+{
+    CardSlotSandbox()
+    {
+        qputenv("HOME", folder.path().toLocal8Bit());
+        settings->load();
+    }
+    ~CardSlotSandbox() { qputenv("HOME", oldHome); }
+
+    UiTest::SettingsSandbox settingsSandbox;
+    QTemporaryDir folder;
+    QByteArray oldHome = qgetenv("HOME");
+    std::shared_ptr<Orvenna::Core::ConsoleSettings> settings =
+        std::make_shared<Orvenna::Core::ConsoleSettings>(nullptr);
+};
+
 // Card-slot ports without sockets: the controller does not look at them here.
 class SocketlessPortFactory : public Orvenna::Core::IWrexaPortFactory
 {
@@ -375,10 +392,10 @@ TEST_F(WrexaEmulationTest, AChangeStillQueuedWhenTheEmulationGoesIsDropped)
 TEST_F(WrexaEmulationTest, TheCardSlotControllerFindsTheCardsChosenFromTheGuiThread)
 {
     using namespace std::chrono_literals;
-    CardSlotEnvironment environment;
+    CardSlotSandbox environment;
     std::unique_ptr<Orvenna::Core::WrexaController> controller;
     onEngineThread([&] {
-        auto logger = std::make_shared<RecordingWrexaLogger>();
+        auto logger = std::make_shared<SilentLogger>();
         controller = std::make_unique<Orvenna::Core::WrexaController>(
             std::make_shared<Orvenna::Core::WrexaSettings>(environment.settings, logger), logger, factory,
             nullptr, std::make_shared<SocketlessPortFactory>(),
