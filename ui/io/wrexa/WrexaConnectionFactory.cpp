@@ -1,0 +1,27 @@
+#include "WrexaConnectionFactory.h"
+
+#include "WrexaConnection.h"
+#include "WrexaEmulation.h"
+#include "WrexaEmulationConnectionWrapper.h"
+
+#include <QDebug>
+
+namespace Orvenna::UI {
+
+WrexaConnectionFactory::WrexaConnectionFactory(std::shared_ptr<Orvenna::Engine::IEngineMessageSender> sender,
+                                               std::shared_ptr<WrexaEmulation> emulation)
+    : m_sender(std::move(sender)), m_emulation(std::move(emulation))
+{}
+
+std::shared_ptr<Orvenna::Core::IWrexaConnection> WrexaConnectionFactory::createConnection(int slotIndex)
+{
+    if (slotIndex < 0 || slotIndex > 1) {
+        qWarning() << "WrexaConnectionFactory: there is no card slot with index" << slotIndex;
+        return nullptr;
+    }
+    if (m_emulation && m_emulation->isEmulationEnabled())
+        return std::make_shared<WrexaEmulationConnectionWrapper>(m_emulation->connectionFor(slotIndex));
+    return std::make_shared<WrexaConnection>(slotIndex + 1, m_sender);
+}
+
+} // namespace Orvenna::UI
