@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+namespace OrvennaCore {
+class ISpectrumAnalyzer;
+}
+
+namespace UserInterface {
+
+class IMeter;
+class SenderSocket;
+
+// The band meters of a core spectrum analyser, one row per band, and the socket it measures.
+class SpectrumAnalyzer : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(UserInterface::SenderSocket *source READ source WRITE setSource NOTIFY sourceChanged)
+
+public:
+    SpectrumAnalyzer(OrvennaCore::ISpectrumAnalyzer *analyzer, QList<IMeter *> bands, QObject *parent);
+
+    SenderSocket *source() const { return m_source; }
+    void setSource(SenderSocket *source);
+
+    Q_INVOKABLE UserInterface::IMeter *itemAt(int index) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+signals:
+    void sourceChanged();
+
+private:
+    OrvennaCore::ISpectrumAnalyzer *const m_analyzer;
+    const QList<IMeter *> m_bands;
+    SenderSocket *m_source = nullptr;
+};
+
+} // namespace UserInterface
