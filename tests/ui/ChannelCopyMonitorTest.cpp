@@ -8,6 +8,9 @@
 #include "model/IInputChannel.h"
 #include "model/IValvix.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -89,6 +92,46 @@ TEST_F(ChannelCopyMonitorTest, NullArgumentsCopyNothing)
     EXPECT_EQ(target.calls, 3);
     EXPECT_EQ(valvix.count(), 0);
     EXPECT_FALSE(monitor.hasFailedValvixs());
+}
+
+TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
+{
+    qmlRegisterType<ChannelCopyScopeModel>("orvenna", 1, 0, "ChannelCopyScopeModel");
+    qmlRegisterType<ChannelCopyMonitor>("orvenna", 1, 0, "ChannelCopyMonitor");
+    qmlRegisterUncreatableType<ChannelCopyScope>(
+        "orvenna", 1, 0, "ChannelCopyScope", QStringLiteral("ChannelCopyScope can't be created from qml!"));
+    qmlRegisterUncreatableType<UserInterface::Channel>("orvenna", 1, 0, "Channel",
+                                                       QStringLiteral("Cannot create Channel from QML"));
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("source"), layer.input(1));
+    engine.rootContext()->setContextProperty(QStringLiteral("target"), &target);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml 2.15
+        import orvenna 1.0
+        QtObject {
+            property ChannelCopyScopeModel scopes: ChannelCopyScopeModel {}
+            property ChannelCopyMonitor monitor: ChannelCopyMonitor {}
+            property var failed: []
+            property bool equaliserSelected: false
+            property bool faderSelected: true
+            Component.onCompleted: {
+                scopes.excludedFromDefault = [ChannelCopyScope.ChannelGain]
+                scopes.allowedScopes = [ChannelCopyScope.Valvix, ChannelCopyScope.Equaliser,
+                                        ChannelCopyScope.ChannelGain]
+                equaliserSelected = scopes.itemAt(ChannelCopyScope.Equaliser).selected
+                faderSelected = scopes.scope(ChannelCopyScope.ChannelGain).selected
+                monitor.copy(source, target, scopes)
+                failed = monitor.failedValvixs()
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    EXPECT_TRUE(root->property("equaliserSelected").toBool());
+    EXPECT_FALSE(root->property("faderSelected").toBool());
+    EXPECT_EQ(target.calls, 1);
+    EXPECT_EQ(root->property("failed").toStringList(), QStringList{QStringLiteral("Lead Vox")});
 }
 
 } // namespace
