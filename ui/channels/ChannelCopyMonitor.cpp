@@ -72,8 +72,8 @@ bool namesType(const QByteArray &typeName, const QByteArray &className)
 
 } // namespace
 
-// The channel's copy and load are its QML invokables (source, scope model, monitor); they are
-// found by name and argument types so that the channel and the monitor need not include each other.
+// The channel's copy and load (source, scope model, monitor) are QML invokables; they are called
+// through the meta-object, as QML calls them, so the monitor does not depend on their declaration.
 void ChannelCopyMonitor::runOnTarget(UserInterface::Channel *to, const char *operation,
                                      const char *sourceType, void *source, ChannelCopyScopeModel *scope)
 {
@@ -81,7 +81,8 @@ void ChannelCopyMonitor::runOnTarget(UserInterface::Channel *to, const char *ope
         return;
     const QMetaObject *meta = to->metaObject();
     QMetaMethod method;
-    for (int index = 0; index < meta->methodCount() && !method.isValid(); ++index) {
+    // From the most derived class down, as a virtual call would choose.
+    for (int index = meta->methodCount() - 1; index >= 0 && !method.isValid(); --index) {
         const QMetaMethod candidate = meta->method(index);
         const QList<QByteArray> types = candidate.parameterTypes();
         if (candidate.name() == operation && types.size() == 3 && namesType(types.at(0), sourceType) &&

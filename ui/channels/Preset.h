@@ -65,7 +65,6 @@ public:
 
 signals:
     void selectedChanged();
-    void maxPresetCountReached();
 
 private:
     Orvenna::Core::IPreset *m_corePreset;

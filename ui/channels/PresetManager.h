@@ -43,6 +43,10 @@ public:
     Q_INVOKABLE void renamePreset(Orvenna::UI::Preset *preset, const QString &new_name);
     Q_INVOKABLE void renamePresetGroup(const QString &old_name, const QString &new_name);
 
+signals:
+    // Declared for the views; the limit itself is reported through the notification list.
+    void maxPresetCountReached();
+
 private:
     std::shared_ptr<Orvenna::Core::IPresetManager> m_corePresets;
 };
