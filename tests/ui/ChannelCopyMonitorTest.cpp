@@ -1,0 +1,137 @@
+#include "CopyingChannel.h"
+#include "SharedChannelLayer.h"
+
+#include "channels/ChannelCopyMonitor.h"
+#include "channels/ChannelCopyScope.h"
+#include "channels/ChannelCopyScopeModel.h"
+
+#include "model/IInputChannel.h"
+#include "model/IValvix.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Orvenna::UI;
+
+namespace {
+
+// The real console with every Valvix unit claimed but by the source channel, input 1.
+class ChannelCopyMonitorTest : public UiTest::SharedChannelLayerTest
+{
+protected:
+    void SetUp() override
+    {
+        const auto &inputs = layer.session->inputChannels();
+        inputs.at(0)->valvix()->setEnabled(true);
+        for (int index = 2; index < int(inputs.size()) && freeValvixs() > 0; ++index)
+            inputs.at(index)->valvix()->setEnabled(true);
+        ASSERT_EQ(freeValvixs(), 0);
+        layer.session->inputChannels().at(1)->setName(QStringLiteral("Lead Vox"));
+        scope.scope(ChannelCopyScope::Valvix)->setSelected(true);
+    }
+
+    int freeValvixs() const { return layer.assembly.limits.freeCount(Orvenna::Core::ValvixLimit); }
+
+    UiTest::CopyingChannel target{layer.session->inputChannels().at(1)};
+    ChannelCopyScopeModel scope;
+    ChannelCopyMonitor monitor;
+};
+
+TEST_F(ChannelCopyMonitorTest, AValvixRefusedByTheLimitListsTheTargetOnceAndSignalsEachTime)
+{
+    QSignalSpy valvix(&monitor, &ChannelCopyMonitor::valvixLimitReached);
+    QSignalSpy multiband(&monitor, &ChannelCopyMonitor::multibandCompressorLimitReached);
+    monitor.copy(layer.input(1), &target, &scope);
+    EXPECT_EQ(target.calls, 1);
+    EXPECT_FALSE(layer.session->inputChannels().at(1)->valvix()->enabled());
+    EXPECT_EQ(valvix.count(), 1);
+    EXPECT_EQ(monitor.failedValvixs(), QStringList{QStringLiteral("Lead Vox")});
+    EXPECT_TRUE(monitor.hasFailedValvixs());
+
+    monitor.copy(layer.input(1), &target, &scope);
+    EXPECT_EQ(valvix.count(), 2);
+    EXPECT_EQ(monitor.failedValvixs(), QStringList{QStringLiteral("Lead Vox")});
+    EXPECT_EQ(multiband.count(), 0);
+    EXPECT_FALSE(monitor.hasFailedMultibandCompressors());
+    EXPECT_FALSE(monitor.hasFailedDynamicEqualisers());
+
+    monitor.clearAllFaults();
+    EXPECT_FALSE(monitor.hasFailedValvixs());
+    EXPECT_EQ(valvix.count(), 2);
+}
+
+TEST_F(ChannelCopyMonitorTest, ReportsOutsideACopyAreIgnored)
+{
+    QSignalSpy valvix(&monitor, &ChannelCopyMonitor::valvixLimitReached);
+    QSignalSpy multiband(&monitor, &ChannelCopyMonitor::multibandCompressorLimitReached);
+    QSignalSpy dynamicEq(&monitor, &ChannelCopyMonitor::dynamicEqualiserLimitReached);
+    Orvenna::Core::ICopyLimitReporter *reporter = monitor.copyLimitReporter();
+    reporter->valvixLimitReached();
+    reporter->multiBandDynamicsLimitReached();
+    reporter->dynamicEqualiserLimitReached();
+    EXPECT_EQ(valvix.count() + multiband.count() + dynamicEq.count(), 0);
+    EXPECT_TRUE(monitor.failedValvixs().isEmpty());
+    EXPECT_TRUE(monitor.failedMultibandCompressors().isEmpty());
+    EXPECT_TRUE(monitor.failedDynamicEqualisers().isEmpty());
+}
+
+TEST_F(ChannelCopyMonitorTest, NullArgumentsCopyNothing)
+{
+    QSignalSpy valvix(&monitor, &ChannelCopyMonitor::valvixLimitReached);
+    monitor.copy(layer.input(1), nullptr, &scope);
+    monitor.loadPreset(nullptr, nullptr, &scope);
+    EXPECT_EQ(target.calls, 0);
+    // The channel is still asked, and returns without copying.
+    monitor.copy(nullptr, &target, &scope);
+    monitor.copy(layer.input(1), &target, nullptr);
+    monitor.loadPreset(nullptr, &target, &scope);
+    EXPECT_EQ(target.calls, 3);
+    EXPECT_EQ(valvix.count(), 0);
+    EXPECT_FALSE(monitor.hasFailedValvixs());
+}
+
+TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
+{
+    qmlRegisterType<ChannelCopyScopeModel>("orvenna", 1, 0, "ChannelCopyScopeModel");
+    qmlRegisterType<ChannelCopyMonitor>("orvenna", 1, 0, "ChannelCopyMonitor");
+    qmlRegisterUncreatableType<ChannelCopyScope>(
+        "orvenna", 1, 0, "ChannelCopyScope", QStringLiteral("ChannelCopyScope can't be created from qml!"));
+    qmlRegisterUncreatableType<UserInterface::Channel>("orvenna", 1, 0, "Channel",
+                                                       QStringLiteral("Cannot create Channel from QML"));
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("source"), layer.input(1));
+    engine.rootContext()->setContextProperty(QStringLiteral("target"), &target);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml 2.15
+        import orvenna 1.0
+        QtObject {
+            property ChannelCopyScopeModel scopes: ChannelCopyScopeModel {}
+            property ChannelCopyMonitor monitor: ChannelCopyMonitor {}
+            property var failed: []
+            property bool equaliserSelected: false
+            property bool faderSelected: true
+            Component.onCompleted: {
+                scopes.excludedFromDefault = [ChannelCopyScope.ChannelGain]
+                scopes.allowedScopes = [ChannelCopyScope.Valvix, ChannelCopyScope.Equaliser,
+                                        ChannelCopyScope.ChannelGain]
+                equaliserSelected = scopes.itemAt(ChannelCopyScope.Equaliser).selected
+                faderSelected = scopes.scope(ChannelCopyScope.ChannelGain).selected
+                monitor.copy(source, target, scopes)
+                failed = monitor.failedValvixs()
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    EXPECT_TRUE(root->property("equaliserSelected").toBool());
+    EXPECT_FALSE(root->property("faderSelected").toBool());
+    EXPECT_EQ(target.calls, 1);
+    EXPECT_EQ(root->property("failed").toStringList(), QStringList{QStringLiteral("Lead Vox")});
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "GangManager.h"
+
+#include "GangColorProvider.h"
+
+#include "channels/Channel.h"
+#include "channels/Gang.h"
+
+#include "assembly/IGangManager.h"
+
+#include <QtDebug>
+
+namespace UserInterface {
+
+namespace {
+
+// The colours of the gangs that still exist, each once, in list order.
+template <typename T> QStringList colorsOf(const QList<std::weak_ptr<OrvennaCore::Gang<T>>> &gangs)
+{
+    QStringList colors;
+    for (const auto &entry : gangs) {
+        const auto gang = entry.lock();
+        if (gang && !colors.contains(gang->color))
+            colors.append(gang->color);
+    }
+    return colors;
+}
+
+} // namespace
+
+GangManager::GangManager(std::shared_ptr<OrvennaCore::IGangManager> coreGangs, QObject *parent)
+    : QObject(parent), m_coreGangs(std::move(coreGangs)), m_colors(new GangColorProvider(this))
+{}
+
+IGang *GangManager::createChannelGang()
+{
+    const QString color = m_colors->nextColor(colorsOf(m_coreGangs->channelGangs()));
+    return new Gang<OrvennaCore::IGangableChannel, Channel>(m_coreGangs->makeChannelGang(color));
+}
+
+IGang *GangManager::createGEQGang()
+{
+    const QString color = m_colors->nextColor(colorsOf(m_coreGangs->graphicEqualiserGangs()));
+    auto coreGang = m_coreGangs->makeGraphicEqualiserGang(color);
+    if (!m_makeGraphicEqGang) {
+        qWarning() << Q_FUNC_INFO << "No graphic equaliser gang can be shown";
+        return nullptr;
+    }
+    return m_makeGraphicEqGang(std::move(coreGang));
+}
+
+void GangManager::validateGangs()
+{
+    m_coreGangs->pruneGangs();
+}
+
+} // namespace UserInterface
