@@ -4,6 +4,7 @@
 #include "model/ISenderSocket.h"
 #include "model/ISocketInfo.h"
 
+#include <QReadLocker>
 #include <QWriteLocker>
 
 #include <algorithm>
@@ -74,18 +75,22 @@ std::weak_ptr<OrvennaCore::ISenderSocket> SocketRegistry::senderSocketBySocketIn
 {
     if (id == 0)
         return {};
+    {
+        // While no sender came, went or took another record, the index answers as it stands.
+        QReadLocker locker(&m_sendersLock);
+        if (m_senderChanges.load() == m_indexedChanges)
+            return m_idIndex.value(id);
+    }
     QWriteLocker locker(&m_sendersLock);
-    if (auto sender = indexed(id))
-        return sender;
     const quint64 changes = m_senderChanges.load();
-    if (changes == m_indexedChanges)
-        return {};
-    m_indexedChanges = changes;
-    m_idIndex.clear();
-    for (const auto &entry : m_senders) {
-        const auto sender = entry.lock();
-        if (sender && sender->socketInfoId() != 0)
-            m_idIndex.insert(sender->socketInfoId(), sender);
+    if (changes != m_indexedChanges) {
+        m_indexedChanges = changes;
+        m_idIndex.clear();
+        for (const auto &entry : m_senders) {
+            const auto sender = entry.lock();
+            if (sender && sender->socketInfoId() != 0)
+                m_idIndex.insert(sender->socketInfoId(), sender);
+        }
     }
     return indexed(id);
 }

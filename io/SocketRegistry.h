@@ -11,8 +11,7 @@
 namespace Orvenna::Core {
 
 // Every socket the factories made; senders are found by their socket-information id through an
-// index rebuilt when a lookup misses and a sender was added, destroyed or given another record
-// since the last rebuild.
+// index, rebuilt by the first lookup after a sender was added, destroyed or given another record.
 class SocketRegistry : public ISocketRegistry
 {
 public:

@@ -11,6 +11,8 @@
 #include "model/HardwareCard.h"
 #include "model/HardwareDevice.h"
 #include "model/IHardwareIODevice.h"
+#include "model/IReceiverSocket.h"
+#include "model/ISenderSocket.h"
 #include "model/ISocketInfo.h"
 #include "model/IWrexaPort.h"
 

@@ -5,7 +5,7 @@
 
 #include "ConsoleAssembly.h"
 #include "RecallTestDoubles.h"
-#include "SocketStandIns.h"
+#include "io/SocketRegistry.h"
 #include "tests/assembly/SessionTestDoubles.h"
 
 #include "assembly/IConsole.h"
@@ -34,8 +34,10 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
