@@ -2,8 +2,14 @@
 
 #include "channels/BusChannel.h"
 #include "channels/ChannelModel.h"
+#include "channels/Console.h"
+#include "channels/ConsoleBanks.h"
+#include "channels/ConsoleFactory.h"
 #include "channels/ControlGroupChannel.h"
+#include "channels/ISessionFactory.h"
 #include "channels/SoloChannel.h"
+#include "channels/SpectrumAnalyzerFactory.h"
+#include "io/DesktopSettings.h"
 
 #include "model/IAudioChannel.h"
 #include "model/IBusChannel.h"
@@ -507,6 +513,42 @@ TEST_F(ChannelWrapperTest, SoloChannelsListWhatIsSoloedOntoTheirBus)
     EXPECT_EQ(solo1->soloMode(), SoloChannel::MultiSolo);
     solo1->setSoloMode(SoloChannel::SoloMode(7));
     EXPECT_EQ(solo1->soloMode(), SoloChannel::MultiSolo);
+}
+
+} // namespace
+
+namespace {
+
+class RecordingSessionFactory : public UserInterface::ISessionFactory
+{
+public:
+    UserInterface::Session *create(OrvennaCore::ISession *session, QObject *) override
+    {
+        asked.append(session);
+        return nullptr;
+    }
+    QList<OrvennaCore::ISession *> asked;
+};
+
+TEST_F(ChannelWrapperTest, TheConsoleFactoryBuildsTheRootOverTheCoreConsole)
+{
+    UiTest::SettingsSandbox sandbox;
+    Orvenna::UI::DesktopSettings settings(layer.assembly.channels.settings);
+    RecordingSessionFactory sessions;
+    ConsoleBanksFactory banks;
+    SpectrumAnalyzerFactory analysers(&layer.blocks.meters);
+    ConsoleFactory factory(&sessions, &banks, &analysers, &settings);
+    QObject parent;
+    Console *console = factory.create(layer.console, &parent);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(sessions.asked, (QList<OrvennaCore::ISession *>{layer.session}));
+    EXPECT_EQ(console->parent(), &parent);
+    ASSERT_NE(console->consoleBanks(), nullptr);
+    EXPECT_EQ(console->consoleBanks()->count(), 0);
+    EXPECT_NE(console->spectrumAnalyzerLeft(), nullptr);
+    EXPECT_NE(console->spectrumAnalyzerLeft(), console->spectrumAnalyzerRight());
+    EXPECT_EQ(console->controlGroups()->length(), 0);
+    EXPECT_EQ(console->masterBank(), nullptr);
 }
 
 } // namespace
