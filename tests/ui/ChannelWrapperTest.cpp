@@ -1,4 +1,4 @@
-#include "ChannelLayerFixture.h"
+#include "LayoutFixture.h"
 
 #include "channels/BusChannel.h"
 #include "channels/ChannelModel.h"
@@ -383,6 +383,7 @@ TEST_F(ChannelWrapperTest, EachKindCarriesItsBlocks)
     // A group bus lists the channels that send to it.
     EXPECT_GT(layer.bus(11)->members()->sourceModel()->rowCount(), 0);
     UiTest::testModel(layer.bus(11)->members());
+    UiTest::testModel(layer.bus(11)->members()->sourceModel());
     EXPECT_EQ(static_cast<BusChannel *>(layer.bus(11))->busId(),
               static_cast<OrvennaCore::IBusChannel *>(layer.bus(11)->coreChannel())->busNumber());
 }
@@ -470,11 +471,14 @@ TEST_F(ChannelWrapperTest, ControlGroupsFollowTheirCoreMembers)
 TEST_F(ChannelWrapperTest, NullChannelsForAControlGroupWarnAndChangeNothing)
 {
     auto *group = qobject_cast<ControlGroupChannel *>(layer.channels->at(94));
+    UiTest::LogCapture log;
     group->addChannel(nullptr);
     group->addChannels({QVariant(42)});
     group->removeChannel(nullptr);
     group->addSpillSelection(nullptr);
     EXPECT_EQ(group->channelCount(), 0);
+    EXPECT_EQ(log.lines.filter("NULL Channel. Can't add it to the control group").size(), 2);
+    EXPECT_TRUE(log.contains("NULL Channel. Can't remove it from the control group"));
 }
 
 TEST_F(ChannelWrapperTest, SoloChannelsListWhatIsSoloedOntoTheirBus)
