@@ -195,6 +195,15 @@ TEST_F(BanksTest, TheMasterBankLeavesTheListAndComesBackAtTheEnd)
     EXPECT_EQ(console.masterBank(), nullptr);
 }
 
+TEST_F(BanksTest, TheConsoleListsTheSessionsControlGroups)
+{
+    ASSERT_EQ(console.controlGroups()->length(), 10);
+    EXPECT_EQ(console.controlGroups()->channel(0)->name(), "CG 1");
+    EXPECT_EQ(console.controlGroups()->channel(9)->stripType(), OrvennaTypes::StripTypeControlGroup);
+    UserInterface::Console withoutSession(layer.console, nullptr, banks, nullptr, nullptr, &settings);
+    EXPECT_EQ(withoutSession.controlGroups()->length(), 0);
+}
+
 TEST_F(BanksTest, ALoadStartClearsTheSelectionAndGivesTheMasterBackWithoutWritingItsRecord)
 {
     for (quint16 number = 0; number < 4; ++number)

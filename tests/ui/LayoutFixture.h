@@ -60,12 +60,12 @@ private:
 class SessionStandIn : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QObject *channels READ channels CONSTANT)
+    Q_PROPERTY(UserInterface::ChannelList *channels READ channels CONSTANT)
     Q_PROPERTY(bool sessionLoading READ sessionLoading NOTIFY sessionLoadingStateChanged)
 
 public:
-    explicit SessionStandIn(QObject *channels) : m_channels(channels) {}
-    QObject *channels() const { return m_channels; }
+    explicit SessionStandIn(UserInterface::ChannelList *channels) : m_channels(channels) {}
+    UserInterface::ChannelList *channels() const { return m_channels; }
     bool sessionLoading() const { return m_loading; }
     void setLoading(bool loading)
     {
@@ -77,7 +77,7 @@ signals:
     void sessionLoadingStateChanged(bool loading);
 
 private:
-    QObject *m_channels;
+    UserInterface::ChannelList *m_channels;
     bool m_loading = false;
 };
 
