@@ -1,5 +1,6 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
+#include "tests/database/WorkerTestSupport.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -19,20 +20,18 @@ QObject *menuItem(QObject *root, const QString &text)
     return nullptr;
 }
 
+// The program's start-up in this process, up to the event loop, in a session folder of its own.
 TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
 {
     qputenv("QT_QUICK_BACKEND", "software");
-    QQmlApplicationEngine engine;
-    QStringList errors;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            errors << warning.toString();
-    });
-    UserInterface::Program::setContextProperties(
-        engine.rootContext(), static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()));
-    engine.load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
-    ASSERT_EQ(engine.rootObjects().size(), 1) << errors.join('\n').toStdString();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    DatabaseTest::TemporarySessionDirectory folder;
+    UserInterface::Program program(
+        *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()), {});
+    ASSERT_TRUE(program.start());
+    QQmlApplicationEngine &engine = *program.qmlEngine();
+    // The rest of the tests read their log lines without the program's pattern.
+    qSetMessagePattern(QString());
+    ASSERT_EQ(engine.rootObjects().size(), 1);
 
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     ASSERT_TRUE(window);
