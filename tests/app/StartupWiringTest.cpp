@@ -173,7 +173,8 @@ TEST_F(StartupWiringTest, AThreadBusyPastItsWaitIsKeptNotDestroyed)
 TEST_F(StartupWiringTest, AnEngineSideNotBuiltInTimeFailsStartUp)
 {
     LogLines log;
-    UserInterface::DependencyResolver threads({"pelmora"}, &application, {10000, std::chrono::milliseconds(0), {}});
+    UserInterface::DependencyResolver threads({"pelmora"}, &application,
+                                              {10000, std::chrono::milliseconds(0), {}});
     EXPECT_FALSE(threads.initialise(&application, false, false));
     bool named = false;
     for (const QString &line : LogLines::lines())
