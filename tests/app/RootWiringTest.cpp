@@ -10,6 +10,8 @@
 
 #include <QThread>
 
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,48 @@ TEST_F(RootWiringTest, TheGpioViewFollowsTheCoreController)
     EXPECT_TRUE(run.resolver->coreGpioController()->output());
     gpio->setOutput(true);
     EXPECT_EQ(changed.count(), 2) << "the core controller announces every write";
+}
+
+// Collects the debug lines of the running test.
+class LogLines
+{
+public:
+    LogLines() { s_previous = qInstallMessageHandler(&LogLines::record); }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
+    static QStringList lines()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_lines << message;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+TEST_F(RootWiringTest, ACleanStartDeletesTheOldAutosaveBeforeTheDatabaseOpensIt)
+{
+    {
+        ProgramRun run(notices);
+        run.openSession([&] { run.worker.openSession(false).get(); });
+        EXPECT_EQ(run.manager->createSnapshot(), 2);
+        run.settle();
+    }
+    LogLines log;
+    QObject application;
+    UserInterface::DependencyResolver root({"pelmora"}, &application);
+    ASSERT_TRUE(root.initialise(&application, false, true));
+    root.database()->openSession(false).get();
+    EXPECT_TRUE(LogLines::lines().contains(
+        "Application started by requesting deleting the old file. File removed..."));
+    EXPECT_EQ(DatabaseTest::queryInts(*root.database(), "SELECT count(*) FROM Snapshot WHERE number < 65534"),
+              std::vector<std::int64_t>{0});
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
+#include "app/services/ConsoleStatus.h"
+#include "app/services/GpioController.h"
+#include "app/services/RealTimeClock.h"
+#include "assembly/MacroManager.h"
+#include "recall/SnapshotManager.h"
 #include "tests/database/WorkerTestSupport.h"
 
 #include <QQmlApplicationEngine>
@@ -46,6 +51,23 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
     QSignalSpy quitting(&engine, &QQmlEngine::quit);
     QMetaObject::invokeMethod(quit, "trigger");
     EXPECT_EQ(quitting.count(), 1);
+
+    // The context properties of the services the program has, each the object its getter holds.
+    QQmlContext *context = engine.rootContext();
+    UserInterface::DependencyResolver &root = program.resolver();
+    const std::pair<const char *, QObject *> properties[] = {
+        {"consoleStatus", root.consoleStatus()},
+        {"snapshotManager", root.snapshotManager(&program.application())},
+        {"gpio", root.uiGpioController(&program.application())},
+        {"guiApp", &program.application()},
+        {"clock", program.application().clock()},
+        {"macroManagerHelper", OrvennaCore::MacroManager::instance()}};
+    for (const auto &[name, object] : properties)
+        EXPECT_EQ(context->contextProperty(QString::fromLatin1(name)).value<QObject *>(), object) << name;
+    for (const char *name : {"screenShotter", "engineStatus", "storageModel", "phrase"})
+        EXPECT_TRUE(context->contextProperty(QString::fromLatin1(name)).value<QObject *>()) << name;
+    // The session of the start-up load is in the console.
+    EXPECT_EQ(root.snapshotManager(&program.application())->snapshotCount(), 1);
 }
 
 } // namespace
