@@ -56,6 +56,8 @@ Program::Program(ConsoleApplication &application, Seams seams)
 
 Program::~Program()
 {
+    // An application object made elsewhere goes on without the program.
+    QObject::disconnect(m_aboutToQuit);
     m_qmlEngine.reset();
     m_engineStatus.reset();
     m_storage.reset();
@@ -99,7 +101,7 @@ bool Program::start()
     m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
     setContextProperties(m_qmlEngine->rootContext());
 
-    QObject::connect(
+    m_aboutToQuit = QObject::connect(
         application, &QCoreApplication::aboutToQuit, application, [this] { onAboutToQuit(); },
         Qt::DirectConnection);
     QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, application, &QCoreApplication::quit);

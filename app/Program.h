@@ -2,6 +2,7 @@
 
 #include "DependencyResolver.h"
 
+#include <QMetaObject>
 #include <QString>
 
 #include <memory>
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<EngineStatus> m_engineStatus;
     std::unique_ptr<FileSystemMonitor> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
+    QMetaObject::Connection m_aboutToQuit;
 };
 
 } // namespace UserInterface

@@ -4,9 +4,12 @@
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
 #include "assembly/SoloController.h"
+#include "engine/CoreEngineConnector.h"
 #include "engine/Engine.h"
 #include "io/PortScannerFactory.h"
 #include "io/WrexaController.h"
+#include "model/IBusChannel.h"
+#include "model/IInputChannel.h"
 
 #include <QThread>
 
@@ -102,6 +105,20 @@ TEST_F(RootWiringTest, TheGpioViewFollowsTheCoreController)
     EXPECT_TRUE(run.resolver->coreGpioController()->output());
     gpio->setOutput(true);
     EXPECT_EQ(changed.count(), 2) << "the core controller announces every write";
+}
+
+TEST_F(RootWiringTest, ChannelFaderMovesBecomeConsoleMessagesForTheEngine)
+{
+    ProgramRun run(notices);
+    QSignalSpy messages(run.resolver->engineConnector(),
+                        &UserInterface::CoreEngineConnector::consoleMessagePending);
+    OrvennaCore::IInputChannel *input = run.session().inputChannels().at(2);
+    input->setFaderGain(-12.0f);
+    EXPECT_GE(messages.count(), 1) << "an input channel reaches the connector";
+    messages.clear();
+    OrvennaCore::IBusChannel *bus = run.session().busChannels().at(0);
+    bus->setFaderGain(-6.0f);
+    EXPECT_GE(messages.count(), 1) << "a bus channel reaches the connector";
 }
 
 // Collects the debug lines of the running test.

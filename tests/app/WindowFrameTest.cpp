@@ -4,6 +4,7 @@
 #include "app/services/GpioController.h"
 #include "app/services/RealTimeClock.h"
 #include "assembly/MacroManager.h"
+#include "database/SqlWorker.h"
 #include "recall/SnapshotManager.h"
 #include "tests/database/WorkerTestSupport.h"
 
@@ -11,6 +12,9 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <gmock/gmock.h>
 
@@ -68,6 +72,39 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
         EXPECT_TRUE(context->contextProperty(QString::fromLatin1(name)).value<QObject *>()) << name;
     // The session of the start-up load is in the console.
     EXPECT_EQ(root.snapshotManager(&program.application())->snapshotCount(), 1);
+}
+
+TEST(ProgramInProcess, AQuitDuringARecallLetsItEndThenMarksTheSessionEnded)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    DatabaseTest::TemporarySessionDirectory folder;
+    QString autosave;
+    {
+        UserInterface::Program program(
+            *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()), {});
+        ASSERT_TRUE(program.start());
+        qSetMessagePattern(QString());
+        OrvennaCore::SnapshotManager *manager = program.resolver().snapshotManager(&program.application());
+        EXPECT_EQ(
+            DatabaseTest::queryInts(*program.resolver().database(), "SELECT crashRecovery FROM Session"),
+            std::vector<std::int64_t>{1});
+        autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
+        QTimer::singleShot(0, [manager] {
+            manager->loadSnapshot(1);
+            QCoreApplication::quit();
+        });
+        EXPECT_EQ(program.exec(), 0);
+        EXPECT_FALSE(manager->loading());
+    }
+    sqlite3 *handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(autosave.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT crashRecovery FROM Session", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
 }
 
 } // namespace
