@@ -4,13 +4,13 @@
 
 #include "database/SessionRepositories.h"
 
-#include <QMutex>
 #include <QStringList>
-#include <QWaitCondition>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QObject;
 class QThread;
@@ -209,8 +209,8 @@ private:
 
     // The slots written on "EngineThread" are stored and woken under this mutex, which the waiting
     // GUI thread holds between its tests.
-    mutable QMutex m_builtMutex;
-    QWaitCondition m_built;
+    mutable std::mutex m_builtMutex;
+    std::condition_variable m_built;
 
     std::shared_ptr<Orvenna::Core::Engine> m_engine;
     std::shared_ptr<Orvenna::Core::WrexaController> m_cardSlotController;

@@ -35,7 +35,6 @@
 #include "model/NullLogger.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDebug>
 #include <QThread>
 
@@ -121,10 +120,12 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
 
 bool DependencyResolver::waitForEngine()
 {
-    QMutexLocker lock(&m_builtMutex);
-    QDeadlineTimer deadline(m_seams.buildBound.count());
-    while (!m_engine && !deadline.hasExpired())
-        m_built.wait(&m_builtMutex, QDeadlineTimer(std::min<qint64>(10, deadline.remainingTime())));
+    std::unique_lock<std::mutex> lock(m_builtMutex);
+    const auto deadline = std::chrono::steady_clock::now() + m_seams.buildBound;
+    while (!m_engine && std::chrono::steady_clock::now() < deadline)
+        m_built.wait_for(
+            lock, std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(10),
+                                                                deadline - std::chrono::steady_clock::now()));
     if (m_engine)
         return true;
     qCritical() << "EngineThread did not build the engine side in time; quitting";
@@ -174,11 +175,11 @@ void DependencyResolver::buildEngine(std::shared_ptr<Orvenna::Core::ConsoleSetti
         },
         Qt::DirectConnection);
 
-    QMutexLocker lock(&m_builtMutex);
+    std::lock_guard<std::mutex> lock(m_builtMutex);
     m_cardSlotEmulation = std::move(emulation);
     m_cardSlotController = std::move(cardSlots);
     m_engine = std::move(engine);
-    m_built.wakeAll();
+    m_built.notify_all();
 }
 
 void DependencyResolver::connectEngine()
@@ -196,19 +197,19 @@ void DependencyResolver::connectEngine()
 
 std::shared_ptr<Orvenna::Core::Engine> DependencyResolver::engine() const
 {
-    QMutexLocker lock(&m_builtMutex);
+    std::lock_guard<std::mutex> lock(m_builtMutex);
     return m_engine;
 }
 
 std::shared_ptr<Orvenna::Core::WrexaController> DependencyResolver::cardSlotController() const
 {
-    QMutexLocker lock(&m_builtMutex);
+    std::lock_guard<std::mutex> lock(m_builtMutex);
     return m_cardSlotController;
 }
 
 std::shared_ptr<Orvenna::UI::WrexaEmulation> DependencyResolver::cardSlotEmulation() const
 {
-    QMutexLocker lock(&m_builtMutex);
+    std::lock_guard<std::mutex> lock(m_builtMutex);
     return m_cardSlotEmulation;
 }
 
@@ -239,7 +240,7 @@ void DependencyResolver::waitForThreads()
 void DependencyResolver::keepWhatRunningThreadsUse()
 {
     if (!m_engineThread) {
-        QMutexLocker lock(&m_builtMutex);
+        std::lock_guard<std::mutex> lock(m_builtMutex);
         keepUntilExit(std::move(m_engine));
         keepUntilExit(std::move(m_cardSlotController));
         keepUntilExit(std::move(m_cardSlotEmulation));

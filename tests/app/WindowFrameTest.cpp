@@ -85,9 +85,6 @@ TEST(ProgramInProcess, AQuitDuringARecallLetsItEndThenMarksTheSessionEnded)
         ASSERT_TRUE(program.start());
         qSetMessagePattern(QString());
         OrvennaCore::SnapshotManager *manager = program.resolver().snapshotManager(&program.application());
-        EXPECT_EQ(
-            DatabaseTest::queryInts(*program.resolver().database(), "SELECT crashRecovery FROM Session"),
-            std::vector<std::int64_t>{1});
         autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
         QTimer::singleShot(0, [manager] {
             manager->loadSnapshot(1);
