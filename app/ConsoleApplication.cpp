@@ -1,5 +1,8 @@
 #include "ConsoleApplication.h"
 
+#include "QmlRegistration.h"
+#include "app/services/RealTimeClock.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QEvent>
@@ -27,6 +30,10 @@ ConsoleApplication::ConsoleApplication(int &argc, char **argv) : QApplication(ar
     parser.addOption(developer);
     parser.parse(arguments());
     m_developerMode = parser.isSet(developer);
+
+    m_clock = new RealTimeClock(this);
+    QmlRegistration::registerTypes();
+    QmlRegistration::registerUncreatableTypes();
 
     setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
     installEventFilter(this);

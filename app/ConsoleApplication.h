@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+class RealTimeClock;
+
 namespace UserInterface {
 
 // The program's application object: the "Ubuntu" fonts, the organisation, the "developer" flag and
@@ -17,6 +19,7 @@ public:
 
     bool globalDragActive() const { return m_globalDragActive; }
     bool developerMode() const { return m_developerMode; }
+    RealTimeClock *clock() const { return m_clock; }
 
     // Never consumes an event.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,6 +32,7 @@ private:
 
     bool m_globalDragActive = false;
     bool m_developerMode = false;
+    RealTimeClock *m_clock = nullptr;
 };
 
 } // namespace UserInterface

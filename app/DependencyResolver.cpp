@@ -1,17 +1,31 @@
 #include "DependencyResolver.h"
 
+#include "CoreThreadResolver.h"
+#include "WrexaEmulation.h"
+#include "app/services/ConsoleStatus.h"
+#include "app/services/GpioController.h"
+#include "assembly/ConsoleFactory.h"
+#include "assembly/ConsoleSettings.h"
+#include "assembly/CrossfadeManager.h"
+#include "assembly/GangManager.h"
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
 #include "assembly/MacroManager.h"
+#include "assembly/PresetManager.h"
+#include "assembly/ScopeManager.h"
 #include "assembly/SnapshotContextFactory.h"
 #include "assembly/SnapshotCreator.h"
 #include "assembly/SnapshotDataProviderFactory.h"
+#include "assembly/SoloController.h"
 #include "database/IdentityProvider.h"
 #include "database/SqlChannelScopeRepository.h"
+#include "database/SqlGangRepository.h"
 #include "database/SqlMacroRepository.h"
+#include "database/SqlPresetRepository.h"
 #include "database/SqlScopeRepository.h"
 #include "database/SqlSessionRepository.h"
 #include "database/SqlSnapshotRepository.h"
+#include "database/SqlSocketInfoRepository.h"
 #include "database/SqlWorker.h"
 #include "database/repositories/SqlAutomixerDataRepository.h"
 #include "database/repositories/SqlBusChannelRepository.h"
@@ -36,9 +50,29 @@
 #include "database/repositories/SqlSenderSocketRepository.h"
 #include "database/repositories/SqlSoloChannelRepository.h"
 #include "database/repositories/SqlValvixRepository.h"
+#include "engine/CoreEngineConnector.h"
+#include "engine/Engine.h"
 #include "io/GpioController.h"
+#include "io/InternalPort.h"
+#include "io/LocalAudioSocketController.h"
+#include "io/LocalPortFactories.h"
+#include "io/LocalSocketFactory.h"
+#include "io/PortDataLoader.h"
+#include "io/PortScannerFactory.h"
+#include "io/SampleRateObserver.h"
+#include "io/SocketInfoLoader.h"
 #include "io/SocketRegistry.h"
+#include "io/WrexaController.h"
+#include "io/common/EngineInfo.h"
+#include "io/common/SamplerateSource.h"
+#include "model/Automixer.h"
+#include "model/ConsoleLimitMonitor.h"
+#include "model/ConsoleState.h"
+#include "model/HeadphoneController.h"
 #include "model/IControlGroupChannelMemberResolver.h"
+#include "model/ISamplerateSource.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
 #include "recall/AutomixerDataLoader.h"
 #include "recall/BusChannelDataLoader.h"
 #include "recall/ChannelBusSendDataLoader.h"
@@ -74,6 +108,8 @@
 #include "recall/SoloChannelDataLoader.h"
 #include "recall/ValvixDataLoader.h"
 
+#include <QThread>
+
 #include <utility>
 
 namespace UserInterface {
@@ -83,95 +119,345 @@ using namespace OrvennaCore;
 using namespace OrvennaDatabase;
 using Orvenna::Database::IdentityProvider;
 
-DependencyResolver::DependencyResolver(Orvenna::Database::SqlWorker &database, QObject *application)
-    : m_database(database), m_application(application)
+namespace {
+
+DependencyResolver::GlobalInstance s_globalInstance;
+
+} // namespace
+
+DependencyResolver::GlobalInstance DependencyResolver::globalInstance()
+{
+    return s_globalInstance;
+}
+
+DependencyResolver::DependencyResolver(QStringList arguments, QObject *application)
+    : DependencyResolver(std::move(arguments), application, Seams())
 {}
+
+DependencyResolver::DependencyResolver(QStringList arguments, QObject *application, Seams seams)
+    : m_application(application), m_seams(seams),
+      m_coreResolver(std::make_unique<Orvenna::Core::DependencyResolver>(seams.crossfadePollLimit)),
+      m_engineThread(std::make_unique<QThread>()), m_pluginThread(std::make_unique<QThread>()),
+      m_coreThread(std::make_unique<QThread>()), m_options(arguments)
+{
+    s_globalInstance = {this, application};
+}
 
 DependencyResolver::~DependencyResolver()
 {
+    quitThreads();
+    waitForThreads();
+    if (s_globalInstance.resolver == this)
+        s_globalInstance = {};
     // The manager uses the state while it ends its last recall.
+    if (m_snapshotManager)
+        m_snapshotManager->waitForLoadFinished();
     m_snapshotManager.reset();
     m_snapshotState.reset();
+    keepWhatRunningThreadsUse();
 }
 
-void DependencyResolver::setCoreServices(CoreServices services)
+OrvennaCore::IConsole *DependencyResolver::coreConsole(QObject *parent)
 {
-    m_core = std::move(services);
-    if (!m_core.socketRegistry)
-        m_core.socketRegistry = std::make_shared<Orvenna::Core::SocketRegistry>();
+    if (!m_coreConsole) {
+        m_coreConsole = createCoreFactories(parent)->createConsole(parent);
+        // The console's entities read the console state until they are gone: it ends with the console,
+        // after them.
+        if (auto *console = dynamic_cast<QObject *>(m_coreConsole))
+            m_consoleState->setParent(console);
+        m_coreConsole->session()->applySessionDefaults();
+    }
+    return m_coreConsole;
 }
 
-std::shared_ptr<Orvenna::Core::IGpioController> DependencyResolver::coreGpioController()
+std::shared_ptr<OrvennaCore::MeterFactory> DependencyResolver::coreMeterFactory()
 {
-    if (!m_core.gpioController)
-        m_core.gpioController = std::make_shared<Orvenna::Core::GpioController>(
-            m_core.console ? m_core.console->session() : nullptr, snapshotManager());
-    return m_core.gpioController;
+    if (!m_coreMeterFactory) {
+        const auto store = meterStore();
+        const bool offlineEditor = !m_consoleStatus || m_consoleStatus->isOfflineEditor();
+        m_coreMeterFactory = std::make_shared<OrvennaCore::MeterFactory>(store, offlineEditor);
+    }
+    return m_coreMeterFactory;
+}
+
+std::shared_ptr<LocalSocketFactory> DependencyResolver::localSocketFactory()
+{
+    if (!m_localSocketFactory) {
+        ConsoleState *const state = consoleState(m_application);
+        const auto port = internalPort();
+        const auto meters = coreMeterFactory();
+        const auto registry = socketRegistry();
+        const auto scopes = scopeManager();
+        const auto adapter = engine();
+        m_localSocketFactory = std::make_shared<LocalSocketFactory>(
+            meters, port, registry, adapter ? adapter->audioSocketController() : nullptr,
+            m_localAudioSocketController, state, scopes);
+    }
+    return m_localSocketFactory;
+}
+
+OrvennaCore::HeadphoneController *DependencyResolver::headphoneController(QObject *parent)
+{
+    if (!m_headphoneController)
+        m_headphoneController = new HeadphoneController(parent);
+    return m_headphoneController;
+}
+
+std::shared_ptr<MeterStore> DependencyResolver::meterStore()
+{
+    if (!m_meterStore)
+        m_meterStore = std::make_shared<MeterStore>();
+    return m_meterStore;
+}
+
+std::shared_ptr<ConsoleSettings> DependencyResolver::consoleSettings()
+{
+    if (!m_consoleSettings) {
+        // The console status belongs to the application; the settings only look at it.
+        std::shared_ptr<IConsoleInfo> info(std::shared_ptr<void>(), m_consoleStatus);
+        m_consoleSettings = std::make_shared<ConsoleSettings>(std::move(info));
+        m_consoleSettings->load();
+    }
+    return m_consoleSettings;
+}
+
+std::shared_ptr<InternalPort> DependencyResolver::internalPort()
+{
+    if (!m_internalPort)
+        m_internalPort = std::make_shared<InternalPort>();
+    return m_internalPort;
+}
+
+std::shared_ptr<SocketRegistry> DependencyResolver::socketRegistry()
+{
+    if (!m_socketRegistry)
+        m_socketRegistry = std::make_shared<SocketRegistry>();
+    return m_socketRegistry;
+}
+
+OrvennaCore::SoloController *DependencyResolver::coreSoloController(QObject *parent)
+{
+    if (!m_coreSoloController)
+        m_coreSoloController = new SoloController(parent);
+    return m_coreSoloController;
+}
+
+std::shared_ptr<PortDataLoader> DependencyResolver::portDataLoader()
+{
+    if (!m_portDataLoader)
+        m_portDataLoader =
+            std::make_shared<PortDataLoader>(std::make_shared<SocketInfoLoader>(socketInfoRepository()));
+    return m_portDataLoader;
+}
+
+std::shared_ptr<SqlSocketInfoRepository> DependencyResolver::socketInfoRepository()
+{
+    return sessionRepositories().socketInfos;
 }
 
 const Orvenna::Database::SessionRepositories &DependencyResolver::sessionRepositories()
 {
+    static const Orvenna::Database::SessionRepositories withoutDatabase;
+    if (!m_database)
+        return withoutDatabase;
     if (!m_sessionRepositories) {
         auto sender = senderSocketRepository();
         auto receiver = receiverSocketRepository();
         m_sessionRepositories = std::make_unique<Orvenna::Database::SessionRepositories>(
-            Orvenna::Database::buildSessionRepositories(m_database, {sender.get(), receiver.get()}));
+            Orvenna::Database::buildSessionRepositories(*m_database, {sender.get(), receiver.get()}));
     }
     return *m_sessionRepositories;
 }
 
+std::shared_ptr<ReceiverSocketDataLoader> DependencyResolver::receiverSocketDataLoader()
+{
+    if (!m_receiverSocketDataLoader) {
+        std::shared_ptr<ICrossfadeManager> crossfade = m_coreResolver->crossfadeManager();
+        const auto scopes = scopeManager();
+        const auto registry = socketRegistry();
+        const auto repository = receiverSocketRepository();
+        m_receiverSocketDataLoader =
+            std::make_shared<ReceiverSocketDataLoader>(repository, scopes, std::move(crossfade), registry);
+    }
+    return m_receiverSocketDataLoader;
+}
+
+std::shared_ptr<SenderSocketDataLoader> DependencyResolver::senderSocketDataLoader()
+{
+    if (!m_senderSocketDataLoader) {
+        std::shared_ptr<ICrossfadeManager> crossfade = m_coreResolver->crossfadeManager();
+        const auto scopes = scopeManager();
+        const auto repository = senderSocketRepository();
+        m_senderSocketDataLoader =
+            std::make_shared<SenderSocketDataLoader>(repository, scopes, std::move(crossfade));
+    }
+    return m_senderSocketDataLoader;
+}
+
+std::shared_ptr<OrvennaCore::ScopeManager> DependencyResolver::scopeManager()
+{
+    if (!m_scopeManager) {
+        const auto channelScopes = channelScopeRepository();
+        const auto scopes = scopeRepository();
+        m_scopeManager = std::make_shared<ScopeManager>(channelScopes, scopes);
+    }
+    return m_scopeManager;
+}
+
 std::shared_ptr<SqlSenderSocketRepository> DependencyResolver::senderSocketRepository()
 {
-    if (!m_senderSocketRepository)
-        m_senderSocketRepository = std::make_shared<SqlSenderSocketRepository>(&m_database);
+    if (!m_senderSocketRepository && m_database)
+        m_senderSocketRepository = std::make_shared<SqlSenderSocketRepository>(m_database.get());
     return m_senderSocketRepository;
 }
 
 std::shared_ptr<SqlReceiverSocketRepository> DependencyResolver::receiverSocketRepository()
 {
-    if (!m_receiverSocketRepository)
-        m_receiverSocketRepository = std::make_shared<SqlReceiverSocketRepository>(&m_database);
+    if (!m_receiverSocketRepository && m_database)
+        m_receiverSocketRepository = std::make_shared<SqlReceiverSocketRepository>(m_database.get());
     return m_receiverSocketRepository;
 }
 
-std::shared_ptr<SenderSocketDataLoader> DependencyResolver::senderSocketDataLoader()
+OrvennaCore::ConsoleState *DependencyResolver::consoleState(QObject *parent)
 {
-    if (!m_senderSocketDataLoader)
-        m_senderSocketDataLoader = std::make_shared<SenderSocketDataLoader>(
-            senderSocketRepository(), m_core.scopeManager, m_core.crossfadeManager);
-    return m_senderSocketDataLoader;
+    if (!m_consoleState) {
+        auto *limits = new Orvenna::Core::ConsoleLimitMonitor(consoleSettings(), parent);
+        m_consoleState = new ConsoleState(limits, parent);
+        // The limit monitor belongs to the console state.
+        limits->setParent(m_consoleState);
+    }
+    return m_consoleState;
 }
 
-std::shared_ptr<ReceiverSocketDataLoader> DependencyResolver::receiverSocketDataLoader()
+std::shared_ptr<SqlScopeRepository> DependencyResolver::scopeRepository()
 {
-    if (!m_receiverSocketDataLoader)
-        m_receiverSocketDataLoader = std::make_shared<ReceiverSocketDataLoader>(
-            receiverSocketRepository(), m_core.scopeManager, m_core.crossfadeManager, m_core.socketRegistry);
-    return m_receiverSocketDataLoader;
+    return sessionRepositories().scopes;
 }
 
-std::shared_ptr<ISessionScopeDataLoader> DependencyResolver::sessionScopeDataLoader()
+std::shared_ptr<SqlChannelScopeRepository> DependencyResolver::channelScopeRepository()
+{
+    return sessionRepositories().channelScopes;
+}
+
+std::shared_ptr<OrvennaCore::SessionScopeDataLoader> DependencyResolver::sessionScopeDataLoader()
 {
     if (!m_sessionScopeDataLoader) {
-        const auto &repositories = sessionRepositories();
-        m_sessionScopeDataLoader =
-            std::make_shared<SessionScopeDataLoader>(repositories.channelScopes, repositories.scopes);
+        const auto scopes = scopeRepository();
+        const auto channelScopes = channelScopeRepository();
+        m_sessionScopeDataLoader = std::make_shared<SessionScopeDataLoader>(channelScopes, scopes);
     }
     return m_sessionScopeDataLoader;
+}
+
+std::shared_ptr<OrvennaCore::GangManager> DependencyResolver::coreGangManager()
+{
+    if (!m_coreGangManager) {
+        ConsoleState *const state = consoleState(m_application);
+        m_coreGangManager = std::make_shared<GangManager>(sessionRepositories().gangs, state);
+    }
+    return m_coreGangManager;
+}
+
+std::shared_ptr<PresetManager> DependencyResolver::corePresetManager()
+{
+    if (!m_corePresetManager) {
+        IConsole *const console = coreConsole(m_application);
+        const auto settings = consoleSettings();
+        const auto registry = socketRegistry();
+        // The preset list of the user interface and the preset serializers are not part of the
+        // program yet: the manager runs without a list listener and stores no block data.
+        m_corePresetManager = std::make_shared<PresetManager>(
+            nullptr, sessionRepositories().presets, settings, console->session(), registry, nullptr);
+    }
+    return m_corePresetManager;
+}
+
+Orvenna::Core::SampleRateObserver *DependencyResolver::sampleRateObserver(QObject *parent)
+{
+    if (m_sampleRateObserver)
+        return m_sampleRateObserver;
+    m_sampleRateObserver = new SampleRateObserver(20000, 5000, parent);
+    SampleRateObserver *const observer = m_sampleRateObserver;
+    const auto adapter = engine();
+    ISession *const session = coreConsole(parent)->session();
+    if (adapter)
+        QObject::connect(adapter->engineInfo(), &EngineInfo::masterSampleRateChanged, observer,
+                         &SampleRateObserver::onSampleRateChanged);
+    QObject::connect(session->samplerateSource().get(), &ISamplerateSource::sampleRateChanged, observer,
+                     &SampleRateObserver::clearWarningStatus);
+    QObject::connect(session, &ISession::syncSourceChanged, observer,
+                     &SampleRateObserver::clearWarningStatus);
+    QObject::connect(
+        session, &ISession::sessionLoadingStateChanged, session,
+        [observer](bool loading) {
+            if (!loading)
+                observer->clearWarningStatus();
+        },
+        Qt::DirectConnection);
+    return observer;
+}
+
+std::shared_ptr<Automixer> DependencyResolver::automixer()
+{
+    if (!m_automixer)
+        m_automixer = std::make_shared<Automixer>(consoleState(m_application));
+    return m_automixer;
+}
+
+std::shared_ptr<CardFactory> DependencyResolver::cardFactory()
+{
+    if (!m_cardFactory) {
+        HeadphoneController *const headphones = headphoneController(m_application);
+        const auto sockets = localSocketFactory();
+        m_cardFactory = std::make_shared<CardFactory>(sockets, headphones);
+    }
+    return m_cardFactory;
+}
+
+std::shared_ptr<IODeviceFactory> DependencyResolver::ioDeviceFactory()
+{
+    if (!m_ioDeviceFactory)
+        m_ioDeviceFactory = std::make_shared<IODeviceFactory>(cardFactory());
+    return m_ioDeviceFactory;
+}
+
+Orvenna::UI::GpioController *DependencyResolver::uiGpioController(QObject *parent)
+{
+    if (!m_uiGpioController)
+        m_uiGpioController = new Orvenna::UI::GpioController(coreGpioController(), parent);
+    return m_uiGpioController;
+}
+
+std::shared_ptr<IGpioController> DependencyResolver::coreGpioController()
+{
+    if (!m_coreGpioController) {
+        ISession *const session = coreConsole(m_application)->session();
+        m_coreGpioController = std::make_shared<GpioController>(session, snapshotManager(m_application));
+    }
+    return m_coreGpioController;
+}
+
+std::shared_ptr<IPortScannerFactory> DependencyResolver::localPortFactory()
+{
+    const auto port = internalPort();
+    const auto portData = portDataLoader();
+    const auto devices = ioDeviceFactory();
+    return std::make_shared<PortScannerFactory>(cardSlotController(),
+                                                std::make_shared<LocalPortFactory>(devices), port, portData);
 }
 
 void DependencyResolver::createPersistence(QObject *application)
 {
     // Step 1: the inputs, in the order the root hands them out.
-    IConsole *const console = m_core.console;
-    ISoloController *const soloController = m_core.soloController;
-    const auto scope = m_core.scopeManager;
+    IConsole *const console = coreConsole(application);
+    Orvenna::Database::ISessionDatabase *const database = m_database.get();
+    ISoloController *const soloController = coreSoloController(application);
+    const auto scope = scopeManager();
     const auto sessionScopes = sessionScopeDataLoader();
-    const auto gangs = m_core.gangManager;
-    const auto socketRegistry = m_core.socketRegistry;
-    const auto meterStore = m_core.meterStore;
-    const auto crossfade = m_core.crossfadeManager;
-    Orvenna::Database::ISessionDatabase *const database = &m_database;
+    const auto gangs = coreGangManager();
+    const auto registry = socketRegistry();
+    const auto meters = meterStore();
+    const std::shared_ptr<ICrossfadeManager> crossfade = m_coreResolver->crossfadeManager();
 
     // Step 2.
     auto defaultSnapshotData = std::make_shared<DefaultSnapshotDataProvider>();
@@ -271,7 +557,7 @@ void DependencyResolver::createPersistence(QObject *application)
     entityLoaders.senderSocket = senderSocketLoader;
     entityLoaders.automixer = automixerLoader;
     auto snapshotDataLoader =
-        std::make_shared<SnapshotDataLoader>(std::move(entityLoaders), soloController, socketRegistry);
+        std::make_shared<SnapshotDataLoader>(std::move(entityLoaders), soloController, registry);
     auto *providerFactory =
         new SnapshotDataProviderFactory(defaultSnapshotData, snapshotDataCopyProviderMaker(), application);
     auto *contextFactory = new SnapshotContextFactory(snapshotContextMaker(), application);
@@ -346,17 +632,19 @@ void DependencyResolver::createPersistence(QObject *application)
     MacroManager::instance()->setSession(session);
 
     // Step 11.
+    const auto presets = corePresetManager();
+    const auto gpio = coreGpioController();
     auto sessionLoader = std::make_shared<SessionDataLoader>(
         sessionTables.session, defaultSessionData, sessionTables.snapshots, m_snapshotManager.get(),
-        contextFactory, m_preLoader, soloChannelLoader, sessionTables.macros, meterStore, sessionScopes,
-        gangs, m_core.presetManager, coreGpioController());
+        contextFactory, m_preLoader, soloChannelLoader, sessionTables.macros, meters, sessionScopes, gangs,
+        presets, gpio);
     m_consoleDataLoader = std::make_shared<ConsoleDataLoader>(sessionLoader);
 }
 
-SnapshotManager *DependencyResolver::snapshotManager()
+SnapshotManager *DependencyResolver::snapshotManager(QObject *parent)
 {
     if (!m_snapshotManager)
-        createPersistence(m_application);
+        createPersistence(parent);
     return m_snapshotManager.get();
 }
 
@@ -367,7 +655,7 @@ SnapshotState *DependencyResolver::snapshotState()
     return m_snapshotState.get();
 }
 
-std::shared_ptr<ISnapshotDataPreLoader> DependencyResolver::snapshotDataPreLoader()
+std::shared_ptr<SnapshotDataPreLoader> DependencyResolver::snapshotDataPreLoader()
 {
     if (!m_snapshotManager)
         createPersistence(m_application);

@@ -1,109 +1,254 @@
 #pragma once
 
+#include "DependencyResolverOptions.h"
+
 #include "database/SessionRepositories.h"
 
+#include <QStringList>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 class QObject;
+class QThread;
 
 namespace Orvenna::Core {
-class ICrossfadeManager;
+class Automixer;
+class CardFactory;
+class ConsoleSettings;
+class DependencyResolver;
+class Engine;
+class GpioController;
 class IConsoleDataLoader;
 class IGpioController;
-class IMeterStore;
-class IPresetManager;
-class ISnapshotDataPreLoader;
-class ISocketRegistry;
+class IODeviceFactory;
+class IPortScannerFactory;
+class InternalPort;
+class LocalAudioSocketController;
+class LocalSocketFactory;
+class MeterStore;
+class PortDataLoader;
+class PresetManager;
 class ReceiverSocketDataLoader;
+class SampleRateObserver;
+class SamplerateSource;
 class SenderSocketDataLoader;
+class SnapshotDataPreLoader;
+class SocketRegistry;
+class WrexaController;
+class WrexaSocketFactory;
 } // namespace Orvenna::Core
 
 namespace Orvenna::Database {
 class SqlWorker;
 }
 
+namespace Orvenna::UI {
+class ConsoleStatus;
+class GpioController;
+class WrexaEmulation;
+} // namespace Orvenna::UI
+
 namespace OrvennaCore {
+class ConsoleFactory;
+class ConsoleState;
+class GangManager;
+class HeadphoneController;
 class IConsole;
-class IGangManager;
-class IScopeManager;
-class ISessionScopeDataLoader;
-class ISoloController;
+class MeterFactory;
+class ScopeManager;
+class SessionScopeDataLoader;
 class SnapshotManager;
 class SnapshotState;
+class SoloController;
 } // namespace OrvennaCore
 
 namespace OrvennaDatabase {
+class SqlChannelScopeRepository;
 class SqlReceiverSocketRepository;
+class SqlScopeRepository;
 class SqlSenderSocketRepository;
+class SqlSocketInfoRepository;
 } // namespace OrvennaDatabase
 
 namespace UserInterface {
 
-// The composition root's share that connects the live console to its stored form. The core
-// services are built elsewhere and handed in; the session-level repositories, the socket
-// repositories and their loaders are made here on first use.
+class CoreEngineConnector;
+
+// The composition root: it owns the program's worker threads and every long-lived service, each in a
+// slot that its getter fills on first request. Getters run on the GUI thread; those that build a
+// QObject take its parent (the application), the others use the application given to the
+// constructor. Objects held by plain pointer belong to their parent.
 class DependencyResolver
 {
 public:
-    // What the core model factories make before the persistence graph can be built. Without a
-    // socket registry the root makes its own.
-    struct CoreServices
+    struct Seams
     {
-        OrvennaCore::IConsole *console = nullptr;
-        OrvennaCore::ISoloController *soloController = nullptr;
-        std::shared_ptr<OrvennaCore::IScopeManager> scopeManager;
-        std::shared_ptr<OrvennaCore::IGangManager> gangManager;
-        std::shared_ptr<Orvenna::Core::ISocketRegistry> socketRegistry;
-        std::shared_ptr<Orvenna::Core::IMeterStore> meterStore;
-        std::shared_ptr<Orvenna::Core::ICrossfadeManager> crossfadeManager;
-        std::shared_ptr<Orvenna::Core::IPresetManager> presetManager;
-        std::shared_ptr<Orvenna::Core::IGpioController> gpioController;
+        // Polls of 2 ms for "CoreThread" to make the crossfade manager.
+        int crossfadePollLimit = 10000;
+        // How long start-up waits for a worker thread to build its objects.
+        std::chrono::milliseconds buildBound{60000};
+        // Makes the database worker from the clean-start flag; the plain worker when empty.
+        std::function<std::shared_ptr<Orvenna::Database::SqlWorker>(bool cleanStart)> database;
     };
 
-    // The application parents the objects the root does not hold and outlives the root.
-    DependencyResolver(Orvenna::Database::SqlWorker &database, QObject *application);
+    // Objects that QML creates reach the root and the application through this record.
+    struct GlobalInstance
+    {
+        DependencyResolver *resolver = nullptr;
+        QObject *application = nullptr;
+    };
+    static GlobalInstance globalInstance();
+
+    DependencyResolver(QStringList arguments, QObject *application);
+    DependencyResolver(QStringList arguments, QObject *application, Seams seams);
+    // Waits for the threads (a thread that does not end is kept, never destroyed) and releases the
+    // services in the reverse of their slot order.
     ~DependencyResolver();
     DependencyResolver(const DependencyResolver &) = delete;
     DependencyResolver &operator=(const DependencyResolver &) = delete;
 
-    void setCoreServices(CoreServices services);
+    // Starts "CoreThread", "DatabaseThread" and "EngineThread", connects the engine side and builds the
+    // sample-rate observer (and with it the console). False, after a critical line naming the thread,
+    // when the engine side was not built within the bound.
+    bool initialise(QObject *application, bool developerMode, bool cleanStart);
+    // Tells every thread to end and returns at once; harmless when repeated.
+    void quitThreads();
 
-    Orvenna::Database::SqlWorker &database() const { return m_database; }
-    // Built on first use, after the socket repositories, which hear socket deletions sender first.
-    const Orvenna::Database::SessionRepositories &sessionRepositories();
+    const IDependencyResolverOptions &options() const { return m_options; }
+    Orvenna::Core::DependencyResolver &coreResolver() const { return *m_coreResolver; }
+    QThread &coreThread() const { return *m_coreThread; }
+    QThread &engineThread() const { return *m_engineThread; }
+    QThread &pluginThread() const { return *m_pluginThread; }
+
+    // Filled by initialise and the engine builder; empty before.
+    Orvenna::UI::ConsoleStatus *consoleStatus() const { return m_consoleStatus; }
+    CoreEngineConnector *engineConnector() const { return m_engineConnector; }
+    std::shared_ptr<Orvenna::Database::SqlWorker> database() const { return m_database; }
+    std::shared_ptr<Orvenna::Core::LocalAudioSocketController> localAudioSocketController() const
+    {
+        return m_localAudioSocketController;
+    }
+    std::shared_ptr<Orvenna::Core::Engine> engine() const;
+    std::shared_ptr<Orvenna::Core::WrexaController> cardSlotController() const;
+    std::shared_ptr<Orvenna::UI::WrexaEmulation> cardSlotEmulation() const;
+
+    OrvennaCore::IConsole *coreConsole(QObject *parent);
+    std::shared_ptr<OrvennaCore::MeterFactory> coreMeterFactory();
+    std::shared_ptr<Orvenna::Core::LocalSocketFactory> localSocketFactory();
+    OrvennaCore::HeadphoneController *headphoneController(QObject *parent);
+    std::shared_ptr<Orvenna::Core::MeterStore> meterStore();
+    std::shared_ptr<Orvenna::Core::ConsoleSettings> consoleSettings();
+    std::shared_ptr<Orvenna::Core::InternalPort> internalPort();
+    std::shared_ptr<Orvenna::Core::SocketRegistry> socketRegistry();
+    OrvennaCore::SoloController *coreSoloController(QObject *parent);
+    std::shared_ptr<Orvenna::Core::PortDataLoader> portDataLoader();
+    std::shared_ptr<OrvennaDatabase::SqlSocketInfoRepository> socketInfoRepository();
+    std::shared_ptr<Orvenna::Core::ReceiverSocketDataLoader> receiverSocketDataLoader();
+    std::shared_ptr<Orvenna::Core::SenderSocketDataLoader> senderSocketDataLoader();
+    std::shared_ptr<OrvennaCore::ScopeManager> scopeManager();
     std::shared_ptr<OrvennaDatabase::SqlSenderSocketRepository> senderSocketRepository();
     std::shared_ptr<OrvennaDatabase::SqlReceiverSocketRepository> receiverSocketRepository();
-    std::shared_ptr<Orvenna::Core::SenderSocketDataLoader> senderSocketDataLoader();
-    std::shared_ptr<Orvenna::Core::ReceiverSocketDataLoader> receiverSocketDataLoader();
-    std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> sessionScopeDataLoader();
+    OrvennaCore::ConsoleState *consoleState(QObject *parent);
+    std::shared_ptr<OrvennaDatabase::SqlScopeRepository> scopeRepository();
+    std::shared_ptr<OrvennaDatabase::SqlChannelScopeRepository> channelScopeRepository();
+    std::shared_ptr<OrvennaCore::SessionScopeDataLoader> sessionScopeDataLoader();
+    std::shared_ptr<OrvennaCore::GangManager> coreGangManager();
+    std::shared_ptr<Orvenna::Core::PresetManager> corePresetManager();
+    Orvenna::Core::SampleRateObserver *sampleRateObserver(QObject *parent);
+    std::shared_ptr<Orvenna::Core::Automixer> automixer();
+    std::shared_ptr<Orvenna::Core::CardFactory> cardFactory();
+    std::shared_ptr<Orvenna::Core::IODeviceFactory> ioDeviceFactory();
+    Orvenna::UI::GpioController *uiGpioController(QObject *parent);
+    std::shared_ptr<Orvenna::Core::IGpioController> coreGpioController();
+    // A new port scanner factory over a new local port factory on every call.
+    std::shared_ptr<Orvenna::Core::IPortScannerFactory> localPortFactory();
 
+    // Every hand-written repository, built once, after the socket repositories, which hear socket
+    // deletions sender first.
+    const Orvenna::Database::SessionRepositories &sessionRepositories();
+
+    // Builds the factories of the console model and connects their creation signals to the scope
+    // manager and the core-to-engine connector; the result belongs to the application.
+    OrvennaCore::ConsoleFactory *createCoreFactories(QObject *application);
     // Builds the repositories, the data loaders and the snapshot and session objects, and registers
     // the repositories and load observers with the snapshot manager.
     void createPersistence(QObject *application);
 
     // Each of these runs createPersistence when it has not run yet.
-    OrvennaCore::SnapshotManager *snapshotManager();
+    OrvennaCore::SnapshotManager *snapshotManager(QObject *parent);
     OrvennaCore::SnapshotState *snapshotState();
-    std::shared_ptr<Orvenna::Core::ISnapshotDataPreLoader> snapshotDataPreLoader();
+    std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> snapshotDataPreLoader();
     std::shared_ptr<Orvenna::Core::IConsoleDataLoader> consoleDataLoader();
-    // The GPIO controller handed in, else the one made on first request over the console's
-    // session and the snapshot manager.
-    std::shared_ptr<Orvenna::Core::IGpioController> coreGpioController();
 
 private:
-    Orvenna::Database::SqlWorker &m_database;
+    // Runs on "EngineThread" as its first act.
+    void buildEngine(std::shared_ptr<Orvenna::Core::ConsoleSettings> settings,
+                     std::shared_ptr<OrvennaDatabase::SqlSocketInfoRepository> socketInfos,
+                     std::shared_ptr<Orvenna::Core::Automixer> automixer,
+                     std::shared_ptr<Orvenna::Core::PortDataLoader> portData,
+                     std::shared_ptr<Orvenna::Core::MeterStore> meters,
+                     std::shared_ptr<Orvenna::Core::WrexaSocketFactory> cardSlotSockets);
+    bool waitForEngine();
+    void connectEngine();
+    void waitForThreads();
+    // What lives on a thread that did not end stays with it until the process exits.
+    void keepWhatRunningThreadsUse();
+
     QObject *const m_application;
-    CoreServices m_core;
+    const Seams m_seams;
+
+    std::unique_ptr<Orvenna::Core::DependencyResolver> m_coreResolver;
+    std::unique_ptr<QThread> m_engineThread;
+    std::unique_ptr<QThread> m_pluginThread;
+    std::unique_ptr<QThread> m_coreThread;
+    const DependencyResolverOptions m_options;
+
+    // The slots written on "EngineThread" are stored and woken under this mutex, which the waiting
+    // GUI thread holds between its tests.
+    mutable std::mutex m_builtMutex;
+    std::condition_variable m_built;
+
+    std::shared_ptr<Orvenna::Core::Engine> m_engine;
+    std::shared_ptr<Orvenna::Core::WrexaController> m_cardSlotController;
+    std::shared_ptr<Orvenna::Core::SamplerateSource> m_samplerateSource;
+    OrvennaCore::IConsole *m_coreConsole = nullptr;
+    std::shared_ptr<OrvennaCore::MeterFactory> m_coreMeterFactory;
+    std::shared_ptr<Orvenna::Core::LocalSocketFactory> m_localSocketFactory;
+    OrvennaCore::HeadphoneController *m_headphoneController = nullptr;
+    std::shared_ptr<Orvenna::Core::MeterStore> m_meterStore;
+    CoreEngineConnector *m_engineConnector = nullptr;
+    std::shared_ptr<Orvenna::Core::ConsoleSettings> m_consoleSettings;
+    std::shared_ptr<Orvenna::Core::InternalPort> m_internalPort;
+    std::shared_ptr<Orvenna::Core::SocketRegistry> m_socketRegistry;
+    OrvennaCore::SoloController *m_coreSoloController = nullptr;
+    std::shared_ptr<Orvenna::Database::SqlWorker> m_database;
+    std::shared_ptr<Orvenna::Core::PortDataLoader> m_portDataLoader;
     std::unique_ptr<Orvenna::Database::SessionRepositories> m_sessionRepositories;
+    std::shared_ptr<Orvenna::Core::ReceiverSocketDataLoader> m_receiverSocketDataLoader;
+    std::shared_ptr<Orvenna::Core::SenderSocketDataLoader> m_senderSocketDataLoader;
+    std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> m_preLoader;
+    std::unique_ptr<OrvennaCore::SnapshotManager> m_snapshotManager;
+    std::unique_ptr<OrvennaCore::SnapshotState> m_snapshotState;
+    std::shared_ptr<OrvennaCore::ScopeManager> m_scopeManager;
     std::shared_ptr<OrvennaDatabase::SqlSenderSocketRepository> m_senderSocketRepository;
     std::shared_ptr<OrvennaDatabase::SqlReceiverSocketRepository> m_receiverSocketRepository;
-    std::shared_ptr<Orvenna::Core::SenderSocketDataLoader> m_senderSocketDataLoader;
-    std::shared_ptr<Orvenna::Core::ReceiverSocketDataLoader> m_receiverSocketDataLoader;
-    std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> m_sessionScopeDataLoader;
-
-    std::unique_ptr<OrvennaCore::SnapshotState> m_snapshotState;
-    std::unique_ptr<OrvennaCore::SnapshotManager> m_snapshotManager;
-    std::shared_ptr<Orvenna::Core::ISnapshotDataPreLoader> m_preLoader;
+    OrvennaCore::ConsoleState *m_consoleState = nullptr;
+    std::shared_ptr<OrvennaCore::SessionScopeDataLoader> m_sessionScopeDataLoader;
+    std::shared_ptr<OrvennaCore::GangManager> m_coreGangManager;
+    Orvenna::UI::ConsoleStatus *m_consoleStatus = nullptr;
+    std::shared_ptr<Orvenna::UI::WrexaEmulation> m_cardSlotEmulation;
+    std::shared_ptr<Orvenna::Core::PresetManager> m_corePresetManager;
+    Orvenna::Core::SampleRateObserver *m_sampleRateObserver = nullptr;
+    std::shared_ptr<Orvenna::Core::Automixer> m_automixer;
+    std::shared_ptr<Orvenna::Core::CardFactory> m_cardFactory;
+    std::shared_ptr<Orvenna::Core::IODeviceFactory> m_ioDeviceFactory;
+    std::shared_ptr<Orvenna::Core::LocalAudioSocketController> m_localAudioSocketController;
+    Orvenna::UI::GpioController *m_uiGpioController = nullptr;
+    std::shared_ptr<Orvenna::Core::IGpioController> m_coreGpioController;
     std::shared_ptr<Orvenna::Core::IConsoleDataLoader> m_consoleDataLoader;
 };
 

@@ -1,11 +1,23 @@
 #include "Program.h"
 
-#include "BuildInformation.h"
 #include "ConsoleApplication.h"
 #include "QuitSignalPipe.h"
-#include "WorkerThreads.h"
 
+#include "app/services/ConsoleStatus.h"
+#include "app/services/EngineStatus.h"
+#include "app/services/FileSystemMonitor.h"
+#include "app/services/GpioController.h"
+#include "app/services/RealTimeClock.h"
+#include "app/services/ScreenShotter.h"
+#include "app/services/Translator.h"
+#include "assembly/IConsole.h"
+#include "assembly/ISession.h"
+#include "assembly/MacroManager.h"
+#include "assembly/SessionLoadContext.h"
 #include "database/SqlWorker.h"
+#include "engine/Engine.h"
+#include "recall/IConsoleDataLoader.h"
+#include "recall/SnapshotManager.h"
 
 #include <QColor>
 #include <QDebug>
@@ -19,7 +31,8 @@ namespace UserInterface {
 
 namespace {
 
-// The few values the window frame reads of the desktop settings, metrics and colours.
+// The few values the window frame reads of the desktop settings, metrics and colours, which the
+// user-interface layer does not provide yet.
 QQmlPropertyMap *frameValues(std::initializer_list<std::pair<const char *, QVariant>> values, QObject *parent)
 {
     auto *map = new QQmlPropertyMap(parent);
@@ -33,15 +46,25 @@ QQmlPropertyMap *frameValues(std::initializer_list<std::pair<const char *, QVari
 Program::Program(int &argc, char **argv) : Program(argc, argv, Seams()) {}
 
 Program::Program(int &argc, char **argv, Seams seams)
-    : m_seams(seams), m_application(std::make_unique<ConsoleApplication>(argc, argv)),
-      m_quitSignals(new QuitSignalPipe(m_application.get()))
+    : m_seams(seams), m_ownedApplication(std::make_unique<ConsoleApplication>(argc, argv)),
+      m_application(m_ownedApplication.get()), m_quitSignals(std::make_unique<QuitSignalPipe>())
+{}
+
+Program::Program(ConsoleApplication &application, Seams seams)
+    : m_seams(seams), m_application(&application), m_quitSignals(std::make_unique<QuitSignalPipe>())
 {}
 
 Program::~Program()
 {
+    // An application object made elsewhere goes on without the program.
+    QObject::disconnect(m_aboutToQuit);
     m_qmlEngine.reset();
-    m_threads.reset();
-    m_application.reset();
+    m_engineStatus.reset();
+    m_storage.reset();
+    m_engine.reset();
+    m_resolver.reset();
+    m_quitSignals.reset();
+    m_ownedApplication.reset();
 }
 
 QString Program::messagePattern()
@@ -59,66 +82,101 @@ bool Program::start()
     QCoreApplication::setOrganizationDomain(QString::fromLatin1(ConsoleApplication::OrganisationDomain));
     QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
 
-    m_threads = std::make_unique<WorkerThreads>(QCoreApplication::arguments(), m_seams.crossfadePollLimit,
-                                                m_seams.buildBound);
+    ConsoleApplication *const application = m_application;
+    m_resolver = std::make_unique<DependencyResolver>(QCoreApplication::arguments(), application, m_seams);
     const bool shiftHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    if (!m_threads->initialise(m_application.get(), m_application->developerMode(), shiftHeld))
+    if (!m_resolver->initialise(application, application->developerMode(), shiftHeld))
         return false;
 
     writeStartupLog();
     QGuiApplication::styleHints()->setMousePressAndHoldInterval(250);
     qSetMessagePattern(messagePattern());
 
-    m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
-    setContextProperties(m_qmlEngine->rootContext(), m_application.get());
+    m_resolver->coreConsole(application);
+    m_engine = m_resolver->engine();
+    m_engineStatus = std::make_unique<EngineStatus>(m_engine->engineInfo());
+    m_resolver->snapshotManager(application);
+    m_storage = std::make_unique<FileSystemMonitor>();
 
-    QObject::connect(
-        m_application.get(), &QCoreApplication::aboutToQuit, m_application.get(),
-        [this] { m_threads->quitThreads(); }, Qt::DirectConnection);
-    QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, m_application.get(), &QCoreApplication::quit);
+    m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
+    setContextProperties(m_qmlEngine->rootContext());
+
+    m_aboutToQuit = QObject::connect(
+        application, &QCoreApplication::aboutToQuit, application, [this] { onAboutToQuit(); },
+        Qt::DirectConnection);
+    QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, application, &QCoreApplication::quit);
     m_qmlEngine->load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
 
-    m_threads->database()->openSession(false);
+    loadAutosaveSession();
     return true;
 }
 
 int Program::exec()
 {
     if (m_quitSignals->quitRequested())
-        QMetaObject::invokeMethod(m_application.get(), &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_application, &QCoreApplication::quit, Qt::QueuedConnection);
     return QCoreApplication::exec();
+}
+
+void Program::loadAutosaveSession()
+{
+    OrvennaCore::IConsole &console = *m_resolver->coreConsole(m_application);
+    const auto loader = m_resolver->consoleDataLoader();
+    loader->prepare(console);
+    m_resolver->database()->openSession(false).get();
+    loader->load(console, std::make_shared<Orvenna::Core::SessionLoadContext>());
+}
+
+void Program::onAboutToQuit()
+{
+    // A recall still running would write the session record after it was marked as ended.
+    m_resolver->snapshotManager(m_application)->waitForLoadFinished();
+    m_resolver->coreConsole(m_application)->session()->clearCrashRecovery();
+    m_resolver->quitThreads();
 }
 
 void Program::writeStartupLog() const
 {
-    const bool developerMode = m_application->developerMode();
+    const Orvenna::UI::ConsoleStatus &status = *m_resolver->consoleStatus();
+    const auto text = [](const QString &value) { return value.toLocal8Bit(); };
     qDebug() << "\nAPI details";
     qDebug() << "===========";
     qDebug() << "Buildtime Qt: \t" << QT_VERSION_STR;
     qDebug() << "Runtime   Qt: \t" << qVersion();
-    qDebug() << "QPA Platform: \t" << QGuiApplication::platformName().toLocal8Bit().constData();
-    qDebug() << "On console?:  \t" << false;
-    qDebug() << "Dev Mode?:    \t" << developerMode;
+    qDebug() << "QPA Platform: \t" << text(QGuiApplication::platformName()).constData();
+    qDebug() << "On console?:  \t" << status.isConsole();
+    qDebug() << "Dev Mode?:    \t" << status.inDeveloperMode();
     qDebug() << "\nBuild details";
     qDebug() << "=============";
-    qDebug() << "App version:  \t" << BuildInformation::version;
-    qDebug() << "Commit branch:\t" << BuildInformation::branch;
-    qDebug() << "Commit date:  \t" << BuildInformation::date;
-    qDebug() << "Commit author:\t" << BuildInformation::author;
-    qDebug() << "Commit hash:  \t" << BuildInformation::hash;
+    qDebug() << "App version:  \t" << text(status.devVersion()).constData();
+    qDebug() << "Commit branch:\t" << text(status.branch()).constData();
+    qDebug() << "Commit date:  \t" << text(status.date()).constData();
+    qDebug() << "Commit author:\t" << text(status.author()).constData();
+    qDebug() << "Commit hash:  \t" << text(status.hash()).constData();
     qDebug() << "\nRuntime console output";
     qDebug() << "======================";
 }
 
-void Program::setContextProperties(QQmlContext *context, ConsoleApplication *application)
+void Program::setContextProperties(QQmlContext *context)
 {
+    ConsoleApplication *const application = m_application;
+    auto *screenShotter = new ScreenShotter(m_storage.get(), application);
+    context->setContextProperty(QStringLiteral("screenShotter"), screenShotter);
+    context->setContextProperty(QStringLiteral("clock"), application->clock());
     context->setContextProperty(QStringLiteral("metrics"), frameValues({{"stripWidth", 80}}, application));
     context->setContextProperty(
         QStringLiteral("colors"),
         frameValues({{"background", QColor(QStringLiteral("#1e1e1e"))}}, application));
+    context->setContextProperty(QStringLiteral("consoleStatus"), m_resolver->consoleStatus());
+    context->setContextProperty(QStringLiteral("engineStatus"), m_engineStatus.get());
     context->setContextProperty(QStringLiteral("settings"),
                                 frameValues({{"screenWidth", 1280}, {"screenHeight", 800}}, application));
+    context->setContextProperty(QStringLiteral("storageModel"), m_storage.get());
+    context->setContextProperty(QStringLiteral("snapshotManager"), m_resolver->snapshotManager(application));
+    context->setContextProperty(QStringLiteral("macroManagerHelper"), OrvennaCore::MacroManager::instance());
     context->setContextProperty(QStringLiteral("guiApp"), application);
+    context->setContextProperty(QStringLiteral("gpio"), m_resolver->uiGpioController(application));
+    context->setContextProperty(QStringLiteral("phrase"), new Translator(application));
 }
 
 } // namespace UserInterface

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "DependencyResolver.h"
+
+#include <QMetaObject>
 #include <QString>
 
-#include <chrono>
 #include <memory>
 
 class QQmlApplicationEngine;
 class QQmlContext;
 
+namespace Orvenna::Core {
+class Engine;
+}
+
+class EngineStatus;
+class FileSystemMonitor;
+
 namespace UserInterface {
 
 class ConsoleApplication;
 class QuitSignalPipe;
-class WorkerThreads;
 
 // The program from its application object to its teardown. start runs the start-up steps up to the
 // event loop, exec runs the loop, and the destructor takes everything down in order, so tests can
@@ -20,14 +28,13 @@ class WorkerThreads;
 class Program
 {
 public:
-    struct Seams
-    {
-        int crossfadePollLimit = 10000;
-        std::chrono::milliseconds buildBound{60000};
-    };
+    using Seams = DependencyResolver::Seams;
 
     Program(int &argc, char **argv);
     Program(int &argc, char **argv, Seams seams);
+    // Over an application object made elsewhere, which outlives the program (tests run the program
+    // in their own process).
+    Program(ConsoleApplication &application, Seams seams);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -37,22 +44,29 @@ public:
     int exec();
 
     ConsoleApplication &application() const { return *m_application; }
-    WorkerThreads &threads() const { return *m_threads; }
+    DependencyResolver &resolver() const { return *m_resolver; }
     QQmlApplicationEngine *qmlEngine() const { return m_qmlEngine.get(); }
 
     // "[hh:mm:ss] " and the level for warnings and worse before every message.
     static QString messagePattern();
-    // What the window frame reads: "guiApp" and the few values of "settings", "metrics" and "colors".
-    static void setContextProperties(QQmlContext *context, ConsoleApplication *application);
 
 private:
     void writeStartupLog() const;
+    void setContextProperties(QQmlContext *context);
+    // Opens the autosave copy into the console, as the session manager's start-up load does.
+    void loadAutosaveSession();
+    void onAboutToQuit();
 
     const Seams m_seams;
-    std::unique_ptr<ConsoleApplication> m_application;
-    QuitSignalPipe *m_quitSignals = nullptr;
-    std::unique_ptr<WorkerThreads> m_threads;
+    std::unique_ptr<ConsoleApplication> m_ownedApplication;
+    ConsoleApplication *const m_application;
+    std::unique_ptr<QuitSignalPipe> m_quitSignals;
+    std::unique_ptr<DependencyResolver> m_resolver;
+    std::shared_ptr<Orvenna::Core::Engine> m_engine;
+    std::unique_ptr<EngineStatus> m_engineStatus;
+    std::unique_ptr<FileSystemMonitor> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
+    QMetaObject::Connection m_aboutToQuit;
 };
 
 } // namespace UserInterface

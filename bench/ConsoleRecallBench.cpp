@@ -2,7 +2,9 @@
 // recalling a snapshot, creating one and opening a session of many, each beside the same work done
 // without the program around it.
 
+#include "recall/RecallMakers.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/support/ConsoleAssembly.h"
 
 #include "model/IBusChannel.h"
 #include "model/IChannel.h"
@@ -510,14 +512,14 @@ void BM_SessionOpen_Load(benchmark::State &state)
     for (auto _ : state) {
         AppTest::ProgramRun run(notices);
         const auto loader = run.resolver->consoleDataLoader();
-        loader->prepare(*run.scanned);
+        loader->prepare(*run.console);
         run.worker.loadSessionFile(saved.file.toStdString()).get();
         auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
         QSignalSpy finished(loadContext.get(),
                             &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
         const double cpuStart = threadCpuSeconds();
         const auto start = Clock::now();
-        loader->load(*run.scanned, loadContext);
+        loader->load(*run.console, loadContext);
         if (finished.isEmpty())
             finished.wait(60000);
         const double seconds = secondsSince(start);

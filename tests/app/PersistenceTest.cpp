@@ -82,9 +82,8 @@ TEST_F(PersistenceTest, ACleanStartMakesTheSessionRecordAndRecallsAFirstSnapshot
     EXPECT_EQ(run.manager->snapshotName(1), "Snapshot 1");
     EXPECT_EQ(run.manager->currentSnapshotNumber(), 1);
     EXPECT_EQ(run.preLoadingFinished, 1);
-    EXPECT_TRUE(AppTest::settleUntil([&] { return notices.all().contains("scanner loaded"); }));
-    EXPECT_EQ(notices.all(), QStringList({"scanner prepare", "open", "scanner session data", "preset reload",
-                                          "gang reload", "gpio reset", "scanner loaded"}));
+    // The load resets the general-purpose output once the file is open.
+    EXPECT_EQ(notices.all(), QStringList({"open", "gpio reset"}));
 }
 
 // A stored field: how the test sets it and reads it back, and its value in each of two snapshots.

@@ -1,41 +1,31 @@
 #pragma once
 
-// One run of the program's persistence: the real database thread on a session folder, the console
-// from the console factory, the crossfade manager on "CoreThread" and the persistence graph of the
-// composition root. The test plays the session manager. Port scanners and presets are recording
-// stand-ins; the GPIO controller is the root's own; the socket registry is empty unless the test
-// brings one.
+// One run of the program's core over the composition root: its worker threads, the database
+// thread on the session folder of the test, the console from the root's factories and its
+// persistence graph. The test opens the session file as the session manager's start-up load does.
 
-#include "ConsoleAssembly.h"
-#include "ScannedConsole.h"
-#include "io/SocketRegistry.h"
-#include "model/IGpioController.h"
 #include "tests/database/WorkerTestSupport.h"
-#include "tests/recall/SocketStandIns.h"
 
+#include "app/CoreThreadResolver.h"
 #include "app/DependencyResolver.h"
 #include "assembly/CrossfadeManager.h"
-#include "assembly/GangManager.h"
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
 #include "assembly/SessionLoadContext.h"
-#include "database/SqlGangRepository.h"
+#include "database/SqlWorker.h"
 #include "model/IConsoleState.h"
 #include "model/IGpioController.h"
-#include "model/IPortScanner.h"
-#include "model/IPresetManager.h"
-#include "model/ISocketRegistry.h"
 #include "recall/IConsoleDataLoader.h"
-#include "recall/RecallMakers.h"
 #include "recall/SnapshotManager.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -57,73 +47,10 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_notices;
     }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_notices.clear();
-    }
 
 private:
     mutable std::mutex m_mutex;
     QStringList m_notices;
-};
-
-class RecordingPresets : public Orvenna::Core::IPresetManager
-{
-public:
-    explicit RecordingPresets(Notices &notices) : m_notices(notices) {}
-    void reload() override { m_notices.add("preset reload"); }
-    bool savePresets(Orvenna::Core::IFileProgressNotifier *, const QString &,
-                     const QList<Orvenna::Core::IPreset *> &) override
-    {
-        return false;
-    }
-    bool loadPresets(Orvenna::Core::IFileProgressNotifier *, const QString &) override { return false; }
-    void create(const QString &, const QString &, const QString &, quint32,
-                const Orvenna::Core::ICopyableChannel *) override
-    {}
-    void remove(Orvenna::Core::IPreset *) override {}
-    void renamePreset(Orvenna::Core::IPreset *, const QString &) override {}
-    void update(Orvenna::Core::IPreset *, quint32, const Orvenna::Core::ICopyableChannel *) override {}
-    void renamePresetGroup(const QString &, const QString &) override {}
-
-private:
-    Notices &m_notices;
-};
-
-// The real gang manager, noting its reloads.
-class NotingGangManager : public OrvennaCore::GangManager
-{
-public:
-    NotingGangManager(std::shared_ptr<OrvennaCore::IGangRepository> repository,
-                      OrvennaCore::IConsoleState *state, Notices &notices)
-        : GangManager(std::move(repository), state), m_notices(notices)
-    {}
-    void reloadGangs() override
-    {
-        m_notices.add("gang reload");
-        GangManager::reloadGangs();
-    }
-
-private:
-    Notices &m_notices;
-};
-
-class RecordingPortScanner : public Orvenna::Core::IPortScanner
-{
-public:
-    void start() override {}
-    explicit RecordingPortScanner(Notices &notices) : m_notices(notices) {}
-    std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
-    void prepareSessionLoad() override { m_notices.add("scanner prepare"); }
-    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData> data) override
-    {
-        m_notices.add(data.lock() ? "scanner session data" : "scanner no session data");
-    }
-    void sessionLoaded() override { m_notices.add("scanner loaded"); }
-
-private:
-    Notices &m_notices;
 };
 
 // Polls with the event loop running; false after ten seconds.
@@ -139,63 +66,41 @@ inline bool settleUntil(const std::function<bool()> &condition)
     return true;
 }
 
+// The root after its start-up wiring, over the application object of the run and the test worker.
+inline std::unique_ptr<UserInterface::DependencyResolver> startedRoot(QObject &application)
+{
+    UserInterface::DependencyResolver::Seams seams;
+    seams.database = [](bool cleanStart) { return std::make_shared<DatabaseTest::TestWorker>(cleanStart); };
+    auto root =
+        std::make_unique<UserInterface::DependencyResolver>(QStringList{"pelmora"}, &application, seams);
+    if (!root->initialise(&application, false, false))
+        ADD_FAILURE() << "the engine side was not built";
+    return root;
+}
+
 struct ProgramRun
 {
-    explicit ProgramRun(Notices &notices, std::shared_ptr<Orvenna::Core::ISocketRegistry> sockets =
-                                              std::make_shared<Orvenna::Core::SocketRegistry>())
-        : assembly(OrvennaCore::snapshotDataListConstructor())
+    explicit ProgramRun(Notices &notices)
     {
-        worker.start();
-        coreThread.setObjectName(QStringLiteral("CoreThread"));
-        crossfades->moveToThread(&coreThread);
-        coreThread.start();
-
-        console = assembly.consoleFactory.createConsole(&application);
-        scanned = std::make_unique<TestSupport::ScannedConsole>(
-            console, OrvennaCore::IConsole::PortScanners{std::make_shared<RecordingPortScanner>(notices)});
-
-        resolver = std::make_unique<UserInterface::DependencyResolver>(worker, &application);
-        UserInterface::DependencyResolver::CoreServices core;
-        core.console = console;
-        core.soloController = &assembly.channels.soloController;
-        core.scopeManager = assembly.channels.scopeManager;
-        core.gangManager = std::make_shared<NotingGangManager>(resolver->sessionRepositories().gangs,
-                                                               &assembly.state, notices);
-        core.socketRegistry = std::move(sockets);
-        core.meterStore = assembly.channels.meterStore;
-        core.crossfadeManager = crossfades;
-        core.presetManager = std::make_shared<RecordingPresets>(notices);
-        resolver->setCoreServices(std::move(core));
-        resolver->createPersistence(&application);
-        manager = resolver->snapshotManager();
         QObject::connect(resolver->coreGpioController().get(), &Orvenna::Core::IGpioController::outputChanged,
                          [&notices] { notices.add("gpio reset"); });
     }
 
-    ~ProgramRun()
-    {
-        manager->waitForLoadFinished();
-        // The database thread tells the repositories that the file closes: it stops while they live.
-        worker.stop();
-        worker.wait();
-        resolver.reset();
-        crossfades.reset();
-        coreThread.quit();
-        coreThread.wait();
-    }
+    ~ProgramRun() { manager->waitForLoadFinished(); }
 
-    // The session manager's part: prepare, open the file, load, and wait while the first recall runs.
+    // The session manager's start-up load: prepare, open the file, load, and wait while the first
+    // recall runs.
     void openSession(const std::function<void()> &open)
     {
         const auto loader = resolver->consoleDataLoader();
-        loader->prepare(*scanned);
+        loader->prepare(*console);
         open();
         auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
         QSignalSpy finished(loadContext.get(),
                             &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
         QSignalSpy progress(loadContext.get(),
                             &Orvenna::Core::SessionLoadContext::snapshotPreLoadingProgress);
-        loader->load(*scanned, loadContext);
+        loader->load(*console, loadContext);
         preLoadingFinished = finished.count();
         for (const QList<QVariant> &step : progress)
             preLoadingProgress.push_back({step.at(0).toInt(), step.at(1).toInt()});
@@ -213,6 +118,7 @@ struct ProgramRun
     // True while the crossfade clock still ticks for the fades of the last recall.
     bool fading()
     {
+        const auto crossfades = resolver->coreResolver().crossfadeManager();
         bool ticking = false;
         QMetaObject::invokeMethod(
             crossfades.get(), [&] { ticking = crossfades->findChild<QTimer *>()->isActive(); },
@@ -229,16 +135,13 @@ struct ProgramRun
 
     OrvennaCore::ISession &session() const { return *console->session(); }
 
-    DatabaseTest::TestWorker worker{false};
-    QThread coreThread;
-    std::shared_ptr<Orvenna::Core::CrossfadeManager> crossfades{
-        new Orvenna::Core::CrossfadeManager, [](QObject *object) { object->deleteLater(); }};
-    TestSupport::ConsoleAssembly assembly;
+    // Destroyed last: it owns the console and what the root made with it as parent.
     QObject application;
-    OrvennaCore::IConsole *console = nullptr;
-    std::unique_ptr<TestSupport::ScannedConsole> scanned;
-    std::unique_ptr<UserInterface::DependencyResolver> resolver;
-    OrvennaCore::SnapshotManager *manager = nullptr;
+    std::unique_ptr<UserInterface::DependencyResolver> resolver = startedRoot(application);
+    // The real worker, with a way onto its thread.
+    DatabaseTest::TestWorker &worker = static_cast<DatabaseTest::TestWorker &>(*resolver->database());
+    OrvennaCore::IConsole *console = resolver->coreConsole(&application);
+    OrvennaCore::SnapshotManager *manager = resolver->snapshotManager(&application);
     int preLoadingFinished = 0;
     // (current, total) of each pre-loading step.
     std::vector<std::pair<int, int>> preLoadingProgress;

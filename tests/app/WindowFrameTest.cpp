@@ -1,10 +1,20 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
+#include "app/services/ConsoleStatus.h"
+#include "app/services/GpioController.h"
+#include "app/services/RealTimeClock.h"
+#include "assembly/MacroManager.h"
+#include "database/SqlWorker.h"
+#include "recall/SnapshotManager.h"
+#include "tests/database/WorkerTestSupport.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <gmock/gmock.h>
 
@@ -19,20 +29,18 @@ QObject *menuItem(QObject *root, const QString &text)
     return nullptr;
 }
 
+// The program's start-up in this process, up to the event loop, in a session folder of its own.
 TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
 {
     qputenv("QT_QUICK_BACKEND", "software");
-    QQmlApplicationEngine engine;
-    QStringList errors;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            errors << warning.toString();
-    });
-    UserInterface::Program::setContextProperties(
-        engine.rootContext(), static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()));
-    engine.load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
-    ASSERT_EQ(engine.rootObjects().size(), 1) << errors.join('\n').toStdString();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    DatabaseTest::TemporarySessionDirectory folder;
+    UserInterface::Program program(
+        *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()), {});
+    ASSERT_TRUE(program.start());
+    QQmlApplicationEngine &engine = *program.qmlEngine();
+    // The rest of the tests read their log lines without the program's pattern.
+    qSetMessagePattern(QString());
+    ASSERT_EQ(engine.rootObjects().size(), 1);
 
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     ASSERT_TRUE(window);
@@ -47,6 +55,53 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
     QSignalSpy quitting(&engine, &QQmlEngine::quit);
     QMetaObject::invokeMethod(quit, "trigger");
     EXPECT_EQ(quitting.count(), 1);
+
+    // The context properties of the services the program has, each the object its getter holds.
+    QQmlContext *context = engine.rootContext();
+    UserInterface::DependencyResolver &root = program.resolver();
+    const std::pair<const char *, QObject *> properties[] = {
+        {"consoleStatus", root.consoleStatus()},
+        {"snapshotManager", root.snapshotManager(&program.application())},
+        {"gpio", root.uiGpioController(&program.application())},
+        {"guiApp", &program.application()},
+        {"clock", program.application().clock()},
+        {"macroManagerHelper", OrvennaCore::MacroManager::instance()}};
+    for (const auto &[name, object] : properties)
+        EXPECT_EQ(context->contextProperty(QString::fromLatin1(name)).value<QObject *>(), object) << name;
+    for (const char *name : {"screenShotter", "engineStatus", "storageModel", "phrase"})
+        EXPECT_TRUE(context->contextProperty(QString::fromLatin1(name)).value<QObject *>()) << name;
+    // The session of the start-up load is in the console.
+    EXPECT_EQ(root.snapshotManager(&program.application())->snapshotCount(), 1);
+}
+
+TEST(ProgramInProcess, AQuitDuringARecallLetsItEndThenMarksTheSessionEnded)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    DatabaseTest::TemporarySessionDirectory folder;
+    QString autosave;
+    {
+        UserInterface::Program program(
+            *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()), {});
+        ASSERT_TRUE(program.start());
+        qSetMessagePattern(QString());
+        OrvennaCore::SnapshotManager *manager = program.resolver().snapshotManager(&program.application());
+        autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
+        QTimer::singleShot(0, [manager] {
+            manager->loadSnapshot(1);
+            QCoreApplication::quit();
+        });
+        EXPECT_EQ(program.exec(), 0);
+        EXPECT_FALSE(manager->loading());
+    }
+    sqlite3 *handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(autosave.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT crashRecovery FROM Session", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
 }
 
 } // namespace

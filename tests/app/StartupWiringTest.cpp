@@ -1,5 +1,5 @@
-#include "app/WorkerThreads.h"
 #include "app/CoreThreadResolver.h"
+#include "app/DependencyResolver.h"
 
 #include "assembly/CrossfadeManager.h"
 #include "database/SqlWorker.h"
@@ -48,15 +48,15 @@ private:
     static inline QStringList s_lines;
 };
 
-class WorkerThreadsTest : public testing::Test
+class StartupWiringTest : public testing::Test
 {
 protected:
-    WorkerThreadsTest()
+    StartupWiringTest()
     {
         qputenv("XDG_DATA_HOME", folder.path().toUtf8());
         QStandardPaths::setTestModeEnabled(false);
     }
-    ~WorkerThreadsTest() override { QStandardPaths::setTestModeEnabled(true); }
+    ~StartupWiringTest() override { QStandardPaths::setTestModeEnabled(true); }
 
     // Blocks the object's thread for the given time.
     static void hold(QObject *object, unsigned long milliseconds)
@@ -69,11 +69,11 @@ protected:
     QObject application;
 };
 
-TEST_F(WorkerThreadsTest, BeforeInitialiseNothingIsBuiltAndTeardownIsSilent)
+TEST_F(StartupWiringTest, BeforeInitialiseNothingIsBuiltAndTeardownIsSilent)
 {
     LogLines log;
     {
-        UserInterface::WorkerThreads threads({"pelmora"}, 1);
+        UserInterface::DependencyResolver threads({"pelmora"}, &application, {1, {}, {}});
         EXPECT_FALSE(threads.engine());
         EXPECT_FALSE(threads.database());
         EXPECT_FALSE(threads.engineConnector());
@@ -83,9 +83,9 @@ TEST_F(WorkerThreadsTest, BeforeInitialiseNothingIsBuiltAndTeardownIsSilent)
     EXPECT_TRUE(LogLines::lines().isEmpty()) << LogLines::lines().join('\n').toStdString();
 }
 
-TEST_F(WorkerThreadsTest, InitialisePutsEachWorkerOnItsNamedThread)
+TEST_F(StartupWiringTest, InitialisePutsEachWorkerOnItsNamedThread)
 {
-    UserInterface::WorkerThreads threads({"pelmora", "--warm-boot"});
+    UserInterface::DependencyResolver threads({"pelmora", "--warm-boot"}, &application);
     ASSERT_TRUE(threads.initialise(&application, false, false));
 
     EXPECT_TRUE(threads.options().warmBoot());
@@ -100,10 +100,10 @@ TEST_F(WorkerThreadsTest, InitialisePutsEachWorkerOnItsNamedThread)
     EXPECT_EQ(threads.engineConnector()->thread(), QThread::currentThread());
 }
 
-TEST_F(WorkerThreadsTest, ConnectorMessagesCrossToTheEngineThreadQueued)
+TEST_F(StartupWiringTest, ConnectorMessagesCrossToTheEngineThreadQueued)
 {
     LogLines log;
-    UserInterface::WorkerThreads threads({"pelmora"});
+    UserInterface::DependencyResolver threads({"pelmora"}, &application);
     ASSERT_TRUE(threads.initialise(&application, false, false));
     const auto engine = threads.engine();
 
@@ -118,11 +118,11 @@ TEST_F(WorkerThreadsTest, ConnectorMessagesCrossToTheEngineThreadQueued)
         EXPECT_FALSE(line.contains("Cannot queue arguments")) << line.toStdString();
 }
 
-TEST_F(WorkerThreadsTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUnstartedOne)
+TEST_F(StartupWiringTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUnstartedOne)
 {
     LogLines log;
     {
-        UserInterface::WorkerThreads threads({"pelmora"});
+        UserInterface::DependencyResolver threads({"pelmora"}, &application);
         ASSERT_TRUE(threads.initialise(&application, false, false));
         threads.database()->openSession(false).wait();
         threads.database()->load(
@@ -140,9 +140,9 @@ TEST_F(WorkerThreadsTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUns
                                      "Waiting session thread to finish..."));
 }
 
-TEST_F(WorkerThreadsTest, QuitThreadsTwiceIsHarmlessAndStopsTheDatabaseOnce)
+TEST_F(StartupWiringTest, QuitThreadsTwiceIsHarmlessAndStopsTheDatabaseOnce)
 {
-    UserInterface::WorkerThreads threads({"pelmora"});
+    UserInterface::DependencyResolver threads({"pelmora"}, &application);
     ASSERT_TRUE(threads.initialise(&application, false, false));
     threads.quitThreads();
     ASSERT_TRUE(threads.database()->wait(10000));
@@ -152,12 +152,12 @@ TEST_F(WorkerThreadsTest, QuitThreadsTwiceIsHarmlessAndStopsTheDatabaseOnce)
     EXPECT_FALSE(threads.coreResolver().crossfadeManager());
 }
 
-TEST_F(WorkerThreadsTest, AThreadBusyPastItsWaitIsKeptNotDestroyed)
+TEST_F(StartupWiringTest, AThreadBusyPastItsWaitIsKeptNotDestroyed)
 {
     LogLines log;
     QThread *core = nullptr;
     {
-        UserInterface::WorkerThreads threads({"pelmora"});
+        UserInterface::DependencyResolver threads({"pelmora"}, &application);
         ASSERT_TRUE(threads.initialise(&application, false, false));
         core = &threads.coreThread();
         hold(&threads.coreResolver(), 1500);
@@ -170,10 +170,11 @@ TEST_F(WorkerThreadsTest, AThreadBusyPastItsWaitIsKeptNotDestroyed)
     EXPECT_TRUE(kept);
 }
 
-TEST_F(WorkerThreadsTest, AnEngineSideNotBuiltInTimeFailsStartUp)
+TEST_F(StartupWiringTest, AnEngineSideNotBuiltInTimeFailsStartUp)
 {
     LogLines log;
-    UserInterface::WorkerThreads threads({"pelmora"}, 10000, std::chrono::milliseconds(0));
+    UserInterface::DependencyResolver threads({"pelmora"}, &application,
+                                              {10000, std::chrono::milliseconds(0), {}});
     EXPECT_FALSE(threads.initialise(&application, false, false));
     bool named = false;
     for (const QString &line : LogLines::lines())

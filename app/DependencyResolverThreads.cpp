@@ -1,0 +1,253 @@
+// The root's worker threads: start-up wiring, the engine-side builder and the shut-down.
+
+#include "DependencyResolver.h"
+
+#include "CoreThreadResolver.h"
+#include "WrexaConnectionFactory.h"
+#include "WrexaEmulation.h"
+#include "app/services/ConsoleStatus.h"
+
+#include "assembly/ConsoleSettings.h"
+#include "assembly/CoreMetaTypes.h"
+#include "assembly/ScopeManager.h"
+#include "database/SqlSocketInfoRepository.h"
+#include "database/SqlWorker.h"
+#include "engine/CoreEngineConnector.h"
+#include "engine/CoreEngineTypeConvertor.h"
+#include "engine/Engine.h"
+#include "engine/EngineManager.h"
+#include "engine/EngineMessenger.h"
+#include "io/IOHardwareFactory.h"
+#include "io/LocalAudioSocketController.h"
+#include "io/PortDataLoader.h"
+#include "io/SocketRegistry.h"
+#include "io/StructureConformers.h"
+#include "io/WrexaController.h"
+#include "io/WrexaLogger.h"
+#include "io/WrexaPortFactory.h"
+#include "io/WrexaSettings.h"
+#include "io/WrexaSocketFactory.h"
+#include "io/common/SamplerateSource.h"
+#include "model/Automixer.h"
+#include "model/ConsoleState.h"
+#include "model/MeterFactory.h"
+#include "model/MeterStore.h"
+#include "model/NullLogger.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+
+#include <vector>
+
+namespace UserInterface {
+
+namespace {
+
+// What must outlive a thread that did not end; reachable until the process exits.
+void keepUntilExit(std::shared_ptr<void> object)
+{
+    static auto *const kept = new std::vector<std::shared_ptr<void>>;
+    kept->push_back(std::move(object));
+}
+
+// Waits for the thread up to the bound; a thread still running then is kept alive until the
+// process ends, since destroying a running QThread aborts the program.
+void waitOrKeep(std::unique_ptr<QThread> &thread, const char *waitingLine, unsigned long bound)
+{
+    if (thread->isRunning())
+        qDebug() << waitingLine;
+    // Also waits for a thread that is still in its finished handlers, which isRunning no longer shows.
+    if (!thread->wait(bound)) {
+        qWarning() << thread->objectName() << "did not finish; it is left running until the process ends";
+        keepUntilExit(std::shared_ptr<QThread>(thread.release()));
+    }
+}
+
+} // namespace
+
+bool DependencyResolver::initialise(QObject *application, bool developerMode, bool cleanStart)
+{
+    // Before the first queued connection; it registers the engine messages and the session pointer.
+    OrvennaCore::registerCoreMetaTypes();
+
+    m_consoleStatus = new Orvenna::UI::ConsoleStatus(developerMode, application);
+    m_samplerateSource = std::make_shared<Orvenna::Core::SamplerateSource>();
+    auto *convertor = new CoreEngineTypeConvertor(application);
+    m_engineConnector = new CoreEngineConnector(convertor, application);
+
+    m_coreThread->setObjectName(QStringLiteral("CoreThread"));
+    m_coreResolver->moveToThread(m_coreThread.get());
+    QObject::connect(m_coreThread.get(), &QThread::started, m_coreResolver.get(),
+                     &Orvenna::DependencyResolver::start);
+    QObject::connect(m_coreThread.get(), &QThread::finished, m_coreResolver.get(),
+                     &Orvenna::DependencyResolver::shutdown);
+    m_coreThread->start();
+
+    m_database = m_seams.database ? m_seams.database(cleanStart)
+                                  : std::make_shared<Orvenna::Database::SqlWorker>(cleanStart);
+    m_database->setObjectName(QStringLiteral("DatabaseThread"));
+    m_database->start();
+
+    m_localAudioSocketController = std::make_shared<Orvenna::Core::LocalAudioSocketController>();
+
+    OrvennaCore::ConsoleState *const state = consoleState(application);
+    const auto meters = coreMeterFactory();
+    const auto registry = socketRegistry();
+    const auto scopes = scopeManager();
+    auto cardSlotSockets = std::make_shared<Orvenna::Core::WrexaSocketFactory>(
+        state, m_localAudioSocketController, meters, registry, scopes);
+    const auto store = meterStore();
+    const auto settings = consoleSettings();
+    const auto mixer = automixer();
+    const auto portData = portDataLoader();
+    const auto socketInfos = socketInfoRepository();
+
+    QObject::connect(
+        m_engineThread.get(), &QThread::started, m_engineThread.get(),
+        [=] { buildEngine(settings, socketInfos, mixer, portData, store, cardSlotSockets); },
+        Qt::DirectConnection);
+    m_engineThread->setObjectName(QStringLiteral("EngineThread"));
+    m_engineThread->start();
+    if (!waitForEngine())
+        return false;
+
+    connectEngine();
+    QThread::msleep(300);
+    sampleRateObserver(application);
+    return true;
+}
+
+bool DependencyResolver::waitForEngine()
+{
+    std::unique_lock<std::mutex> lock(m_builtMutex);
+    const auto deadline = std::chrono::steady_clock::now() + m_seams.buildBound;
+    while (!m_engine && std::chrono::steady_clock::now() < deadline)
+        m_built.wait_for(
+            lock, std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(10),
+                                                                deadline - std::chrono::steady_clock::now()));
+    if (m_engine)
+        return true;
+    qCritical() << "EngineThread did not build the engine side in time; quitting";
+    return false;
+}
+
+void DependencyResolver::buildEngine(std::shared_ptr<Orvenna::Core::ConsoleSettings> settings,
+                                     std::shared_ptr<OrvennaDatabase::SqlSocketInfoRepository> socketInfos,
+                                     std::shared_ptr<Orvenna::Core::Automixer> automixer,
+                                     std::shared_ptr<Orvenna::Core::PortDataLoader> portData,
+                                     std::shared_ptr<Orvenna::Core::MeterStore> meters,
+                                     std::shared_ptr<Orvenna::Core::WrexaSocketFactory> cardSlotSockets)
+{
+    using namespace Orvenna::Core;
+    auto logger = std::make_shared<Common::NullLogger>();
+    auto messenger = std::make_shared<EMS::EngineMessenger>(m_options.warmBoot(), logger);
+    auto cardSlotLogger = std::make_shared<WrexaLogger>(settings);
+    auto cardSlotSettings = std::make_shared<WrexaSettings>(settings, cardSlotLogger);
+    auto hardware = std::make_shared<IOHardwareFactory>();
+    auto cardConformer =
+        std::make_shared<CardStructureConformer>(socketInfos, std::make_shared<WrexaCardFactory>());
+    auto deviceConformer =
+        std::make_shared<DeviceStructureConformer>(cardConformer, std::make_shared<WrexaIODeviceFactory>());
+    auto portConformer = std::make_shared<PortStructureConformer>(socketInfos, deviceConformer);
+    auto emulation = std::make_shared<Orvenna::UI::WrexaEmulation>(cardSlotLogger);
+    auto connections = std::make_shared<Orvenna::UI::WrexaConnectionFactory>(emulation);
+    auto cardSlots =
+        std::make_shared<WrexaController>(cardSlotSettings, cardSlotLogger, connections, automixer,
+                                          std::make_shared<WrexaPortFactory>(settings, cardSlotSockets),
+                                          hardware, m_samplerateSource, portData, portConformer, meters);
+    auto manager =
+        std::make_shared<EMS::EngineManager>(m_options.warmBoot(), logger, *settings, cardSlots, messenger);
+    auto engine =
+        std::make_shared<Engine>(std::move(manager), meters, cardSlots, m_localAudioSocketController);
+    engine->start();
+
+    // Taken down on its own thread as the thread ends, then handed to the GUI thread to be deleted.
+    QObject *const guiThreadObject = QCoreApplication::instance();
+    QObject::connect(
+        m_engineThread.get(), &QThread::finished, engine.get(),
+        [adapter = engine.get(), controller = cardSlots.get(), guiThreadObject] {
+            adapter->stopEngine();
+            if (guiThreadObject) {
+                adapter->moveToThread(guiThreadObject->thread());
+                controller->moveToThread(guiThreadObject->thread());
+            }
+        },
+        Qt::DirectConnection);
+
+    std::lock_guard<std::mutex> lock(m_builtMutex);
+    m_cardSlotEmulation = std::move(emulation);
+    m_cardSlotController = std::move(cardSlots);
+    m_engine = std::move(engine);
+    m_built.notify_all();
+}
+
+void DependencyResolver::connectEngine()
+{
+    using Orvenna::Core::Engine;
+    const std::shared_ptr<Engine> adapter = engine();
+    QObject::connect(m_localAudioSocketController.get(),
+                     &Orvenna::Core::LocalAudioSocketController::consoleMessagePending, adapter.get(),
+                     &Engine::processConsoleMessage, Qt::QueuedConnection);
+    QObject::connect(m_engineConnector, &CoreEngineConnector::consoleMessagePending, adapter.get(),
+                     &Engine::processConsoleMessage, Qt::QueuedConnection);
+    QObject::connect(m_engineConnector, &CoreEngineConnector::meterMessagePending, adapter.get(),
+                     &Engine::processMeterMessage, Qt::QueuedConnection);
+}
+
+std::shared_ptr<Orvenna::Core::Engine> DependencyResolver::engine() const
+{
+    std::lock_guard<std::mutex> lock(m_builtMutex);
+    return m_engine;
+}
+
+std::shared_ptr<Orvenna::Core::WrexaController> DependencyResolver::cardSlotController() const
+{
+    std::lock_guard<std::mutex> lock(m_builtMutex);
+    return m_cardSlotController;
+}
+
+std::shared_ptr<Orvenna::UI::WrexaEmulation> DependencyResolver::cardSlotEmulation() const
+{
+    std::lock_guard<std::mutex> lock(m_builtMutex);
+    return m_cardSlotEmulation;
+}
+
+void DependencyResolver::quitThreads()
+{
+    if (m_coreThread)
+        m_coreThread->quit();
+    if (m_engineThread)
+        m_engineThread->quit();
+    if (m_pluginThread)
+        m_pluginThread->quit();
+    if (m_database && m_database->isRunning())
+        m_database->stop();
+}
+
+void DependencyResolver::waitForThreads()
+{
+    waitOrKeep(m_coreThread, "Waiting core thread to finish...", 1000);
+    waitOrKeep(m_engineThread, "Waiting engine thread to finish...", 1000);
+    waitOrKeep(m_pluginThread, "Waiting plugin thread to finish...", 1000);
+    if (m_database && m_database->isRunning()) {
+        qDebug() << "Waiting session thread to finish...";
+        // Every accepted write reaches the file before the program ends.
+        m_database->wait();
+    }
+}
+
+void DependencyResolver::keepWhatRunningThreadsUse()
+{
+    if (!m_engineThread) {
+        std::lock_guard<std::mutex> lock(m_builtMutex);
+        keepUntilExit(std::move(m_engine));
+        keepUntilExit(std::move(m_cardSlotController));
+        keepUntilExit(std::move(m_cardSlotEmulation));
+        keepUntilExit(m_localAudioSocketController);
+    }
+    if (!m_coreThread)
+        keepUntilExit(std::shared_ptr<Orvenna::Core::DependencyResolver>(std::move(m_coreResolver)));
+}
+
+} // namespace UserInterface

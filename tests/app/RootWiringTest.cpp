@@ -1,0 +1,166 @@
+#include "ProgramRun.h"
+
+#include "app/WrexaEmulation.h"
+#include "app/services/ConsoleStatus.h"
+#include "app/services/GpioController.h"
+#include "assembly/SoloController.h"
+#include "engine/CoreEngineConnector.h"
+#include "engine/Engine.h"
+#include "io/PortScannerFactory.h"
+#include "io/WrexaController.h"
+#include "model/IBusChannel.h"
+#include "model/IInputChannel.h"
+
+#include <QThread>
+
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AppTest::Notices;
+using AppTest::ProgramRun;
+
+TEST(RootWiring, BeforeInitialiseTheThreadBuiltSlotsAreEmpty)
+{
+    QObject application;
+    UserInterface::DependencyResolver root({"pelmora"}, &application, {1, {}, {}});
+    EXPECT_EQ(UserInterface::DependencyResolver::globalInstance().resolver, &root);
+    EXPECT_EQ(UserInterface::DependencyResolver::globalInstance().application, &application);
+    EXPECT_FALSE(root.engine());
+    EXPECT_FALSE(root.cardSlotController());
+    EXPECT_FALSE(root.cardSlotEmulation());
+    EXPECT_EQ(root.consoleStatus(), nullptr);
+    EXPECT_FALSE(root.database());
+}
+
+TEST(RootWiring, TheDestroyedRootLeavesTheProcessWideRecord)
+{
+    QObject application;
+    {
+        UserInterface::DependencyResolver root({"pelmora"}, &application);
+    }
+    EXPECT_EQ(UserInterface::DependencyResolver::globalInstance().resolver, nullptr);
+    EXPECT_EQ(UserInterface::DependencyResolver::globalInstance().application, nullptr);
+}
+
+class RootWiringTest : public testing::Test
+{
+protected:
+    DatabaseTest::TemporarySessionDirectory folder;
+    Notices notices;
+};
+
+TEST_F(RootWiringTest, TheEngineSideAndTheCardSlotsLiveOnTheEngineThread)
+{
+    ProgramRun run(notices);
+    const auto engine = run.resolver->engine();
+    const auto cardSlots = run.resolver->cardSlotController();
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(cardSlots);
+    EXPECT_EQ(engine->thread()->objectName(), "EngineThread");
+    EXPECT_EQ(cardSlots->thread()->objectName(), "EngineThread");
+    EXPECT_EQ(cardSlots->thread(), engine->thread());
+    // Both slots are emulated; the emulation keeps one emulator for each.
+    const auto emulation = run.resolver->cardSlotEmulation();
+    ASSERT_TRUE(emulation);
+    EXPECT_TRUE(emulation->isEmulationEnabled());
+    EXPECT_EQ(emulation->emulatorFor(1), emulation->emulatorFor(1));
+    EXPECT_NE(emulation->emulatorFor(1), emulation->emulatorFor(2));
+    EXPECT_EQ(run.resolver->consoleStatus()->thread(), QThread::currentThread());
+}
+
+TEST_F(RootWiringTest, EachServiceIsBuiltOnceWhoeverAsksFirst)
+{
+    ProgramRun run(notices);
+    UserInterface::DependencyResolver &root = *run.resolver;
+    QObject other;
+    // The builders and the getters share one solo controller, console and snapshot manager.
+    EXPECT_EQ(root.coreSoloController(&other), root.coreSoloController(&run.application));
+    EXPECT_EQ(root.coreSoloController(&other)->parent(), &run.application);
+    EXPECT_EQ(root.coreConsole(&other), run.console);
+    EXPECT_EQ(root.snapshotManager(&other), run.manager);
+    EXPECT_EQ(root.sampleRateObserver(&other), root.sampleRateObserver(&run.application));
+    EXPECT_EQ(root.uiGpioController(&other), root.uiGpioController(&run.application));
+    EXPECT_EQ(root.scopeManager(), root.scopeManager());
+    EXPECT_EQ(root.coreGangManager(), root.coreGangManager());
+    EXPECT_EQ(root.corePresetManager(), root.corePresetManager());
+    EXPECT_EQ(root.socketInfoRepository(), root.sessionRepositories().socketInfos);
+    // The port scanner factory is new on every call.
+    const auto first = root.localPortFactory();
+    const auto second = root.localPortFactory();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Orvenna::Core::PortScannerFactory>(first));
+}
+
+TEST_F(RootWiringTest, TheGpioViewFollowsTheCoreController)
+{
+    ProgramRun run(notices);
+    Orvenna::UI::GpioController *gpio = run.resolver->uiGpioController(&run.application);
+    QSignalSpy changed(gpio, &Orvenna::UI::GpioController::outputChanged);
+    EXPECT_FALSE(gpio->input());
+    gpio->setOutput(true);
+    EXPECT_TRUE(gpio->output());
+    EXPECT_TRUE(run.resolver->coreGpioController()->output());
+    gpio->setOutput(true);
+    EXPECT_EQ(changed.count(), 2) << "the core controller announces every write";
+}
+
+TEST_F(RootWiringTest, ChannelFaderMovesBecomeConsoleMessagesForTheEngine)
+{
+    ProgramRun run(notices);
+    QSignalSpy messages(run.resolver->engineConnector(),
+                        &UserInterface::CoreEngineConnector::consoleMessagePending);
+    OrvennaCore::IInputChannel *input = run.session().inputChannels().at(2);
+    input->setFaderGain(-12.0f);
+    EXPECT_GE(messages.count(), 1) << "an input channel reaches the connector";
+    messages.clear();
+    OrvennaCore::IBusChannel *bus = run.session().busChannels().at(0);
+    bus->setFaderGain(-6.0f);
+    EXPECT_GE(messages.count(), 1) << "a bus channel reaches the connector";
+}
+
+// Collects the debug lines of the running test.
+class LogLines
+{
+public:
+    LogLines() { s_previous = qInstallMessageHandler(&LogLines::record); }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
+    static QStringList lines()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_lines << message;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+TEST_F(RootWiringTest, ACleanStartDeletesTheOldAutosaveBeforeTheDatabaseOpensIt)
+{
+    {
+        ProgramRun run(notices);
+        run.openSession([&] { run.worker.openSession(false).get(); });
+        EXPECT_EQ(run.manager->createSnapshot(), 2);
+        run.settle();
+    }
+    LogLines log;
+    QObject application;
+    UserInterface::DependencyResolver root({"pelmora"}, &application);
+    ASSERT_TRUE(root.initialise(&application, false, true));
+    root.database()->openSession(false).get();
+    EXPECT_TRUE(LogLines::lines().contains(
+        "Application started by requesting deleting the old file. File removed..."));
+    EXPECT_EQ(DatabaseTest::queryInts(*root.database(), "SELECT count(*) FROM Snapshot WHERE number < 65534"),
+              std::vector<std::int64_t>{0});
+}
+
+} // namespace
