@@ -1,7 +1,7 @@
 #include "DependencyResolver.h"
 
 #include "CoreThreadResolver.h"
-#include "WrexaEmulation.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
 #include "assembly/ConsoleFactory.h"

@@ -3,8 +3,8 @@
 #include "DependencyResolver.h"
 
 #include "CoreThreadResolver.h"
-#include "WrexaConnectionFactory.h"
-#include "WrexaEmulation.h"
+#include "ui/io/wrexa/WrexaConnectionFactory.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
 #include "app/services/ConsoleStatus.h"
 
 #include "assembly/ConsoleSettings.h"
@@ -151,7 +151,7 @@ void DependencyResolver::buildEngine(std::shared_ptr<Orvenna::Core::ConsoleSetti
         std::make_shared<DeviceStructureConformer>(cardConformer, std::make_shared<WrexaIODeviceFactory>());
     auto portConformer = std::make_shared<PortStructureConformer>(socketInfos, deviceConformer);
     auto emulation = std::make_shared<Orvenna::UI::WrexaEmulation>(cardSlotLogger);
-    auto connections = std::make_shared<Orvenna::UI::WrexaConnectionFactory>(emulation);
+    auto connections = std::make_shared<Orvenna::UI::WrexaConnectionFactory>(messenger, emulation);
     auto cardSlots =
         std::make_shared<WrexaController>(cardSlotSettings, cardSlotLogger, connections, automixer,
                                           std::make_shared<WrexaPortFactory>(settings, cardSlotSockets),

@@ -1,6 +1,6 @@
 #include "ProgramRun.h"
 
-#include "app/WrexaEmulation.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
 #include "assembly/SoloController.h"
@@ -66,8 +66,8 @@ TEST_F(RootWiringTest, TheEngineSideAndTheCardSlotsLiveOnTheEngineThread)
     const auto emulation = run.resolver->cardSlotEmulation();
     ASSERT_TRUE(emulation);
     EXPECT_TRUE(emulation->isEmulationEnabled());
-    EXPECT_EQ(emulation->emulatorFor(1), emulation->emulatorFor(1));
-    EXPECT_NE(emulation->emulatorFor(1), emulation->emulatorFor(2));
+    EXPECT_EQ(emulation->emulatorFor(0), emulation->emulatorFor(0));
+    EXPECT_NE(emulation->emulatorFor(0), emulation->emulatorFor(1));
     EXPECT_EQ(run.resolver->consoleStatus()->thread(), QThread::currentThread());
 }
 

@@ -1,6 +1,6 @@
 #include "ChannelAutoMixer.h"
 
-#include "app/services/IMeter.h"
+#include "ui/channels/IMeter.h"
 #include "model/IInputChannel.h"
 
 namespace Orvenna::UI {

@@ -1,6 +1,6 @@
 #include "RtaSpectrumAnalyserModel.h"
 
-#include "app/services/IMeter.h"
+#include "ui/channels/IMeter.h"
 #include "channels/SpectrumAnalyzer.h"
 
 #include <algorithm>
