@@ -43,7 +43,8 @@ OrvennaTypes::SoloBusNumber soloBusNumberOf(int coreSoloBus)
 }
 
 Channel::Channel(OrvennaCore::IChannel *coreChannel, const ChannelBlocks &blocks, QObject *parent)
-    : ISoloable(parent), m_coreChannel(coreChannel),
+    : ISoloable(parent), m_coreChannel(coreChannel), m_coreChannelType(coreChannel->channelType()),
+      m_channelNumber(coreChannel->channelNumber()),
       m_audioChannel(dynamic_cast<OrvennaCore::IAudioChannel *>(coreChannel)),
       m_gangableChannel(dynamic_cast<OrvennaCore::IGangableChannel *>(coreChannel)), m_blocks(blocks)
 {
@@ -395,12 +396,7 @@ QVariant Channel::roleValue(const QByteArray &roleName) const
 
 ushort Channel::channelNumber() const
 {
-    return m_coreChannel->channelNumber();
-}
-
-int Channel::coreChannelType() const
-{
-    return m_coreChannel->channelType();
+    return m_channelNumber;
 }
 
 void Channel::toggleSoloBus1()

@@ -218,7 +218,7 @@ public:
     QVariant roleValue(const QByteArray &roleName) const;
 
     OrvennaCore::IChannel *coreChannel() const { return m_coreChannel; }
-    int coreChannelType() const;
+    int coreChannelType() const { return m_coreChannelType; }
 
     // The placement record, attached by the channel assigner after each load.
     void setUiChannelData(std::weak_ptr<OrvennaDatabase::IUiChannelData> data);
@@ -260,6 +260,9 @@ private:
     void tellCoreFaderTouched();
 
     OrvennaCore::IChannel *const m_coreChannel;
+    // Fixed at creation; kept so that look-ups work while core channels are being destroyed.
+    const int m_coreChannelType;
+    const ushort m_channelNumber;
     OrvennaCore::IAudioChannel *const m_audioChannel;
     OrvennaCore::IGangableChannel *const m_gangableChannel;
     ChannelBlocks m_blocks;

@@ -7,7 +7,8 @@
 namespace UserInterface {
 
 ChannelBank::ChannelBank(std::weak_ptr<OrvennaDatabase::IBankData> record, int capacity, QObject *parent)
-    : QAbstractListModel(parent), m_capacity(capacity), m_record(std::move(record))
+    : QAbstractListModel(parent), m_capacity(capacity), m_record(std::move(record)),
+      m_destructions(this, [this](Channel *channel) { forgetChannel(channel); })
 {}
 
 int ChannelBank::rowCount(const QModelIndex &parent) const
@@ -124,6 +125,7 @@ bool ChannelBank::insertRow(int row, Channel *channel)
     if (row < 0 || row >= m_capacity || isFull() || channelAt(row) || m_channels.contains(channel))
         return false;
     m_channels.append(channel);
+    m_destructions.watch(channel);
     channel->setIndexInBank(row);
     channel->setAssignedBank(bankNumber());
     slotChanged(row);
@@ -140,6 +142,13 @@ Channel *ChannelBank::removeRow(int row)
     m_channels.removeOne(channel);
     slotChanged(row);
     return channel;
+}
+
+// The slot of a destroyed channel is unknown: every row is announced.
+void ChannelBank::forgetChannel(Channel *channel)
+{
+    if (m_channels.removeOne(channel) && !m_bulk)
+        emit dataChanged(index(0), index(m_capacity - 1), {ChannelRole});
 }
 
 void ChannelBank::slotChanged(int row)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DestructionWatch.h"
+
 #include <QAbstractListModel>
 #include <QList>
 
@@ -82,6 +84,7 @@ signals:
     void bankIndexChanged();
 
 private:
+    void forgetChannel(Channel *channel);
     // Walks the slots from first in steps of step until one holds a channel.
     Channel *occupiedSlotFrom(int first, int step) const;
     void slotChanged(int row);
@@ -90,6 +93,7 @@ private:
     QList<Channel *> m_channels;
     std::weak_ptr<OrvennaDatabase::IBankData> m_record;
     bool m_bulk = false;
+    DestructionWatch<Channel> m_destructions;
 };
 
 } // namespace UserInterface

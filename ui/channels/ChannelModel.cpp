@@ -4,7 +4,9 @@
 
 namespace UserInterface {
 
-ChannelModel::ChannelModel(QObject *parent) : QAbstractListModel(parent) {}
+ChannelModel::ChannelModel(QObject *parent)
+    : QAbstractListModel(parent), m_destructions(this, [this](Channel *channel) { forgetChannel(channel); })
+{}
 
 int ChannelModel::rowCount(const QModelIndex &parent) const
 {
@@ -49,6 +51,7 @@ void ChannelModel::appendRow(Channel *channel)
     if (!channel)
         return;
     const int row = m_channels.size();
+    m_destructions.watch(channel);
     beginInsertRows(QModelIndex(), row, row);
     m_channels.append(channel);
     endInsertRows();
@@ -64,6 +67,7 @@ bool ChannelModel::insertRow(int row, Channel *channel)
     }
     if (row < 0 || row > m_channels.size())
         return false;
+    m_destructions.watch(channel);
     beginInsertRows(QModelIndex(), row, row);
     m_channels.insert(row, channel);
     endInsertRows();
@@ -149,6 +153,8 @@ void ChannelModel::setChannels(const QList<Channel *> &target)
     if (m_channels.isEmpty()) {
         if (target.isEmpty())
             return;
+        for (Channel *channel : target)
+            m_destructions.watch(channel);
         beginInsertRows(QModelIndex(), 0, target.size() - 1);
         m_channels = target;
         endInsertRows();
@@ -171,6 +177,18 @@ void ChannelModel::setChannels(const QList<Channel *> &target)
 }
 
 void ChannelModel::rowAssigned(Channel *, int) {}
+
+void ChannelModel::forgetChannel(Channel *channel)
+{
+    const int row = m_channels.indexOf(channel);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_channels.removeAt(row);
+    endRemoveRows();
+    assignRowsFrom(row);
+    emit lengthChanged();
+}
 
 void ChannelModel::assignRowsFrom(int first)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AbstractCopyable.h"
+#include "DestructionWatch.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -66,8 +67,11 @@ protected:
 
 private:
     void assignRowsFrom(int first);
+    // A destroyed channel leaves its row.
+    void forgetChannel(Channel *channel);
 
     QList<Channel *> m_channels;
+    DestructionWatch<Channel> m_destructions;
 };
 
 // The pinned channels: each channel's row is its stored pinned position.

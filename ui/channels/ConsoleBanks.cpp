@@ -7,7 +7,9 @@
 
 namespace UserInterface {
 
-ConsoleBanks::ConsoleBanks(QObject *parent) : QAbstractListModel(parent) {}
+ConsoleBanks::ConsoleBanks(QObject *parent)
+    : QAbstractListModel(parent), m_destructions(this, [this](ChannelBank *bank) { forgetBank(bank); })
+{}
 
 int ConsoleBanks::rowCount(const QModelIndex &parent) const
 {
@@ -31,6 +33,7 @@ void ConsoleBanks::add(ChannelBank *bank)
 {
     if (!bank || m_banks.contains(bank))
         return;
+    m_destructions.watch(bank);
     beginInsertRows(QModelIndex(), m_banks.size(), m_banks.size());
     m_banks.append(bank);
     endInsertRows();
@@ -158,6 +161,18 @@ Channel *ConsoleBanks::previousChannel(Channel *channel) const
             return m_banks.at(r)->lastChannel();
     }
     return nullptr;
+}
+
+void ConsoleBanks::forgetBank(ChannelBank *bank)
+{
+    const int row = m_banks.indexOf(bank);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_banks.removeAt(row);
+    endRemoveRows();
+    renumber();
+    emit countChanged();
 }
 
 void ConsoleBanks::renumber()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DestructionWatch.h"
 #include "IChannelBankFactory.h"
 #include "IConsoleBanks.h"
 
@@ -51,8 +52,10 @@ signals:
 
 private:
     void renumber();
+    void forgetBank(ChannelBank *bank);
 
     QList<ChannelBank *> m_banks;
+    DestructionWatch<ChannelBank> m_destructions;
 };
 
 class ConsoleBanksFactory : public QObject, public IConsoleBanksFactory

@@ -5,7 +5,8 @@
 namespace UserInterface {
 
 SoloMembersModel::SoloMembersModel(OrvennaTypes::SoloBusNumber bus, QObject *parent)
-    : QAbstractListModel(parent), m_bus(bus)
+    : QAbstractListModel(parent), m_destructions(this, [this](Channel *channel) { forgetChannel(channel); }),
+      m_bus(bus)
 {}
 
 int SoloMembersModel::rowCount(const QModelIndex &parent) const
@@ -32,6 +33,7 @@ void SoloMembersModel::update(Channel *channel)
     const OrvennaTypes::SoloBusNumber bus = channel->soloBus();
     const bool belongs = channel->soloEnabled() && (bus == OrvennaTypes::Solo1AndSolo2 || bus == m_bus);
     if (belongs && row < 0) {
+        m_destructions.watch(channel);
         beginInsertRows(QModelIndex(), m_members.size(), m_members.size());
         m_members.append(channel);
         endInsertRows();
@@ -42,15 +44,26 @@ void SoloMembersModel::update(Channel *channel)
     }
 }
 
+void SoloMembersModel::forgetChannel(Channel *channel)
+{
+    const int row = m_members.indexOf(channel);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_members.removeAt(row);
+    endRemoveRows();
+}
+
 SoloChannel::SoloChannel(OrvennaCore::ISoloChannel *coreChannel, const ChannelBlocks &blocks,
-                         QObject *altSource, QList<Channel *> soloableChannels, QObject *parent)
+                         QObject *altSource, const QList<Channel *> &soloableChannels, QObject *parent)
     : Channel(coreChannel, blocks, parent), m_coreSoloChannel(coreChannel),
-      m_soloables(std::move(soloableChannels)),
+
       m_soloMembers(new SoloMembersModel(soloBusNumberOf(coreChannel->soloBus()), this)),
       m_altSource(altSource)
 {
     const bool firstBus = coreChannel->soloBus() == OrvennaCore::FirstSoloBus;
-    for (Channel *soloable : m_soloables) {
+    for (Channel *soloable : soloableChannels) {
+        m_soloables.append(soloable);
         auto update = [this, soloable] { m_soloMembers->update(soloable); };
         connect(soloable, &Channel::soloTargetBusChanged, this, update);
         connect(soloable, &Channel::soloEnabledChanged, this, update);
@@ -87,8 +100,10 @@ void SoloChannel::setSoloMode(SoloMode mode)
 
 void SoloChannel::clearSolos()
 {
-    for (Channel *soloable : m_soloables)
-        soloable->setSoloEnabled(false);
+    for (const QPointer<Channel> &soloable : m_soloables) {
+        if (soloable)
+            soloable->setSoloEnabled(false);
+    }
 }
 
 void SoloChannel::checkSoloEnabledCount()
@@ -103,8 +118,8 @@ void SoloChannel::checkSoloEnabledCount()
 
 bool SoloChannel::soloedOffTheFirstBus() const
 {
-    return std::any_of(m_soloables.begin(), m_soloables.end(), [](Channel *soloable) {
-        return soloable->soloEnabled() && soloable->soloBus() != OrvennaTypes::Solo1;
+    return std::any_of(m_soloables.begin(), m_soloables.end(), [](const QPointer<Channel> &soloable) {
+        return soloable && soloable->soloEnabled() && soloable->soloBus() != OrvennaTypes::Solo1;
     });
 }
 

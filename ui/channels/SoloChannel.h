@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Channel.h"
+#include "DestructionWatch.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 
 namespace OrvennaCore {
 class ISoloChannel;
@@ -31,7 +33,10 @@ public:
     void update(Channel *channel);
 
 private:
+    void forgetChannel(Channel *channel);
+
     QList<Channel *> m_members;
+    DestructionWatch<Channel> m_destructions;
     const OrvennaTypes::SoloBusNumber m_bus;
 };
 
@@ -56,7 +61,7 @@ public:
     Q_ENUM(SoloMode)
 
     SoloChannel(OrvennaCore::ISoloChannel *coreChannel, const ChannelBlocks &blocks, QObject *altSource,
-                QList<Channel *> soloableChannels, QObject *parent = nullptr);
+                const QList<Channel *> &soloableChannels, QObject *parent = nullptr);
 
     int soloEnabledCount() const { return m_soloEnabledCount; }
     bool preFaderListenEnabled() const;
@@ -85,7 +90,8 @@ private:
     bool soloedOffTheFirstBus() const;
 
     OrvennaCore::ISoloChannel *const m_coreSoloChannel;
-    const QList<Channel *> m_soloables;
+    // Soloables may be destroyed before the solo channel.
+    QList<QPointer<Channel>> m_soloables;
     SoloMembersModel *const m_soloMembers;
     QObject *const m_altSource;
     int m_soloEnabledCount = 0;

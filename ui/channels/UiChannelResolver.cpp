@@ -11,13 +11,13 @@ namespace UserInterface {
 void UiChannelResolver::addChannel(Channel *channel)
 {
     if (channel && !m_channels.contains(channel))
-        m_channels.append(channel);
+        m_channels.append(QPointer<Channel>(channel));
 }
 
 Channel *UiChannelResolver::channelFor(int kind, int number) const
 {
-    for (Channel *channel : m_channels) {
-        if (channel->coreChannelType() == kind && channel->channelNumber() == quint16(number))
+    for (const QPointer<Channel> &channel : m_channels) {
+        if (channel && channel->coreChannelType() == kind && channel->channelNumber() == quint16(number))
             return channel;
     }
     qDebug() << "Unable to find channel with type " << kind << "and number:" << number;

@@ -3,10 +3,11 @@
 #include "IUiChannelResolver.h"
 
 #include <QList>
+#include <QPointer>
 
 namespace UserInterface {
 
-// Every channel wrapper of the run, in the order they were built; it owns none.
+// Every channel wrapper of the run, in the order they were built; it owns none and skips the destroyed.
 class UiChannelResolver : public IUiChannelResolver
 {
 public:
@@ -15,7 +16,7 @@ public:
     Channel *channelForCore(const OrvennaCore::IChannel *coreChannel) const override;
 
 private:
-    QList<Channel *> m_channels;
+    QList<QPointer<Channel>> m_channels;
 };
 
 } // namespace UserInterface

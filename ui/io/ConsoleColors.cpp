@@ -195,5 +195,7 @@ QColor ConsoleColors::channelColor(int channelType) const
 
 QColor ConsoleColors::channelShades(int channelType, int shade) const
 {
-    return channelColor(channelType).darker(100 + 40 * shade);
+    // QColor::darker(100) goes through HSV and may round a channel; shade 0 is the colour itself.
+    const QColor color = channelColor(channelType);
+    return shade == 0 ? color : color.darker(100 + 40 * shade);
 }

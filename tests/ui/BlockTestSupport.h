@@ -1,0 +1,122 @@
+#pragma once
+
+// The user-interface block factories as the composition root wires them, over a real console.
+
+#include "ConsoleAssembly.h"
+
+#include "channels/ChannelBusSendFactory.h"
+#include "channels/ChannelBusSendsFactory.h"
+#include "channels/DynamicsFactory.h"
+#include "channels/DynamicsProcessorFactory.h"
+#include "channels/EqualiserBandFactory.h"
+#include "channels/EqualiserBandsFactory.h"
+#include "channels/EqualiserFactory.h"
+#include "channels/InputFactory.h"
+#include "channels/InsertFactory.h"
+#include "channels/MeterFactory.h"
+#include "channels/OutputFactory.h"
+#include "channels/PanFactory.h"
+#include "channels/PassbandFactory.h"
+#include "channels/ValvixFactory.h"
+#include "io/sockets/AudioReceiverFactory.h"
+#include "io/sockets/AudioSourceFactory.h"
+#include "io/sockets/SocketFactory.h"
+#include "io/sockets/SocketStore.h"
+
+#include "assembly/IConsole.h"
+#include "assembly/ISession.h"
+#include "model/IInputChannel.h"
+
+#include <QAbstractItemModelTester>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace UiBlocksTest {
+
+struct BlockFactories
+{
+    explicit BlockFactories(OrvennaCore::IConsoleState *consoleState) : sendLists(&sends, consoleState) {}
+
+    UserInterface::MeterFactory meters;
+    UserInterface::SocketStore store;
+    UserInterface::SocketFactory sockets{&meters, &store};
+    UserInterface::AudioReceiverFactory receivers{&sockets};
+    UserInterface::AudioSourceFactory sources{&sockets};
+    UserInterface::PanFactory pans;
+    UserInterface::PassbandFactory passbands;
+    UserInterface::InputFactory inputs{&meters};
+    UserInterface::ValvixFactory valvixes{&meters};
+    UserInterface::InsertFactory inserts{&receivers, &sources};
+    UserInterface::OutputFactory outputs{&pans, &sources, &meters};
+    UserInterface::DynamicsProcessorFactory processors{&meters};
+    UserInterface::DynamicsFactory dynamics{&processors, &passbands, &sockets, &meters};
+    UserInterface::EqualiserBandFactory bands{&meters};
+    UserInterface::EqualiserBandsFactory bandLists{&bands};
+    UserInterface::EqualiserFactory equalisers{&passbands, &bandLists, &sources};
+    UserInterface::ChannelBusSendFactory sends{&pans};
+    UserInterface::ChannelBusSendsFactory sendLists;
+};
+
+// The assembled console after its first session defaults; the wrappers are children of the
+// core channels, as the channel factory makes them.
+class ConsoleBlocksTest : public testing::Test
+{
+protected:
+    ConsoleBlocksTest() { assembly.state.applySessionDefaults(); }
+
+    OrvennaCore::IInputChannel *input(int index) const
+    {
+        return console->session()->inputChannels().at(index);
+    }
+
+    TestSupport::ConsoleAssembly assembly;
+    QObject owner;
+    OrvennaCore::IConsole *console = assembly.consoleFactory.createConsole(&owner);
+    BlockFactories factories{&assembly.state};
+};
+
+// QAbstractItemModelTester in warning mode; a "FAIL!" line fails the test. A model whose display
+// role is an object by design names the tester's string check it is exempt from.
+class CheckedModel
+{
+public:
+    explicit CheckedModel(QAbstractItemModel *model, QString exemptCheck = QString())
+        : m_previous(install(std::move(exemptCheck))),
+          m_tester(model, QAbstractItemModelTester::FailureReportingMode::Warning)
+    {}
+    ~CheckedModel()
+    {
+        qInstallMessageHandler(m_previous);
+        EXPECT_TRUE(failures().isEmpty()) << failures().join('\n').toStdString();
+        failures().clear();
+        exempt().clear();
+    }
+
+private:
+    static QStringList &failures()
+    {
+        static QStringList list;
+        return list;
+    }
+    static QtMessageHandler install(QString exemptCheck)
+    {
+        exempt() = std::move(exemptCheck);
+        return qInstallMessageHandler(&CheckedModel::record);
+    }
+    static QString &exempt()
+    {
+        static QString check;
+        return check;
+    }
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (message.contains(QLatin1String("FAIL!")) && (exempt().isEmpty() || !message.contains(exempt())))
+            failures() << message;
+    }
+
+    QtMessageHandler m_previous;
+    QAbstractItemModelTester m_tester;
+};
+
+} // namespace UiBlocksTest
