@@ -28,8 +28,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QThread>
+
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -364,6 +367,21 @@ TEST_F(BlockWrappersTest, QmlBindingOnPanBalanceFollowsTheCore)
     ASSERT_TRUE(item) << component.errorString().toStdString();
     core->balanceProperty.set(-0.25f, false, Orvenna::Common::LoadedOrigin);
     EXPECT_DOUBLE_EQ(item->property("shown").toDouble(), -25.0);
+}
+
+TEST_F(BlockWrappersTest, ARecallWritingFromAPoolThreadReachesTheWrapperOnTheGuiThread)
+{
+    OrvennaCore::IInput *core = input(0)->input();
+    UserInterface::Input *wrapper = factories.inputs.create(core, input(0));
+    QThread *heardOn = nullptr;
+    QObject::connect(wrapper, &UserInterface::Input::trimChanged, wrapper,
+                     [&heardOn] { heardOn = QThread::currentThread(); });
+    QSignalSpy trim(wrapper, &UserInterface::Input::trimChanged);
+    std::thread recall([core] { core->trimProperty.set(7.0f, false, Orvenna::Common::LoadedOrigin); });
+    recall.join();
+    ASSERT_TRUE(trim.wait(1000));
+    EXPECT_EQ(heardOn, QThread::currentThread());
+    EXPECT_FLOAT_EQ(wrapper->trim(), 7.0f);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "BlockTestSupport.h"
 #include "SocketTestSupport.h"
 
 #include "channels/DisabledSocketPropertiesScope.h"
@@ -9,6 +8,8 @@
 #include "model/AudioReceiver.h"
 #include "model/IGlobalScope.h"
 #include "model/LCRReceiver.h"
+#include "recall/ChannelLoadScope.h"
+#include "recall/GlobalScope.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -95,11 +96,12 @@ TEST_F(SocketSafesTest, TheDisabledScopeNeverChanges)
     EXPECT_TRUE(seen.names.isEmpty());
 }
 
-using GlobalSocketSafeTest = UiBlocksTest::ConsoleBlocksTest;
-
-TEST_F(GlobalSocketSafeTest, TheConsoleWideSafeIsTheInverseOfTheLoadFlag)
+TEST_F(SocketSafesTest, TheConsoleWideSafeIsTheInverseOfTheLoadFlag)
 {
-    OrvennaCore::IGlobalScope *global = console->session()->globalScope();
+    OrvennaCore::ChannelLoadScope inputs(0, &owner), auxes(5, &owner), groups(6, &owner), matrices(4, &owner),
+        controlGroups(2, &owner);
+    OrvennaCore::GlobalScope globalScope(&inputs, &auxes, &groups, &matrices, &controlGroups, &owner);
+    OrvennaCore::IGlobalScope *global = &globalScope;
     // The session's stored row of the socket-property kind, as a load binds it.
     auto row = std::make_shared<OrvennaDatabase::SqlLoadScope>(1, 1, 4, 0);
     global->setData({}, {}, {}, row, {}, {}, {});

@@ -9,6 +9,8 @@
 #include "io/sockets/SenderSocketModel.h"
 #include "io/sockets/SenderSocketProxy.h"
 
+#include "database/SqlSocketInfo.h"
+#include "io/WrexaSenderSocket.h"
 #include "model/AudioReceiver.h"
 
 #include <QMetaMethod>
@@ -44,6 +46,30 @@ TEST_F(SocketWrappersTest, NamesFollowTheSocketTypeNumberAndMode)
         EXPECT_EQ(socket->name(), c.name) << c.type;
         EXPECT_EQ(socket->fullName(), c.fullName) << c.type << " mode " << c.mode;
         EXPECT_EQ(socket->number(), 12);
+    }
+}
+
+TEST_F(SocketWrappersTest, CardSocketsAreNamedByDeviceThenCardType)
+{
+    const struct
+    {
+        int socketType;
+        int deviceType;
+        int cardType;
+        const char *name;
+        int shownDeviceType;
+    } cases[] = {{10, 23, 0, "Pellion In", 23}, {10, 1, 13, "ADAT In", 1},  {10, 1, 2, "Line In", 1},
+                 {11, 27, 0, "ME Out", 27},     {10, 27, 0, "Line In", 27}, {11, 25, 15, "Dante Out", 25},
+                 {10, 24, 0, "Line In", 19}};
+    for (const auto &c : cases) {
+        auto row = std::make_shared<OrvennaDatabase::SqlSocketInfo>(1, 1, 2, 1, c.socketType, 0, 4, 0, 0,
+                                                                    c.deviceType, 0, c.cardType, 0);
+        auto core = std::make_shared<OrvennaCore::WrexaSenderSocket>(
+            &state, controller, QStringLiteral("/io/wrexa/1/4/signal"), 4, 0, 4, nullptr, 0, false, 3);
+        core->setSocketInfo(row);
+        SenderSocket *socket = factory.createSenderSocket(core, &owner);
+        EXPECT_EQ(socket->name(), c.name) << c.deviceType << "/" << c.cardType;
+        EXPECT_EQ(socket->deviceType(), c.shownDeviceType);
     }
 }
 
