@@ -1,4 +1,4 @@
-#include "ModelTesting.h"
+#include "ChannelLayerFixture.h"
 
 #include "tests/app/ProgramRun.h"
 
@@ -57,7 +57,11 @@ struct SnapshotSession
 class SnapshotModelTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { shared = new SnapshotSession(5); }
+    static void SetUpTestSuite()
+    {
+        shared = new SnapshotSession(5);
+        UiTest::testModel(shared->model);
+    }
     static void TearDownTestSuite()
     {
         delete shared;
@@ -98,7 +102,6 @@ protected:
     AppTest::ProgramRun &run = shared->run;
     SnapshotModel *model = shared->model;
     QObject &parent = shared->parent;
-    UiTest::CheckedModel checked{model};
 };
 
 SnapshotSession *SnapshotModelTest::shared = nullptr;
@@ -184,7 +187,7 @@ TEST(SnapshotModelRemovalTest, DeletingASnapshotRemovesItsRowAndASessionLoadEmpt
 {
     SnapshotSession session(3);
     SnapshotModel *model = session.model;
-    UiTest::CheckedModel checked(model);
+    UiTest::testModel(model);
     QSignalSpy counted(model, &SnapshotModel::countChanged);
 
     session.run.manager->deleteSnapshot(2);
