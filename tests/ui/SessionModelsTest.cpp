@@ -5,6 +5,7 @@
 #include "channels/ChannelList.h"
 #include "channels/ChannelScope.h"
 #include "channels/ChannelScopeFactory.h"
+#include "channels/FileOperationMonitor.h"
 #include "channels/GlobalScope.h"
 #include "channels/GlobalScopeFactory.h"
 #include "channels/GroupMember.h"
@@ -13,6 +14,7 @@
 #include "channels/SessionFactory.h"
 #include "channels/SnapshotDetailFactory.h"
 #include "channels/SnapshotFactory.h"
+#include "channels/SnapshotModel.h"
 #include "channels/SnapshotModelFactory.h"
 #include "channels/SoloChannel.h"
 #include "channels/UiChannelResolver.h"
@@ -29,6 +31,9 @@
 #include "model/IGlobalScope.h"
 #include "model/IInputChannel.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -305,21 +310,30 @@ TEST_F(SessionModelsTest, TheAutomixerWritesAsUserEditsThroughTheCoreLimits)
     automixer.setMixerAFloor(-130.0f);
 }
 
+// The session factory as the composition root builds it.
+struct SessionWrapperFactory
+{
+    explicit SessionWrapperFactory(std::shared_ptr<UserInterface::IChannelScopeFactory> scopes)
+        : factory(&listFactory, &snapshotModels, &snapshots,
+                  std::make_shared<UserInterface::GlobalScopeFactory>(std::move(scopes)), resolver)
+    {}
+
+    std::shared_ptr<UserInterface::UiChannelResolver> resolver =
+        std::make_shared<UserInterface::UiChannelResolver>();
+    UserInterface::GroupMemberFactory memberFactory;
+    UserInterface::GroupMembersModelFactory membersFactory{&memberFactory};
+    UserInterface::ChannelFactory channelFactory{&membersFactory, resolver};
+    UserInterface::ChannelListFactory listFactory{&channelFactory};
+    UserInterface::SnapshotModelFactory snapshotModels{
+        std::make_shared<UserInterface::SnapshotDetailFactory>()};
+    UserInterface::SnapshotFactory snapshots;
+    UserInterface::SessionFactory factory;
+};
+
 TEST_F(SessionModelsTest, TheSessionWrapperForwardsToTheCoreSessionAndKeepsTheActiveSoloChannel)
 {
-    auto resolver = std::make_shared<UserInterface::UiChannelResolver>();
-    UserInterface::GroupMemberFactory memberFactory;
-    UserInterface::GroupMembersModelFactory membersFactory(&memberFactory);
-    UserInterface::ChannelFactory channelFactory(&membersFactory, resolver);
-    UserInterface::ChannelListFactory listFactory(&channelFactory);
-    UserInterface::SnapshotModelFactory snapshotModels(
-        std::make_shared<UserInterface::SnapshotDetailFactory>());
-    UserInterface::SnapshotFactory snapshots;
-    UserInterface::SessionFactory factory(&listFactory, &snapshotModels, &snapshots,
-                                          std::make_shared<UserInterface::GlobalScopeFactory>(scopeFactory),
-                                          resolver);
-
-    UserInterface::Session *wrapper = factory.create(&session(), &parent);
+    SessionWrapperFactory factory(scopeFactory);
+    UserInterface::Session *wrapper = factory.factory.create(&session(), &parent);
 
     ASSERT_NE(wrapper->channels(), nullptr);
     EXPECT_EQ(wrapper->channels()->count(), 105);
@@ -361,6 +375,84 @@ TEST_F(SessionModelsTest, TheSessionWrapperForwardsToTheCoreSessionAndKeepsTheAc
     wrapper->preferences()->setMasterFaderChannel(nullptr);
     session().meterPreferences()->setDefaults();
     wrapper->setName(name);
+}
+
+TEST_F(SessionModelsTest, QmlBindingsFollowTheSessionWrapper)
+{
+    qmlRegisterUncreatableType<UserInterface::Session>("orvenna", 1, 0, "Session",
+                                                       "Cannot create Session from QML");
+    qmlRegisterUncreatableType<UserInterface::SnapshotModel>("orvenna", 1, 0, "SnapshotModel",
+                                                             "Cannot create SnapshotModel from QML");
+    qmlRegisterUncreatableType<UserInterface::GlobalScope>("orvenna", 1, 0, "GlobalScope",
+                                                           "Cannot create GlobalScope from QML");
+    qmlRegisterUncreatableType<UserInterface::ChannelScope>("orvenna", 1, 0, "ChannelScope",
+                                                            "Cannot create ChannelScope from QML");
+    SessionWrapperFactory factory(scopeFactory);
+    UserInterface::Session *wrapper = factory.factory.create(&session(), &parent);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("session"), wrapper);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import orvenna 1.0\n"
+                      "QtObject {\n"
+                      "    property string shown: session.name\n"
+                      "    property int snapshots: session.snapshots.count\n"
+                      "    property bool eqSafe: session.globalScope.inputChannelScope.equaliserSafeEnabled\n"
+                      "    property bool effectsSafe: session.globalScope.effectsScopeEnabled\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    const QString name = session().name();
+
+    session().setName(QStringLiteral("Evening"));
+    coreGlobalScope()->inputChannelScope()->setLoadEqualiserData(false);
+    coreGlobalScope()->setLoadEffectData(false);
+
+    EXPECT_EQ(view->property("shown").toString(), "Evening");
+    EXPECT_EQ(view->property("snapshots").toInt(), wrapper->snapshots()->rowCount());
+    EXPECT_TRUE(view->property("eqSafe").toBool());
+    EXPECT_TRUE(view->property("effectsSafe").toBool());
+
+    coreGlobalScope()->inputChannelScope()->setLoadEqualiserData(true);
+    coreGlobalScope()->setLoadEffectData(true);
+    EXPECT_FALSE(view->property("eqSafe").toBool());
+    session().setName(name);
+}
+
+TEST(FileOperationMonitorTest, ProgressAndRunningFollowTheOperation)
+{
+    Orvenna::UI::FileOperationMonitor monitor;
+    QSignalSpy running(&monitor, &Orvenna::UI::FileOperationMonitor::runningChanged);
+    QSignalSpy progress(&monitor, &Orvenna::UI::FileOperationMonitor::progressChanged);
+    QSignalSpy errors(&monitor, &Orvenna::UI::FileOperationMonitor::fileOperationError);
+
+    monitor.started();
+    EXPECT_TRUE(monitor.running());
+    EXPECT_EQ(running.count(), 1);
+    EXPECT_EQ(progress.count(), 0);
+    monitor.progress(40);
+    monitor.progress(40);
+    monitor.progress(100);
+    EXPECT_EQ(progress.count(), 2);
+    monitor.finished();
+    EXPECT_FALSE(monitor.running());
+    EXPECT_EQ(running.count(), 2);
+    EXPECT_EQ(progress.count(), 2);
+    monitor.started();
+    EXPECT_EQ(monitor.progressValue(), 0);
+    monitor.progress(1000);
+    EXPECT_EQ(monitor.progressValue(), 255);
+    monitor.progress(-3);
+    EXPECT_EQ(monitor.progressValue(), 0);
+
+    for (const int code : {0, 1, 7})
+        monitor.error(code);
+    ASSERT_EQ(errors.count(), 3);
+    EXPECT_EQ(errors.at(0).at(0).toString(), "Unable to open file");
+    EXPECT_EQ(errors.at(1).at(0).toString(), "The fileformat of the file was not valid");
+    EXPECT_EQ(errors.at(2).at(0).toString(), "Unknown file operation error");
+    EXPECT_TRUE(monitor.running());
 }
 
 } // namespace
