@@ -135,9 +135,12 @@ TEST_F(SessionManagerTest, ARefusedFileChangesNothing)
 
     test.manager.loadSessionFrom(QUrl::fromLocalFile(newer));
     test.manager.loadSessionFrom(QUrl(QStringLiteral("http://[invalid")));
+    // Only local files reach the database.
+    test.manager.loadSessionFrom(QUrl(QStringLiteral("http://host/Remote.session")));
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(refused.count(), 1);
+    ASSERT_EQ(refused.count(), 2);
+    EXPECT_EQ(refused.at(1).at(1).toString(), "Remote.session");
     EXPECT_EQ(refused.first().at(0).toBool(), false);
     EXPECT_EQ(refused.first().at(1).toString(), "Newer.session");
     EXPECT_EQ(test.run.session().fileUrl(), saved.toString());

@@ -203,6 +203,23 @@ TEST(SnapshotModelRemovalTest, DeletingASnapshotRemovesItsRowAndASessionLoadEmpt
     session.run.session().endSessionLoad();
 }
 
+TEST_F(SnapshotModelTest, ARecordNumberedBeyondTheListIsAppendedAndRemovedAgain)
+{
+    OrvennaCore::ISnapshotDataList *list = run.session().snapshotDataList();
+    auto record = std::make_shared<OrvennaDatabase::SqlSnapshotData>(99, 9);
+    record->setName(QStringLiteral("Late"));
+
+    emit list->snapshotDataAdded(record);
+    ASSERT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(detailAt(4)->name(), "Late");
+
+    emit list->snapshotDataRemoved(std::weak_ptr<OrvennaCore::ISnapshotData>());
+    EXPECT_EQ(model->rowCount(), 5);
+    emit list->snapshotDataRemoved(record);
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4"}));
+}
+
 TEST_F(SnapshotModelTest, ADetailForwardsRecordChangesAndReadsNothingOnceTheRecordIsGone)
 {
     SnapshotDetail *detail = detailAt(2);
