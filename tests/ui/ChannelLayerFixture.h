@@ -2,11 +2,13 @@
 
 // The real console with every channel wrapped, as the composition root builds the channel layer.
 
+#include "BlockTestSupport.h"
 #include "ConsoleAssembly.h"
 
 #include "channels/Channel.h"
 #include "channels/ChannelFactory.h"
 #include "channels/ChannelList.h"
+#include "channels/ChannelScopeFactory.h"
 #include "channels/GroupMember.h"
 #include "channels/GroupMembersModel.h"
 #include "channels/UiChannelResolver.h"
@@ -82,7 +84,13 @@ struct ChannelLayer
         std::make_shared<UserInterface::UiChannelResolver>();
     UserInterface::GroupMemberFactory memberFactory;
     UserInterface::GroupMembersModelFactory membersFactory{&memberFactory};
-    UserInterface::ChannelFactory channelFactory{&membersFactory, resolver};
+    UiBlocksTest::BlockFactories blocks{&assembly.state};
+    std::shared_ptr<UserInterface::ChannelScopeFactory> scopes =
+        std::make_shared<UserInterface::ChannelScopeFactory>();
+    UserInterface::ChannelFactory channelFactory{
+        &blocks.inputs,     &blocks.valvixes, &blocks.outputs,   &blocks.inserts,
+        &blocks.equalisers, &blocks.dynamics, &blocks.sendLists, &membersFactory,
+        resolver,           scopes,           &blocks.receivers, &blocks.meters};
     UserInterface::ChannelListFactory listFactory{&channelFactory};
     UserInterface::ChannelList *channels = nullptr;
 };

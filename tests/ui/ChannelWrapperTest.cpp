@@ -1,15 +1,23 @@
-#include "ChannelLayerFixture.h"
+#include "LayoutFixture.h"
 
 #include "channels/BusChannel.h"
 #include "channels/ChannelModel.h"
+#include "channels/Console.h"
+#include "channels/ConsoleBanks.h"
+#include "channels/ConsoleFactory.h"
 #include "channels/ControlGroupChannel.h"
+#include "channels/ISessionFactory.h"
 #include "channels/SoloChannel.h"
+#include "channels/SpectrumAnalyzerFactory.h"
+#include "io/DesktopSettings.h"
 
+#include "model/IAudioChannel.h"
 #include "model/IBusChannel.h"
 #include "model/IBusMember.h"
 #include "model/IBusMembers.h"
 #include "model/IChannel.h"
 #include "model/IControlGroupChannel.h"
+#include "model/IInput.h"
 #include "model/Property.h"
 
 #include <QCoreApplication>
@@ -321,20 +329,78 @@ TEST_F(ChannelWrapperTest, ARecallOnAWorkerThreadReachesTheWrapperOnItsOwnThread
     EXPECT_FLOAT_EQ(channel->faderGain(), -3.0f);
 }
 
-TEST_F(ChannelWrapperTest, BlocksOfEachKind)
+TEST_F(ChannelWrapperTest, EachKindCarriesItsBlocks)
 {
+    struct Carried
+    {
+        int kind;
+        bool blocks;
+        bool valvix;
+        bool recordingInsert;
+        bool sends;
+        bool members;
+        bool automixer;
+        bool inputSockets;
+    };
+    const Carried table[] = {
+        {OrvennaCore::InputChannelType, true, true, true, true, true, true, true},
+        {OrvennaCore::BusChannelType, true, true, false, true, true, false, false},
+        {OrvennaCore::MasterChannelType, true, true, false, true, true, false, false},
+        {OrvennaCore::MatrixChannelType, true, true, false, true, true, false, false},
+        {OrvennaCore::ControlGroupChannelType, false, false, false, false, false, false, false},
+        {OrvennaCore::SoloChannelType, true, false, false, false, false, false, false},
+    };
     for (Channel *channel : layer.channels->channels()) {
-        const int kind = channel->coreChannelType();
-        const bool hasMembers =
-            kind != OrvennaCore::ControlGroupChannelType && kind != OrvennaCore::SoloChannelType;
-        EXPECT_EQ(channel->members() != nullptr, hasMembers) << channel->name().toStdString();
+        const auto carried = std::find_if(std::begin(table), std::end(table), [&](const Carried &c) {
+            return c.kind == channel->coreChannelType();
+        });
+        ASSERT_NE(carried, std::end(table));
+        const std::string name = channel->name().toStdString();
+        for (QObject *block :
+             {static_cast<QObject *>(channel->input()), static_cast<QObject *>(channel->output()),
+              static_cast<QObject *>(channel->preInsert()), static_cast<QObject *>(channel->postInsert()),
+              static_cast<QObject *>(channel->eq()), static_cast<QObject *>(channel->multiDynamics()),
+              static_cast<QObject *>(channel->keyedDynamics())})
+            EXPECT_EQ(block != nullptr, carried->blocks) << name;
+        EXPECT_EQ(channel->valvix() != nullptr, carried->valvix) << name;
+        EXPECT_EQ(channel->recordingInsert() != nullptr, carried->recordingInsert) << name;
+        EXPECT_EQ(channel->sends() != nullptr, carried->sends) << name;
+        EXPECT_EQ(channel->members() != nullptr, carried->members) << name;
+        EXPECT_EQ(channel->channelAutomixer() != nullptr, carried->automixer) << name;
+        // Without a socket the receiver factory decides what the channel gets.
+        if (carried->inputSockets) {
+            EXPECT_NE(channel->inputSockets(), nullptr) << name;
+        }
+        EXPECT_NE(channel->safes(), nullptr) << name;
+        EXPECT_NE(channel->socketPropertiesScope(), nullptr) << name;
+        // Every block wrapper lives as long as its core channel.
+        if (channel->input()) {
+            EXPECT_EQ(channel->input()->parent(), channel->coreChannel()) << name;
+        }
     }
+    EXPECT_NE(qobject_cast<SoloChannel *>(layer.channels->soloChannel1())->altSource(), nullptr);
     EXPECT_EQ(layer.input(1)->members()->rowCount(), 0);
     // A group bus lists the channels that send to it.
     EXPECT_GT(layer.bus(11)->members()->sourceModel()->rowCount(), 0);
     UiTest::testModel(layer.bus(11)->members());
+    UiTest::testModel(layer.bus(11)->members()->sourceModel());
     EXPECT_EQ(static_cast<BusChannel *>(layer.bus(11))->busId(),
               static_cast<OrvennaCore::IBusChannel *>(layer.bus(11)->coreChannel())->busNumber());
+}
+
+TEST_F(ChannelWrapperTest, TheInputBlockFollowsTheChannelsStereoMode)
+{
+    Channel *channel = layer.input(12);
+    channel->setIsStereo(true);
+    auto *core = channel->coreChannel();
+    auto *input = static_cast<OrvennaCore::IAudioChannel *>(core)->input();
+    // Stereo: the polarity cycles through all four states.
+    for (int press = 0; press < 2; ++press)
+        channel->input()->togglePolarity();
+    EXPECT_EQ(int(input->polarity()), 2);
+    // Mono again: a one-sided polarity is taken back.
+    channel->setIsStereo(false);
+    EXPECT_EQ(int(input->polarity()), 0);
 }
 
 TEST_F(ChannelWrapperTest, AuxMembersAtTheSilentGainAreFilteredOut)
@@ -405,11 +471,14 @@ TEST_F(ChannelWrapperTest, ControlGroupsFollowTheirCoreMembers)
 TEST_F(ChannelWrapperTest, NullChannelsForAControlGroupWarnAndChangeNothing)
 {
     auto *group = qobject_cast<ControlGroupChannel *>(layer.channels->at(94));
+    UiTest::LogCapture log;
     group->addChannel(nullptr);
     group->addChannels({QVariant(42)});
     group->removeChannel(nullptr);
     group->addSpillSelection(nullptr);
     EXPECT_EQ(group->channelCount(), 0);
+    EXPECT_EQ(log.lines.filter("NULL Channel. Can't add it to the control group").size(), 2);
+    EXPECT_TRUE(log.contains("NULL Channel. Can't remove it from the control group"));
 }
 
 TEST_F(ChannelWrapperTest, SoloChannelsListWhatIsSoloedOntoTheirBus)
@@ -448,6 +517,42 @@ TEST_F(ChannelWrapperTest, SoloChannelsListWhatIsSoloedOntoTheirBus)
     EXPECT_EQ(solo1->soloMode(), SoloChannel::MultiSolo);
     solo1->setSoloMode(SoloChannel::SoloMode(7));
     EXPECT_EQ(solo1->soloMode(), SoloChannel::MultiSolo);
+}
+
+} // namespace
+
+namespace {
+
+class RecordingSessionFactory : public UserInterface::ISessionFactory
+{
+public:
+    UserInterface::Session *create(OrvennaCore::ISession *session, QObject *) override
+    {
+        asked.append(session);
+        return nullptr;
+    }
+    QList<OrvennaCore::ISession *> asked;
+};
+
+TEST_F(ChannelWrapperTest, TheConsoleFactoryBuildsTheRootOverTheCoreConsole)
+{
+    UiTest::SettingsSandbox sandbox;
+    Orvenna::UI::DesktopSettings settings(layer.assembly.channels.settings);
+    RecordingSessionFactory sessions;
+    ConsoleBanksFactory banks;
+    SpectrumAnalyzerFactory analysers(&layer.blocks.meters);
+    ConsoleFactory factory(&sessions, &banks, &analysers, &settings);
+    QObject parent;
+    Console *console = factory.create(layer.console, &parent);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(sessions.asked, (QList<OrvennaCore::ISession *>{layer.session}));
+    EXPECT_EQ(console->parent(), &parent);
+    ASSERT_NE(console->consoleBanks(), nullptr);
+    EXPECT_EQ(console->consoleBanks()->count(), 0);
+    EXPECT_NE(console->spectrumAnalyzerLeft(), nullptr);
+    EXPECT_NE(console->spectrumAnalyzerLeft(), console->spectrumAnalyzerRight());
+    EXPECT_EQ(console->controlGroups()->length(), 0);
+    EXPECT_EQ(console->masterBank(), nullptr);
 }
 
 } // namespace

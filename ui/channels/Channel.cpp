@@ -66,8 +66,9 @@ Channel::Channel(OrvennaCore::IChannel *coreChannel, const ChannelBlocks &blocks
         connect(m_audioChannel, &OrvennaCore::IAudioChannel::eqDynamicsOrderChanged, this,
                 &Channel::eqDynOrderChanged);
     }
-    if (m_blocks.stereoFollower) {
-        connect(this, &Channel::isStereoChanged, this, [this] { m_blocks.stereoFollower(isStereo()); });
+    // The input's polarity cycle follows the channel's stereo mode.
+    if (Input *input = m_blocks.input) {
+        connect(this, &Channel::isStereoChanged, input, [this, input] { input->setStereo(isStereo()); });
     }
     if (m_gangableChannel) {
         connect(m_gangableChannel, &OrvennaCore::IGangableChannel::currentGangChanged, this, [this] {

@@ -1,10 +1,22 @@
 #pragma once
 
 #include "AbstractGangable.h"
+#include "ChannelBusSends.h"
+#include "ChannelScope.h"
+#include "Equaliser.h"
 #include "GroupMembersModel.h"
 #include "IGang.h"
+#include "ISocketProperitesScope.h"
 #include "ISoloable.h"
+#include "Input.h"
+#include "Insert.h"
+#include "KeyedDynamics.h"
+#include "MultiDynamics.h"
+#include "Output.h"
+#include "Valvix.h"
 #include "channels/OrvennaTypes.h"
+#include "io/ChannelAutoMixer.h"
+#include "io/sockets/AudioReceiver.h"
 
 #include <QColor>
 #include <QString>
@@ -24,27 +36,24 @@ class IUiChannelData;
 
 namespace UserInterface {
 
-// The wrappers a channel carries; any of them may be null for a kind. The block wrappers are
-// held by their QObject face so the channel does not depend on each block's class.
+// The wrappers a channel carries; any of them may be null for a kind.
 struct ChannelBlocks
 {
-    QObject *inputSockets = nullptr;
-    QObject *input = nullptr;
-    QObject *valvix = nullptr;
-    QObject *output = nullptr;
-    QObject *preInsert = nullptr;
-    QObject *postInsert = nullptr;
-    QObject *recordingInsert = nullptr;
-    QObject *eq = nullptr;
-    QObject *multiDynamics = nullptr;
-    QObject *keyedDynamics = nullptr;
-    QObject *sends = nullptr;
+    AudioReceiver *inputSockets = nullptr;
+    Input *input = nullptr;
+    Valvix *valvix = nullptr;
+    Output *output = nullptr;
+    Insert *preInsert = nullptr;
+    Insert *postInsert = nullptr;
+    Insert *recordingInsert = nullptr;
+    Equaliser *eq = nullptr;
+    MultiDynamics *multiDynamics = nullptr;
+    KeyedDynamics *keyedDynamics = nullptr;
+    ChannelBusSends *sends = nullptr;
     GroupMembersModel *members = nullptr;
-    QObject *safes = nullptr;
-    QObject *socketPropertiesScope = nullptr;
-    QObject *channelAutomixer = nullptr;
-    // Told whether the channel is stereo each time that changes (the input block's polarity cycle).
-    std::function<void(bool)> stereoFollower;
+    ChannelScope *safes = nullptr;
+    ISocketProperitesScope *socketPropertiesScope = nullptr;
+    Orvenna::UI::ChannelAutoMixer *channelAutomixer = nullptr;
 };
 
 // The solo bus of a core solo target bus (1, 2, 3); anything else is the first bus.
@@ -62,20 +71,21 @@ class Channel : public ISoloable, public AbstractGangable
     Q_PROPERTY(bool muteEnabled READ muteEnabled WRITE setMuteEnabled NOTIFY muteEnabledChanged)
     Q_PROPERTY(bool faderTouched READ faderTouched NOTIFY faderTouchedChanged)
     Q_PROPERTY(bool rotaryTouched READ rotaryTouched NOTIFY rotaryTouchedChanged)
-    Q_PROPERTY(QObject *inputSockets READ inputSockets CONSTANT)
-    Q_PROPERTY(QObject *input READ input CONSTANT)
-    Q_PROPERTY(QObject *valvix READ valvix CONSTANT)
-    Q_PROPERTY(QObject *output READ output CONSTANT)
-    Q_PROPERTY(QObject *preInsert READ preInsert CONSTANT)
-    Q_PROPERTY(QObject *postInsert READ postInsert CONSTANT)
-    Q_PROPERTY(QObject *recordingInsert READ recordingInsert CONSTANT)
-    Q_PROPERTY(QObject *eq READ eq CONSTANT)
-    Q_PROPERTY(QObject *multiDynamics READ multiDynamics CONSTANT)
-    Q_PROPERTY(QObject *keyedDynamics READ keyedDynamics CONSTANT)
-    Q_PROPERTY(QObject *sends READ sends CONSTANT)
+    Q_PROPERTY(UserInterface::AudioReceiver *inputSockets READ inputSockets CONSTANT)
+    Q_PROPERTY(UserInterface::Input *input READ input CONSTANT)
+    Q_PROPERTY(UserInterface::Valvix *valvix READ valvix CONSTANT)
+    Q_PROPERTY(UserInterface::Output *output READ output CONSTANT)
+    Q_PROPERTY(UserInterface::Insert *preInsert READ preInsert CONSTANT)
+    Q_PROPERTY(UserInterface::Insert *postInsert READ postInsert CONSTANT)
+    Q_PROPERTY(UserInterface::Insert *recordingInsert READ recordingInsert CONSTANT)
+    Q_PROPERTY(UserInterface::Equaliser *eq READ eq CONSTANT)
+    Q_PROPERTY(UserInterface::MultiDynamics *multiDynamics READ multiDynamics CONSTANT)
+    Q_PROPERTY(UserInterface::KeyedDynamics *keyedDynamics READ keyedDynamics CONSTANT)
+    Q_PROPERTY(UserInterface::ChannelBusSends *sends READ sends CONSTANT)
     Q_PROPERTY(UserInterface::GroupMembersModel *members READ members CONSTANT)
-    Q_PROPERTY(QObject *safes READ safes CONSTANT)
-    Q_PROPERTY(QObject *socketPropertiesScope READ socketPropertiesScope CONSTANT)
+    Q_PROPERTY(UserInterface::ChannelScope *safes READ safes CONSTANT)
+    Q_PROPERTY(
+        UserInterface::ISocketProperitesScope *socketPropertiesScope READ socketPropertiesScope CONSTANT)
     Q_PROPERTY(bool isStereo READ isStereo WRITE setIsStereo NOTIFY isStereoChanged)
     Q_PROPERTY(UserInterface::Channel::ChannelMode stereoMode READ stereoMode WRITE setStereoMode NOTIFY
                    stereoModeChanged)
@@ -95,7 +105,7 @@ class Channel : public ISoloable, public AbstractGangable
     Q_PROPERTY(UserInterface::Channel::EqDynOrder eqDynOrder READ eqDynOrder WRITE setEqDynOrder NOTIFY
                    eqDynOrderChanged)
     Q_PROPERTY(float crossfadeTime READ crossfadeTime WRITE setCrossfadeTime NOTIFY crossfadeTimeChanged)
-    Q_PROPERTY(QObject *channelAutomixer READ channelAutomixer CONSTANT)
+    Q_PROPERTY(Orvenna::UI::ChannelAutoMixer *channelAutomixer READ channelAutomixer CONSTANT)
 
 public:
     enum ChannelMode
@@ -169,21 +179,21 @@ public:
     void setMuteEnabled(bool muted);
     bool faderTouched() const;
     bool rotaryTouched() const;
-    QObject *inputSockets() const { return m_blocks.inputSockets; }
-    QObject *input() const { return m_blocks.input; }
-    QObject *valvix() const { return m_blocks.valvix; }
-    QObject *output() const { return m_blocks.output; }
-    QObject *preInsert() const { return m_blocks.preInsert; }
-    QObject *postInsert() const { return m_blocks.postInsert; }
-    QObject *recordingInsert() const { return m_blocks.recordingInsert; }
-    QObject *eq() const { return m_blocks.eq; }
-    QObject *multiDynamics() const { return m_blocks.multiDynamics; }
-    QObject *keyedDynamics() const { return m_blocks.keyedDynamics; }
-    QObject *sends() const { return m_blocks.sends; }
+    AudioReceiver *inputSockets() const { return m_blocks.inputSockets; }
+    Input *input() const { return m_blocks.input; }
+    Valvix *valvix() const { return m_blocks.valvix; }
+    Output *output() const { return m_blocks.output; }
+    Insert *preInsert() const { return m_blocks.preInsert; }
+    Insert *postInsert() const { return m_blocks.postInsert; }
+    Insert *recordingInsert() const { return m_blocks.recordingInsert; }
+    Equaliser *eq() const { return m_blocks.eq; }
+    MultiDynamics *multiDynamics() const { return m_blocks.multiDynamics; }
+    KeyedDynamics *keyedDynamics() const { return m_blocks.keyedDynamics; }
+    ChannelBusSends *sends() const { return m_blocks.sends; }
     GroupMembersModel *members() const { return m_blocks.members; }
-    QObject *safes() const { return m_blocks.safes; }
-    QObject *socketPropertiesScope() const { return m_blocks.socketPropertiesScope; }
-    QObject *channelAutomixer() const { return m_blocks.channelAutomixer; }
+    ChannelScope *safes() const { return m_blocks.safes; }
+    ISocketProperitesScope *socketPropertiesScope() const { return m_blocks.socketPropertiesScope; }
+    Orvenna::UI::ChannelAutoMixer *channelAutomixer() const { return m_blocks.channelAutomixer; }
     bool isStereo() const;
     void setIsStereo(bool stereo);
     ChannelMode stereoMode() const;

@@ -55,7 +55,7 @@ void SoloMembersModel::forgetChannel(Channel *channel)
 }
 
 SoloChannel::SoloChannel(OrvennaCore::ISoloChannel *coreChannel, const ChannelBlocks &blocks,
-                         QObject *altSource, const QList<Channel *> &soloableChannels, QObject *parent)
+                         AudioReceiver *altSource, const QList<Channel *> &soloableChannels, QObject *parent)
     : Channel(coreChannel, blocks, parent), m_coreSoloChannel(coreChannel),
 
       m_soloMembers(new SoloMembersModel(soloBusNumberOf(coreChannel->soloBus()), this)),

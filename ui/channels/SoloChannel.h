@@ -50,7 +50,7 @@ class SoloChannel : public Channel
     Q_PROPERTY(UserInterface::SoloMembersModel *soloMembers READ soloMembers CONSTANT)
     Q_PROPERTY(
         UserInterface::SoloChannel::SoloMode soloMode READ soloMode WRITE setSoloMode NOTIFY soloModeChanged)
-    Q_PROPERTY(QObject *altSource READ altSource CONSTANT)
+    Q_PROPERTY(UserInterface::AudioReceiver *altSource READ altSource CONSTANT)
 
 public:
     enum SoloMode
@@ -60,7 +60,7 @@ public:
     };
     Q_ENUM(SoloMode)
 
-    SoloChannel(OrvennaCore::ISoloChannel *coreChannel, const ChannelBlocks &blocks, QObject *altSource,
+    SoloChannel(OrvennaCore::ISoloChannel *coreChannel, const ChannelBlocks &blocks, AudioReceiver *altSource,
                 const QList<Channel *> &soloableChannels, QObject *parent = nullptr);
 
     int soloEnabledCount() const { return m_soloEnabledCount; }
@@ -69,7 +69,7 @@ public:
     SoloMembersModel *soloMembers() const { return m_soloMembers; }
     SoloMode soloMode() const;
     void setSoloMode(SoloMode mode);
-    QObject *altSource() const { return m_altSource; }
+    AudioReceiver *altSource() const { return m_altSource; }
 
     Q_INVOKABLE void clearSolos();
 
@@ -93,7 +93,7 @@ private:
     // Soloables may be destroyed before the solo channel.
     QList<QPointer<Channel>> m_soloables;
     SoloMembersModel *const m_soloMembers;
-    QObject *const m_altSource;
+    AudioReceiver *const m_altSource;
     int m_soloEnabledCount = 0;
 };
 
