@@ -39,13 +39,15 @@ struct Graphs
         settle();
     }
 
+    // The last change of a burst sets the value a single change sets, so both cases draw alike.
     void edit(int changes, bool odd)
     {
+        const double last = odd ? 1.25 : 1.0;
         for (int round = 0; round < changes; ++round) {
             for (UserInterface::Equaliser *equaliser : equalisers) {
                 UserInterface::EqualiserBands *bands = equaliser->bands();
                 for (int b = 0; b < bands->count(); ++b)
-                    bands->at(b)->setGain(1.0 + round + (odd ? 0.25 : 0.0));
+                    bands->at(b)->setGain(last - 0.05 * (changes - 1 - round));
             }
         }
     }

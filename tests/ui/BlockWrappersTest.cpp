@@ -5,12 +5,18 @@
 #include "channels/EqualiserBand.h"
 #include "channels/EqualiserBands.h"
 #include "channels/Input.h"
+#include "channels/Insert.h"
 #include "channels/KeyedDynamics.h"
+#include "channels/LcrMeter.h"
 #include "channels/MultiDynamics.h"
 #include "channels/Output.h"
 #include "channels/Pan.h"
 #include "channels/Valvix.h"
+#include "io/sockets/AudioReceiver.h"
+#include "io/sockets/AudioSource.h"
+#include "io/sockets/ReceiverSocket.h"
 
+#include "model/IBusChannel.h"
 #include "model/IDynamicsProcessor.h"
 #include "model/IEqualiser.h"
 #include "model/IEqualiserBand.h"
@@ -367,6 +373,36 @@ TEST_F(BlockWrappersTest, QmlBindingOnPanBalanceFollowsTheCore)
     ASSERT_TRUE(item) << component.errorString().toStdString();
     core->balanceProperty.set(-0.25f, false, Orvenna::Common::LoadedOrigin);
     EXPECT_DOUBLE_EQ(item->property("shown").toDouble(), -25.0);
+}
+
+TEST_F(BlockWrappersTest, BlocksComeWithTheirSocketsAndMeters)
+{
+    UserInterface::Insert *insert = factories.inserts.create(input(0)->preInsert(), input(0));
+    ASSERT_NE(insert->returnReceiver(), nullptr);
+    ASSERT_NE(insert->sendSource(), nullptr);
+    EXPECT_TRUE(factories.store.allSockets().contains(insert->returnReceiver()->leftSocket()));
+    EXPECT_NE(insert->sendSource()->leftSocket(), nullptr);
+
+    UserInterface::Output *output =
+        factories.outputs.create(input(0)->output(), input(0)->panner(), input(0));
+    ASSERT_NE(output->audioSource(), nullptr);
+    EXPECT_NE(output->audioSource()->leftSocket(), nullptr);
+    ASSERT_NE(output->meter(), nullptr);
+    EXPECT_EQ(qobject_cast<UserInterface::LcrMeter *>(output->meter()), nullptr);
+
+    OrvennaCore::IBusChannel *master = console->session()->masterChannel();
+    UserInterface::Output *masterOutput =
+        factories.outputs.create(master->output(), master->panner(), master);
+    auto *lcr = qobject_cast<UserInterface::LcrMeter *>(masterOutput->meter());
+    ASSERT_NE(lcr, nullptr) << "the master's output meter is left/centre/right";
+    EXPECT_NE(lcr->center(), nullptr);
+
+    UserInterface::Equaliser *equaliser = factories.equalisers.create(input(0)->equaliser(), input(0));
+    EXPECT_NE(equaliser->passBand(), nullptr);
+    EXPECT_NE(equaliser->outputSignals(), nullptr);
+    EXPECT_EQ(equaliser->bands()->count(), input(0)->equaliser()->bands().size());
+    EXPECT_NE(factories.valvixes.create(input(0)->valvix(), input(0))->meter(), nullptr);
+    EXPECT_NE(factories.inputs.create(input(0)->input(), input(0))->meter(), nullptr);
 }
 
 TEST_F(BlockWrappersTest, ARecallWritingFromAPoolThreadReachesTheWrapperOnTheGuiThread)

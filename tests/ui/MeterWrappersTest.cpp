@@ -116,6 +116,8 @@ TEST_F(SpectrumAnalyzerTest, BandMetersAreRowsAndTheSourceRoutesTheAnalyserInput
     analyzer->setSource(again);
     EXPECT_EQ(sourceChanged.count(), 1) << "the same core socket is already measured";
     EXPECT_EQ(analyzer->source(), again);
+    delete again;
+    EXPECT_EQ(analyzer->source(), nullptr) << "a destroyed source wrapper is not handed out";
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "io/sockets/SenderSocketModel.h"
 #include "io/sockets/SenderSocketProxy.h"
 
+#include "app/services/IMeter.h"
+#include "model/IMeter.h"
+
 #include "database/SqlSocketInfo.h"
 #include "io/WrexaSenderSocket.h"
 #include "model/AudioReceiver.h"
@@ -180,7 +183,10 @@ TEST_F(SocketWrappersTest, TheProxyFollowsTheRouteAndAnnouncesEachChangeOnce)
     mic->setGain(20.0f);
     EXPECT_EQ(spies[4]->count(), 2) << "the old sender no longer reaches the proxy";
 
+    aes->meter().lock()->setValue(90);
+    EXPECT_EQ(proxy->meter()->value(), 90);
     wrapper->setAudioSource(nullptr);
+    EXPECT_EQ(proxy->meter()->value(), 0) << "an unrouted proxy shows no level";
     EXPECT_EQ(proxy->type(), UserInterface::SocketTypeClass::Internal);
     EXPECT_EQ(proxy->name(), QString());
     EXPECT_FALSE(proxy->hasGainProperty());
@@ -208,6 +214,15 @@ TEST_F(SocketWrappersTest, TheStoreListsRoutedReceiversInRegistrationOrder)
 
     delete first;
     EXPECT_EQ(store.allSockets(), QList<ReceiverSocket *>{second});
+}
+
+TEST(SocketLifetimeTest, ASenderWrapperOutlivesItsStore)
+{
+    auto store = std::make_unique<UserInterface::SocketStore>();
+    UserInterface::SenderSocket sender({}, nullptr, store.get(), nullptr);
+    store.reset();
+    EXPECT_TRUE(sender.receiverSockets().isEmpty());
+    EXPECT_EQ(sender.receiverSocketAt(0), nullptr);
 }
 
 TEST_F(SocketWrappersTest, TheEmptyReceiverIsSharedAndUnlisted)

@@ -16,7 +16,7 @@ ChannelBusSend *ChannelBusSendFactory::create(OrvennaCore::IChannelBusSend *send
     Pan *pan = send->panner() ? m_pans->create(send->panner(), parent) : nullptr;
     auto *wrapper = new ChannelBusSend(send, pan, parent);
     using Core = OrvennaCore::IChannelBusSend;
-    connect(send, &Core::gainChanged, wrapper, [wrapper](float gain) { emit wrapper->gainChanged(gain); });
+    connect(send, &Core::gainChanged, wrapper, &ChannelBusSend::gainChanged);
     connect(send, &Core::busSendPositionChanged, wrapper, &ChannelBusSend::busSendPositionChanged);
     connect(send, &Core::enabledChanged, wrapper, &ChannelBusSend::enabledChanged);
     connect(send, &Core::isSendingToGroupBusChanged, wrapper, &ChannelBusSend::isSendingToGroupBusChanged);

@@ -14,6 +14,11 @@ SpectrumAnalyzer::SpectrumAnalyzer(OrvennaCore::ISpectrumAnalyzer *analyzer, QLi
     : QAbstractListModel(parent), m_analyzer(analyzer), m_bands(std::move(bands))
 {}
 
+SenderSocket *SpectrumAnalyzer::source() const
+{
+    return m_source.data();
+}
+
 void SpectrumAnalyzer::setSource(SenderSocket *source)
 {
     m_source = source;

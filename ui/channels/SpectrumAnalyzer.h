@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QPointer>
 
 namespace OrvennaCore {
 class ISpectrumAnalyzer;
@@ -20,7 +21,7 @@ class SpectrumAnalyzer : public QAbstractListModel
 public:
     SpectrumAnalyzer(OrvennaCore::ISpectrumAnalyzer *analyzer, QList<IMeter *> bands, QObject *parent);
 
-    SenderSocket *source() const { return m_source; }
+    SenderSocket *source() const;
     void setSource(SenderSocket *source);
 
     Q_INVOKABLE UserInterface::IMeter *itemAt(int index) const;
@@ -34,7 +35,7 @@ signals:
 private:
     OrvennaCore::ISpectrumAnalyzer *const m_analyzer;
     const QList<IMeter *> m_bands;
-    SenderSocket *m_source = nullptr;
+    QPointer<SenderSocket> m_source;
 };
 
 } // namespace UserInterface

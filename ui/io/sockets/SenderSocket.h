@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AbstractSenderSocket.h"
+#include "ISocketStore.h"
+
+#include <QPointer>
 
 namespace UserInterface {
 
 class IMeter;
-class ISocketStore;
 
 // A source socket over a core sender; the store tells which receivers it feeds.
 class SenderSocket : public AbstractSenderSocket
@@ -69,7 +71,8 @@ protected:
 private:
     std::weak_ptr<OrvennaCore::ISenderSocket> m_socket;
     IMeter *m_meter;
-    ISocketStore *const m_store;
+    // The store may go first; then no receiver is listed.
+    const QPointer<ISocketStore> m_store;
 };
 
 } // namespace UserInterface
