@@ -208,9 +208,8 @@ struct SessionManagerRun
     NotingFileManager files{run.worker, notices};
     NotingAssigner assigner{notices};
     UserInterface::SessionManager manager{
-        run.scanned.get(), &files,
-        std::make_shared<NotingDataLoader>(run.resolver->consoleDataLoader(), notices), &assigner,
-        std::make_shared<NotingEngine>(notices)};
+        run.console, &files, std::make_shared<NotingDataLoader>(run.resolver->consoleDataLoader(), notices),
+        &assigner, std::make_shared<NotingEngine>(notices)};
 };
 
 } // namespace UiTest

@@ -1,3 +1,5 @@
+#include "BlockTestSupport.h"
+
 #include "tests/app/ProgramRun.h"
 #include "tests/database/WorkerTestSupport.h"
 
@@ -313,16 +315,23 @@ TEST_F(SessionModelsTest, TheAutomixerWritesAsUserEditsThroughTheCoreLimits)
 // The session factory as the composition root builds it.
 struct SessionWrapperFactory
 {
-    explicit SessionWrapperFactory(std::shared_ptr<UserInterface::IChannelScopeFactory> scopes)
-        : factory(&listFactory, &snapshotModels, &snapshots,
-                  std::make_shared<UserInterface::GlobalScopeFactory>(std::move(scopes)), resolver)
+    SessionWrapperFactory(OrvennaCore::IConsoleState *state,
+                          std::shared_ptr<UserInterface::ChannelScopeFactory> scopes)
+        : blocks(state), scopes(std::move(scopes)),
+          factory(&listFactory, &snapshotModels, &snapshots,
+                  std::make_shared<UserInterface::GlobalScopeFactory>(this->scopes), resolver)
     {}
 
     std::shared_ptr<UserInterface::UiChannelResolver> resolver =
         std::make_shared<UserInterface::UiChannelResolver>();
     UserInterface::GroupMemberFactory memberFactory;
     UserInterface::GroupMembersModelFactory membersFactory{&memberFactory};
-    UserInterface::ChannelFactory channelFactory{&membersFactory, resolver};
+    UiBlocksTest::BlockFactories blocks;
+    std::shared_ptr<UserInterface::ChannelScopeFactory> scopes;
+    UserInterface::ChannelFactory channelFactory{
+        &blocks.inputs,     &blocks.valvixes, &blocks.outputs,   &blocks.inserts,
+        &blocks.equalisers, &blocks.dynamics, &blocks.sendLists, &membersFactory,
+        resolver,           scopes,           &blocks.receivers, &blocks.meters};
     UserInterface::ChannelListFactory listFactory{&channelFactory};
     UserInterface::SnapshotModelFactory snapshotModels{
         std::make_shared<UserInterface::SnapshotDetailFactory>()};
@@ -332,7 +341,7 @@ struct SessionWrapperFactory
 
 TEST_F(SessionModelsTest, TheSessionWrapperForwardsToTheCoreSessionAndKeepsTheActiveSoloChannel)
 {
-    SessionWrapperFactory factory(scopeFactory);
+    SessionWrapperFactory factory(shared->run.console->consoleState(), scopeFactory);
     UserInterface::Session *wrapper = factory.factory.create(&session(), &parent);
 
     ASSERT_NE(wrapper->channels(), nullptr);
@@ -387,7 +396,7 @@ TEST_F(SessionModelsTest, QmlBindingsFollowTheSessionWrapper)
                                                            "Cannot create GlobalScope from QML");
     qmlRegisterUncreatableType<UserInterface::ChannelScope>("orvenna", 1, 0, "ChannelScope",
                                                             "Cannot create ChannelScope from QML");
-    SessionWrapperFactory factory(scopeFactory);
+    SessionWrapperFactory factory(shared->run.console->consoleState(), scopeFactory);
     UserInterface::Session *wrapper = factory.factory.create(&session(), &parent);
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("session"), wrapper);

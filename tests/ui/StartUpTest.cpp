@@ -16,6 +16,8 @@
 #include "channels/UiChannelDataProvider.h"
 #include "io/DesktopSettings.h"
 
+#include "ModelTestDoubles.h"
+#include "assembly/ConsoleSettings.h"
 #include "database/SessionRepositories.h"
 #include "database/SqLiteStatement.h"
 #include "database/SqlBankRepository.h"
@@ -43,7 +45,7 @@ struct StartUp
             new ChannelAssigner(bankFactory, console, session->channels(), banks, console->unusedChannels(),
                                 console->pinnedChannels(), repositories.banks, repositories.uiChannels,
                                 dataProvider, &settings, &owner);
-        manager = std::make_unique<SessionManager>(test.run.scanned.get(), &test.files,
+        manager = std::make_unique<SessionManager>(test.run.console, &test.files,
                                                    test.run.resolver->consoleDataLoader(), assigner,
                                                    std::make_shared<UiTest::NotingEngine>(test.notices));
     }
@@ -64,17 +66,21 @@ struct StartUp
     UiTest::SettingsSandbox sandbox;
     UiTest::SessionManagerRun test;
     QObject owner;
-    Orvenna::UI::DesktopSettings settings{test.run.assembly.channels.settings};
+    Orvenna::UI::DesktopSettings settings{
+        std::make_shared<Orvenna::Core::ConsoleSettings>(std::make_shared<DesktopConsoleInfo>())};
     std::shared_ptr<UiChannelResolver> resolver = std::make_shared<UiChannelResolver>();
     GroupMemberFactory memberFactory;
     GroupMembersModelFactory membersFactory{&memberFactory};
-    ChannelFactory channelFactory{&membersFactory, resolver};
+    UiBlocksTest::BlockFactories blocks{test.run.console->consoleState()};
+    std::shared_ptr<ChannelScopeFactory> scopes = std::make_shared<ChannelScopeFactory>();
+    ChannelFactory channelFactory{&blocks.inputs,     &blocks.valvixes, &blocks.outputs,   &blocks.inserts,
+                                  &blocks.equalisers, &blocks.dynamics, &blocks.sendLists, &membersFactory,
+                                  resolver,           scopes,           &blocks.receivers, &blocks.meters};
     ChannelListFactory listFactory{&channelFactory};
     SnapshotModelFactory snapshotModels{std::make_shared<SnapshotDetailFactory>()};
     SnapshotFactory snapshots;
-    SessionFactory sessionFactory{
-        &listFactory, &snapshotModels, &snapshots,
-        std::make_shared<GlobalScopeFactory>(std::make_shared<ChannelScopeFactory>()), resolver};
+    SessionFactory sessionFactory{&listFactory, &snapshotModels, &snapshots,
+                                  std::make_shared<GlobalScopeFactory>(scopes), resolver};
     ConsoleBanks *banks = new ConsoleBanks(&owner);
     std::shared_ptr<ChannelBankFactory> bankFactory = std::make_shared<ChannelBankFactory>(&settings);
     std::shared_ptr<UiChannelDataProvider> dataProvider = std::make_shared<UiChannelDataProvider>(&settings);
