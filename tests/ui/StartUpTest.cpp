@@ -151,15 +151,20 @@ TEST(StartUpTest, AFallbackKeepsTheOutgoingLayoutInTheKeptAutosave)
 {
     StartUp startUp(0);
     startUp.manager->loadAutosaveSession();
-    // The user's layout: input 1 pinned and moved to bank 3.
+    // The user's layout: input 1 pinned, bank 11 the master bank.
     Channel *moved = startUp.input(1);
     moved->setPinnedIndex(0);
+    startUp.console->setMasterBank(startUp.banks->bankWithNumber(11));
     const QString file = startUp.test.localFile("Broken.session");
     // The save writes every edit out first.
     startUp.manager->saveSessionAs(QUrl::fromLocalFile(file));
     const auto layout =
         startUp.stored("SELECT assignedBankNumber * 100 + indexInBank FROM UiChannels ORDER BY id");
     const auto pinned = startUp.stored("SELECT pinnedIndex FROM UiChannels ORDER BY id");
+    const auto banks =
+        startUp.stored("SELECT bankNumber * 1000 + bankIndex * 10 + masterBank FROM UiBanks ORDER BY id");
+    ASSERT_EQ(startUp.stored("SELECT bankNumber FROM UiBanks WHERE masterBank <> 0"),
+              std::vector<std::int64_t>{11});
     ASSERT_EQ(startUp.stored("SELECT count(*) FROM UiChannels WHERE pinnedIndex = 0"),
               std::vector<std::int64_t>{1});
     startUp.test.files.faults["load file"] = {UiTest::Fault::Throw, "Session migration failed.", 0};
@@ -180,6 +185,8 @@ TEST(StartUpTest, AFallbackKeepsTheOutgoingLayoutInTheKeptAutosave)
     };
     EXPECT_EQ(column("SELECT assignedBankNumber * 100 + indexInBank FROM UiChannels ORDER BY id"), layout);
     EXPECT_EQ(column("SELECT pinnedIndex FROM UiChannels ORDER BY id"), pinned);
+    EXPECT_EQ(column("SELECT bankNumber * 1000 + bankIndex * 10 + masterBank FROM UiBanks ORDER BY id"),
+              banks);
     EXPECT_EQ(moved->pinnedIndex(), -1);
 }
 
