@@ -1,4 +1,4 @@
-#include "ModelTesting.h"
+#include "ChannelLayerFixture.h"
 
 #include "tests/app/ProgramRun.h"
 
@@ -57,7 +57,11 @@ struct SnapshotSession
 class SnapshotModelTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { shared = new SnapshotSession(5); }
+    static void SetUpTestSuite()
+    {
+        shared = new SnapshotSession(4);
+        UiTest::testModel(shared->model);
+    }
     static void TearDownTestSuite()
     {
         delete shared;
@@ -98,17 +102,16 @@ protected:
     AppTest::ProgramRun &run = shared->run;
     SnapshotModel *model = shared->model;
     QObject &parent = shared->parent;
-    UiTest::CheckedModel checked{model};
 };
 
 SnapshotSession *SnapshotModelTest::shared = nullptr;
 
 TEST_F(SnapshotModelTest, RowsFollowTheSnapshotNumbersOfTheLoadedSession)
 {
-    EXPECT_EQ(model->rowCount(), 5);
-    EXPECT_EQ(model->property("count").toInt(), 5);
-    EXPECT_EQ(numbersInRows(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4", "S5"}));
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(model->property("count").toInt(), 4);
+    EXPECT_EQ(numbersInRows(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4"}));
     EXPECT_EQ(model->roleNames(), (QHash<int, QByteArray>{{257, "snapshot"}}));
     EXPECT_FALSE(model->data(model->index(0), Qt::DisplayRole).isValid());
     EXPECT_FALSE(model->data(QModelIndex(), SnapshotModel::SnapshotRole).isValid());
@@ -126,15 +129,14 @@ TEST_F(SnapshotModelTest, MovingSwapsTheTwoSnapshotsAndPersistentIndexesStayOnTh
         QStringList rows;
     };
     const std::vector<Case> cases{
-        {3, 4, {"S1", "S2", "S4", "S3", "S5"}}, {4, 3, {"S1", "S2", "S4", "S3", "S5"}},
-        {1, 4, {"S4", "S2", "S3", "S1", "S5"}}, {5, 1, {"S5", "S2", "S3", "S4", "S1"}},
-        {2, 2, {"S1", "S2", "S3", "S4", "S5"}},
+        {3, 4, {"S1", "S2", "S4", "S3"}}, {4, 3, {"S1", "S2", "S4", "S3"}}, {1, 4, {"S4", "S2", "S3", "S1"}},
+        {3, 1, {"S3", "S2", "S1", "S4"}}, {2, 2, {"S1", "S2", "S3", "S4"}},
     };
     for (const Case &move : cases) {
         SCOPED_TRACE(testing::Message() << move.from << " -> " << move.to);
         std::vector<QPersistentModelIndex> persistent;
         std::vector<SnapshotDetail *> details;
-        for (int row = 0; row < 5; ++row) {
+        for (int row = 0; row < 4; ++row) {
             persistent.emplace_back(model->index(row));
             details.push_back(detailAt(row));
         }
@@ -145,8 +147,8 @@ TEST_F(SnapshotModelTest, MovingSwapsTheTwoSnapshotsAndPersistentIndexesStayOnTh
         model->moveSnapshot(move.from, move.to);
 
         EXPECT_EQ(namesInRows(), move.rows);
-        EXPECT_EQ(numbersInRows(), (std::vector<int>{1, 2, 3, 4, 5}));
-        for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(numbersInRows(), (std::vector<int>{1, 2, 3, 4}));
+        for (int row = 0; row < 4; ++row)
             EXPECT_EQ(model->data(persistent[row], SnapshotModel::SnapshotRole).value<SnapshotDetail *>(),
                       details[row]);
         EXPECT_EQ(numbering.count(), 1);
@@ -155,12 +157,12 @@ TEST_F(SnapshotModelTest, MovingSwapsTheTwoSnapshotsAndPersistentIndexesStayOnTh
         const int high = qMax(move.from, move.to) - 1;
         EXPECT_EQ(changed.first().at(0).toModelIndex().row(), low);
         EXPECT_EQ(changed.first().at(1).toModelIndex().row(), high);
-        for (int row = 0; row < 5; ++row)
+        for (int row = 0; row < 4; ++row)
             EXPECT_EQ(storedNumber(move.rows[row]), row + 1);
 
         // The same move swaps them back.
         model->moveSnapshot(move.from, move.to);
-        EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4", "S5"}));
+        EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4"}));
     }
 }
 
@@ -174,7 +176,7 @@ TEST_F(SnapshotModelTest, UnknownNumbersMoveNothingButStillAnnounceTheNumbering)
     model->moveSnapshot(2, 9);
     model->moveSnapshot(-1, 0);
 
-    EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4", "S5"}));
+    EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4"}));
     EXPECT_EQ(numbering.count(), 2);
     EXPECT_EQ(moved.count(), 0);
     EXPECT_EQ(changed.count(), 0);
@@ -184,7 +186,7 @@ TEST(SnapshotModelRemovalTest, DeletingASnapshotRemovesItsRowAndASessionLoadEmpt
 {
     SnapshotSession session(3);
     SnapshotModel *model = session.model;
-    UiTest::CheckedModel checked(model);
+    UiTest::testModel(model);
     QSignalSpy counted(model, &SnapshotModel::countChanged);
 
     session.run.manager->deleteSnapshot(2);
@@ -199,6 +201,23 @@ TEST(SnapshotModelRemovalTest, DeletingASnapshotRemovesItsRowAndASessionLoadEmpt
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(counted.count(), 2);
     session.run.session().endSessionLoad();
+}
+
+TEST_F(SnapshotModelTest, ARecordNumberedBeyondTheListIsAppendedAndRemovedAgain)
+{
+    OrvennaCore::ISnapshotDataList *list = run.session().snapshotDataList();
+    auto record = std::make_shared<OrvennaDatabase::SqlSnapshotData>(99, 9);
+    record->setName(QStringLiteral("Late"));
+
+    emit list->snapshotDataAdded(record);
+    ASSERT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(detailAt(4)->name(), "Late");
+
+    emit list->snapshotDataRemoved(std::weak_ptr<OrvennaCore::ISnapshotData>());
+    EXPECT_EQ(model->rowCount(), 5);
+    emit list->snapshotDataRemoved(record);
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(namesInRows(), (QStringList{"S1", "S2", "S3", "S4"}));
 }
 
 TEST_F(SnapshotModelTest, ADetailForwardsRecordChangesAndReadsNothingOnceTheRecordIsGone)
