@@ -1,7 +1,6 @@
 #include "DependencyResolver.h"
 
 #include "CoreThreadResolver.h"
-#include "ui/io/wrexa/WrexaEmulation.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
 #include "assembly/ConsoleFactory.h"
@@ -107,6 +106,7 @@
 #include "recall/SnapshotState.h"
 #include "recall/SoloChannelDataLoader.h"
 #include "recall/ValvixDataLoader.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
 
 #include <QThread>
 
@@ -364,10 +364,12 @@ std::shared_ptr<PresetManager> DependencyResolver::corePresetManager()
         IConsole *const console = coreConsole(m_application);
         const auto settings = consoleSettings();
         const auto registry = socketRegistry();
-        // The preset list of the user interface and the preset serializers are not part of the
-        // program yet: the manager runs without a list listener and stores no block data.
-        m_corePresetManager = std::make_shared<PresetManager>(
-            nullptr, sessionRepositories().presets, settings, console->session(), registry, nullptr);
+        // The session resolves control-group members; the preset list of the user interface is not
+        // part of the program yet, so the manager runs without a list listener.
+        const auto *members =
+            dynamic_cast<const Orvenna::Core::IControlGroupChannelMemberResolver *>(console->session());
+        m_corePresetManager = std::make_shared<PresetManager>(nullptr, sessionRepositories().presets,
+                                                              settings, members, registry);
     }
     return m_corePresetManager;
 }

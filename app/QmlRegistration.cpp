@@ -10,7 +10,7 @@
 #include "app/services/FileSystemMonitor.h"
 #include "app/services/FileUtil.h"
 #include "app/services/GEQItem.h"
-#include "app/services/IMeter.h"
+#include "ui/channels/IMeter.h"
 #include "app/services/LanguageModel.h"
 #include "app/services/MeterOrientation.h"
 #include "app/services/ParametricEqItem.h"

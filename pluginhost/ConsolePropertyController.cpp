@@ -1,6 +1,6 @@
 #include "ConsolePropertyController.h"
 
-#include "ISessionManager.h"
+#include "assembly/ISessionManager.h"
 
 #include "assembly/ISession.h"
 

@@ -47,6 +47,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_notices;
     }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_notices.clear();
+    }
 
 private:
     mutable std::mutex m_mutex;

@@ -1,6 +1,5 @@
 #include "ProgramRun.h"
 
-#include "ui/io/wrexa/WrexaEmulation.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
 #include "assembly/SoloController.h"
@@ -10,6 +9,7 @@
 #include "io/WrexaController.h"
 #include "model/IBusChannel.h"
 #include "model/IInputChannel.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
 
 #include <QThread>
 

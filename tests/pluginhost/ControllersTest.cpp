@@ -2,9 +2,9 @@
 
 #include "tests/app/ProgramRun.h"
 
+#include "assembly/ISessionManager.h"
 #include "pluginhost/ConsolePropertyController.h"
 #include "pluginhost/GraphicEQController.h"
-#include "pluginhost/ISessionManager.h"
 #include "pluginhost/MatrixController.h"
 #include "pluginhost/MeterController.h"
 #include "pluginhost/SnapshotController.h"
@@ -257,7 +257,7 @@ TEST_F(ProgramControllersTest, SnapshotRequestsReturnAtOnceAndApplyOnTheGuiThrea
 TEST_F(ProgramControllersTest, SessionTextsPluginDataAndSavesGoThroughTheSessionsThread)
 {
     CountingSessionManager sessionManager;
-    Orvenna::Core::ConsolePropertyController controller(run.assembly.channels.settings, &run.session(),
+    Orvenna::Core::ConsolePropertyController controller(run.resolver->consoleSettings(), &run.session(),
                                                         &sessionManager,
                                                         run.resolver->sessionRepositories().pluginData);
     run.session().setFileUrl(QStringLiteral("file:///home/engineer/shows/gig.session"));

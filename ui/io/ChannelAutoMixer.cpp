@@ -1,7 +1,7 @@
 #include "ChannelAutoMixer.h"
 
-#include "ui/channels/IMeter.h"
 #include "model/IInputChannel.h"
+#include "ui/channels/IMeter.h"
 
 namespace Orvenna::UI {
 

@@ -1,7 +1,7 @@
 #include "RtaSpectrumAnalyserModel.h"
 
-#include "ui/channels/IMeter.h"
 #include "channels/SpectrumAnalyzer.h"
+#include "ui/channels/IMeter.h"
 
 #include <algorithm>
 
