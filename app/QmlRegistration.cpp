@@ -10,7 +10,6 @@
 #include "app/services/FileSystemMonitor.h"
 #include "app/services/FileUtil.h"
 #include "app/services/GEQItem.h"
-#include "ui/channels/IMeter.h"
 #include "app/services/LanguageModel.h"
 #include "app/services/MeterOrientation.h"
 #include "app/services/ParametricEqItem.h"
@@ -31,6 +30,7 @@
 #include "model/FaderResponseCurve.h"
 #include "model/MeterResponseCurve.h"
 #include "recall/SnapshotManager.h"
+#include "ui/channels/IMeter.h"
 #include "ui/channels/OrvennaTypes.h"
 
 #include <QAbstractItemModel>
