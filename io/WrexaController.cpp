@@ -47,9 +47,15 @@ bool isSyncCapable(int cardType)
     }
 }
 
-void deleteLaterDeleter(QObject *object)
+// Deleted on the thread it lives on, or at once when that is the caller's or no longer runs: a
+// scanner released after the engine thread ended would otherwise wait for a loop that never comes.
+void deleteOnItsThread(QObject *object)
 {
-    object->deleteLater();
+    QThread *const thread = object->thread();
+    if (!thread || thread == QThread::currentThread() || !thread->isRunning())
+        delete object;
+    else
+        object->deleteLater();
 }
 
 } // namespace
@@ -123,7 +129,7 @@ void WrexaController::start()
         const std::shared_ptr<WrexaPortScanner> scanner(
             new WrexaPortScanner(port, card, cardController, m_hardwareFactory, m_sampleRateSource,
                                  m_portDataLoader, m_structureConformer, m_meterStore),
-            deleteLaterDeleter);
+            deleteOnItsThread);
         if (m_automixer)
             m_automixer->addPortScanner(scanner);
         connections[std::size_t(index)] = m_connectionFactory->createConnection(index);
@@ -354,7 +360,7 @@ void WrexaController::startUpgrader(int slotIndex, int kind, std::shared_ptr<Car
         new WrexaCardUpgrader(slotIndex, WrexaCardUpgrader::UpdateKind(kind), slot(slotIndex),
                               scanner(slotIndex)->cardState(), this, std::move(context),
                               m_upgradeRetryInterval),
-        deleteLaterDeleter);
+        deleteOnItsThread);
     if (const auto &replaced = m_upgraders[std::size_t(slotIndex)])
         replaced->release();
     m_upgraders[std::size_t(slotIndex)] = upgrader;
