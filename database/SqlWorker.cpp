@@ -14,6 +14,7 @@
 #include "UnableToCreateCleanSessionException.h"
 #include "UnableToOpenSessionException.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -781,6 +782,60 @@ void SqlWorker::loadSessionFileJob(const std::string &path)
         std::rethrow_exception(failure);
 }
 
+std::future<std::string> SqlWorker::keepAutosave()
+{
+    // Dropped unrun, the job takes the promise with it: a broken promise, as for other jobs.
+    auto kept = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> answer = kept->get_future();
+    queueJob([this, kept] {
+        try {
+            kept->set_value(keepAutosaveJob());
+        } catch (...) {
+            kept->set_exception(std::current_exception());
+        }
+    });
+    return answer;
+}
+
+std::string SqlWorker::keepAutosaveJob()
+{
+    requireAutosave([](const char *reason) {
+        throw SessionFileException(std::string("Unable to keep the autosave session. ") + reason);
+    });
+    closeDatabase(false);
+    m_connection.reset();
+
+    const QString autosave = autosaveFilePath();
+    if (!QFileInfo::exists(autosave))
+        return {};
+    const QString journal = autosave + QStringLiteral("-journal");
+    const bool hasJournal = QFileInfo::exists(journal);
+
+    const QDir directory(sessionDirectory());
+    const QString stem = QStringLiteral("kept-autosave-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = directory.absoluteFilePath(stem + QStringLiteral(".session"));
+    for (int suffix = 2; QFileInfo::exists(kept) || QFileInfo::exists(kept + QStringLiteral("-journal"));
+         ++suffix)
+        kept = directory.absoluteFilePath(stem + QLatin1Char('-') + QString::number(suffix) +
+                                          QStringLiteral(".session"));
+
+    // The journal goes first, so that a refusal leaves both files where they were.
+    const QString keptJournal = kept + QStringLiteral("-journal");
+    if (hasJournal && !renameFile(journal, keptJournal)) {
+        createConnection();
+        throw SessionFileException("Unable to keep the autosave session. Its journal could not be renamed.");
+    }
+    if (!renameFile(autosave, kept)) {
+        if (hasJournal && !renameFile(keptJournal, journal))
+            qCritical() << "Unable to move the autosave journal back from" << keptJournal;
+        // The autosave stays where it was and can be opened again.
+        createConnection();
+        throw SessionFileException("Unable to keep the autosave session. The file could not be renamed.");
+    }
+    return kept.toStdString();
+}
+
 std::future<void> SqlWorker::saveSession(const QUrl &target)
 {
     if (!target.isValid() || !target.isLocalFile() || target.toLocalFile().isEmpty())
@@ -824,6 +879,11 @@ void SqlWorker::copyFrom(const std::string &path)
 void SqlWorker::copyTo(const std::string &path)
 {
     m_connection->saveTo(path);
+}
+
+bool SqlWorker::renameFile(const QString &from, const QString &to)
+{
+    return QDir().rename(from, to);
 }
 
 } // namespace Database

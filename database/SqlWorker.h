@@ -64,6 +64,7 @@ public:
     std::future<void> saveSession(const QUrl &target) override;
     std::future<void> loadSessionFile(const std::string &localPath) override;
     std::future<void> openSession(bool clean) override;
+    std::future<std::string> keepAutosave() override;
 
     std::future<void> load(const std::string &sql, const RowHandler &onRow,
                            const DoneHandler &onDone) override;
@@ -91,6 +92,8 @@ protected:
     // The whole-database copies of a load and a save, on the database thread.
     virtual void copyFrom(const std::string &path);
     virtual void copyTo(const std::string &path);
+    // A plain rename within one folder, never a copy; false when the file system refuses it.
+    virtual bool renameFile(const QString &from, const QString &to);
 
 private:
     void createConnection();
@@ -120,6 +123,7 @@ private:
     void openCleanSessionJob();
     void loadSessionFileJob(const std::string &path);
     void saveSessionJob(const std::string &path);
+    std::string keepAutosaveJob();
 
     std::unique_ptr<SqLiteConnection> m_connection;
 

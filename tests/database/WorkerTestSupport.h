@@ -168,6 +168,9 @@ public:
 
     // While set, the autosave file is locked by a second connection during every copy.
     std::atomic<bool> failCopies{false};
+    // The rename of this number (counted from 1) is refused; 0 refuses none.
+    std::atomic<int> refusedRename{0};
+    std::atomic<int> renames{0};
 
 protected:
     void copyFrom(const std::string &path) override
@@ -179,6 +182,12 @@ protected:
     {
         LockedAutosave lock(failCopies);
         SqlWorker::copyTo(path);
+    }
+    bool renameFile(const QString &from, const QString &to) override
+    {
+        if (++renames == refusedRename)
+            return false;
+        return SqlWorker::renameFile(from, to);
     }
 
 private:
@@ -408,7 +417,7 @@ inline std::vector<std::int64_t> queryInts(Orvenna::Database::ISessionDatabase &
 }
 
 // The text of the exception the future holds, "no exception" when it holds none.
-template <typename Exception> std::string failureOf(std::future<void> future)
+template <typename Exception, typename Result> std::string failureOf(std::future<Result> future)
 {
     try {
         future.get();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "channels/ISessionFactory.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace UserInterface {
+
+class IChannelListFactory;
+class IGlobalScopeFactory;
+class ISnapshotFactory;
+class ISnapshotModelFactory;
+class IUiChannelResolver;
+
+class SessionFactory : public QObject, public ISessionFactory
+{
+    Q_OBJECT
+public:
+    SessionFactory(IChannelListFactory *channelListFactory, ISnapshotModelFactory *snapshotModelFactory,
+                   ISnapshotFactory *snapshotFactory, std::shared_ptr<IGlobalScopeFactory> globalScopeFactory,
+                   std::shared_ptr<IUiChannelResolver> channelResolver, QObject *parent = nullptr);
+
+    Session *create(OrvennaCore::ISession *session, QObject *parent) override;
+
+private:
+    IChannelListFactory *const m_channelListFactory;
+    ISnapshotModelFactory *const m_snapshotModelFactory;
+    ISnapshotFactory *const m_snapshotFactory;
+    const std::shared_ptr<IGlobalScopeFactory> m_globalScopeFactory;
+    const std::shared_ptr<IUiChannelResolver> m_channelResolver;
+};
+
+} // namespace UserInterface
