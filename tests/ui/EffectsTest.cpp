@@ -63,7 +63,8 @@ TEST_F(EffectsTest, TheModelListsOneWrapperPerCoreSlotInOrder)
     ASSERT_GT(console->session()->effects().size(), 1);
     ASSERT_EQ(model->count(), console->session()->effects().size());
     for (int row = 0; row < model->count(); ++row) {
-        Effect *effect = model->index(row).data(UserInterface::EffectModel::ModelDataRole).value<Effect *>();
+        Effect *effect =
+            model->index(row).data(UserInterface::FixedObjectListModel::ModelDataRole).value<Effect *>();
         ASSERT_EQ(effect, model->itemAt(row));
         EXPECT_EQ(effect->coreEffect(), core(row));
         EXPECT_NE(effect->audioSource(), nullptr);

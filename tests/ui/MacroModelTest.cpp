@@ -1,4 +1,4 @@
-#include "UiLogCapture.h"
+#include "LayoutFixture.h"
 #include "tests/assembly/singletons/InMemoryMacroRepository.h"
 
 #include "channels/Macro.h"
@@ -97,7 +97,7 @@ TEST_F(MacroModelTest, InsertingByValuesClampsTheRowAndRefusesUsedOrNegativeIndi
     UiTest::LogCapture log;
     EXPECT_FALSE(model->insertMacro(QStringLiteral("Spill"), 2, QUrl(), QColor(), 0));
     EXPECT_TRUE(log.contains("Failed to insert macro \"Spill\" to the model at index: 0"))
-        << log.all().join('\n').toStdString();
+        << log.lines.join('\n').toStdString();
     EXPECT_FALSE(model->insertMacro(QStringLiteral("Spill"), -1, QUrl(), QColor(), 0));
     EXPECT_EQ(model->count(), 4);
     EXPECT_EQ(counted.count(), 1);

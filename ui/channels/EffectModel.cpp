@@ -4,36 +4,18 @@
 
 namespace UserInterface {
 
-EffectModel::EffectModel(QList<Effect *> effects, QObject *parent)
-    : QAbstractListModel(parent), m_effects(std::move(effects))
+EffectModel::EffectModel(const QList<Effect *> &effects, QObject *parent)
+    : FixedObjectListModel({effects.begin(), effects.end()}, parent)
 {}
 
 Effect *EffectModel::itemAt(int index) const
 {
-    return index >= 0 && index < m_effects.size() ? m_effects.at(index) : nullptr;
-}
-
-int EffectModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_effects.size();
-}
-
-QVariant EffectModel::data(const QModelIndex &index, int role) const
-{
-    Effect *effect = index.isValid() ? itemAt(index.row()) : nullptr;
-    if (!effect || role != ModelDataRole)
-        return {};
-    return QVariant::fromValue(effect);
-}
-
-QHash<int, QByteArray> EffectModel::roleNames() const
-{
-    return {{ModelDataRole, "modelData"}};
+    return static_cast<Effect *>(objectAt(index));
 }
 
 Qt::ItemFlags EffectModel::flags(const QModelIndex &index) const
 {
-    const Qt::ItemFlags base = QAbstractListModel::flags(index);
+    const Qt::ItemFlags base = FixedObjectListModel::flags(index);
     return index.isValid() ? base | Qt::ItemIsEditable : base | Qt::ItemIsDropEnabled;
 }
 
