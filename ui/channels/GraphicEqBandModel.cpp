@@ -7,8 +7,8 @@ namespace UserInterface {
 GraphicEqBandModel::GraphicEqBandModel(QList<IGraphicEqBand *> bands, QObject *parent)
     : QAbstractListModel(parent), m_bands(std::move(bands))
 {
-    for (IGraphicEqBand *band : m_bands)
-        connect(band, &IGraphicEqBand::gainChanged, this, &GraphicEqBandModel::gainChanged);
+    for (int row = 0; row < m_bands.size(); ++row)
+        connect(m_bands.at(row), &IGraphicEqBand::gainChanged, this, [this, row] { gainChangedAt(row); });
 }
 
 IGraphicEqBand *GraphicEqBandModel::itemAt(int index) const
@@ -49,11 +49,9 @@ Qt::ItemFlags GraphicEqBandModel::flags(const QModelIndex &index) const
     return index.isValid() ? base | Qt::ItemIsSelectable | Qt::ItemIsEnabled : base;
 }
 
-void GraphicEqBandModel::gainChanged()
+void GraphicEqBandModel::gainChangedAt(int row)
 {
-    const int row = m_bands.indexOf(qobject_cast<IGraphicEqBand *>(sender()));
-    if (row >= 0)
-        emit dataChanged(index(row), index(row), {GainRole});
+    emit dataChanged(index(row), index(row), {GainRole});
 }
 
 } // namespace UserInterface

@@ -28,11 +28,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-public slots:
-    // The sending band's row changed its gain.
-    void gainChanged();
-
 private:
+    // Each band is connected knowing its row, so that a gain change finds no sender.
+    void gainChangedAt(int row);
+
     const QList<IGraphicEqBand *> m_bands;
 };
 
