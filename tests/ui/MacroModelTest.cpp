@@ -12,6 +12,8 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -255,6 +257,39 @@ TEST_F(MacroModelTest, CoreBackedMacroWritesThroughToTheCoreAndValueMacroStores)
     value.setMacroIndex(4);
     EXPECT_EQ(value.macroIndex(), 4);
     EXPECT_EQ(valueChanged.count(), 1);
+}
+
+// The plain list of unplaced macros is made and filled by QML.
+TEST(MacroModelQmlTest, QmlMakesAndFillsAPlainList)
+{
+    qmlRegisterType<MacroModel>("orvenna", 1, 0, "MacroModel");
+    qmlRegisterUncreatableType<Macro>("orvenna", 1, 0, "Macro", "Can not create Macro type from QML");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport orvenna 1.0\n"
+                      "QtObject {\n"
+                      "  property MacroModel list: MacroModel {}\n"
+                      "  property int shown: list.count\n"
+                      "  function fill() {\n"
+                      "    list.insertMacro('Mute all', 4, 'qrc:/mute.svg', 'red', 0);\n"
+                      "    list.insertMacro('Spill', 2, 'qrc:/spill.svg', 'blue', 0);\n"
+                      "    list.swapMacros(0, 1);\n"
+                      "    return list.itemAt(1).name;\n"
+                      "  }\n"
+                      "}",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto *list = root->property("list").value<MacroModel *>();
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QVariant second;
+    ASSERT_TRUE(QMetaObject::invokeMethod(root.get(), "fill", Q_RETURN_ARG(QVariant, second)));
+    EXPECT_EQ(second.toString(), "Spill");
+    EXPECT_EQ(root->property("shown").toInt(), 2);
+    EXPECT_EQ(list->itemAt(0)->macroIndex(), 4);
+    EXPECT_EQ(list->itemAt(0)->modelIndex(), 0);
+    EXPECT_EQ(list->itemAt(0)->color(), QColor(Qt::red));
 }
 
 } // namespace

@@ -6,6 +6,8 @@ namespace UserInterface {
 
 FilteredEffectTypeModel::FilteredEffectTypeModel(QObject *parent) : QSortFilterProxyModel(parent)
 {
+    // QML may make this model before any effect slot has registered the group type.
+    qRegisterMetaType<UserInterface::Effect::EffectGroupType>("UserInterface::Effect::EffectGroupType");
     setFilterRole(Effect::Group_None);
     setSourceModel(new EffectTypeModel(this));
 }
