@@ -1,4 +1,4 @@
-#include "FakeTapTempoControl.h"
+#include "SessionTapTempoSource.h"
 #include "model/ChorusFx.h"
 #include "model/DelayFx.h"
 #include "model/Effect.h"
@@ -458,7 +458,8 @@ TEST(EffectParameterSetTest, CopiesTakeOnlyTheCopiedValues)
     EXPECT_EQ(unchanged.count(), 0) << "copies are not forced";
 
     TenTapDelayFx tenTapSource, tenTap;
-    FakeTapTempoControl control;
+    SessionTapTempoSource source;
+    CountingTapTempoControl control(&source.session);
     tenTap.setGlobalTapTempoControl(&control);
     tenTapSource.setSpread(0.9f);
     tenTapSource.setGlobalTapTempoEnabled(true);
@@ -475,13 +476,13 @@ TEST(EffectParameterSetTest, CopiesTakeOnlyTheCopiedValues)
 
 TEST(EffectParameterSetTest, DelaysFollowTheTapTempoWhenEnabled)
 {
-    FakeTapTempoControl control;
+    SessionTapTempoSource control;
     DelayFx delay;
     TenTapDelayFx tenTap;
     EXPECT_EQ(delay.globalTapTempo(), 0);
     QSignalSpy bound(&delay, &IDelayFx::globalTapTempoChanged);
-    delay.setGlobalTapTempoControl(&control);
-    tenTap.setGlobalTapTempoControl(&control);
+    delay.setGlobalTapTempoControl(control.control());
+    tenTap.setGlobalTapTempoControl(control.control());
     EXPECT_EQ(bound.count(), 1);
     EXPECT_EQ(delay.globalTapTempo(), 500);
 
@@ -494,7 +495,8 @@ TEST(EffectParameterSetTest, DelaysFollowTheTapTempoWhenEnabled)
         int tempo;
         float delay, tenTap;
     };
-    for (const Case &c : {Case{250, 0.25f, 0.25f}, Case{6000, 5.0f, 1.0f}, Case{1, 0.01f, 0.001f}}) {
+    // The session holds the tap tempo within 10 .. 5000 ms, so 1 ms arrives as 10 ms.
+    for (const Case &c : {Case{250, 0.25f, 0.25f}, Case{6000, 5.0f, 1.0f}, Case{1, 0.01f, 0.01f}}) {
         control.changeTempo(c.tempo);
         EXPECT_FLOAT_EQ(delay.delay(), c.delay) << c.tempo;
         EXPECT_FLOAT_EQ(tenTap.delay(), c.tenTap) << c.tempo;
@@ -508,7 +510,8 @@ TEST(EffectParameterSetTest, DelaysFollowTheTapTempoWhenEnabled)
 
 TEST(EffectParameterSetTest, SettingTheTapTempoGoesToTheControlWhenItDiffers)
 {
-    FakeTapTempoControl control;
+    SessionTapTempoSource source;
+    CountingTapTempoControl control(&source.session);
     DelayFx delay;
     delay.setGlobalTapTempo(300);
     EXPECT_EQ(control.setCalls, 0);
@@ -517,17 +520,18 @@ TEST(EffectParameterSetTest, SettingTheTapTempoGoesToTheControlWhenItDiffers)
     EXPECT_EQ(control.setCalls, 0);
     delay.setGlobalTapTempo(300);
     EXPECT_EQ(control.setCalls, 1);
-    EXPECT_EQ(control.tempo, 300);
+    EXPECT_EQ(control.globalTapTempo(), 300);
+    EXPECT_EQ(source.record->globalTapTempo(), 300);
 }
 
 TEST(EffectParameterSetTest, RebindingStopsUpdatesFromTheOldControl)
 {
-    FakeTapTempoControl first, second;
+    SessionTapTempoSource first, second;
     TenTapDelayFx tenTap;
     tenTap.setGlobalTapTempoEnabled(true);
-    tenTap.setGlobalTapTempoControl(&first);
+    tenTap.setGlobalTapTempoControl(first.control());
     QSignalSpy tempo(&tenTap, &ITenTapDelayFx::globalTapTempoChanged);
-    tenTap.setGlobalTapTempoControl(&second);
+    tenTap.setGlobalTapTempoControl(second.control());
     EXPECT_EQ(tempo.count(), 1);
     first.changeTempo(200);
     EXPECT_FLOAT_EQ(tenTap.delay(), 0.1f);
@@ -545,8 +549,8 @@ TEST(EffectParameterSetTest, ADestroyedControlIsForgotten)
 {
     DelayFx delay;
     {
-        FakeTapTempoControl control;
-        delay.setGlobalTapTempoControl(&control);
+        SessionTapTempoSource control;
+        delay.setGlobalTapTempoControl(control.control());
     }
     EXPECT_EQ(delay.globalTapTempo(), 0);
     delay.setGlobalTapTempo(100);

@@ -1,7 +1,7 @@
 #include "model/Effect.h"
-#include "FakeTapTempoControl.h"
 #include "ModelTestDoubles.h"
 #include "NeutralAudioReceiver.h"
+#include "SessionTapTempoSource.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/IConsoleInfo.h"
 #include "model/ConsoleLimitMonitor.h"
@@ -529,9 +529,9 @@ TEST_F(EffectTest, ParameterSetSignalsAreRelayed)
     EXPECT_EQ(cross.count(), 1);
     EXPECT_EQ(highPass.count(), 1);
 
-    FakeTapTempoControl control;
-    effect->delay()->setGlobalTapTempoControl(&control);
-    effect->tenTapDelay()->setGlobalTapTempoControl(&control);
+    SessionTapTempoSource control;
+    effect->delay()->setGlobalTapTempoControl(control.control());
+    effect->tenTapDelay()->setGlobalTapTempoControl(control.control());
     EXPECT_EQ(tapTempo.count(), 1) << "relayed from the delay set only";
     control.changeTempo(300);
     EXPECT_EQ(tapTempo.count(), 2);
@@ -540,9 +540,9 @@ TEST_F(EffectTest, ParameterSetSignalsAreRelayed)
 TEST_F(EffectTest, DelaysOfASlotFollowTheSessionTapTempo)
 {
     auto effect = makeEffect();
-    FakeTapTempoControl control;
-    effect->delay()->setGlobalTapTempoControl(&control);
-    effect->tenTapDelay()->setGlobalTapTempoControl(&control);
+    SessionTapTempoSource control;
+    effect->delay()->setGlobalTapTempoControl(control.control());
+    effect->tenTapDelay()->setGlobalTapTempoControl(control.control());
     state.applySessionDefaults();
     effect->tenTapDelay()->setGlobalTapTempoEnabled(true);
 
