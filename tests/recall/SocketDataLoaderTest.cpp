@@ -1,12 +1,15 @@
 #include "InMemoryRepository.h"
+#include "RealSockets.h"
 #include "ScopeTestDoubles.h"
-#include "SocketStandIns.h"
 
 #include "assembly/ScopeManager.h"
+#include "io/SocketRegistry.h"
 #include "model/IReceiverSocketData.h"
 #include "model/ISenderSocketData.h"
 #include "recall/ReceiverSocketDataLoader.h"
 #include "recall/SenderSocketDataLoader.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -16,12 +19,58 @@ using Orvenna::Core::ReceiverSocketDataLoader;
 using Orvenna::Core::SenderSocketDataLoader;
 using OrvennaCore::IReceiverSocket;
 using OrvennaCore::ISenderSocket;
-using RecallTesting::StandInReceiverSocket;
-using RecallTesting::StandInSenderSocket;
+using OrvennaCore::ReceiverSocket;
+using TestSupport::RealSockets;
 
 namespace {
 
 constexpr quint64 S = 5;
+
+// A local sender offering all seven input settings (no single port does), each with the real
+// clamps and announcements, and the recall answer of a socket whose routes are out of scope.
+class FullInputSenderSocket : public OrvennaCore::SenderSocket
+{
+public:
+    using SenderSocket::SenderSocket;
+
+    bool hasTrimProperty() const override { return true; }
+    bool hasGainProperty() const override { return true; }
+    bool hasPhantomPowerProperty() const override { return true; }
+    bool hasPadProperty() const override { return true; }
+    bool hasFrequencyProperty() const override { return true; }
+    bool hasSampleRateConvertProperty() const override { return true; }
+    bool hasMicLineInSwitchProperty() const override { return true; }
+    bool isRecallAllowed(quint64) const override { return recallAllowed; }
+
+    bool recallAllowed = true;
+};
+
+// The settings a socket announces as changed, in order.
+class ChangeRecorder
+{
+public:
+    explicit ChangeRecorder(ISenderSocket *socket)
+    {
+        watch(socket, &ISenderSocket::phantomPowerChanged, "phantomPower");
+        watch(socket, &ISenderSocket::trimChanged, "trim");
+        watch(socket, &ISenderSocket::gainChanged, "gain");
+        watch(socket, &ISenderSocket::sampleRateConvertChanged, "sampleRateConvert");
+        watch(socket, &ISenderSocket::frequencyChanged, "frequency");
+        watch(socket, &ISenderSocket::padEnabledChanged, "padEnabled");
+        watch(socket, &ISenderSocket::socketSwitchedToMicChanged, "socketSwitchedToMic");
+    }
+
+    QStringList changes;
+
+private:
+    template <typename Signal> void watch(ISenderSocket *socket, Signal signal, const char *field)
+    {
+        QObject::connect(socket, signal, &m_context,
+                         [this, field] { changes << QString::fromLatin1(field); });
+    }
+
+    QObject m_context;
+};
 
 struct SenderValues
 {
@@ -98,34 +147,39 @@ protected:
     std::shared_ptr<ReceiverRepository> receivers = std::make_shared<ReceiverRepository>();
     std::shared_ptr<Orvenna::Core::SocketRegistry> registry =
         std::make_shared<Orvenna::Core::SocketRegistry>();
+    RealSockets sockets;
     SenderSocketDataLoader senderLoader{senders, scopeManager, nullptr};
     ReceiverSocketDataLoader receiverLoader{receivers, scopeManager, nullptr, registry};
 
-    std::shared_ptr<StandInSenderSocket> sender(quint64 id, bool recallAllowed = true, int dataScope = 3)
+    std::shared_ptr<FullInputSenderSocket> sender(quint64 id, bool recallAllowed = true, int dataScope = 3)
     {
-        auto made = std::make_shared<StandInSenderSocket>(id, dataScope);
+        auto made = sockets.sender<FullInputSenderSocket>(int(id), 0, 1, dataScope);
         made->recallAllowed = recallAllowed;
         registry->addSenderSocket(made);
         return made;
     }
 };
 
-const SenderValues storedSender{true, 12.0f, -4.0f, true, 48, true, true};
+// Inside the real clamps: trim -60 .. 0 dB, gain 10 .. 60 dB with a pad, frequency 20 .. 20000 Hz.
+const SenderValues storedSender{true, -12.0f, 24.0f, true, 48, true, true};
 
 TEST_F(SocketDataLoaderTest, SenderRecallSetsPhantomPowerFirstAndTheMicLineSwitchLast)
 {
     const auto socket = sender(11);
     senderLoader.load(socket.get(), {1, false, false});
     const auto record = senders->store(socket.get(), S, storedSender);
-    socket->changes.clear();
+    ChangeRecorder recorder(socket.get());
 
     senderLoader.load(socket.get(), {S, false, true});
 
-    EXPECT_EQ(socket->changes, QStringList({"phantomPower", "trim", "gain", "sampleRateConvert", "frequency",
-                                            "padEnabled", "socketSwitchedToMic"}));
+    EXPECT_EQ(recorder.changes, QStringList({"phantomPower", "trim", "gain", "sampleRateConvert", "frequency",
+                                             "padEnabled", "socketSwitchedToMic"}));
     const SenderValues session = senders->record(socket.get(), 0)->values();
     EXPECT_TRUE(session.phantomPower);
-    EXPECT_FLOAT_EQ(session.trim, 12.0f);
+    EXPECT_FLOAT_EQ(session.trim, -12.0f);
+    EXPECT_FLOAT_EQ(session.gain, 24.0f);
+    EXPECT_TRUE(session.sampleRateConvert);
+    EXPECT_TRUE(session.padEnabled);
     EXPECT_EQ(session.frequency, 48);
     EXPECT_TRUE(session.socketSwitchedToMic);
 }
@@ -162,21 +216,13 @@ TEST_F(SocketDataLoaderTest, SenderOutOfScopeKeepsItsSettingsAndTheSnapshotTakes
 
 TEST_F(SocketDataLoaderTest, SenderWithoutThePropertiesStoresTheirNeutralValues)
 {
-    // A plain socket offers none of the input settings.
-    class PlainSender : public StandInSenderSocket
-    {
-    public:
-        using StandInSenderSocket::StandInSenderSocket;
-        float trim() const override { return FakeSenderSocket::trim(); }
-        float gain() const override { return FakeSenderSocket::gain(); }
-        int frequency() const override { return FakeSenderSocket::frequency(); }
-        bool phantomPower() const override { return FakeSenderSocket::phantomPower(); }
-    };
-    PlainSender plain(30);
-    plain.setTrim(5.0f);
-    plain.setFrequency(96);
-    senderLoader.load(&plain, {S, false, false});
-    const SenderValues written = senders->record(&plain, S)->values();
+    // A local digital input offers none of the input settings.
+    constexpr int DigitalInput = 1;
+    const auto plain = sockets.sender(30, 0, 1, 3, DigitalInput);
+    plain->setTrim(5.0f);
+    plain->setFrequency(96);
+    senderLoader.load(plain.get(), {S, false, false});
+    const SenderValues written = senders->record(plain.get(), S)->values();
     EXPECT_FLOAT_EQ(written.trim, -18.0f);
     EXPECT_FLOAT_EQ(written.gain, 0.0f);
     EXPECT_EQ(written.frequency, 20);
@@ -210,7 +256,8 @@ TEST_F(SocketDataLoaderTest, ReceiverRoutesByTheStoredSender)
         ReceiverSocketDataLoader loader(receivers, scopeManager, nullptr, registry);
         const auto first = sender(1);
         const auto second = sender(2, c.storedAllowsRecall);
-        StandInReceiverSocket receiver(40);
+        const auto made = sockets.receiver(40);
+        ReceiverSocket &receiver = *made;
         if (c.laterLoad) {
             receivers->store(&receiver, 0, {c.liveRoute});
             loader.load(&receiver, {1, false, false});
@@ -235,7 +282,8 @@ TEST_F(SocketDataLoaderTest, ReceiverRoutesByTheStoredSender)
 
 TEST_F(SocketDataLoaderTest, MissingSenderLeavesTheStoredIdForItsReturn)
 {
-    StandInReceiverSocket receiver(41);
+    const auto made = sockets.receiver(41);
+    ReceiverSocket &receiver = *made;
     receivers->store(&receiver, 0, {7});
     const auto record = receivers->store(&receiver, S, {7});
     receiverLoader.load(&receiver, {1, false, true});
@@ -251,16 +299,17 @@ TEST_F(SocketDataLoaderTest, MissingSenderLeavesTheStoredIdForItsReturn)
 
 TEST_F(SocketDataLoaderTest, ReceiverDataScopeDecidesBindingAndRecall)
 {
-    // Type 4 is never bound.
-    StandInReceiverSocket unbound(50, 4);
-    receiverLoader.load(&unbound, {S, false, true});
+    // A headphone output is never bound.
+    const auto unbound = sockets.receiver(50, 0, 1, 3, RealSockets::HeadphoneOutput);
+    receiverLoader.load(unbound.get(), {S, false, true});
     EXPECT_TRUE(receivers->lookups().empty());
     EXPECT_EQ(receivers->creates(), 0);
 
     // Routed to a sender of data scope 2, a receiver reports 2: bound, but never recalled.
     const auto partial = sender(3, true, 2);
     const auto other = sender(4);
-    StandInReceiverSocket receiver(51);
+    const auto made = sockets.receiver(51);
+    ReceiverSocket &receiver = *made;
     receivers->store(&receiver, 0, {3});
     receiverLoader.load(&receiver, {1, false, false});
     ASSERT_EQ(receiver.routedSocket().lock(), partial);
