@@ -1,5 +1,6 @@
 #include "io/CardConfigurationFactory.h"
 #include "io/IODevice.h"
+#include "io/IOHardwareFactory.h"
 #include "io/IWrexaPortScannerFactory.h"
 #include "io/InternalIODevice.h"
 #include "io/InternalPort.h"
@@ -12,10 +13,12 @@
 #include "io/PortScannerFactory.h"
 #include "io/SocketConfigurationFactory.h"
 #include "io/SocketRegistry.h"
+#include "io/WrexaCard.h"
+#include "io/WrexaCardController.h"
+#include "io/WrexaPort.h"
+#include "io/WrexaPortScanner.h"
 
 #include "SocketTestSupport.h"
-
-#include "tests/support/CardSlotFakes.h"
 
 #include "assembly/ScopeManager.h"
 #include "model/HeadphoneController.h"
@@ -231,6 +234,18 @@ TEST(LocalIoTest, GeneratorSocketsSitOnTheSignalGeneratorDevice)
     EXPECT_EQ(io.registry->senderSockets().size(), 1u);
 }
 
+// The real scanner of an empty card slot, over its own port, card state and card controller.
+std::shared_ptr<IWrexaPortScanner> cardSlotScanner(quint8 slot)
+{
+    const auto card = std::make_shared<WrexaCard>(nullptr, nullptr, slot);
+    const auto controller = std::make_shared<WrexaCardController>(nullptr, slot);
+    const auto port = std::make_shared<WrexaPort>(slot, slot != 1, QStringLiteral("WREXA %1").arg(slot),
+                                                  OrvennaCore::SenderSocketList(),
+                                                  OrvennaCore::ReceiverSocketList(), card, controller);
+    return std::make_shared<WrexaPortScanner>(port, card, controller, std::make_shared<IOHardwareFactory>(),
+                                              nullptr, nullptr, nullptr, nullptr);
+}
+
 // The card-slot controller's scanners: none before it started, else one per slot.
 class WrexaScanners : public IWrexaPortScannerFactory
 {
@@ -242,10 +257,7 @@ public:
         return {scanners[0], scanners[1]};
     }
     bool started = false;
-    EventLog log;
-    std::shared_ptr<IWrexaPortScanner> scanners[2] = {
-        std::make_shared<RecordingScanner>(std::make_shared<CardSlotPort>(0), log, QStringLiteral("slot 1")),
-        std::make_shared<RecordingScanner>(std::make_shared<CardSlotPort>(1), log, QStringLiteral("slot 2"))};
+    std::shared_ptr<IWrexaPortScanner> scanners[2] = {cardSlotScanner(1), cardSlotScanner(2)};
 };
 
 TEST(LocalIoTest, ThreeConfigurationsGiveTheInternalThenTheLocalScannersInOrder)
