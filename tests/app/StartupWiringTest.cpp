@@ -126,7 +126,7 @@ TEST_F(StartupWiringTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUns
         ASSERT_TRUE(threads.initialise(&application, false, false));
         threads.database()->openSession(false).wait();
         threads.database()->load(
-            "SELECT 1", [](const Orvenna::Database::SqLiteRow &) {}, [] { QThread::msleep(900); });
+            "SELECT 1", [](const Orvenna::Database::SqLiteRow &) {}, [] { QThread::msleep(3000); });
         hold(&threads.coreResolver(), 200);
         hold(threads.engine().get(), 600);
         QThread::msleep(20);
