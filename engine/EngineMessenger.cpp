@@ -6,8 +6,8 @@
 
 #include "engine/messages/EngineMessageMetaTypes.h"
 #include "model/ILogger.h"
+#include "model/ThreadAwareDelete.h"
 
-#include <QThread>
 #include <QtDebug>
 #include <QtEndian>
 
@@ -21,15 +21,10 @@ constexpr quint8 SyncLow = 0xA5;
 constexpr quint8 SyncHigh = 0xFF;
 constexpr int MinimumLengthByte = 4;
 
-// Released at once on its own thread, otherwise handed back to it.
+// Released on its own thread, or at once when that thread has ended.
 std::shared_ptr<EngineConnection> desktopConnection()
 {
-    return std::shared_ptr<EngineConnection>(new EngineConnection, [](EngineConnection *connection) {
-        if (connection->thread() == QThread::currentThread())
-            delete connection;
-        else
-            connection->deleteLater();
-    });
+    return std::shared_ptr<EngineConnection>(new EngineConnection, &OrvennaCore::deleteOnItsThread);
 }
 
 QString hex(const QByteArray &bytes)

@@ -15,6 +15,7 @@
 #include "io/common/IWrexaStatusListener.h"
 #include "model/IAutomixer.h"
 #include "model/IWrexaPort.h"
+#include "model/ThreadAwareDelete.h"
 
 #include <QThread>
 
@@ -45,17 +46,6 @@ bool isSyncCapable(int cardType)
     default:
         return false;
     }
-}
-
-// Deleted on the thread it lives on, or at once when that is the caller's or no longer runs: a
-// scanner released after the engine thread ended would otherwise wait for a loop that never comes.
-void deleteOnItsThread(QObject *object)
-{
-    QThread *const thread = object->thread();
-    if (!thread || thread == QThread::currentThread() || !thread->isRunning())
-        delete object;
-    else
-        object->deleteLater();
 }
 
 } // namespace
@@ -129,7 +119,7 @@ void WrexaController::start()
         const std::shared_ptr<WrexaPortScanner> scanner(
             new WrexaPortScanner(port, card, cardController, m_hardwareFactory, m_sampleRateSource,
                                  m_portDataLoader, m_structureConformer, m_meterStore),
-            deleteOnItsThread);
+            OrvennaCore::deleteOnItsThread);
         if (m_automixer)
             m_automixer->addPortScanner(scanner);
         connections[std::size_t(index)] = m_connectionFactory->createConnection(index);
@@ -360,7 +350,7 @@ void WrexaController::startUpgrader(int slotIndex, int kind, std::shared_ptr<Car
         new WrexaCardUpgrader(slotIndex, WrexaCardUpgrader::UpdateKind(kind), slot(slotIndex),
                               scanner(slotIndex)->cardState(), this, std::move(context),
                               m_upgradeRetryInterval),
-        deleteOnItsThread);
+        OrvennaCore::deleteOnItsThread);
     if (const auto &replaced = m_upgraders[std::size_t(slotIndex)])
         replaced->release();
     m_upgraders[std::size_t(slotIndex)] = upgrader;

@@ -7,20 +7,11 @@
 #include "LinearMeter.h"
 #include "Meter.h"
 #include "StereoMeter.h"
+#include "ThreadAwareDelete.h"
 
 #include <QHash>
 
 namespace OrvennaCore {
-
-namespace {
-
-// Meters may be released on any thread; the QObject goes on its own thread.
-void deleteMeterLater(IMeter *meter)
-{
-    meter->deleteLater();
-}
-
-} // namespace
 
 MeterFactory::MeterFactory(std::shared_ptr<Orvenna::Core::IMeterStore> store, bool desktop)
     : m_store(std::move(store)), m_desktop(desktop)
@@ -46,7 +37,7 @@ std::shared_ptr<IMeter> MeterFactory::make(const QString &ownerAddress, const QS
         meter = new LinearMeter(id);
     else
         meter = new Meter(id);
-    std::shared_ptr<IMeter> shared(meter, &deleteMeterLater);
+    std::shared_ptr<IMeter> shared(meter, &deleteOnItsThread);
 
     if (m_store)
         m_store->insert(qHash(address, 0), address, shared);
@@ -66,7 +57,7 @@ std::shared_ptr<IMeter> MeterFactory::createLinearMeter(const QString &address)
 std::shared_ptr<IMeter> MeterFactory::nullMeter()
 {
     std::call_once(m_nullMeterOnce,
-                   [this] { m_nullMeter = std::shared_ptr<IMeter>(new Meter(0), &deleteMeterLater); });
+                   [this] { m_nullMeter = std::shared_ptr<IMeter>(new Meter(0), &deleteOnItsThread); });
     return m_nullMeter;
 }
 

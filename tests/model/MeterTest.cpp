@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 #include <ostream>
 
 #include <atomic>
+#include <string>
 
 namespace {
 
@@ -140,6 +142,76 @@ TEST_F(MeterFactoryTest, ReleasedMeterIsDeletedLaterAndItsKeyLapses)
     flushDeferredDeletes();
     EXPECT_TRUE(object.isNull());
 }
+
+// A meter made on a worker thread and released here is freed whether the worker still runs (on the
+// worker, as it ends), has ended or is gone: a deleteLater on an ended thread would never run.
+enum class WorkerAtRelease
+{
+    Running,
+    Ended,
+    Destroyed
+};
+
+class MeterMadeOnAWorkerTest : public testing::TestWithParam<WorkerAtRelease>
+{
+};
+
+TEST_P(MeterMadeOnAWorkerTest, IsFreedWhenReleasedHere)
+{
+    MeterFactory factory(std::make_shared<MeterStore>(), true);
+    auto worker = std::make_unique<QThread>();
+    worker->start();
+    auto context = std::make_unique<QObject>();
+    context->moveToThread(worker.get());
+    std::shared_ptr<IMeter> meter;
+    QMetaObject::invokeMethod(
+        context.get(), [&] { meter = factory.createInputMeter(QStringLiteral("/channel/3/input")); },
+        Qt::BlockingQueuedConnection);
+    ASSERT_EQ(meter->thread(), worker.get());
+
+    std::atomic<bool> freed{false};
+    std::atomic<QThread *> freedOn{nullptr};
+    QObject::connect(meter.get(), &QObject::destroyed, [&] {
+        freedOn = QThread::currentThread();
+        freed = true;
+    });
+    QThread *const workerThread = worker.get();
+    const auto endWorker = [&] {
+        worker->quit();
+        worker->wait();
+    };
+    if (GetParam() != WorkerAtRelease::Running)
+        endWorker();
+    if (GetParam() == WorkerAtRelease::Destroyed)
+        worker.reset();
+
+    meter.reset();
+    if (GetParam() == WorkerAtRelease::Running) {
+        endWorker();
+        EXPECT_EQ(freedOn.load(), workerThread);
+    } else {
+        EXPECT_EQ(freedOn.load(), QThread::currentThread());
+    }
+    EXPECT_TRUE(freed);
+}
+
+std::string workerName(const testing::TestParamInfo<WorkerAtRelease> &info)
+{
+    switch (info.param) {
+    case WorkerAtRelease::Running:
+        return "Running";
+    case WorkerAtRelease::Ended:
+        return "Ended";
+    case WorkerAtRelease::Destroyed:
+        return "Destroyed";
+    }
+    return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Worker, MeterMadeOnAWorkerTest,
+                         testing::Values(WorkerAtRelease::Running, WorkerAtRelease::Ended,
+                                         WorkerAtRelease::Destroyed),
+                         workerName);
 
 TEST(MeterTest, UnchangedPairIsAnnouncedAgainOnTheEleventhRepeat)
 {

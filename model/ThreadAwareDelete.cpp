@@ -1,0 +1,17 @@
+#include "ThreadAwareDelete.h"
+
+#include <QObject>
+#include <QThread>
+
+namespace OrvennaCore {
+
+void deleteOnItsThread(QObject *object)
+{
+    QThread *const thread = object->thread();
+    if (!thread || !thread->isRunning())
+        delete object;
+    else
+        object->deleteLater();
+}
+
+} // namespace OrvennaCore
