@@ -36,6 +36,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -174,9 +175,11 @@ TEST_F(SessionModelsTest, TheGlobalChannelScopeStandsForAllFiveChannelTypes)
         EXPECT_TRUE(scope->loadEqualiserData()) << scope->kind();
     EXPECT_FALSE(all->equaliserSafeEnabled());
 
+    // The recall scopes of kinds whose channels have no pan of their own keep loading it.
+    const QSet<int> withoutPan{1, 2, 4, 5, 6};
     all->setPanSafeEnabled(true);
     for (OrvennaCore::IChannelLoadScope *scope : channelTypeScopes())
-        EXPECT_FALSE(scope->loadPanData()) << scope->kind();
+        EXPECT_EQ(scope->loadPanData(), withoutPan.contains(scope->kind())) << scope->kind();
     all->setPanSafeEnabled(false);
 
     // Each type scope wraps its own core scope.
