@@ -2,6 +2,8 @@
 
 #include <QStandardPaths>
 
+#include "PrivateHome.h"
+
 #include <gmock/gmock.h>
 
 // Leak reports wholly inside Qt and the libraries below it are not ours.
@@ -15,6 +17,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    usePrivateHome();
     UserInterface::ConsoleApplication application(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,6 +2,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include "PrivateHome.h"
+
 #include <gmock/gmock.h>
 
 // Leak reports wholly inside Qt and the libraries below it are not ours.
@@ -16,6 +18,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QStandardPaths::setTestModeEnabled(true);
+    usePrivateHome();
     QGuiApplication application(argc, argv);
     QThread::currentThread()->setObjectName(QStringLiteral("GuiThread"));
     testing::InitGoogleMock(&argc, argv);

@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include "PrivateHome.h"
+
 #include <gmock/gmock.h>
 
 // The offscreen platform never frees its screen; the full unwinder lets the suppression see it.
@@ -19,6 +21,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    usePrivateHome();
     QGuiApplication application(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
