@@ -126,6 +126,7 @@ TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
         "orvenna", 1, 0, "ChannelCopyScope", QStringLiteral("ChannelCopyScope can't be created from qml!"));
     qmlRegisterUncreatableType<UserInterface::Channel>("orvenna", 1, 0, "Channel",
                                                        QStringLiteral("Cannot create Channel from QML"));
+    source->setName(QStringLiteral("Kick In"));
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("source"), source);
     engine.rootContext()->setContextProperty(QStringLiteral("target"), target);
@@ -135,6 +136,7 @@ TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
         import orvenna 1.0
         QtObject {
             property ChannelCopyScopeModel scopes: ChannelCopyScopeModel {}
+            property ChannelCopyScopeModel names: ChannelCopyScopeModel {}
             property ChannelCopyMonitor monitor: ChannelCopyMonitor {}
             property var failed: []
             property bool equaliserSelected: false
@@ -147,6 +149,8 @@ TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
                 faderSelected = scopes.scope(ChannelCopyScope.ChannelGain).selected
                 monitor.copy(source, target, scopes)
                 failed = monitor.failedValvixs()
+                names.scope(ChannelCopyScope.ChannelName).selected = true
+                target.copy(source, names, null)
             }
         })",
                       QUrl());
@@ -156,6 +160,8 @@ TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
     EXPECT_FALSE(root->property("faderSelected").toBool());
     EXPECT_FALSE(layer.session->inputChannels().at(1)->valvix()->enabled());
     EXPECT_EQ(root->property("failed").toStringList(), QStringList{QStringLiteral("Lead Vox")});
+    // The channel's own copy, called from QML without a monitor.
+    EXPECT_EQ(target->name(), QStringLiteral("Kick In"));
 }
 
 } // namespace
