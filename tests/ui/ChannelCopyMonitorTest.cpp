@@ -1,4 +1,4 @@
-#include "CopyingChannel.h"
+#include "ScopedCopyCases.h"
 #include "SharedChannelLayer.h"
 
 #include "channels/ChannelCopyMonitor.h"
@@ -36,7 +36,8 @@ protected:
 
     int freeValvixs() const { return layer.assembly.limits.freeCount(Orvenna::Core::ValvixLimit); }
 
-    UiTest::CopyingChannel target{layer.session->inputChannels().at(1)};
+    UserInterface::Channel *const source = layer.input(1);
+    UserInterface::Channel *const target = layer.input(2);
     ChannelCopyScopeModel scope;
     ChannelCopyMonitor monitor;
 };
@@ -45,14 +46,13 @@ TEST_F(ChannelCopyMonitorTest, AValvixRefusedByTheLimitListsTheTargetOnceAndSign
 {
     QSignalSpy valvix(&monitor, &ChannelCopyMonitor::valvixLimitReached);
     QSignalSpy multiband(&monitor, &ChannelCopyMonitor::multibandCompressorLimitReached);
-    monitor.copy(layer.input(1), &target, &scope);
-    EXPECT_EQ(target.calls, 1);
+    monitor.copy(source, target, &scope);
     EXPECT_FALSE(layer.session->inputChannels().at(1)->valvix()->enabled());
     EXPECT_EQ(valvix.count(), 1);
     EXPECT_EQ(monitor.failedValvixs(), QStringList{QStringLiteral("Lead Vox")});
     EXPECT_TRUE(monitor.hasFailedValvixs());
 
-    monitor.copy(layer.input(1), &target, &scope);
+    monitor.copy(source, target, &scope);
     EXPECT_EQ(valvix.count(), 2);
     EXPECT_EQ(monitor.failedValvixs(), QStringList{QStringLiteral("Lead Vox")});
     EXPECT_EQ(multiband.count(), 0);
@@ -81,16 +81,40 @@ TEST_F(ChannelCopyMonitorTest, ReportsOutsideACopyAreIgnored)
 
 TEST_F(ChannelCopyMonitorTest, NullArgumentsCopyNothing)
 {
+    source->setName(QStringLiteral("Kick In"));
+    scope.scope(ChannelCopyScope::ChannelName)->setSelected(true);
     QSignalSpy valvix(&monitor, &ChannelCopyMonitor::valvixLimitReached);
-    monitor.copy(layer.input(1), nullptr, &scope);
+    QSignalSpy renamed(target, &UserInterface::Channel::nameChanged);
+    monitor.copy(source, nullptr, &scope);
     monitor.loadPreset(nullptr, nullptr, &scope);
-    EXPECT_EQ(target.calls, 0);
-    // The channel is still asked, and returns without copying.
-    monitor.copy(nullptr, &target, &scope);
-    monitor.copy(layer.input(1), &target, nullptr);
-    monitor.loadPreset(nullptr, &target, &scope);
-    EXPECT_EQ(target.calls, 3);
+    monitor.copy(nullptr, target, &scope);
+    monitor.copy(source, target, nullptr);
+    monitor.loadPreset(nullptr, target, &scope);
+    target->copy(nullptr, &scope, &monitor);
+    target->copy(source, nullptr, &monitor);
+    target->load(nullptr, &scope, &monitor);
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(target->name(), QStringLiteral("Lead Vox"));
     EXPECT_EQ(valvix.count(), 0);
+    EXPECT_FALSE(monitor.hasFailedValvixs());
+}
+
+// Each selected scope carries its own setting between real channels, and only that one.
+TEST_F(ChannelCopyMonitorTest, ACopyCarriesWhatTheScopeSelects)
+{
+    scope.scope(ChannelCopyScope::Valvix)->setSelected(false);
+    source->setName(QStringLiteral("Kick In"));
+    source->setFaderGain(-12.0f);
+    source->setMuteEnabled(true);
+    const QString kept = QStringLiteral("Lead Vox");
+    UiTest::runScopedCopies(target, {kept, 0.0f, false},
+                            {
+                                {ChannelCopyScope::ChannelName, {QStringLiteral("Kick In"), 0.0f, false}},
+                                {ChannelCopyScope::ChannelGain, {kept, -12.0f, false}},
+                                {ChannelCopyScope::ChannelMute, {kept, 0.0f, true}},
+                                {ChannelCopyScope::Equaliser, {kept, 0.0f, false}},
+                            },
+                            [&](ChannelCopyScopeModel *scopes) { monitor.copy(source, target, scopes); });
     EXPECT_FALSE(monitor.hasFailedValvixs());
 }
 
@@ -102,15 +126,17 @@ TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
         "orvenna", 1, 0, "ChannelCopyScope", QStringLiteral("ChannelCopyScope can't be created from qml!"));
     qmlRegisterUncreatableType<UserInterface::Channel>("orvenna", 1, 0, "Channel",
                                                        QStringLiteral("Cannot create Channel from QML"));
+    source->setName(QStringLiteral("Kick In"));
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("source"), layer.input(1));
-    engine.rootContext()->setContextProperty(QStringLiteral("target"), &target);
+    engine.rootContext()->setContextProperty(QStringLiteral("source"), source);
+    engine.rootContext()->setContextProperty(QStringLiteral("target"), target);
     QQmlComponent component(&engine);
     component.setData(R"(
         import QtQml 2.15
         import orvenna 1.0
         QtObject {
             property ChannelCopyScopeModel scopes: ChannelCopyScopeModel {}
+            property ChannelCopyScopeModel names: ChannelCopyScopeModel {}
             property ChannelCopyMonitor monitor: ChannelCopyMonitor {}
             property var failed: []
             property bool equaliserSelected: false
@@ -123,6 +149,8 @@ TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
                 faderSelected = scopes.scope(ChannelCopyScope.ChannelGain).selected
                 monitor.copy(source, target, scopes)
                 failed = monitor.failedValvixs()
+                names.scope(ChannelCopyScope.ChannelName).selected = true
+                target.copy(source, names, null)
             }
         })",
                       QUrl());
@@ -130,8 +158,10 @@ TEST_F(ChannelCopyMonitorTest, QmlMakesTheScopesAndTheMonitorAndCopies)
     ASSERT_TRUE(root) << component.errorString().toStdString();
     EXPECT_TRUE(root->property("equaliserSelected").toBool());
     EXPECT_FALSE(root->property("faderSelected").toBool());
-    EXPECT_EQ(target.calls, 1);
+    EXPECT_FALSE(layer.session->inputChannels().at(1)->valvix()->enabled());
     EXPECT_EQ(root->property("failed").toStringList(), QStringList{QStringLiteral("Lead Vox")});
+    // The channel's own copy, called from QML without a monitor.
+    EXPECT_EQ(target->name(), QStringLiteral("Kick In"));
 }
 
 } // namespace

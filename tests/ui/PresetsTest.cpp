@@ -1,4 +1,4 @@
-#include "CopyingChannel.h"
+#include "ScopedCopyCases.h"
 #include "SharedChannelLayer.h"
 
 #include "tests/pluginhost/serializers/SerializerTestSupport.h"
@@ -282,16 +282,24 @@ TEST_F(PresetsTest, TheLibrarySurvivesTheSessionFileAndAPresetFile)
 
 TEST_F(PresetsTest, APresetLoadCopiesTheSelectedScopesOntoTheChannel)
 {
-    layer.session->inputChannels().at(0)->setName(QStringLiteral("Kick In"));
+    layer.input(1)->setName(QStringLiteral("Kick In"));
+    layer.input(1)->setFaderGain(-12.0f);
+    layer.input(1)->setMuteEnabled(true);
     Preset *kick = create(QStringLiteral("Kick"), QStringLiteral("Drums"));
     ASSERT_TRUE(store.waitForPresetData(Orvenna::Core::PresetManager::rowIdOf(kick->corePreset())));
+    // The source changes after saving; the load brings back what the preset stored.
+    layer.input(1)->setName(QStringLiteral("Snare"));
 
-    UiTest::CopyingChannel target{layer.session->inputChannels().at(2)};
-    ChannelCopyScopeModel scope;
-    scope.scope(ChannelCopyScope::ChannelName)->setSelected(true);
+    UserInterface::Channel *const target = layer.input(3);
     ChannelCopyMonitor monitor;
-    monitor.loadPreset(kick, &target, &scope);
-    EXPECT_EQ(layer.session->inputChannels().at(2)->name(), "Kick In");
+    const QString kept = QStringLiteral("Tom");
+    UiTest::runScopedCopies(target, {kept, 0.0f, false},
+                            {
+                                {ChannelCopyScope::ChannelName, {QStringLiteral("Kick In"), 0.0f, false}},
+                                {ChannelCopyScope::ChannelGain, {kept, -12.0f, false}},
+                                {ChannelCopyScope::ChannelMute, {kept, 0.0f, true}},
+                            },
+                            [&](ChannelCopyScopeModel *scopes) { monitor.loadPreset(kick, target, scopes); });
     EXPECT_FALSE(monitor.hasFailedValvixs());
 }
 

@@ -1,6 +1,9 @@
 #include "Channel.h"
 
+#include "ChannelCopyMonitor.h"
+#include "ChannelCopyScopeModel.h"
 #include "Gang.h"
+#include "Preset.h"
 
 #include "database/IUiChannelData.h"
 #include "model/IGangableChannel.h"
@@ -439,6 +442,30 @@ void Channel::onRotaryTouched(bool touched)
     else if (m_rotaryTouchCount > 0)
         --m_rotaryTouchCount;
     emit rotaryTouchedChanged();
+}
+
+void Channel::copy(Channel *from, Orvenna::UI::ChannelCopyScopeModel *scope,
+                   Orvenna::UI::ChannelCopyMonitor *reporter)
+{
+    if (from && scope)
+        copyFrom(from->coreChannel(), scope, reporter);
+}
+
+void Channel::load(Orvenna::UI::Preset *preset, Orvenna::UI::ChannelCopyScopeModel *scope,
+                   Orvenna::UI::ChannelCopyMonitor *reporter)
+{
+    if (!preset || !scope)
+        return;
+    // The preset's stored data as a copy source, for this one copy.
+    if (const auto source = preset->createSerializer())
+        copyFrom(source.get(), scope, reporter);
+}
+
+void Channel::copyFrom(const Orvenna::Core::ICopyableChannel *source,
+                       Orvenna::UI::ChannelCopyScopeModel *scope, Orvenna::UI::ChannelCopyMonitor *reporter)
+{
+    m_coreChannel->copyFrom(source, scope->maskCopyProperties(source->copyProperties()),
+                            reporter ? reporter->copyLimitReporter() : nullptr);
 }
 
 } // namespace UserInterface

@@ -34,6 +34,16 @@ namespace OrvennaDatabase {
 class IUiChannelData;
 }
 
+namespace Orvenna::Core {
+class ICopyableChannel;
+}
+
+namespace Orvenna::UI {
+class ChannelCopyMonitor;
+class ChannelCopyScopeModel;
+class Preset;
+} // namespace Orvenna::UI
+
 namespace UserInterface {
 
 // The wrappers a channel carries; any of them may be null for a kind.
@@ -222,6 +232,12 @@ public:
     // Only the first touch and the last release reach the core channel.
     Q_INVOKABLE void onFaderTouched(bool touched);
     Q_INVOKABLE void onRotaryTouched(bool touched);
+    // Copies from another channel what the scope selects; nothing without a source or a scope.
+    Q_INVOKABLE void copy(UserInterface::Channel *from, Orvenna::UI::ChannelCopyScopeModel *scope,
+                          Orvenna::UI::ChannelCopyMonitor *reporter);
+    // The same from a stored preset; nothing without a preset or a scope.
+    Q_INVOKABLE void load(Orvenna::UI::Preset *preset, Orvenna::UI::ChannelCopyScopeModel *scope,
+                          Orvenna::UI::ChannelCopyMonitor *reporter);
 
     // The value list models show under a role name ("channel", "name", "type", "output", ...); empty for
     // others.
@@ -268,6 +284,8 @@ protected:
 
 private:
     void tellCoreFaderTouched();
+    void copyFrom(const Orvenna::Core::ICopyableChannel *source, Orvenna::UI::ChannelCopyScopeModel *scope,
+                  Orvenna::UI::ChannelCopyMonitor *reporter);
 
     OrvennaCore::IChannel *const m_coreChannel;
     // Fixed at creation; kept so that look-ups work while core channels are being destroyed.

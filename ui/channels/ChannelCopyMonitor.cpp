@@ -1,11 +1,6 @@
 #include "ChannelCopyMonitor.h"
 
 #include "Channel.h"
-#include "ChannelCopyScopeModel.h"
-#include "Preset.h"
-
-#include <QMetaMethod>
-#include <QtDebug>
 
 namespace Orvenna::UI {
 
@@ -43,12 +38,20 @@ ChannelCopyMonitor::~ChannelCopyMonitor() = default;
 void ChannelCopyMonitor::copy(UserInterface::Channel *from, UserInterface::Channel *to,
                               ChannelCopyScopeModel *scope)
 {
-    runOnTarget(to, "copy", "Channel*", &from, scope);
+    if (!to)
+        return;
+    m_target = to;
+    to->copy(from, scope, this);
+    m_target = nullptr;
 }
 
 void ChannelCopyMonitor::loadPreset(Preset *preset, UserInterface::Channel *to, ChannelCopyScopeModel *scope)
 {
-    runOnTarget(to, "load", "Preset*", &preset, scope);
+    if (!to)
+        return;
+    m_target = to;
+    to->load(preset, scope, this);
+    m_target = nullptr;
 }
 
 void ChannelCopyMonitor::clearAllFaults()
@@ -61,45 +64,6 @@ void ChannelCopyMonitor::clearAllFaults()
 Orvenna::Core::ICopyLimitReporter *ChannelCopyMonitor::copyLimitReporter() const
 {
     return m_recorder.get();
-}
-
-namespace {
-
-bool namesType(const QByteArray &typeName, const QByteArray &className)
-{
-    return typeName == className || typeName.endsWith("::" + className);
-}
-
-} // namespace
-
-// The channel's copy and load (source, scope model, monitor) are QML invokables; they are called
-// through the meta-object, as QML calls them, so the monitor does not depend on their declaration.
-void ChannelCopyMonitor::runOnTarget(UserInterface::Channel *to, const char *operation,
-                                     const char *sourceType, void *source, ChannelCopyScopeModel *scope)
-{
-    if (!to)
-        return;
-    const QMetaObject *meta = to->metaObject();
-    QMetaMethod method;
-    // From the most derived class down, as a virtual call would choose.
-    for (int index = meta->methodCount() - 1; index >= 0 && !method.isValid(); --index) {
-        const QMetaMethod candidate = meta->method(index);
-        const QList<QByteArray> types = candidate.parameterTypes();
-        if (candidate.name() == operation && types.size() == 3 && namesType(types.at(0), sourceType) &&
-            namesType(types.at(1), "ChannelCopyScopeModel*") && namesType(types.at(2), "ChannelCopyMonitor*"))
-            method = candidate;
-    }
-    if (!method.isValid()) {
-        qWarning() << Q_FUNC_INFO << "The channel has no" << operation << "operation";
-        return;
-    }
-    ChannelCopyMonitor *self = this;
-    const QList<QByteArray> types = method.parameterTypes();
-    m_target = to;
-    method.invoke(to, Qt::DirectConnection, QGenericArgument(types.at(0).constData(), source),
-                  QGenericArgument(types.at(1).constData(), &scope),
-                  QGenericArgument(types.at(2).constData(), &self));
-    m_target = nullptr;
 }
 
 void ChannelCopyMonitor::record(QStringList &names, void (ChannelCopyMonitor::*signal)())

@@ -51,9 +51,6 @@ signals:
 private:
     class LimitRecorder;
 
-    // source: the address of the typed source pointer.
-    void runOnTarget(UserInterface::Channel *to, const char *operation, const char *sourceType, void *source,
-                     ChannelCopyScopeModel *scope);
     void record(QStringList &names, void (ChannelCopyMonitor::*signal)());
 
     std::unique_ptr<LimitRecorder> m_recorder;
