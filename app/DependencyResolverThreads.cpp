@@ -3,9 +3,9 @@
 #include "DependencyResolver.h"
 
 #include "CoreThreadResolver.h"
+#include "app/services/ConsoleStatus.h"
 #include "ui/io/wrexa/WrexaConnectionFactory.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
-#include "app/services/ConsoleStatus.h"
 
 #include "assembly/ConsoleSettings.h"
 #include "assembly/CoreMetaTypes.h"
