@@ -42,6 +42,9 @@ protected:
     QUrl startAndSave(const QString &name)
     {
         test.manager.loadAutosaveSession();
+        // The start-up recall of the default snapshot may still run on a busy machine; a load asked
+        // for meanwhile is refused, as it must be.
+        test.run.settle();
         const QUrl url = QUrl::fromLocalFile(test.localFile(name));
         test.run.session().setName(QStringLiteral("Saved ") + name);
         test.manager.saveSessionAs(url);
