@@ -268,8 +268,9 @@ TEST_F(SessionManagerTest, LoadsAndSavesAskedForWhileALoadRunsAreRefused)
     test.files.faults["load file"] = {Fault::Late, "", 300};
     QSignalSpy saved(&test.manager, &SessionManager::sessionSaved);
     int served = 0;
-    // Served by the load's own event passes while the file job is held.
-    QTimer::singleShot(150, [&] {
+    // Served by the load's own event passes while the file job is held; it ends with the test.
+    QObject context;
+    QTimer::singleShot(150, &context, [&] {
         ++served;
         test.manager.loadCleanSession();
         test.manager.loadSessionFrom(url);
