@@ -163,14 +163,14 @@ void DependencyResolver::buildEngine(std::shared_ptr<Orvenna::Core::ConsoleSetti
     engine->start();
 
     // Taken down on its own thread as the thread ends, then handed to the GUI thread to be deleted.
-    QObject *const guiThreadObject = QCoreApplication::instance();
+    // A thread kept past its wait may end after the application object is gone: asked for then.
     QObject::connect(
         m_engineThread.get(), &QThread::finished, engine.get(),
-        [adapter = engine.get(), controller = cardSlots.get(), guiThreadObject] {
+        [adapter = engine.get(), controller = cardSlots.get()] {
             adapter->stopEngine();
-            if (guiThreadObject) {
-                adapter->moveToThread(guiThreadObject->thread());
-                controller->moveToThread(guiThreadObject->thread());
+            if (QCoreApplication *const application = QCoreApplication::instance()) {
+                adapter->moveToThread(application->thread());
+                controller->moveToThread(application->thread());
             }
         },
         Qt::DirectConnection);
