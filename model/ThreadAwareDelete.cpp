@@ -14,4 +14,12 @@ void deleteOnItsThread(QObject *object)
         object->deleteLater();
 }
 
+void deleteNowOrOnItsThread(QObject *object)
+{
+    if (object->thread() == QThread::currentThread())
+        delete object;
+    else
+        deleteOnItsThread(object);
+}
+
 } // namespace OrvennaCore

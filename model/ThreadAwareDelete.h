@@ -9,4 +9,7 @@ namespace OrvennaCore {
 // comes, and the object would never be freed.
 void deleteOnItsThread(QObject *object);
 
+// The same, but at once when released on its own thread too.
+void deleteNowOrOnItsThread(QObject *object);
+
 } // namespace OrvennaCore

@@ -10,8 +10,7 @@
 
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
-
-#include <QThread>
+#include "model/ThreadAwareDelete.h"
 
 namespace Orvenna::Core {
 
@@ -20,11 +19,7 @@ namespace {
 void releaseHost(PluginManager *host)
 {
     QObject::disconnect(host, nullptr, nullptr, nullptr);
-    QThread *thread = host->thread();
-    if (thread && thread->isRunning() && thread != QThread::currentThread())
-        host->deleteLater();
-    else
-        delete host;
+    OrvennaCore::deleteNowOrOnItsThread(host);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"
+#include "model/ThreadAwareDelete.h"
 
 #include <QDebug>
-#include <QThread>
 
 namespace Orvenna::UI {
 
@@ -25,11 +25,7 @@ WrexaEmulation::~WrexaEmulation() = default;
 
 void WrexaEmulation::ContextDeleter::operator()(QObject *context) const
 {
-    QThread *thread = context->thread();
-    if (thread == QThread::currentThread() || !thread || !thread->isRunning())
-        delete context;
-    else
-        context->deleteLater();
+    OrvennaCore::deleteNowOrOnItsThread(context);
 }
 
 bool WrexaEmulation::isEmulationEnabled() const
