@@ -1,4 +1,4 @@
-#include "CardSlotFakes.h"
+#include "RealCardSlots.h"
 
 #include "model/Automixer.h"
 #include "model/ConsoleState.h"
@@ -16,11 +16,13 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,16 +33,59 @@ using Orvenna::Common::LoadedOrigin;
 using Orvenna::Common::ValueChangeOrigin;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using TestSupport::AutomixerRequestLog;
+using TestSupport::EventLog;
+using TestSupport::RealCardSlots;
 
-class PlainPort : public IPort
+constexpr int AmmCardType = RealCardSlots::AmmCardType;
+constexpr int AutomixerPortDeviceType = RealCardSlots::AutomixerPortDeviceType;
+
+// A mixer's on/off switch is the one automixer request that the card-slot scanner drops (the automixer
+// card has no such setting), so nothing past the scanner shows it. This scanner notes it and hands every
+// call to the slot's real scanner.
+class SwitchNotingScanner : public IWrexaPortScanner
 {
 public:
-    QString name() const override { return {}; }
-    int portType() const override { return 1; }
-    quint16 number() const override { return 1; }
-    int portDeviceType() const override { return 2; }
-    int deviceCount() const override { return 0; }
-    std::shared_ptr<OrvennaCore::IIODevice> device(int) const override { return nullptr; }
+    SwitchNotingScanner(std::shared_ptr<WrexaPortScanner> scanner, AutomixerRequestLog &requests,
+                        QString name)
+        : m_scanner(std::move(scanner)), m_requests(requests), m_name(std::move(name))
+    {}
+
+    std::shared_ptr<IPort> port() const override { return m_scanner->port(); }
+    void start() override { m_scanner->start(); }
+    void prepareSessionLoad() override { m_scanner->prepareSessionLoad(); }
+    void applySessionData(std::weak_ptr<ISessionData> data) override { m_scanner->applySessionData(data); }
+    void sessionLoaded() override { m_scanner->sessionLoaded(); }
+    std::shared_ptr<IWrexaCardState> card() const override { return m_scanner->card(); }
+    void setCurrentSyncSource(quint8 code) override { m_scanner->setCurrentSyncSource(code); }
+    bool conformsToHardware() const override { return m_scanner->conformsToHardware(); }
+    bool connectedDeviceSupported() const override { return m_scanner->connectedDeviceSupported(); }
+    void requestCardStatus() override { m_scanner->requestCardStatus(); }
+    void conformToHardware() override { m_scanner->conformToHardware(); }
+    void resetPortData() override { m_scanner->resetPortData(); }
+    void changeAmmCardFloor(MixerType mixer, float floor) override
+    {
+        m_scanner->changeAmmCardFloor(mixer, floor);
+    }
+    void changeAutomixerMemberMode(quint16 member, AutomixerMode mode) override
+    {
+        m_scanner->changeAutomixerMemberMode(member, mode);
+    }
+    void changeAutomixerMemberWeight(quint16 member, float weight) override
+    {
+        m_scanner->changeAutomixerMemberWeight(member, weight);
+    }
+    void changeAmmCardEnabled(MixerType mixer, bool enabled) override
+    {
+        m_requests.add(m_name,
+                       QStringLiteral("enabled %1 %2").arg(int(mixer)).arg(enabled ? "true" : "false"));
+        m_scanner->changeAmmCardEnabled(mixer, enabled);
+    }
+
+private:
+    const std::shared_ptr<WrexaPortScanner> m_scanner;
+    AutomixerRequestLog &m_requests;
+    const QString m_name;
 };
 
 const QStringList DefaultSettingsTo1 = {"s1 floor 0 -130", "s1 floor 1 -130", "s1 enabled 0 false",
@@ -60,21 +105,50 @@ protected:
         });
     }
 
-    // A slot's port, card and scanner, handed to the automixer.
-    struct SlotFakes
+    // One card slot of a loaded session: its real port and scanner, and the automixer card in it.
+    struct Slot
     {
-        std::shared_ptr<CardSlotPort> port;
-        std::shared_ptr<RecordingScanner> scanner;
+        std::shared_ptr<WrexaPortScanner> realScanner;
+        std::shared_ptr<SwitchNotingScanner> scanner;
+        std::shared_ptr<WrexaPort> port;
+        std::shared_ptr<RecordingAmmCard> ammCard;
+
+        // As the structure conformer sets it.
+        void changeDeviceType(int deviceType) const { port->setPortDeviceType(deviceType); }
+        void insertAmmCard() { ammCard = RealCardSlots::insertAmmCard(*realScanner); }
+        void removeCard() const { realScanner->cardRemoved(); }
     };
 
-    SlotFakes addSlot(int slotIndex, int cardType, int deviceType)
+    // The slot holds the card (33: the automixer card, as the library reports it) and the port device
+    // type, both set without a signal; its scanner is handed to the automixer.
+    Slot addSlot(int slotIndex, int cardType, int deviceType)
     {
-        SlotFakes fakes;
-        fakes.port = std::make_shared<CardSlotPort>(slotIndex);
-        fakes.port->setUp(cardType, deviceType);
-        fakes.scanner = std::make_shared<RecordingScanner>(fakes.port, log, slotIndex == 0 ? "s1" : "s2");
-        automixer.addPortScanner(fakes.scanner);
-        return fakes;
+        Slot slot = makeSlot(slotIndex, cardType, deviceType);
+        automixer.addPortScanner(slot.scanner);
+        return slot;
+    }
+
+    // Each slot index serves once per pair of slots; asking again takes a new pair.
+    Slot makeSlot(int slotIndex, int cardType, int deviceType)
+    {
+        if (m_slotTaken[std::size_t(slotIndex)]) {
+            cardSlots.rebuild();
+            m_slotTaken = {};
+        }
+        m_slotTaken[std::size_t(slotIndex)] = true;
+        const QString name = slotIndex == 0 ? QStringLiteral("s1") : QStringLiteral("s2");
+        Slot slot;
+        slot.realScanner = cardSlots.scanner(slotIndex);
+        slot.scanner = std::make_shared<SwitchNotingScanner>(slot.realScanner, requests, name);
+        slot.port = cardSlots.port(slotIndex);
+        slot.realScanner->sessionLoaded();
+        if (cardType == AmmCardType)
+            slot.insertAmmCard();
+        RealCardSlots::setUpSilently(*slot.realScanner,
+                                     cardType == AmmCardType ? std::nullopt : std::optional<int>(cardType),
+                                     deviceType);
+        requests.watch(*slot.realScanner, name);
+        return slot;
     }
 
     std::vector<QString> events() { return log.take(); }
@@ -82,6 +156,11 @@ protected:
     OrvennaCore::ConsoleState consoleState{nullptr};
     Automixer automixer{&consoleState};
     EventLog log;
+    AutomixerRequestLog requests{log};
+    RealCardSlots cardSlots;
+
+private:
+    std::array<bool, 2> m_slotTaken{};
 };
 
 std::vector<QString> concat(std::vector<QString> a, const QStringList &b)
@@ -221,8 +300,24 @@ TEST_F(AutomixerTest, AQualifyingFirstSlotBecomesTheDeviceAndGetsTheSettings)
     auto slot1 = addSlot(0, 33, 0);
     EXPECT_THAT(events(), IsEmpty());
 
-    slot1.port->changeDeviceType(14);
+    slot1.changeDeviceType(14);
 
+    EXPECT_EQ(automixer.automixerDevice(), FirstSlotAutomixer);
+    EXPECT_EQ(events(), concat({"deviceChanged 1", "toConformChanged 0"}, DefaultSettingsTo1));
+}
+
+TEST_F(AutomixerTest, AnAutomixerCardArrivingInAnUnloadedSessionQualifiesWhenTheLoadEnds)
+{
+    auto slot1 = makeSlot(0, 0, 0);
+    slot1.realScanner->prepareSessionLoad();
+    automixer.addPortScanner(slot1.scanner);
+    slot1.insertAmmCard();
+    EXPECT_EQ(automixer.automixerDeviceToConform(), FirstSlotAutomixer) << "not conformed while loading";
+    events();
+
+    slot1.realScanner->sessionLoaded();
+
+    EXPECT_EQ(slot1.port->portDeviceType(), AutomixerPortDeviceType);
     EXPECT_EQ(automixer.automixerDevice(), FirstSlotAutomixer);
     EXPECT_EQ(events(), concat({"deviceChanged 1", "toConformChanged 0"}, DefaultSettingsTo1));
 }
@@ -231,10 +326,10 @@ TEST_F(AutomixerTest, TheSettingsSentAreTheCurrentOnes)
 {
     automixer.mixerAFloorProperty.set(-45.0f, false, 0);
     automixer.mixerBEnabledProperty.set(true, false, 0);
-    auto slot1 = addSlot(0, 33, 14);
+    auto slot1 = addSlot(0, 0, 14);
     EXPECT_THAT(events(), IsEmpty()) << "nothing is queued without a device";
 
-    slot1.port->changeCard(33);
+    slot1.insertAmmCard();
 
     EXPECT_EQ(events(), std::vector<QString>({"deviceChanged 1", "toConformChanged 0", "s1 floor 0 -45",
                                               "s1 floor 1 -130", "s1 enabled 0 false", "s1 enabled 1 true"}));
@@ -250,14 +345,14 @@ TEST_F(AutomixerTest, AddingAScannerDoesNotRecomputeTheDevice)
 TEST_F(AutomixerTest, WhenTheDeviceSlotLosesItsCardTheOtherSlotTakesOver)
 {
     auto slot1 = addSlot(0, 33, 14);
-    auto slot2 = addSlot(1, 33, 14);
-    slot2.port->changeDeviceType(14);
+    auto slot2 = addSlot(1, 33, 0);
+    slot2.changeDeviceType(14);
     ASSERT_EQ(automixer.automixerDevice(), FirstSlotAutomixer);
     automixer.mixerBFloorProperty.set(-80.0f, false, 0);
     automixer.mixerAEnabledProperty.set(true, false, 0);
     events();
 
-    slot1.port->changeCard(0);
+    slot1.removeCard();
 
     EXPECT_EQ(automixer.automixerDevice(), SecondSlotAutomixer);
     EXPECT_EQ(events(), std::vector<QString>({"deviceChanged 2", "toConformChanged 0", "s2 floor 0 -130",
@@ -267,19 +362,26 @@ TEST_F(AutomixerTest, WhenTheDeviceSlotLosesItsCardTheOtherSlotTakesOver)
     automixer.mixerAFloorProperty.set(-50.0f, false, 0);
     automixer.setMemberMode(3, MixerB);
     EXPECT_EQ(events(), std::vector<QString>({"s2 floor 0 -50", "s2 mode 3 2"}));
+
+    // The card itself gets them on the scanner's thread, in whole dB.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slot2.ammCard->calls.mid(slot2.ammCard->calls.size() - 2),
+              QStringList({"setChannelLevel 0 -50", "setChannelValue71 3 2"}));
+    EXPECT_FALSE(slot1.ammCard->calls.contains("setChannelLevel 0 -50"));
 }
 
 TEST_F(AutomixerTest, AQualifyingCurrentDeviceIsKept)
 {
     auto slot1 = addSlot(0, 0, 0);
-    auto slot2 = addSlot(1, 33, 14);
-    slot2.port->changeDeviceType(14);
+    auto slot2 = addSlot(1, 33, 0);
+    slot2.changeDeviceType(14);
     ASSERT_EQ(automixer.automixerDevice(), SecondSlotAutomixer);
     events();
 
-    slot1.port->setUp(33, 14);
-    slot1.port->changeDeviceType(14);
-    slot2.port->changeCard(33);
+    slot1.insertAmmCard();
+    slot1.changeDeviceType(7);
+    slot1.changeDeviceType(14);
+    automixer.onWrexaDeviceChanged();
 
     EXPECT_EQ(automixer.automixerDevice(), SecondSlotAutomixer);
     EXPECT_THAT(events(), IsEmpty());
@@ -287,11 +389,11 @@ TEST_F(AutomixerTest, AQualifyingCurrentDeviceIsKept)
 
 TEST_F(AutomixerTest, LosingTheOnlyDeviceStopsSending)
 {
-    auto slot1 = addSlot(0, 33, 14);
-    slot1.port->changeDeviceType(14);
+    auto slot1 = addSlot(0, 33, 0);
+    slot1.changeDeviceType(14);
     events();
 
-    slot1.port->changeDeviceType(3);
+    slot1.changeDeviceType(3);
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice);
     EXPECT_EQ(events(), std::vector<QString>({"deviceChanged 0", "toConformChanged 1"}));
 
@@ -305,7 +407,7 @@ TEST_F(AutomixerTest, LosingTheOnlyDeviceStopsSending)
 TEST_F(AutomixerTest, RecomputingWithoutAChangeStillEmitsBothSignals)
 {
     auto slot1 = addSlot(0, 0, 0);
-    slot1.port->changeDeviceType(5);
+    slot1.changeDeviceType(5);
     EXPECT_EQ(events(), std::vector<QString>({"deviceChanged 0", "toConformChanged 0"}));
 }
 
@@ -314,16 +416,16 @@ TEST_F(AutomixerTest, RecomputingWithoutAChangeStillEmitsBothSignals)
 TEST_F(AutomixerTest, AnUnconformedAmmCardIsOfferedForConforming)
 {
     auto slot1 = addSlot(0, 33, 0);
-    slot1.port->changeDeviceType(7);
+    slot1.changeDeviceType(7);
 
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice);
     EXPECT_EQ(automixer.automixerDeviceToConform(), FirstSlotAutomixer);
     EXPECT_EQ(events(), std::vector<QString>({"deviceChanged 0", "toConformChanged 1"}));
 
+    // The slot's conform to its automixer card makes it the device.
     automixer.conformAutomixerCard();
-    EXPECT_EQ(events(), std::vector<QString>({"s1 conform"}));
-
-    slot1.port->changeDeviceType(14);
+    EXPECT_EQ(cardSlots.hardConforms(), std::vector<int>{1});
+    EXPECT_EQ(slot1.port->portDeviceType(), AutomixerPortDeviceType);
     EXPECT_EQ(automixer.automixerDevice(), FirstSlotAutomixer);
     EXPECT_EQ(automixer.automixerDeviceToConform(), NoAutomixerDevice);
     EXPECT_EQ(events(), concat({"deviceChanged 1", "toConformChanged 0"}, DefaultSettingsTo1));
@@ -337,19 +439,21 @@ TEST_F(AutomixerTest, TheFirstUnconformedSlotIsOffered)
     EXPECT_EQ(automixer.automixerDeviceToConform(), FirstSlotAutomixer);
 
     automixer.conformAutomixerCard();
-    EXPECT_EQ(events(), std::vector<QString>({"s1 conform"}));
+    EXPECT_EQ(cardSlots.hardConforms(), std::vector<int>{1});
+    EXPECT_EQ(slot2.port->portDeviceType(), 7);
 }
 
 TEST_F(AutomixerTest, NothingIsOfferedForConformingWhileADeviceIsCurrent)
 {
-    auto slot1 = addSlot(0, 33, 14);
+    auto slot1 = addSlot(0, 33, 0);
     auto slot2 = addSlot(1, 33, 7);
-    slot1.port->changeDeviceType(14);
+    slot1.changeDeviceType(14);
     events();
 
     EXPECT_EQ(automixer.automixerDeviceToConform(), NoAutomixerDevice);
     automixer.conformAutomixerCard();
     EXPECT_THAT(events(), IsEmpty());
+    EXPECT_THAT(cardSlots.hardConforms(), IsEmpty());
 }
 
 TEST_F(AutomixerTest, WithoutAnAmmCardThereIsNothingToConform)
@@ -358,14 +462,15 @@ TEST_F(AutomixerTest, WithoutAnAmmCardThereIsNothingToConform)
     EXPECT_EQ(automixer.automixerDeviceToConform(), NoAutomixerDevice);
     automixer.conformAutomixerCard();
     EXPECT_THAT(events(), IsEmpty());
+    EXPECT_THAT(cardSlots.hardConforms(), IsEmpty());
 }
 
 // --- settings and members reach the device ---
 
 TEST_F(AutomixerTest, EffectiveSettingChangesReachTheDevice)
 {
-    auto slot1 = addSlot(0, 33, 14);
-    slot1.port->changeDeviceType(14);
+    auto slot1 = addSlot(0, 33, 0);
+    slot1.changeDeviceType(14);
     events();
 
     automixer.mixerAFloorProperty.set(-10.0f, false, 0);
@@ -383,9 +488,11 @@ TEST_F(AutomixerTest, MemberModesAndWeightsGoToTheDeviceScanner)
 {
     automixer.setMemberMode(4, MixerA);
     automixer.setMemberWeight(4, 3.0f);
-    auto slot2 = addSlot(1, 33, 14);
-    slot2.port->changeDeviceType(14);
+    auto slot2 = addSlot(1, 33, 0);
+    slot2.changeDeviceType(14);
     events();
+    QCoreApplication::processEvents();
+    slot2.ammCard->calls.clear();
 
     automixer.setMemberMode(4, MixerA);
     automixer.setMemberMode(59, MixerOff);
@@ -396,6 +503,11 @@ TEST_F(AutomixerTest, MemberModesAndWeightsGoToTheDeviceScanner)
 
     EXPECT_EQ(events(), std::vector<QString>({"s2 mode 4 1", "s2 mode 59 0", "s2 weight 4 -12.5",
                                               "s2 weight 4 20", "s2 weight 4 -100"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slot2.ammCard->calls,
+              QStringList({"setChannelValue71 4 1", "setChannelValue71 59 0", "setChannelGain 4 -12",
+                           "setChannelGain 4 20", "setChannelGain 4 -100"}))
+        << "the card takes whole dB";
 }
 
 // --- bad input ---
@@ -403,8 +515,8 @@ TEST_F(AutomixerTest, MemberModesAndWeightsGoToTheDeviceScanner)
 TEST_F(AutomixerTest, ScannersWithoutACardSlotPortAreIgnored)
 {
     automixer.addPortScanner(nullptr);
-    automixer.addPortScanner(std::make_shared<RecordingScanner>(nullptr, log, "none"));
-    automixer.addPortScanner(std::make_shared<RecordingScanner>(std::make_shared<PlainPort>(), log, "plain"));
+    automixer.addPortScanner(std::make_shared<WrexaPortScanner>(nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                nullptr, nullptr, nullptr));
 
     automixer.onWrexaDeviceChanged();
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice);
@@ -414,18 +526,19 @@ TEST_F(AutomixerTest, ScannersWithoutACardSlotPortAreIgnored)
 
 TEST_F(AutomixerTest, APortWithoutCardOrSignalObjectIsUnusableButHarmless)
 {
-    auto bare = std::make_shared<CardSlotPort>(0, false);
-    bare->changeDeviceType(14);
-    automixer.addPortScanner(std::make_shared<RecordingScanner>(bare, log, "s1"));
+    const auto bare = cardSlots.portWithoutCard();
+    bare->setPortDeviceType(14);
+    automixer.addPortScanner(std::make_shared<WrexaPortScanner>(bare, nullptr, nullptr, nullptr, nullptr,
+                                                                nullptr, nullptr, nullptr));
     automixer.onWrexaDeviceChanged();
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice);
     EXPECT_EQ(automixer.automixerDeviceToConform(), NoAutomixerDevice);
 }
 
-TEST_F(AutomixerTest, AnySlotIndexOtherThanZeroIsTheSecondSlot)
+TEST_F(AutomixerTest, TheSecondSlotIsTheSecondDevice)
 {
-    auto slot = addSlot(5, 33, 14);
-    slot.port->changeDeviceType(14);
+    auto slot = addSlot(1, 33, 0);
+    slot.changeDeviceType(14);
     EXPECT_EQ(automixer.automixerDevice(), SecondSlotAutomixer);
 }
 
@@ -434,27 +547,27 @@ TEST_F(AutomixerTest, AReplacedScannerIsNoLongerWatched)
     auto first = addSlot(0, 33, 7);
     auto second = addSlot(0, 0, 0);
 
-    first.port->changeDeviceType(14);
-    first.port->changeCard(33);
+    first.changeDeviceType(14);
+    first.removeCard();
+    first.insertAmmCard();
     EXPECT_THAT(events(), IsEmpty());
     EXPECT_EQ(automixer.automixerDeviceToConform(), NoAutomixerDevice);
 
     // Adding the same scanner again watches it once.
     automixer.addPortScanner(second.scanner);
-    second.port->changeDeviceType(1);
+    second.changeDeviceType(1);
     EXPECT_EQ(events().size(), 2u);
 }
 
 TEST_F(AutomixerTest, PortsMayOutliveTheAutomixer)
 {
-    auto port = std::make_shared<CardSlotPort>(0);
-    port->setUp(33, 14);
+    auto slot = makeSlot(0, 33, 14);
     {
         Automixer shortLived(&consoleState);
-        shortLived.addPortScanner(std::make_shared<RecordingScanner>(port, log, "s1"));
+        shortLived.addPortScanner(slot.scanner);
     }
-    port->changeDeviceType(14);
-    port->changeCard(0);
+    slot.changeDeviceType(7);
+    slot.removeCard();
     EXPECT_THAT(events(), IsEmpty());
 }
 
@@ -462,8 +575,8 @@ TEST_F(AutomixerTest, PortsMayOutliveTheAutomixer)
 
 TEST_F(AutomixerTest, RecalledSettingsFromThePoolReachTheCardOnTheAutomixerThread)
 {
-    auto slot1 = addSlot(0, 33, 14);
-    slot1.port->changeDeviceType(14);
+    auto slot1 = addSlot(0, 33, 0);
+    slot1.changeDeviceType(14);
     events();
 
     std::atomic<bool> done{false};
@@ -487,8 +600,9 @@ TEST_F(AutomixerTest, RecalledSettingsFromThePoolReachTheCardOnTheAutomixerThrea
     }
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 
-    EXPECT_FALSE(slot1.scanner->calledOffOwnerThread);
+    EXPECT_FALSE(requests.calledOffOwnerThread);
     const auto sent = events();
     // Every set changes a value except the first disable of mixer A.
     EXPECT_EQ(sent.size(), 4u * 2000u - 1u);
@@ -496,35 +610,32 @@ TEST_F(AutomixerTest, RecalledSettingsFromThePoolReachTheCardOnTheAutomixerThrea
     EXPECT_EQ(sent[sent.size() - 3], "s1 floor 1 -70");
     EXPECT_EQ(sent[sent.size() - 2], "s1 enabled 0 true");
     EXPECT_EQ(sent[sent.size() - 1], "s1 enabled 1 false");
+    EXPECT_EQ(slot1.ammCard->calls.mid(slot1.ammCard->calls.size() - 2),
+              QStringList({"setChannelLevel 0 -60", "setChannelLevel 1 -70"}));
 }
 
 TEST_F(AutomixerTest, PortSignalsFromAnotherThreadAreHandledOnTheAutomixerThread)
 {
     auto slot1 = addSlot(0, 33, 0);
-    QThreadPool::globalInstance()->start([&] { slot1.port->changeDeviceType(14); });
+    QThreadPool::globalInstance()->start([&] { slot1.changeDeviceType(14); });
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(automixer.automixerDevice(), NoAutomixerDevice) << "queued until the event loop runs";
 
     QCoreApplication::processEvents();
     EXPECT_EQ(automixer.automixerDevice(), FirstSlotAutomixer);
-    EXPECT_FALSE(slot1.scanner->calledOffOwnerThread);
+    EXPECT_FALSE(requests.calledOffOwnerThread);
     EXPECT_EQ(events(), concat({"deviceChanged 1", "toConformChanged 0"}, DefaultSettingsTo1));
 }
 
 TEST_F(AutomixerTest, ScannersAddedFromTheCardSlotThreadWhileTheDeviceIsRead)
 {
-    std::vector<SlotFakes> made;
-    for (int i = 0; i < 200; ++i) {
-        SlotFakes fakes;
-        fakes.port = std::make_shared<CardSlotPort>(i % 2);
-        fakes.port->setUp(33, i % 3 ? 14 : 7);
-        fakes.scanner = std::make_shared<RecordingScanner>(fakes.port, log, "s");
-        made.push_back(fakes);
-    }
+    std::vector<Slot> made;
+    for (int i = 0; i < 200; ++i)
+        made.push_back(makeSlot(i % 2, 33, i % 3 ? 14 : 7));
     std::atomic<bool> done{false};
     QThreadPool::globalInstance()->start([&] {
-        for (const auto &fakes : made)
-            automixer.addPortScanner(fakes.scanner);
+        for (const auto &slot : made)
+            automixer.addPortScanner(slot.scanner);
         done = true;
     });
     while (!done) {
@@ -633,13 +744,13 @@ class AutomixerMemberTest : public AutomixerTest
 protected:
     AutomixerMemberTest()
     {
-        slot1 = addSlot(0, 33, 14);
-        slot1.port->changeDeviceType(14);
+        slot1 = addSlot(0, 33, 0);
+        slot1.changeDeviceType(14);
         QObject::connect(&input5, &TestMember::stereoModeChanged, [this] { log.add("stereoModeChanged"); });
         events();
     }
 
-    SlotFakes slot1;
+    Slot slot1;
     TestMember input5{automixer, 4};
 };
 
@@ -708,7 +819,7 @@ TEST_F(AutomixerMemberTest, ANewDeviceGetsTheMembersFullState)
     TestMember idle(automixer, 9);
     events();
 
-    slot1.port->changeCard(0);
+    slot1.removeCard();
 
     const auto sent = events();
     EXPECT_THAT(sent, ::testing::Contains(QString("s2 mode 4 1")));

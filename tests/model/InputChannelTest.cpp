@@ -1,6 +1,6 @@
-#include "CardSlotFakes.h"
 #include "ModelTestDoubles.h"
 #include "NeutralAudioReceiver.h"
+#include "RealCardSlots.h"
 #include "RecordingObservers.h"
 #include "TestChannelKinds.h"
 
@@ -51,6 +51,9 @@ using namespace Orvenna::Core;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using TestKinds::FakeGangControllerFactory;
+using TestSupport::AutomixerRequestLog;
+using TestSupport::EventLog;
+using TestSupport::RealCardSlots;
 
 // The channel's input sockets, as far as the channel uses them.
 class FakeReceiver : public NeutralAudioReceiver
@@ -71,8 +74,8 @@ public:
     std::vector<Copy> copies;
 };
 
-// An input channel with its receiver and recording insert, over a real automixer whose
-// first card slot runs the automixer card.
+// An input channel with its receiver and recording insert, over a real automixer and the real card
+// slots, each holding an automixer card.
 class InputChannelTest : public ::testing::Test
 {
 protected:
@@ -81,10 +84,10 @@ protected:
         qRegisterMetaType<AutomixerMode>();
         qRegisterMetaType<AutomixerDevice>();
         qRegisterMetaType<ChannelMode>();
-        port1->changeCard(CardSlotPort::AmmCardType);
-        port2->changeCard(CardSlotPort::AmmCardType);
-        automixer->addPortScanner(scanner1);
-        automixer->addPortScanner(scanner2);
+        requests.watch(*cardSlots.scanner(0), "s1", AutomixerRequestLog::Requests::MemberRequestsOnly);
+        requests.watch(*cardSlots.scanner(1), "s2", AutomixerRequestLog::Requests::MemberRequestsOnly);
+        cardSlots.insertAmmCard(0);
+        cardSlots.insertAmmCard(1);
         automixer->setDefaults();
     }
 
@@ -98,10 +101,10 @@ protected:
         return channel;
     }
 
-    // Slot 1 qualifies: an automixer card set up as automixer device.
+    // Slot 1 qualifies: its automixer card conformed as automixer device.
     void runOnSlot1()
     {
-        port1->changeDeviceType(CardSlotPort::AutomixerPortDeviceType);
+        cardSlots.port(0)->setPortDeviceType(RealCardSlots::AutomixerPortDeviceType);
         ASSERT_EQ(automixer->automixerDevice(), FirstSlotAutomixer);
         log.take();
     }
@@ -120,13 +123,10 @@ protected:
 
     ConsoleState state{nullptr};
     EventLog log;
-    std::shared_ptr<CardSlotPort> port1 = std::make_shared<CardSlotPort>(0);
-    std::shared_ptr<CardSlotPort> port2 = std::make_shared<CardSlotPort>(1);
-    std::shared_ptr<RecordingScanner> scanner1 =
-        std::make_shared<RecordingScanner>(port1, log, "s1", RecordingScanner::Logs::MemberCallsOnly);
-    std::shared_ptr<RecordingScanner> scanner2 =
-        std::make_shared<RecordingScanner>(port2, log, "s2", RecordingScanner::Logs::MemberCallsOnly);
     std::shared_ptr<Automixer> automixer = std::make_shared<Automixer>(&state);
+    // Each new scanner is handed to the automixer, as in the program.
+    RealCardSlots cardSlots{automixer};
+    AutomixerRequestLog requests{log};
     std::shared_ptr<FakeGangControllerFactory> gangs = std::make_shared<FakeGangControllerFactory>();
     std::shared_ptr<IMeter> meter = std::make_shared<TestMeter>();
     FakeReceiver receiver;
@@ -282,7 +282,7 @@ TEST_F(InputChannelTest, WeightIsClampedAndAlwaysHandedOver)
 
 TEST_F(InputChannelTest, DeviceChangeResendsTheMember)
 {
-    port2->setUp(CardSlotPort::AmmCardType, CardSlotPort::AutomixerPortDeviceType);
+    RealCardSlots::setUpSilently(*cardSlots.scanner(1), std::nullopt, RealCardSlots::AutomixerPortDeviceType);
     runOnSlot1();
     automixer->mixerAEnabledProperty.set(true, false, 0);
     auto member = makeChannel(5, automixer);
@@ -292,14 +292,14 @@ TEST_F(InputChannelTest, DeviceChangeResendsTheMember)
     logSignals(*member);
     log.take();
 
-    port1->changeCard(0);
+    cardSlots.removeCard(0);
     EXPECT_EQ(automixer->automixerDevice(), SecondSlotAutomixer);
     // A channel out of the automixer sends only its mode.
     EXPECT_THAT(log.take(), ElementsAre("engine 1 2", "s2 mode 4 1", "s2 weight 4 -6", "s2 mode 5 0"));
     EXPECT_TRUE(member->automixerActive());
 
     // Losing every device takes the member out.
-    port2->changeCard(0);
+    cardSlots.removeCard(1);
     EXPECT_EQ(automixer->automixerDevice(), NoAutomixerDevice);
     EXPECT_FALSE(member->automixerActive());
     EXPECT_EQ(member->automixModeForEngine(), MixerOff);
@@ -438,7 +438,7 @@ TEST_F(InputChannelTest, RecallFromAPoolThread)
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
 
-    EXPECT_FALSE(scanner1->calledOffOwnerThread);
+    EXPECT_FALSE(requests.calledOffOwnerThread);
     EXPECT_TRUE(channel->automixerActive());
     EXPECT_EQ(channel->automixModeForEngine(), MixerA);
     const auto sent = log.take();

@@ -1,5 +1,5 @@
+#include "RealCardSlots.h"
 #include "RecallTestRecords.h"
-#include "ScannedConsole.h"
 #include "ScopeTestDoubles.h"
 #include "SnapshotRecallFixture.h"
 #include "io/GpioController.h"
@@ -105,29 +105,11 @@ ProcessMacros &processMacros()
     return *macros;
 }
 
-class RecordingPortScanner : public Orvenna::Core::IPortScanner
-{
-public:
-    void start() override {}
-    explicit RecordingPortScanner(QStringList *log) : m_log(log) {}
-    std::shared_ptr<Orvenna::Core::IPort> port() const override { return nullptr; }
-    void prepareSessionLoad() override { *m_log << "scanner prepare"; }
-    void applySessionData(std::weak_ptr<Orvenna::Core::ISessionData> data) override
-    {
-        applied = data.lock();
-        *m_log << "scanner session data";
-    }
-    void sessionLoaded() override { *m_log << "scanner loaded"; }
-
-    std::shared_ptr<Orvenna::Core::ISessionData> applied;
-
-private:
-    QStringList *m_log;
-};
-
 struct SessionLoadFixture : SnapshotRecallFixture
 {
-    SessionLoadFixture()
+    explicit SessionLoadFixture(
+        std::shared_ptr<Orvenna::Core::IWrexaPortScannerFactory> cardSlotScanners = nullptr)
+        : SnapshotRecallFixture(std::move(cardSlotScanners))
     {
         preLoader->add(storage);
         manager->addSnapshotAwareRepository(storage);
@@ -187,6 +169,25 @@ struct SessionLoadFixture : SnapshotRecallFixture
 
 class SessionDataLoaderTest : public testing::Test, public SessionLoadFixture
 {
+};
+
+struct WithCardSlots
+{
+    TestSupport::RealCardSlots cardSlots;
+};
+
+// The console's scanners include those of the two card slots.
+class SessionDataLoaderCardSlotTest : public testing::Test, public WithCardSlots, public SessionLoadFixture
+{
+protected:
+    SessionDataLoaderCardSlotTest() : SessionLoadFixture(cardSlots.controller)
+    {
+        for (int slotIndex : {0, 1}) {
+            QObject::connect(
+                cardSlots.port(slotIndex).get(), &Orvenna::Core::WrexaPortSignals::portHardwareConformed,
+                [this, slotIndex] { notices << QStringLiteral("WREXA %1 conformed").arg(slotIndex + 1); });
+        }
+    }
 };
 
 TEST_F(SessionDataLoaderTest, StoredSnapshotsAreNumberedInStoredOrderAndTheDefaultFollowsItsRow)
@@ -337,12 +338,16 @@ TEST_F(SessionDataLoaderTest, RecallScopesTakeTheirStoredRecords)
     EXPECT_FALSE(session->matrixInputs()[1]->isSafeEnabled());
 }
 
-TEST_F(SessionDataLoaderTest, PortScannersHearTheEndOnlyWhenTheFirstRecallLetsTheLoadGo)
+TEST_F(SessionDataLoaderCardSlotTest, PortScannersHearTheEndOnlyWhenTheFirstRecallLetsTheLoadGo)
 {
     storeSessionRecord(1);
     storeRows({1});
-    auto scanner = std::make_shared<RecordingPortScanner>(&notices);
-    TestSupport::ScannedConsole scanned(console, {scanner, std::make_shared<RecordingPortScanner>(&notices)});
+    sessions->record->setWrexaPort1MadiMode(Orvenna::Core::MadiQuennetControl);
+    sessions->record->setWrexaPort2MadiMode(Orvenna::Core::Madi48K);
+    // The end of an earlier session load let the scanners conform again.
+    cardSlots.scanner(0)->sessionLoaded();
+    cardSlots.scanner(1)->sessionLoaded();
+    notices.clear();
     Orvenna::Core::ConsoleDataLoader consoleLoader(sessionLoader);
     std::atomic<bool> release{false};
     inputChannels->onLoad = [&](auto *, const auto &) {
@@ -350,20 +355,24 @@ TEST_F(SessionDataLoaderTest, PortScannersHearTheEndOnlyWhenTheFirstRecallLetsTh
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
 
-    consoleLoader.prepare(scanned);
+    consoleLoader.prepare(*console);
     auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
-    consoleLoader.load(scanned, loadContext);
+    consoleLoader.load(*console, loadContext);
     loadContext.reset();
-    EXPECT_FALSE(notices.contains("scanner loaded")) << "the recall still holds the load";
+    cardSlots.scanner(0)->conformToHardware();
+    EXPECT_EQ(cardSlots.logger->count("Unable to conform. Session loading in progress..."), 1)
+        << "the recall still holds the load";
     release = true;
     settle();
     // The load context goes with the recall's task, which may end just after the load is reported finished.
-    RecallRun::waitUntil([&] { return notices.count("scanner loaded") == 2; });
+    RecallRun::waitUntil([&] { return notices.count("WREXA 2 conformed") == 2; });
 
-    EXPECT_EQ(notices, QStringList({"scanner prepare", "scanner prepare", "scanner session data",
-                                    "scanner session data", "preset reload", "gang reload", "gpio reset",
-                                    "scanner loaded", "scanner loaded"}));
-    EXPECT_EQ(scanner->applied, sessions->record);
+    // Each slot conforms to the session's stored hardware, and again once the load has ended.
+    EXPECT_EQ(notices, QStringList({"WREXA 1 conformed", "WREXA 2 conformed", "preset reload", "gang reload",
+                                    "gpio reset", "WREXA 1 conformed", "WREXA 2 conformed"}));
+    // Each slot reads its own column of the loaded session.
+    EXPECT_EQ(cardSlots.port(0)->madiTransmitMode(), Orvenna::Core::MadiQuennetControl);
+    EXPECT_EQ(cardSlots.port(1)->madiTransmitMode(), Orvenna::Core::Madi48K);
 }
 
 TEST(DefaultSessionDataProviderTest, NamesTheSessionAndPutsTheMasterOnTheMasterFader)

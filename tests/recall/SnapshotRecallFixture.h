@@ -268,7 +268,9 @@ inline bool waitUntil(const std::function<bool()> &condition)
 
 struct SnapshotRecallFixture
 {
-    SnapshotRecallFixture() : assembly(OrvennaCore::snapshotDataListConstructor())
+    explicit SnapshotRecallFixture(
+        std::shared_ptr<Orvenna::Core::IWrexaPortScannerFactory> cardSlotScanners = nullptr)
+        : assembly(OrvennaCore::snapshotDataListConstructor(), std::move(cardSlotScanners))
     {
         console = assembly.consoleFactory.createConsole(&owner);
         assembly.state.applySessionDefaults();

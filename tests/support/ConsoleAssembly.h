@@ -22,6 +22,7 @@
 #include "assembly/SpectrumAnalyzerFactory.h"
 
 #include "io/CardConfigurationFactory.h"
+#include "io/IWrexaPortScannerFactory.h"
 #include "io/LocalPortFactories.h"
 #include "io/PortConfigurationFactory.h"
 #include "io/PortScannerFactory.h"
@@ -53,11 +54,13 @@ public:
 };
 
 // The console factory as the composition root builds it. A test that recalls snapshots hands in the
-// real snapshot data list.
+// real snapshot data list; one that needs the card slots' scanners hands in the card-slot controller.
 struct ConsoleAssembly
 {
-    explicit ConsoleAssembly(OrvennaCore::SnapshotDataListConstructor snapshotDataList =
-                                 [](QObject *parent) { return new EmptySnapshotDataList(parent); })
+    explicit ConsoleAssembly(
+        OrvennaCore::SnapshotDataListConstructor snapshotDataList =
+            [](QObject *parent) { return new EmptySnapshotDataList(parent); },
+        std::shared_ptr<Orvenna::Core::IWrexaPortScannerFactory> cardSlotScanners = nullptr)
         : snapshotDataLists(std::move(snapshotDataList)),
           graphicEqualiserFactory(channels.meters, channels.sockets, channels.gangControllers,
                                   channels.scopeManager),
@@ -71,7 +74,7 @@ struct ConsoleAssembly
               std::make_shared<Orvenna::Core::CardConfigurationFactory>(
                   std::make_shared<OrvennaCore::SocketConfigurationFactory>()))),
           portScanners(std::make_shared<Orvenna::Core::PortScannerFactory>(
-              nullptr,
+              std::move(cardSlotScanners),
               std::make_shared<Orvenna::Core::LocalPortFactory>(
                   std::make_shared<Orvenna::Core::IODeviceFactory>(
                       std::make_shared<Orvenna::Core::CardFactory>(channels.sockets, nullptr))),
