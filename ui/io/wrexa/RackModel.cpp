@@ -135,7 +135,8 @@ bool RackModel::setData(const QModelIndex &index, const QVariant &value, int rol
 
 Qt::ItemFlags RackModel::flags(const QModelIndex &index) const
 {
-    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+    const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsEditable : flags;
 }
 
 QHash<int, QByteArray> RackModel::roleNames() const
