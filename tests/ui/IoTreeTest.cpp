@@ -413,6 +413,27 @@ TEST_F(IoTreeTest, TheIoModelHoldsThePortsTheHeadphonesAndOneUpdaterPerPort)
     EXPECT_EQ(trims.count(), 1);
 }
 
+TEST_F(IoTreeTest, WrappersMayGoInAnyOrder)
+{
+    IoTreeSupport::CardSlot slot(1);
+    Port *port = ui.ports.create(slot.scanner, &owner);
+    PortUpdater updater(port, &ui.devices, nullptr);
+    slot.port->addDevice(CoreRig::device(13, {core.card(0, 0, 2, 2)}, 3));
+    IIODevice *device = port->devices()->deviceAt(0);
+    ASSERT_NE(device, nullptr);
+
+    delete device->cards();
+    EXPECT_EQ(device->cards(), nullptr);
+    EXPECT_FALSE(device->hasCardsWithSenderSockets());
+    EXPECT_TRUE(device->cardCountDiffers());
+    EXPECT_EQ(port->findDeviceForSenderSocket(nullptr), nullptr);
+
+    delete port;
+    slot.port->clearDevices();
+    slot.card->setCardType(20);
+    EXPECT_EQ(updater.port(), nullptr);
+}
+
 TEST(ConsoleLimitMonitorTest, EachLimitTypeSignalsItsOwnCount)
 {
     Orvenna::Core::ConsoleLimitMonitor limits(std::make_shared<Orvenna::Core::ConsoleSettings>(nullptr));

@@ -2,20 +2,21 @@
 
 #include "Headphones.h"
 
-#include "model/HeadphoneController.h"
+#include "model/HeadphoneControllerSignals.h"
+#include "model/IHeadphoneController.h"
 
 namespace UserInterface {
 
-HeadphonesFactory::HeadphonesFactory(OrvennaCore::HeadphoneController *controller, QObject *parent)
+HeadphonesFactory::HeadphonesFactory(OrvennaCore::IHeadphoneController *controller, QObject *parent)
     : QObject(parent), m_controller(controller)
 {}
 
 Headphones *HeadphonesFactory::create(QObject *parent)
 {
     auto *headphones = new Headphones(m_controller, parent);
-    if (m_controller)
-        connect(m_controller, &OrvennaCore::HeadphoneControllerSignals::trimChanged, headphones,
-                &Headphones::trimChanged);
+    using Signals = OrvennaCore::HeadphoneControllerSignals;
+    if (auto *source = m_controller ? qobject_cast<Signals *>(m_controller->asQObject()) : nullptr)
+        connect(source, &Signals::trimChanged, headphones, &Headphones::trimChanged);
     return headphones;
 }
 

@@ -5,7 +5,7 @@
 #include <QObject>
 
 namespace OrvennaCore {
-class HeadphoneController;
+class IHeadphoneController;
 }
 
 namespace UserInterface {
@@ -15,12 +15,12 @@ class HeadphonesFactory : public QObject, public IHeadphonesFactory
     Q_OBJECT
 
 public:
-    explicit HeadphonesFactory(OrvennaCore::HeadphoneController *controller, QObject *parent = nullptr);
+    explicit HeadphonesFactory(OrvennaCore::IHeadphoneController *controller, QObject *parent = nullptr);
 
     Headphones *create(QObject *parent) override;
 
 private:
-    OrvennaCore::HeadphoneController *const m_controller;
+    OrvennaCore::IHeadphoneController *const m_controller;
 };
 
 } // namespace UserInterface

@@ -18,6 +18,11 @@ IODevice::IODevice(std::weak_ptr<OrvennaCore::IIODevice> device, CardModel *card
     : IIODevice(parent), m_device(std::move(device)), m_cards(cards)
 {}
 
+CardModel *IODevice::cards() const
+{
+    return m_cards;
+}
+
 DeviceTypeClass::DeviceType IODevice::deviceType() const
 {
     const auto core = m_device.lock();
@@ -118,11 +123,13 @@ QString IODevice::name(bool shortName) const
 bool IODevice::cardCountDiffers() const
 {
     const auto core = m_device.lock();
-    return !core || m_cards->rowCount() != core->cardCount();
+    return !core || !m_cards || m_cards->rowCount() != core->cardCount();
 }
 
 bool IODevice::hasCardsWithReceiverSockets() const
 {
+    if (!m_cards)
+        return false;
     for (const Card *card : m_cards->objects()) {
         if (card->hasReceiverSockets())
             return true;
@@ -132,6 +139,8 @@ bool IODevice::hasCardsWithReceiverSockets() const
 
 bool IODevice::hasCardsWithSenderSockets() const
 {
+    if (!m_cards)
+        return false;
     for (const Card *card : m_cards->objects()) {
         if (card->hasSenderSockets())
             return true;

@@ -2,6 +2,8 @@
 
 #include "IIODevice.h"
 
+#include <QPointer>
+
 namespace UserInterface {
 
 class IODevice : public IIODevice
@@ -11,7 +13,7 @@ class IODevice : public IIODevice
 public:
     IODevice(std::weak_ptr<OrvennaCore::IIODevice> device, CardModel *cards, QObject *parent);
 
-    CardModel *cards() const override { return m_cards; }
+    CardModel *cards() const override;
     DeviceTypeClass::DeviceType deviceType() const override;
     QString deviceName() const override;
     QString deviceNameShort() const override;
@@ -26,7 +28,8 @@ private:
     QString name(bool shortName) const;
 
     const std::weak_ptr<OrvennaCore::IIODevice> m_device;
-    CardModel *const m_cards;
+    // A sibling; the parent may delete it first.
+    const QPointer<CardModel> m_cards;
 };
 
 } // namespace UserInterface

@@ -48,6 +48,8 @@ template <typename Visit> IIODevice *firstDeviceWithCard(const IODeviceModel *de
 {
     for (int d = 0; d < devices->count(); ++d) {
         IIODevice *device = devices->deviceAt(d);
+        if (!device->cards())
+            continue;
         for (const Card *card : device->cards()->objects()) {
             if (visit(card))
                 return device;

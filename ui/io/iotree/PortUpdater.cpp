@@ -17,6 +17,8 @@ PortUpdater::PortUpdater(Port *port, IIODeviceFactory *devices, QObject *parent)
 
 void PortUpdater::rebuild()
 {
+    if (!m_port)
+        return;
     const auto core = m_port->corePort();
     IODeviceModel *model = m_port->devices();
     QList<IIODevice *> devices;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 namespace UserInterface {
 
@@ -21,7 +22,7 @@ public:
 private:
     void rebuild();
 
-    Port *const m_port;
+    const QPointer<Port> m_port;
     IIODeviceFactory *const m_devices;
 };
 
