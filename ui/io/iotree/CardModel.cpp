@@ -17,6 +17,19 @@ QList<Card *> sortedByInputNumber(QList<Card *> cards)
     return cards;
 }
 
+// A negative socket index names the last socket of the card before cardIndex.
+template <typename Socket, typename Model>
+Socket *socketOf(const CardModel &cards, int cardIndex, int socketIndex, Socket *(Card::*socketAt)(int) const,
+                 Model *(Card::*model)() const)
+{
+    if (socketIndex < 0) {
+        const Card *previous = cards.itemAt(cardIndex - 1);
+        return previous ? (previous->*socketAt)((previous->*model)()->rowCount() - 1) : nullptr;
+    }
+    const Card *card = cards.itemAt(cardIndex);
+    return card ? (card->*socketAt)(socketIndex) : nullptr;
+}
+
 } // namespace
 
 CardModel::CardModel(QList<Card *> cards, QObject *parent)
@@ -25,23 +38,12 @@ CardModel::CardModel(QList<Card *> cards, QObject *parent)
 
 ReceiverSocket *CardModel::receiverSocket(int cardIndex, int socketIndex) const
 {
-    if (socketIndex < 0) {
-        const Card *previous = itemAt(cardIndex - 1);
-        return previous ? previous->receiverSocketAt(previous->receiverSocketModel()->rowCount() - 1)
-                        : nullptr;
-    }
-    const Card *card = itemAt(cardIndex);
-    return card ? card->receiverSocketAt(socketIndex) : nullptr;
+    return socketOf(*this, cardIndex, socketIndex, &Card::receiverSocketAt, &Card::receiverSocketModel);
 }
 
 SenderSocket *CardModel::senderSocket(int cardIndex, int socketIndex) const
 {
-    if (socketIndex < 0) {
-        const Card *previous = itemAt(cardIndex - 1);
-        return previous ? previous->senderSocketAt(previous->senderSocketModel()->rowCount() - 1) : nullptr;
-    }
-    const Card *card = itemAt(cardIndex);
-    return card ? card->senderSocketAt(socketIndex) : nullptr;
+    return socketOf(*this, cardIndex, socketIndex, &Card::senderSocketAt, &Card::senderSocketModel);
 }
 
 int CardModel::receiverSocketCountAt(int cardIndex) const
