@@ -1,0 +1,61 @@
+#include "CardModel.h"
+
+#include "io/sockets/ReceiverSocketModel.h"
+#include "io/sockets/SenderSocketModel.h"
+
+#include <algorithm>
+
+namespace UserInterface {
+
+namespace {
+
+QList<Card *> sortedByInputNumber(QList<Card *> cards)
+{
+    std::stable_sort(cards.begin(), cards.end(), [](const Card *a, const Card *b) {
+        return a->inputCardNumber() < b->inputCardNumber();
+    });
+    return cards;
+}
+
+// A negative socket index names the last socket of the card before cardIndex.
+template <typename Socket, typename Model>
+Socket *socketOf(const CardModel &cards, int cardIndex, int socketIndex, Socket *(Card::*socketAt)(int) const,
+                 Model *(Card::*model)() const)
+{
+    if (socketIndex < 0) {
+        const Card *previous = cards.itemAt(cardIndex - 1);
+        return previous ? (previous->*socketAt)((previous->*model)()->rowCount() - 1) : nullptr;
+    }
+    const Card *card = cards.itemAt(cardIndex);
+    return card ? (card->*socketAt)(socketIndex) : nullptr;
+}
+
+} // namespace
+
+CardModel::CardModel(QList<Card *> cards, QObject *parent)
+    : NamedObjectList<Card>(sortedByInputNumber(std::move(cards)), QByteArrayLiteral("card"), parent)
+{}
+
+ReceiverSocket *CardModel::receiverSocket(int cardIndex, int socketIndex) const
+{
+    return socketOf(*this, cardIndex, socketIndex, &Card::receiverSocketAt, &Card::receiverSocketModel);
+}
+
+SenderSocket *CardModel::senderSocket(int cardIndex, int socketIndex) const
+{
+    return socketOf(*this, cardIndex, socketIndex, &Card::senderSocketAt, &Card::senderSocketModel);
+}
+
+int CardModel::receiverSocketCountAt(int cardIndex) const
+{
+    const Card *card = itemAt(cardIndex);
+    return card ? card->receiverSocketModel()->rowCount() : -1;
+}
+
+int CardModel::senderSocketCountAt(int cardIndex) const
+{
+    const Card *card = itemAt(cardIndex);
+    return card ? card->senderSocketModel()->rowCount() : -1;
+}
+
+} // namespace UserInterface

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "NamedObjectList.h"
+
+#include "Card.h"
+
+namespace UserInterface {
+
+// The cards of one device in ascending order of their input card numbers.
+class CardModel : public NamedObjectList<Card>
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count CONSTANT)
+
+public:
+    CardModel(QList<Card *> cards, QObject *parent);
+
+    int count() const { return rowCount(); }
+
+    Q_INVOKABLE UserInterface::Card *itemAt(int index) const { return objectAt(index); }
+    // A negative socket index asks for the last socket of the card before cardIndex.
+    Q_INVOKABLE UserInterface::ReceiverSocket *receiverSocket(int cardIndex, int socketIndex) const;
+    Q_INVOKABLE UserInterface::SenderSocket *senderSocket(int cardIndex, int socketIndex) const;
+    // -1 outside the list.
+    Q_INVOKABLE int receiverSocketCountAt(int cardIndex) const;
+    Q_INVOKABLE int senderSocketCountAt(int cardIndex) const;
+};
+
+} // namespace UserInterface

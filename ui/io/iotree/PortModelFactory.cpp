@@ -1,0 +1,18 @@
+#include "PortModelFactory.h"
+
+#include "PortFactory.h"
+#include "PortModel.h"
+
+namespace UserInterface {
+
+PortModelFactory::PortModelFactory(PortFactory *ports, QObject *parent) : QObject(parent), m_ports(ports) {}
+
+PortModel *PortModelFactory::create(const PortScanners &scanners, QObject *parent)
+{
+    QList<Port *> ports;
+    for (const auto &scanner : scanners)
+        ports.append(m_ports->create(scanner, parent));
+    return new PortModel(ports, parent);
+}
+
+} // namespace UserInterface
