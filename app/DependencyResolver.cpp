@@ -106,6 +106,7 @@
 #include "recall/SnapshotState.h"
 #include "recall/SoloChannelDataLoader.h"
 #include "recall/ValvixDataLoader.h"
+#include "ui/channels/SpectrumAnalyzerFactory.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
 
 #include <QThread>
@@ -452,6 +453,7 @@ void DependencyResolver::createPersistence(QObject *application)
 {
     // Step 1: the inputs, in the order the root hands them out.
     IConsole *const console = coreConsole(application);
+    uiConsole(application);
     Orvenna::Database::ISessionDatabase *const database = m_database.get();
     ISoloController *const soloController = coreSoloController(application);
     const auto scope = scopeManager();
@@ -641,6 +643,9 @@ void DependencyResolver::createPersistence(QObject *application)
         contextFactory, m_preLoader, soloChannelLoader, sessionTables.macros, meters, sessionScopes, gangs,
         presets, gpio);
     m_consoleDataLoader = std::make_shared<ConsoleDataLoader>(sessionLoader);
+
+    // Steps 12 and 13.
+    createSessionFrontEnd(application);
 }
 
 SnapshotManager *DependencyResolver::snapshotManager(QObject *parent)

@@ -48,6 +48,7 @@ class SqlWorker;
 
 namespace Orvenna::UI {
 class ConsoleStatus;
+class DesktopSettings;
 class GpioController;
 class WrexaEmulation;
 } // namespace Orvenna::UI
@@ -76,7 +77,16 @@ class SqlSocketInfoRepository;
 
 namespace UserInterface {
 
+class BankManager;
+class ChannelAssigner;
+class Console;
+class ConsoleFactory;
 class CoreEngineConnector;
+class MeterFactory;
+class SessionManager;
+class SocketFactory;
+class SocketStore;
+class SpectrumAnalyzerFactory;
 
 // The composition root: it owns the program's worker threads and every long-lived service, each in a
 // slot that its getter fills on first request. Getters run on the GUI thread; those that build a
@@ -136,7 +146,13 @@ public:
     std::shared_ptr<Orvenna::Core::WrexaController> cardSlotController() const;
     std::shared_ptr<Orvenna::UI::WrexaEmulation> cardSlotEmulation() const;
 
+    Orvenna::UI::DesktopSettings *desktopSettings(QObject *parent);
     OrvennaCore::IConsole *coreConsole(QObject *parent);
+    // The user-interface console over the core console ("uiModel" in QML).
+    Console *uiConsole(QObject *parent);
+    MeterFactory *uiMeterFactory(QObject *parent);
+    SocketFactory *uiSocketFactory(QObject *parent);
+    SocketStore *socketStore(QObject *parent);
     std::shared_ptr<OrvennaCore::MeterFactory> coreMeterFactory();
     std::shared_ptr<Orvenna::Core::LocalSocketFactory> localSocketFactory();
     OrvennaCore::HeadphoneController *headphoneController(QObject *parent);
@@ -178,7 +194,12 @@ public:
     // the repositories and load observers with the snapshot manager.
     void createPersistence(QObject *application);
 
+    // Builds the factories of the user-interface wrappers; the result belongs to the application.
+    ConsoleFactory *createUiFactories(QObject *application);
+
     // Each of these runs createPersistence when it has not run yet.
+    SessionManager *sessionManager(QObject *parent);
+    BankManager *bankManager(QObject *parent);
     OrvennaCore::SnapshotManager *snapshotManager(QObject *parent);
     OrvennaCore::SnapshotState *snapshotState();
     std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> snapshotDataPreLoader();
@@ -197,6 +218,8 @@ private:
     void waitForThreads();
     // What lives on a thread that did not end stays with it until the process exits.
     void keepWhatRunningThreadsUse();
+    // The channel assigner, the bank manager and the session manager over the user-interface console.
+    void createSessionFrontEnd(QObject *application);
 
     QObject *const m_application;
     const Seams m_seams;
@@ -212,17 +235,24 @@ private:
     mutable std::mutex m_builtMutex;
     std::condition_variable m_built;
 
+    Orvenna::UI::DesktopSettings *m_desktopSettings = nullptr;
     std::shared_ptr<Orvenna::Core::Engine> m_engine;
     std::shared_ptr<Orvenna::Core::WrexaController> m_cardSlotController;
     std::shared_ptr<Orvenna::Core::SamplerateSource> m_samplerateSource;
     OrvennaCore::IConsole *m_coreConsole = nullptr;
+    Console *m_uiConsole = nullptr;
     std::shared_ptr<OrvennaCore::MeterFactory> m_coreMeterFactory;
+    MeterFactory *m_uiMeterFactory = nullptr;
+    SocketFactory *m_uiSocketFactory = nullptr;
+    // The console factory uses it only while it builds the console.
+    std::unique_ptr<SpectrumAnalyzerFactory> m_spectrumAnalyzerFactory;
     std::shared_ptr<Orvenna::Core::LocalSocketFactory> m_localSocketFactory;
     OrvennaCore::HeadphoneController *m_headphoneController = nullptr;
     std::shared_ptr<Orvenna::Core::MeterStore> m_meterStore;
     CoreEngineConnector *m_engineConnector = nullptr;
     std::shared_ptr<Orvenna::Core::ConsoleSettings> m_consoleSettings;
     std::shared_ptr<Orvenna::Core::InternalPort> m_internalPort;
+    SocketStore *m_socketStore = nullptr;
     std::shared_ptr<Orvenna::Core::SocketRegistry> m_socketRegistry;
     OrvennaCore::SoloController *m_coreSoloController = nullptr;
     std::shared_ptr<Orvenna::Database::SqlWorker> m_database;
@@ -231,6 +261,7 @@ private:
     std::shared_ptr<Orvenna::Core::ReceiverSocketDataLoader> m_receiverSocketDataLoader;
     std::shared_ptr<Orvenna::Core::SenderSocketDataLoader> m_senderSocketDataLoader;
     std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> m_preLoader;
+    SessionManager *m_sessionManager = nullptr;
     std::unique_ptr<OrvennaCore::SnapshotManager> m_snapshotManager;
     std::unique_ptr<OrvennaCore::SnapshotState> m_snapshotState;
     std::shared_ptr<OrvennaCore::ScopeManager> m_scopeManager;
@@ -239,6 +270,7 @@ private:
     OrvennaCore::ConsoleState *m_consoleState = nullptr;
     std::shared_ptr<OrvennaCore::SessionScopeDataLoader> m_sessionScopeDataLoader;
     std::shared_ptr<OrvennaCore::GangManager> m_coreGangManager;
+    BankManager *m_bankManager = nullptr;
     Orvenna::UI::ConsoleStatus *m_consoleStatus = nullptr;
     std::shared_ptr<Orvenna::UI::WrexaEmulation> m_cardSlotEmulation;
     std::shared_ptr<Orvenna::Core::PresetManager> m_corePresetManager;

@@ -13,35 +13,26 @@
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
 #include "assembly/MacroManager.h"
-#include "assembly/SessionLoadContext.h"
 #include "database/SqlWorker.h"
 #include "engine/Engine.h"
-#include "recall/IConsoleDataLoader.h"
 #include "recall/SnapshotManager.h"
+#include "ui/channels/BankManager.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/Session.h"
+#include "ui/channels/SessionManager.h"
+#include "ui/io/AutomixerModel.h"
+#include "ui/io/ConsoleColors.h"
+#include "ui/io/ConsoleMetrics.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/Preferences.h"
 
-#include <QColor>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlPropertyMap>
 #include <QStyleHints>
 
 namespace UserInterface {
-
-namespace {
-
-// The few values the window frame reads of the desktop settings, metrics and colours, which the
-// user-interface layer does not provide yet.
-QQmlPropertyMap *frameValues(std::initializer_list<std::pair<const char *, QVariant>> values, QObject *parent)
-{
-    auto *map = new QQmlPropertyMap(parent);
-    for (const auto &[name, value] : values)
-        map->insert(QString::fromLatin1(name), value);
-    return map;
-}
-
-} // namespace
 
 Program::Program(int &argc, char **argv) : Program(argc, argv, Seams()) {}
 
@@ -93,10 +84,15 @@ bool Program::start()
     qSetMessagePattern(messagePattern());
 
     m_resolver->coreConsole(application);
+    m_resolver->uiConsole(application);
+    m_resolver->sessionManager(application);
+    m_resolver->desktopSettings(application);
+    m_resolver->socketStore(application);
     m_engine = m_resolver->engine();
     m_engineStatus = std::make_unique<EngineStatus>(m_engine->engineInfo());
     m_resolver->snapshotManager(application);
     m_storage = std::make_unique<FileSystemMonitor>();
+    m_resolver->bankManager(application);
 
     m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
     setContextProperties(m_qmlEngine->rootContext());
@@ -107,7 +103,7 @@ bool Program::start()
     QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, application, &QCoreApplication::quit);
     m_qmlEngine->load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
 
-    loadAutosaveSession();
+    m_resolver->sessionManager(application)->loadAutosaveSession();
     return true;
 }
 
@@ -116,15 +112,6 @@ int Program::exec()
     if (m_quitSignals->quitRequested())
         QMetaObject::invokeMethod(m_application, &QCoreApplication::quit, Qt::QueuedConnection);
     return QCoreApplication::exec();
-}
-
-void Program::loadAutosaveSession()
-{
-    OrvennaCore::IConsole &console = *m_resolver->coreConsole(m_application);
-    const auto loader = m_resolver->consoleDataLoader();
-    loader->prepare(console);
-    m_resolver->database()->openSession(false).get();
-    loader->load(console, std::make_shared<Orvenna::Core::SessionLoadContext>());
 }
 
 void Program::onAboutToQuit()
@@ -163,20 +150,24 @@ void Program::setContextProperties(QQmlContext *context)
     auto *screenShotter = new ScreenShotter(m_storage.get(), application);
     context->setContextProperty(QStringLiteral("screenShotter"), screenShotter);
     context->setContextProperty(QStringLiteral("clock"), application->clock());
-    context->setContextProperty(QStringLiteral("metrics"), frameValues({{"stripWidth", 80}}, application));
-    context->setContextProperty(
-        QStringLiteral("colors"),
-        frameValues({{"background", QColor(QStringLiteral("#1e1e1e"))}}, application));
+    context->setContextProperty(QStringLiteral("metrics"), ConsoleMetrics::instance());
+    context->setContextProperty(QStringLiteral("colors"), ConsoleColors::instance());
     context->setContextProperty(QStringLiteral("consoleStatus"), m_resolver->consoleStatus());
     context->setContextProperty(QStringLiteral("engineStatus"), m_engineStatus.get());
-    context->setContextProperty(QStringLiteral("settings"),
-                                frameValues({{"screenWidth", 1280}, {"screenHeight", 800}}, application));
+    context->setContextProperty(QStringLiteral("settings"), m_resolver->desktopSettings(application));
+    context->setContextProperty(QStringLiteral("sessionManager"), m_resolver->sessionManager(application));
     context->setContextProperty(QStringLiteral("storageModel"), m_storage.get());
     context->setContextProperty(QStringLiteral("snapshotManager"), m_resolver->snapshotManager(application));
     context->setContextProperty(QStringLiteral("macroManagerHelper"), OrvennaCore::MacroManager::instance());
+    Console *const console = m_resolver->uiConsole(application);
+    context->setContextProperty(QStringLiteral("uiModel"), console);
+    const auto *session = qobject_cast<Session *>(console->session());
+    context->setContextProperty(QStringLiteral("preferences"), session->preferences());
+    context->setContextProperty(QStringLiteral("automixer"), session->automixer());
     context->setContextProperty(QStringLiteral("guiApp"), application);
     context->setContextProperty(QStringLiteral("gpio"), m_resolver->uiGpioController(application));
     context->setContextProperty(QStringLiteral("phrase"), new Translator(application));
+    context->setContextProperty(QStringLiteral("bankManager"), m_resolver->bankManager(application));
 }
 
 } // namespace UserInterface

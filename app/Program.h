@@ -53,8 +53,6 @@ public:
 private:
     void writeStartupLog() const;
     void setContextProperties(QQmlContext *context);
-    // Opens the autosave copy into the console, as the session manager's start-up load does.
-    void loadAutosaveSession();
     void onAboutToQuit();
 
     const Seams m_seams;

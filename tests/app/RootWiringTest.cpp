@@ -148,7 +148,7 @@ TEST_F(RootWiringTest, ACleanStartDeletesTheOldAutosaveBeforeTheDatabaseOpensIt)
 {
     {
         ProgramRun run(notices);
-        run.openSession([&] { run.worker.openSession(false).get(); });
+        run.loadSession();
         EXPECT_EQ(run.manager->createSnapshot(), 2);
         run.settle();
     }

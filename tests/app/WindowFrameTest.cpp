@@ -7,6 +7,15 @@
 #include "database/SqlWorker.h"
 #include "recall/SnapshotManager.h"
 #include "tests/database/WorkerTestSupport.h"
+#include "ui/channels/BankManager.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/Session.h"
+#include "ui/channels/SessionManager.h"
+#include "ui/io/AutomixerModel.h"
+#include "ui/io/ConsoleColors.h"
+#include "ui/io/ConsoleMetrics.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/Preferences.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -45,9 +54,13 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title(), "Tervane Pelmora Editor");
-    EXPECT_EQ(window->width(), 1280 + 80);
-    EXPECT_EQ(window->height(), 800);
-    EXPECT_EQ(window->color(), QColor("#1e1e1e"));
+    UserInterface::DependencyResolver &root = program.resolver();
+    QObject *const application = &program.application();
+    const Orvenna::UI::DesktopSettings &settings = *root.desktopSettings(application);
+    EXPECT_EQ(window->width(),
+              settings.screenWidth() + ConsoleMetrics::instance()->property("stripWidth").toInt());
+    EXPECT_EQ(window->height(), settings.screenHeight());
+    EXPECT_EQ(window->color(), ConsoleColors::instance()->property("background").value<QColor>());
 
     QObject *quit = menuItem(window, "Quit");
     ASSERT_TRUE(quit);
@@ -58,8 +71,18 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
 
     // The context properties of the services the program has, each the object its getter holds.
     QQmlContext *context = engine.rootContext();
-    UserInterface::DependencyResolver &root = program.resolver();
+    UserInterface::Console *const uiModel = root.uiConsole(application);
+    const auto *session = qobject_cast<UserInterface::Session *>(uiModel->session());
+    ASSERT_TRUE(session);
     const std::pair<const char *, QObject *> properties[] = {
+        {"settings", root.desktopSettings(application)},
+        {"colors", ConsoleColors::instance()},
+        {"metrics", ConsoleMetrics::instance()},
+        {"uiModel", uiModel},
+        {"sessionManager", root.sessionManager(application)},
+        {"bankManager", root.bankManager(application)},
+        {"preferences", session->preferences()},
+        {"automixer", session->automixer()},
         {"consoleStatus", root.consoleStatus()},
         {"snapshotManager", root.snapshotManager(&program.application())},
         {"gpio", root.uiGpioController(&program.application())},

@@ -54,10 +54,7 @@ class SessionModelsTest : public testing::Test
 protected:
     struct Shared
     {
-        Shared()
-        {
-            run.openSession([this] { run.worker.openSession(true).get(); });
-        }
+        Shared() { run.loadCleanSession(); }
 
         DatabaseTest::TemporarySessionDirectory folder;
         AppTest::Notices notices;
