@@ -1,7 +1,9 @@
 #include "DependencyResolver.h"
 
 #include "assembly/ConsoleSettings.h"
+#include "assembly/GangManager.h"
 #include "assembly/IConsole.h"
+#include "assembly/PresetManager.h"
 #include "database/SqlBankRepository.h"
 #include "database/SqlUiChannelRepository.h"
 #include "database/SqlWorker.h"
@@ -28,9 +30,12 @@
 #include "ui/channels/InputFactory.h"
 #include "ui/channels/InsertFactory.h"
 #include "ui/channels/MeterFactory.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
 #include "ui/channels/OutputFactory.h"
 #include "ui/channels/PanFactory.h"
 #include "ui/channels/PassbandFactory.h"
+#include "ui/channels/PresetGroupsModel.h"
+#include "ui/channels/PresetManager.h"
 #include "ui/channels/Session.h"
 #include "ui/channels/SessionFactory.h"
 #include "ui/channels/SessionManager.h"
@@ -42,6 +47,7 @@
 #include "ui/channels/UiChannelResolver.h"
 #include "ui/channels/ValvixFactory.h"
 #include "ui/io/DesktopSettings.h"
+#include "ui/io/GangManager.h"
 #include "ui/io/sockets/AudioReceiverFactory.h"
 #include "ui/io/sockets/AudioSourceFactory.h"
 #include "ui/io/sockets/SocketFactory.h"
@@ -151,6 +157,36 @@ void DependencyResolver::createSessionFrontEnd(QObject *application)
     std::shared_ptr<Orvenna::Core::IEngine> adapter = engine();
     m_sessionManager = new SessionManager(coreConsole(application), m_database.get(), m_consoleDataLoader,
                                           assigner, std::move(adapter), application);
+}
+
+Orvenna::UI::PresetGroupsModel *DependencyResolver::presetGroups(QObject *parent)
+{
+    if (!m_presetGroups)
+        m_presetGroups = new Orvenna::UI::PresetGroupsModel(parent);
+    return m_presetGroups;
+}
+
+Orvenna::UI::OrderedPresetGroupModel *DependencyResolver::orderedPresetGroupModel(QObject *parent)
+{
+    if (!m_orderedPresetGroupModel) {
+        Orvenna::UI::PresetGroupsModel *const groups = presetGroups(parent);
+        m_orderedPresetGroupModel = new Orvenna::UI::OrderedPresetGroupModel(groups, parent);
+    }
+    return m_orderedPresetGroupModel;
+}
+
+Orvenna::UI::PresetManager *DependencyResolver::uiPresetManager(QObject *parent)
+{
+    if (!m_uiPresetManager)
+        m_uiPresetManager = new Orvenna::UI::PresetManager(corePresetManager(), parent);
+    return m_uiPresetManager;
+}
+
+GangManager *DependencyResolver::uiGangManager(QObject *parent)
+{
+    if (!m_uiGangManager)
+        m_uiGangManager = new GangManager(coreGangManager(), parent);
+    return m_uiGangManager;
 }
 
 SessionManager *DependencyResolver::sessionManager(QObject *parent)

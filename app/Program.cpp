@@ -15,22 +15,33 @@
 #include "assembly/MacroManager.h"
 #include "database/SqlWorker.h"
 #include "engine/Engine.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/UiSharedViewState.h"
 #include "recall/SnapshotManager.h"
 #include "ui/channels/BankManager.h"
+#include "ui/channels/CartesianLogarithmicProjection.h"
 #include "ui/channels/Console.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
+#include "ui/channels/PresetManager.h"
 #include "ui/channels/Session.h"
 #include "ui/channels/SessionManager.h"
+#include "ui/channels/SoloChannel.h"
+#include "ui/channels/SpectrumAnalyzer.h"
 #include "ui/io/AutomixerModel.h"
 #include "ui/io/ConsoleColors.h"
 #include "ui/io/ConsoleMetrics.h"
 #include "ui/io/DesktopSettings.h"
+#include "ui/io/GangManager.h"
 #include "ui/io/Preferences.h"
+#include "ui/io/RtaSpectrumAnalyserModel.h"
+#include "ui/io/sockets/SocketStore.h"
 
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QStyleHints>
+#include <QTimer>
 
 namespace UserInterface {
 
@@ -49,6 +60,7 @@ Program::~Program()
 {
     // An application object made elsewhere goes on without the program.
     QObject::disconnect(m_aboutToQuit);
+    m_pluginStart.stop();
     m_qmlEngine.reset();
     m_engineStatus.reset();
     m_storage.reset();
@@ -87,11 +99,17 @@ bool Program::start()
     m_resolver->uiConsole(application);
     m_resolver->sessionManager(application);
     m_resolver->desktopSettings(application);
+    const std::shared_ptr<Orvenna::Core::PluginManager> plugins = m_resolver->corePluginManager();
+    if (!plugins)
+        return false;
+    m_resolver->uiPluginManager(application);
     m_resolver->socketStore(application);
     m_engine = m_resolver->engine();
     m_engineStatus = std::make_unique<EngineStatus>(m_engine->engineInfo());
     m_resolver->snapshotManager(application);
+    m_resolver->uiGangManager(application);
     m_storage = std::make_unique<FileSystemMonitor>();
+    m_resolver->uiSharedViewState(application);
     m_resolver->bankManager(application);
 
     m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
@@ -104,6 +122,12 @@ bool Program::start()
     m_qmlEngine->load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
 
     m_resolver->sessionManager(application)->loadAutosaveSession();
+    // The host lives on "PluginThread", so the plug-ins start there. The timer stays with the
+    // program: a quit before it fires leaves nothing behind.
+    m_pluginStart.setSingleShot(true);
+    QObject::connect(&m_pluginStart, &QTimer::timeout, plugins.get(),
+                     &Orvenna::Core::IPluginManager::startPlugins, Qt::QueuedConnection);
+    m_pluginStart.start(m_seams.pluginStartDelay);
     return true;
 }
 
@@ -147,27 +171,45 @@ void Program::writeStartupLog() const
 void Program::setContextProperties(QQmlContext *context)
 {
     ConsoleApplication *const application = m_application;
-    auto *screenShotter = new ScreenShotter(m_storage.get(), application);
-    context->setContextProperty(QStringLiteral("screenShotter"), screenShotter);
-    context->setContextProperty(QStringLiteral("clock"), application->clock());
-    context->setContextProperty(QStringLiteral("metrics"), ConsoleMetrics::instance());
-    context->setContextProperty(QStringLiteral("colors"), ConsoleColors::instance());
-    context->setContextProperty(QStringLiteral("consoleStatus"), m_resolver->consoleStatus());
-    context->setContextProperty(QStringLiteral("engineStatus"), m_engineStatus.get());
-    context->setContextProperty(QStringLiteral("settings"), m_resolver->desktopSettings(application));
-    context->setContextProperty(QStringLiteral("sessionManager"), m_resolver->sessionManager(application));
-    context->setContextProperty(QStringLiteral("storageModel"), m_storage.get());
-    context->setContextProperty(QStringLiteral("snapshotManager"), m_resolver->snapshotManager(application));
-    context->setContextProperty(QStringLiteral("macroManagerHelper"), OrvennaCore::MacroManager::instance());
-    Console *const console = m_resolver->uiConsole(application);
-    context->setContextProperty(QStringLiteral("uiModel"), console);
+    DependencyResolver &root = *m_resolver;
+    Console *const console = root.uiConsole(application);
     const auto *session = qobject_cast<Session *>(console->session());
-    context->setContextProperty(QStringLiteral("preferences"), session->preferences());
-    context->setContextProperty(QStringLiteral("automixer"), session->automixer());
-    context->setContextProperty(QStringLiteral("guiApp"), application);
-    context->setContextProperty(QStringLiteral("gpio"), m_resolver->uiGpioController(application));
-    context->setContextProperty(QStringLiteral("phrase"), new Translator(application));
-    context->setContextProperty(QStringLiteral("bankManager"), m_resolver->bankManager(application));
+    const auto set = [context](const char *name, QObject *object) {
+        context->setContextProperty(QString::fromLatin1(name), object);
+    };
+
+    set("screenShotter", new ScreenShotter(m_storage.get(), application));
+    auto *presetGroups = root.orderedPresetGroupModel(application);
+    auto *presets = root.uiPresetManager(application);
+    auto *spectrum = new Orvenna::UI::RtaSpectrumAnalyserModel(
+        qobject_cast<SpectrumAnalyzer *>(console->spectrumAnalyzerLeft()),
+        qobject_cast<SpectrumAnalyzer *>(console->spectrumAnalyzerRight()), application);
+    Orvenna::UI::GpioController *const gpio = root.uiGpioController(application);
+    set("presetGroupsModel", presetGroups);
+    set("presetManager", presets);
+    set("clock", application->clock());
+    set("metrics", ConsoleMetrics::instance());
+    set("colors", ConsoleColors::instance());
+    set("consoleStatus", root.consoleStatus());
+    set("engineStatus", m_engineStatus.get());
+    set("settings", root.desktopSettings(application));
+    set("storageModel", m_storage.get());
+    set("snapshotManager", root.snapshotManager(application));
+    set("sessionManager", root.sessionManager(application));
+    set("soloChannel", session->activeSoloChannel());
+    set("socketStorage", root.socketStore(application));
+    set("macroManagerHelper", OrvennaCore::MacroManager::instance());
+    set("guiApp", application);
+    set("UIViewState", root.uiSharedViewState(application));
+    set("uiModel", console);
+    set("gangManager", root.uiGangManager(application));
+    set("preferences", session->preferences());
+    set("automixer", session->automixer());
+    set("rtaSpectrumModel", spectrum);
+    set("gpio", gpio);
+    set("phrase", new Translator(application));
+    set("cartesianLogarithmicProjection", new CartesianLogarithmicProjection(application));
+    set("bankManager", root.bankManager(application));
 }
 
 } // namespace UserInterface

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<FileSystemMonitor> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
     QMetaObject::Connection m_aboutToQuit;
+    QTimer m_pluginStart;
 };
 
 } // namespace UserInterface

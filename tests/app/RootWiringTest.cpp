@@ -2,6 +2,7 @@
 
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
+#include "assembly/PresetManager.h"
 #include "assembly/SoloController.h"
 #include "engine/CoreEngineConnector.h"
 #include "engine/Engine.h"
@@ -9,6 +10,14 @@
 #include "io/WrexaController.h"
 #include "model/IBusChannel.h"
 #include "model/IInputChannel.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/IUiPluginManager.h"
+#include "pluginhost/UiPluginManager.h"
+#include "pluginhost/UiSharedViewState.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
+#include "ui/channels/PresetGroupsModel.h"
+#include "ui/channels/PresetManager.h"
+#include "ui/io/GangManager.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
 
 #include <QThread>
@@ -161,6 +170,70 @@ TEST_F(RootWiringTest, ACleanStartDeletesTheOldAutosaveBeforeTheDatabaseOpensIt)
         "Application started by requesting deleting the old file. File removed..."));
     EXPECT_EQ(DatabaseTest::queryInts(*root.database(), "SELECT count(*) FROM Snapshot WHERE number < 65534"),
               std::vector<std::int64_t>{0});
+}
+
+TEST_F(RootWiringTest, ThePluginHostsShareOneViewStateWhicheverIsAskedFirst)
+{
+    for (const bool viewStateFirst : {true, false}) {
+        ProgramRun run(notices);
+        UserInterface::DependencyResolver &root = *run.resolver;
+        Orvenna::UI::UiSharedViewState *viewState = nullptr;
+        if (viewStateFirst)
+            viewState = root.uiSharedViewState(&run.application);
+        const auto uiHost = root.uiPluginManager(&run.application);
+        ASSERT_TRUE(uiHost);
+        if (!viewStateFirst)
+            viewState = root.uiSharedViewState(&run.application);
+        EXPECT_EQ(root.uiSharedViewState(&run.application), viewState) << viewStateFirst;
+        EXPECT_EQ(root.uiPluginManager(&run.application), uiHost);
+        // The plug-ins' layout controller steers the one view state.
+        uiHost->layoutController()->setSelectedSnapshot(4);
+        EXPECT_EQ(viewState->selectedSnapshot(), 4);
+
+        const auto coreHost = root.corePluginManager();
+        ASSERT_TRUE(coreHost);
+        EXPECT_EQ(root.corePluginManager(), coreHost);
+        EXPECT_EQ(coreHost->thread()->objectName(), "PluginThread");
+        EXPECT_EQ(coreHost->thread(), &root.pluginThread());
+        EXPECT_TRUE(root.pluginThread().isRunning());
+    }
+}
+
+TEST_F(RootWiringTest, OnePresetGroupsModelListensToTheCorePresetsAndOutlivesThem)
+{
+    for (const bool orderedFirst : {true, false}) {
+        std::weak_ptr<Orvenna::Core::PresetManager> corePresets;
+        bool presetsGoneFirst = false;
+        {
+            ProgramRun run(notices);
+            UserInterface::DependencyResolver &root = *run.resolver;
+            Orvenna::UI::OrderedPresetGroupModel *ordered = nullptr;
+            if (orderedFirst)
+                ordered = root.orderedPresetGroupModel(&run.application);
+            corePresets = root.corePresetManager();
+            if (!orderedFirst)
+                ordered = root.orderedPresetGroupModel(&run.application);
+            auto *groups = qobject_cast<Orvenna::UI::PresetGroupsModel *>(ordered->sourceModel());
+            ASSERT_TRUE(groups);
+            // The core manager tells the groups model under the ordered one of a reload.
+            QSignalSpy reset(ordered, &QAbstractItemModel::modelReset);
+            corePresets.lock()->reload();
+            EXPECT_GE(reset.count(), 1) << orderedFirst;
+            EXPECT_EQ(root.uiPresetManager(&run.application), root.uiPresetManager(&run.application));
+            QObject::connect(groups, &QObject::destroyed, [&] { presetsGoneFirst = corePresets.expired(); });
+        }
+        EXPECT_TRUE(presetsGoneFirst) << orderedFirst;
+    }
+}
+
+TEST_F(RootWiringTest, TheGangViewWrapsTheCoreGangManager)
+{
+    ProgramRun run(notices);
+    UserInterface::DependencyResolver &root = *run.resolver;
+    UserInterface::GangManager *gangs = root.uiGangManager(&run.application);
+    ASSERT_TRUE(gangs);
+    EXPECT_EQ(root.uiGangManager(&run.application), gangs);
+    EXPECT_EQ(gangs->parent(), &run.application);
 }
 
 } // namespace

@@ -5,17 +5,23 @@
 #include "app/services/RealTimeClock.h"
 #include "assembly/MacroManager.h"
 #include "database/SqlWorker.h"
+#include "pluginhost/UiSharedViewState.h"
 #include "recall/SnapshotManager.h"
 #include "tests/database/WorkerTestSupport.h"
 #include "ui/channels/BankManager.h"
 #include "ui/channels/Console.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
+#include "ui/channels/PresetManager.h"
 #include "ui/channels/Session.h"
 #include "ui/channels/SessionManager.h"
+#include "ui/channels/SoloChannel.h"
 #include "ui/io/AutomixerModel.h"
 #include "ui/io/ConsoleColors.h"
 #include "ui/io/ConsoleMetrics.h"
 #include "ui/io/DesktopSettings.h"
+#include "ui/io/GangManager.h"
 #include "ui/io/Preferences.h"
+#include "ui/io/sockets/SocketStore.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -88,10 +94,17 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
         {"gpio", root.uiGpioController(&program.application())},
         {"guiApp", &program.application()},
         {"clock", program.application().clock()},
-        {"macroManagerHelper", OrvennaCore::MacroManager::instance()}};
+        {"macroManagerHelper", OrvennaCore::MacroManager::instance()},
+        {"presetGroupsModel", root.orderedPresetGroupModel(application)},
+        {"presetManager", root.uiPresetManager(application)},
+        {"gangManager", root.uiGangManager(application)},
+        {"UIViewState", root.uiSharedViewState(application)},
+        {"socketStorage", root.socketStore(application)},
+        {"soloChannel", session->activeSoloChannel()}};
     for (const auto &[name, object] : properties)
         EXPECT_EQ(context->contextProperty(QString::fromLatin1(name)).value<QObject *>(), object) << name;
-    for (const char *name : {"screenShotter", "engineStatus", "storageModel", "phrase"})
+    for (const char *name : {"screenShotter", "engineStatus", "storageModel", "phrase", "rtaSpectrumModel",
+                             "cartesianLogarithmicProjection", "soloChannel"})
         EXPECT_TRUE(context->contextProperty(QString::fromLatin1(name)).value<QObject *>()) << name;
     // The session of the start-up load is in the console.
     EXPECT_EQ(root.snapshotManager(&program.application())->snapshotCount(), 1);
