@@ -14,6 +14,8 @@
 #include "pluginhost/IUiPluginManager.h"
 #include "pluginhost/UiPluginManager.h"
 #include "pluginhost/UiSharedViewState.h"
+#include "ui/channels/BankManager.h"
+#include "ui/channels/MeterFactory.h"
 #include "ui/channels/OrderedPresetGroupModel.h"
 #include "ui/channels/PresetGroupsModel.h"
 #include "ui/channels/PresetManager.h"
@@ -22,6 +24,7 @@
 
 #include <QThread>
 
+#include <functional>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -234,6 +237,36 @@ TEST_F(RootWiringTest, TheGangViewWrapsTheCoreGangManager)
     ASSERT_TRUE(gangs);
     EXPECT_EQ(root.uiGangManager(&run.application), gangs);
     EXPECT_EQ(gangs->parent(), &run.application);
+}
+
+TEST_F(RootWiringTest, ThePersistenceGraphIsBuiltOnceWhicheverFrontAsksFirst)
+{
+    using Root = UserInterface::DependencyResolver;
+    const std::pair<const char *, std::function<void(Root &, QObject &)>> firsts[] = {
+        {"sessionManager", [](Root &root, QObject &app) { root.sessionManager(&app); }},
+        {"bankManager", [](Root &root, QObject &app) { root.bankManager(&app); }},
+        {"coreGpioController", [](Root &root, QObject &) { root.coreGpioController(); }},
+        {"corePluginManager", [](Root &root, QObject &) { root.corePluginManager(); }}};
+    for (const auto &[name, askFirst] : firsts) {
+        QObject application;
+        const auto root = AppTest::startedRoot(application);
+        askFirst(*root, application);
+        OrvennaCore::SnapshotManager *const snapshots = root->snapshotManager(&application);
+        UserInterface::SessionManager *const sessions = root->sessionManager(&application);
+        UserInterface::BankManager *const banks = root->bankManager(&application);
+        ASSERT_TRUE(snapshots && sessions && banks) << name;
+        root->coreGpioController();
+        root->corePluginManager();
+        EXPECT_EQ(root->snapshotManager(&application), snapshots) << name;
+        EXPECT_EQ(root->sessionManager(&application), sessions) << name;
+        EXPECT_EQ(root->bankManager(&application), banks) << name;
+        EXPECT_EQ(application.findChildren<UserInterface::SessionManager *>().size(), 1) << name;
+        // The user-interface console's blocks share the one meter factory of the root.
+        const auto meterFactories =
+            application.findChildren<UserInterface::MeterFactory *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(meterFactories.size(), 1) << name;
+        EXPECT_EQ(meterFactories.front(), root->uiMeterFactory(&application)) << name;
+    }
 }
 
 } // namespace
