@@ -15,10 +15,15 @@
 #include "pluginhost/UiPluginManager.h"
 #include "pluginhost/UiSharedViewState.h"
 #include "ui/channels/BankManager.h"
+#include "ui/channels/Channel.h"
+#include "ui/channels/ChannelBank.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/ConsoleBanks.h"
 #include "ui/channels/MeterFactory.h"
 #include "ui/channels/OrderedPresetGroupModel.h"
 #include "ui/channels/PresetGroupsModel.h"
 #include "ui/channels/PresetManager.h"
+#include "ui/io/DesktopSettings.h"
 #include "ui/io/GangManager.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
 
@@ -267,6 +272,36 @@ TEST_F(RootWiringTest, ThePersistenceGraphIsBuiltOnceWhicheverFrontAsksFirst)
         ASSERT_EQ(meterFactories.size(), 1) << name;
         EXPECT_EQ(meterFactories.front(), root->uiMeterFactory(&application)) << name;
     }
+}
+
+TEST_F(RootWiringTest, ThePluginsLayoutControllerReadsTheUserInterfaceBanks)
+{
+    ProgramRun run(notices);
+    // The banks are laid out by the session load.
+    run.loadSession();
+    UserInterface::DependencyResolver &root = *run.resolver;
+    const auto host = root.uiPluginManager(&run.application);
+    ASSERT_TRUE(host);
+    const Orvenna::UI::ILayoutController &layout = *host->layoutController();
+    UserInterface::Console *const console = root.uiConsole(&run.application);
+    const Orvenna::UI::DesktopSettings &settings = *root.desktopSettings(&run.application);
+
+    EXPECT_EQ(layout.numberOfScreens(), settings.numberOfScreens());
+    EXPECT_EQ(layout.channelsPerBank(), settings.channelsPerBank());
+    EXPECT_EQ(layout.bankCount(), console->consoleBanks()->count());
+    EXPECT_GT(layout.bankCount(), 0);
+    const quint16 master = console->masterBank() ? console->masterBank()->bankIndex() : 0xffff;
+    EXPECT_EQ(layout.masterBankIndex(), master);
+
+    UserInterface::ChannelBank *const bank = console->consoleBanks()->bankAt(0);
+    ASSERT_TRUE(bank);
+    const UserInterface::Channel *const first = bank->channelAt(0);
+    ASSERT_TRUE(first);
+    const Orvenna::UI::LayoutChannel channel = layout.channelAt(bank->bankIndex(), 0);
+    EXPECT_NE(channel.type, Orvenna::UI::NoLayoutChannel);
+    EXPECT_EQ(channel.number, first->channelNumber());
+    // A bank index no bank has reads as nothing there.
+    EXPECT_EQ(layout.channelAt(0xfffe, 0).type, Orvenna::UI::NoLayoutChannel);
 }
 
 } // namespace
