@@ -1,6 +1,8 @@
 #include "DependencyResolver.h"
 
 #include "CoreThreadResolver.h"
+#include "DesktopLayoutSettings.h"
+#include "UiLayoutConsole.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
 #include "assembly/ConsoleFactory.h"
@@ -72,6 +74,9 @@
 #include "model/ISamplerateSource.h"
 #include "model/MeterFactory.h"
 #include "model/MeterStore.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/PluginListModel.h"
+#include "pluginhost/UiPluginManager.h"
 #include "recall/AutomixerDataLoader.h"
 #include "recall/BusChannelDataLoader.h"
 #include "recall/ChannelBusSendDataLoader.h"
@@ -106,6 +111,8 @@
 #include "recall/SnapshotState.h"
 #include "recall/SoloChannelDataLoader.h"
 #include "recall/ValvixDataLoader.h"
+#include "ui/channels/PresetGroupsModel.h"
+#include "ui/channels/SpectrumAnalyzerFactory.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
 
 #include <QThread>
@@ -147,8 +154,18 @@ DependencyResolver::~DependencyResolver()
 {
     quitThreads();
     waitForThreads();
+    // Models that QML makes read the UI plug-in host, which goes with the root.
+    if (m_uiPluginManager)
+        Orvenna::UI::PluginListModel::setProgramPluginManager(nullptr);
     if (s_globalInstance.resolver == this)
         s_globalInstance = {};
+    // The preset list listens to the core preset manager, which children of the application made
+    // after it still hold: it goes after them.
+    if (m_presetGroups) {
+        QObject *const owner = m_presetGroups->parent();
+        m_presetGroups->setParent(nullptr);
+        m_presetGroups->setParent(owner);
+    }
     // The manager uses the state while it ends its last recall.
     if (m_snapshotManager)
         m_snapshotManager->waitForLoadFinished();
@@ -353,7 +370,7 @@ std::shared_ptr<OrvennaCore::GangManager> DependencyResolver::coreGangManager()
 {
     if (!m_coreGangManager) {
         ConsoleState *const state = consoleState(m_application);
-        m_coreGangManager = std::make_shared<GangManager>(sessionRepositories().gangs, state);
+        m_coreGangManager = std::make_shared<OrvennaCore::GangManager>(sessionRepositories().gangs, state);
     }
     return m_coreGangManager;
 }
@@ -362,14 +379,14 @@ std::shared_ptr<PresetManager> DependencyResolver::corePresetManager()
 {
     if (!m_corePresetManager) {
         IConsole *const console = coreConsole(m_application);
+        Orvenna::UI::PresetGroupsModel *const groups = presetGroups(m_application);
         const auto settings = consoleSettings();
         const auto registry = socketRegistry();
-        // The session resolves control-group members; the preset list of the user interface is not
-        // part of the program yet, so the manager runs without a list listener.
+        // The session resolves control-group members.
         const auto *members =
             dynamic_cast<const Orvenna::Core::IControlGroupChannelMemberResolver *>(console->session());
-        m_corePresetManager = std::make_shared<PresetManager>(nullptr, sessionRepositories().presets,
-                                                              settings, members, registry);
+        m_corePresetManager = std::make_shared<PresetManager>(groups, sessionRepositories().presets, settings,
+                                                              members, registry);
     }
     return m_corePresetManager;
 }
@@ -452,6 +469,7 @@ void DependencyResolver::createPersistence(QObject *application)
 {
     // Step 1: the inputs, in the order the root hands them out.
     IConsole *const console = coreConsole(application);
+    uiConsole(application);
     Orvenna::Database::ISessionDatabase *const database = m_database.get();
     ISoloController *const soloController = coreSoloController(application);
     const auto scope = scopeManager();
@@ -641,6 +659,9 @@ void DependencyResolver::createPersistence(QObject *application)
         contextFactory, m_preLoader, soloChannelLoader, sessionTables.macros, meters, sessionScopes, gangs,
         presets, gpio);
     m_consoleDataLoader = std::make_shared<ConsoleDataLoader>(sessionLoader);
+
+    // Steps 12 and 13.
+    createSessionFrontEnd(application);
 }
 
 SnapshotManager *DependencyResolver::snapshotManager(QObject *parent)

@@ -30,6 +30,7 @@ class InternalPort;
 class LocalAudioSocketController;
 class LocalSocketFactory;
 class MeterStore;
+class PluginManager;
 class PortDataLoader;
 class PresetManager;
 class ReceiverSocketDataLoader;
@@ -48,7 +49,13 @@ class SqlWorker;
 
 namespace Orvenna::UI {
 class ConsoleStatus;
+class DesktopSettings;
 class GpioController;
+class OrderedPresetGroupModel;
+class PluginManager;
+class PresetGroupsModel;
+class PresetManager;
+class UiSharedViewState;
 class WrexaEmulation;
 } // namespace Orvenna::UI
 
@@ -76,7 +83,19 @@ class SqlSocketInfoRepository;
 
 namespace UserInterface {
 
+class BankManager;
+class ChannelAssigner;
+class Console;
+class ConsoleFactory;
 class CoreEngineConnector;
+class DesktopLayoutSettings;
+class GangManager;
+class MeterFactory;
+class SessionManager;
+class SocketFactory;
+class SocketStore;
+class SpectrumAnalyzerFactory;
+class UiLayoutConsole;
 
 // The composition root: it owns the program's worker threads and every long-lived service, each in a
 // slot that its getter fills on first request. Getters run on the GUI thread; those that build a
@@ -93,6 +112,8 @@ public:
         std::chrono::milliseconds buildBound{60000};
         // Makes the database worker from the clean-start flag; the plain worker when empty.
         std::function<std::shared_ptr<Orvenna::Database::SqlWorker>(bool cleanStart)> database;
+        // How long after the main window loads the core plug-ins start.
+        int pluginStartDelay = 2000;
     };
 
     // Objects that QML creates reach the root and the application through this record.
@@ -136,7 +157,13 @@ public:
     std::shared_ptr<Orvenna::Core::WrexaController> cardSlotController() const;
     std::shared_ptr<Orvenna::UI::WrexaEmulation> cardSlotEmulation() const;
 
+    Orvenna::UI::DesktopSettings *desktopSettings(QObject *parent);
     OrvennaCore::IConsole *coreConsole(QObject *parent);
+    // The user-interface console over the core console ("uiModel" in QML).
+    Console *uiConsole(QObject *parent);
+    MeterFactory *uiMeterFactory(QObject *parent);
+    SocketFactory *uiSocketFactory(QObject *parent);
+    SocketStore *socketStore(QObject *parent);
     std::shared_ptr<OrvennaCore::MeterFactory> coreMeterFactory();
     std::shared_ptr<Orvenna::Core::LocalSocketFactory> localSocketFactory();
     OrvennaCore::HeadphoneController *headphoneController(QObject *parent);
@@ -158,6 +185,15 @@ public:
     std::shared_ptr<OrvennaCore::SessionScopeDataLoader> sessionScopeDataLoader();
     std::shared_ptr<OrvennaCore::GangManager> coreGangManager();
     std::shared_ptr<Orvenna::Core::PresetManager> corePresetManager();
+    // The preset groups by their order ("presetGroupsModel"), over the core preset manager's listener.
+    Orvenna::UI::OrderedPresetGroupModel *orderedPresetGroupModel(QObject *parent);
+    Orvenna::UI::PresetManager *uiPresetManager(QObject *parent);
+    GangManager *uiGangManager(QObject *parent);
+    // Starts "PluginThread", which builds the core plug-in host and loads the plug-ins; empty, after a
+    // critical line, when the host was not built within the bound.
+    std::shared_ptr<Orvenna::Core::PluginManager> corePluginManager();
+    std::shared_ptr<Orvenna::UI::PluginManager> uiPluginManager(QObject *parent);
+    Orvenna::UI::UiSharedViewState *uiSharedViewState(QObject *parent);
     Orvenna::Core::SampleRateObserver *sampleRateObserver(QObject *parent);
     std::shared_ptr<Orvenna::Core::Automixer> automixer();
     std::shared_ptr<Orvenna::Core::CardFactory> cardFactory();
@@ -178,7 +214,12 @@ public:
     // the repositories and load observers with the snapshot manager.
     void createPersistence(QObject *application);
 
+    // Builds the factories of the user-interface wrappers; the result belongs to the application.
+    ConsoleFactory *createUiFactories(QObject *application);
+
     // Each of these runs createPersistence when it has not run yet.
+    SessionManager *sessionManager(QObject *parent);
+    BankManager *bankManager(QObject *parent);
     OrvennaCore::SnapshotManager *snapshotManager(QObject *parent);
     OrvennaCore::SnapshotState *snapshotState();
     std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> snapshotDataPreLoader();
@@ -192,11 +233,16 @@ private:
                      std::shared_ptr<Orvenna::Core::PortDataLoader> portData,
                      std::shared_ptr<Orvenna::Core::MeterStore> meters,
                      std::shared_ptr<Orvenna::Core::WrexaSocketFactory> cardSlotSockets);
-    bool waitForEngine();
+    // Waits, up to the bound, for a slot that the thread named fills; the slot is tested under the
+    // mutex of the builders.
+    bool waitForBuilt(const std::function<bool()> &built, const char *threadName);
     void connectEngine();
     void waitForThreads();
     // What lives on a thread that did not end stays with it until the process exits.
     void keepWhatRunningThreadsUse();
+    Orvenna::UI::PresetGroupsModel *presetGroups(QObject *parent);
+    // The channel assigner, the bank manager and the session manager over the user-interface console.
+    void createSessionFrontEnd(QObject *application);
 
     QObject *const m_application;
     const Seams m_seams;
@@ -207,22 +253,29 @@ private:
     std::unique_ptr<QThread> m_coreThread;
     const DependencyResolverOptions m_options;
 
-    // The slots written on "EngineThread" are stored and woken under this mutex, which the waiting
-    // GUI thread holds between its tests.
+    // The slots written on "EngineThread" and "PluginThread" are stored and woken under this mutex,
+    // which the waiting GUI thread holds between its tests.
     mutable std::mutex m_builtMutex;
     std::condition_variable m_built;
 
+    Orvenna::UI::DesktopSettings *m_desktopSettings = nullptr;
     std::shared_ptr<Orvenna::Core::Engine> m_engine;
     std::shared_ptr<Orvenna::Core::WrexaController> m_cardSlotController;
     std::shared_ptr<Orvenna::Core::SamplerateSource> m_samplerateSource;
     OrvennaCore::IConsole *m_coreConsole = nullptr;
+    Console *m_uiConsole = nullptr;
     std::shared_ptr<OrvennaCore::MeterFactory> m_coreMeterFactory;
+    MeterFactory *m_uiMeterFactory = nullptr;
+    SocketFactory *m_uiSocketFactory = nullptr;
+    // The console factory uses it only while it builds the console.
+    std::unique_ptr<SpectrumAnalyzerFactory> m_spectrumAnalyzerFactory;
     std::shared_ptr<Orvenna::Core::LocalSocketFactory> m_localSocketFactory;
     OrvennaCore::HeadphoneController *m_headphoneController = nullptr;
     std::shared_ptr<Orvenna::Core::MeterStore> m_meterStore;
     CoreEngineConnector *m_engineConnector = nullptr;
     std::shared_ptr<Orvenna::Core::ConsoleSettings> m_consoleSettings;
     std::shared_ptr<Orvenna::Core::InternalPort> m_internalPort;
+    SocketStore *m_socketStore = nullptr;
     std::shared_ptr<Orvenna::Core::SocketRegistry> m_socketRegistry;
     OrvennaCore::SoloController *m_coreSoloController = nullptr;
     std::shared_ptr<Orvenna::Database::SqlWorker> m_database;
@@ -231,6 +284,7 @@ private:
     std::shared_ptr<Orvenna::Core::ReceiverSocketDataLoader> m_receiverSocketDataLoader;
     std::shared_ptr<Orvenna::Core::SenderSocketDataLoader> m_senderSocketDataLoader;
     std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> m_preLoader;
+    SessionManager *m_sessionManager = nullptr;
     std::unique_ptr<OrvennaCore::SnapshotManager> m_snapshotManager;
     std::unique_ptr<OrvennaCore::SnapshotState> m_snapshotState;
     std::shared_ptr<OrvennaCore::ScopeManager> m_scopeManager;
@@ -238,9 +292,20 @@ private:
     std::shared_ptr<OrvennaDatabase::SqlReceiverSocketRepository> m_receiverSocketRepository;
     OrvennaCore::ConsoleState *m_consoleState = nullptr;
     std::shared_ptr<OrvennaCore::SessionScopeDataLoader> m_sessionScopeDataLoader;
+    GangManager *m_uiGangManager = nullptr;
     std::shared_ptr<OrvennaCore::GangManager> m_coreGangManager;
+    BankManager *m_bankManager = nullptr;
+    std::shared_ptr<Orvenna::Core::PluginManager> m_corePluginManager;
+    // What the plug-ins' layout controller reads; it outlives the UI plug-in host.
+    std::unique_ptr<DesktopLayoutSettings> m_layoutSettings;
+    std::unique_ptr<UiLayoutConsole> m_layoutConsole;
+    std::shared_ptr<Orvenna::UI::PluginManager> m_uiPluginManager;
+    Orvenna::UI::UiSharedViewState *m_uiSharedViewState = nullptr;
     Orvenna::UI::ConsoleStatus *m_consoleStatus = nullptr;
     std::shared_ptr<Orvenna::UI::WrexaEmulation> m_cardSlotEmulation;
+    Orvenna::UI::PresetGroupsModel *m_presetGroups = nullptr;
+    Orvenna::UI::OrderedPresetGroupModel *m_orderedPresetGroupModel = nullptr;
+    Orvenna::UI::PresetManager *m_uiPresetManager = nullptr;
     std::shared_ptr<Orvenna::Core::PresetManager> m_corePresetManager;
     Orvenna::Core::SampleRateObserver *m_sampleRateObserver = nullptr;
     std::shared_ptr<Orvenna::Core::Automixer> m_automixer;

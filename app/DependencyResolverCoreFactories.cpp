@@ -136,8 +136,9 @@ OrvennaCore::ConsoleFactory *DependencyResolver::createCoreFactories(QObject *ap
         new SessionFactory(snapshots, buses, channelLists, snapshotDataLists, graphicEqualiserModels,
                            effectLists, matrixInputLists, macroLists, scopeFactory, mixer, application);
     auto signalGenerators = std::make_shared<Orvenna::Core::SignalGeneratorFactory>(sockets);
-    auto analysers = std::make_shared<SpectrumAnalyzerFactory>(meters, sockets, scopes);
-    auto *consoles = new ConsoleFactory(state, sessions, portConfigurations, portScanners, analysers,
+    auto analysers = std::make_shared<OrvennaCore::SpectrumAnalyzerFactory>(meters, sockets, scopes);
+    auto *consoles =
+        new OrvennaCore::ConsoleFactory(state, sessions, portConfigurations, portScanners, analysers,
                                         signalGenerators, m_samplerateSource, application);
 
     // The scope manager hears of a new entity before the connector, since slots run in connection order.

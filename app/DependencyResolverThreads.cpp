@@ -109,7 +109,7 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
         Qt::DirectConnection);
     m_engineThread->setObjectName(QStringLiteral("EngineThread"));
     m_engineThread->start();
-    if (!waitForEngine())
+    if (!waitForBuilt([this] { return m_engine != nullptr; }, "EngineThread"))
         return false;
 
     connectEngine();
@@ -118,17 +118,17 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
     return true;
 }
 
-bool DependencyResolver::waitForEngine()
+bool DependencyResolver::waitForBuilt(const std::function<bool()> &built, const char *threadName)
 {
     std::unique_lock<std::mutex> lock(m_builtMutex);
     const auto deadline = std::chrono::steady_clock::now() + m_seams.buildBound;
-    while (!m_engine && std::chrono::steady_clock::now() < deadline)
+    while (!built() && std::chrono::steady_clock::now() < deadline)
         m_built.wait_for(
             lock, std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(10),
                                                                 deadline - std::chrono::steady_clock::now()));
-    if (m_engine)
+    if (built())
         return true;
-    qCritical() << "EngineThread did not build the engine side in time; quitting";
+    qCritical() << threadName << "did not build its objects in time; quitting";
     return false;
 }
 
@@ -239,6 +239,10 @@ void DependencyResolver::waitForThreads()
 
 void DependencyResolver::keepWhatRunningThreadsUse()
 {
+    if (!m_pluginThread) {
+        std::lock_guard<std::mutex> lock(m_builtMutex);
+        keepUntilExit(std::move(m_corePluginManager));
+    }
     if (!m_engineThread) {
         std::lock_guard<std::mutex> lock(m_builtMutex);
         keepUntilExit(std::move(m_engine));

@@ -13,35 +13,37 @@
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
 #include "assembly/MacroManager.h"
-#include "assembly/SessionLoadContext.h"
 #include "database/SqlWorker.h"
 #include "engine/Engine.h"
-#include "recall/IConsoleDataLoader.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/UiSharedViewState.h"
 #include "recall/SnapshotManager.h"
+#include "ui/channels/BankManager.h"
+#include "ui/channels/CartesianLogarithmicProjection.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
+#include "ui/channels/PresetManager.h"
+#include "ui/channels/Session.h"
+#include "ui/channels/SessionManager.h"
+#include "ui/channels/SoloChannel.h"
+#include "ui/channels/SpectrumAnalyzer.h"
+#include "ui/io/AutomixerModel.h"
+#include "ui/io/ConsoleColors.h"
+#include "ui/io/ConsoleMetrics.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/GangManager.h"
+#include "ui/io/Preferences.h"
+#include "ui/io/RtaSpectrumAnalyserModel.h"
+#include "ui/io/sockets/SocketStore.h"
 
-#include <QColor>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlPropertyMap>
 #include <QStyleHints>
+#include <QTimer>
 
 namespace UserInterface {
-
-namespace {
-
-// The few values the window frame reads of the desktop settings, metrics and colours, which the
-// user-interface layer does not provide yet.
-QQmlPropertyMap *frameValues(std::initializer_list<std::pair<const char *, QVariant>> values, QObject *parent)
-{
-    auto *map = new QQmlPropertyMap(parent);
-    for (const auto &[name, value] : values)
-        map->insert(QString::fromLatin1(name), value);
-    return map;
-}
-
-} // namespace
 
 Program::Program(int &argc, char **argv) : Program(argc, argv, Seams()) {}
 
@@ -58,6 +60,7 @@ Program::~Program()
 {
     // An application object made elsewhere goes on without the program.
     QObject::disconnect(m_aboutToQuit);
+    m_pluginStart.stop();
     m_qmlEngine.reset();
     m_engineStatus.reset();
     m_storage.reset();
@@ -93,10 +96,21 @@ bool Program::start()
     qSetMessagePattern(messagePattern());
 
     m_resolver->coreConsole(application);
+    m_resolver->uiConsole(application);
+    m_resolver->sessionManager(application);
+    m_resolver->desktopSettings(application);
+    const std::shared_ptr<Orvenna::Core::PluginManager> plugins = m_resolver->corePluginManager();
+    if (!plugins)
+        return false;
+    m_resolver->uiPluginManager(application);
+    m_resolver->socketStore(application);
     m_engine = m_resolver->engine();
     m_engineStatus = std::make_unique<EngineStatus>(m_engine->engineInfo());
     m_resolver->snapshotManager(application);
+    m_resolver->uiGangManager(application);
     m_storage = std::make_unique<FileSystemMonitor>();
+    m_resolver->uiSharedViewState(application);
+    m_resolver->bankManager(application);
 
     m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
     setContextProperties(m_qmlEngine->rootContext());
@@ -107,7 +121,13 @@ bool Program::start()
     QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, application, &QCoreApplication::quit);
     m_qmlEngine->load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
 
-    loadAutosaveSession();
+    m_resolver->sessionManager(application)->loadAutosaveSession();
+    // The host lives on "PluginThread", so the plug-ins start there. The timer stays with the
+    // program: a quit before it fires leaves nothing behind.
+    m_pluginStart.setSingleShot(true);
+    QObject::connect(&m_pluginStart, &QTimer::timeout, plugins.get(),
+                     &Orvenna::Core::IPluginManager::startPlugins, Qt::QueuedConnection);
+    m_pluginStart.start(m_seams.pluginStartDelay);
     return true;
 }
 
@@ -116,15 +136,6 @@ int Program::exec()
     if (m_quitSignals->quitRequested())
         QMetaObject::invokeMethod(m_application, &QCoreApplication::quit, Qt::QueuedConnection);
     return QCoreApplication::exec();
-}
-
-void Program::loadAutosaveSession()
-{
-    OrvennaCore::IConsole &console = *m_resolver->coreConsole(m_application);
-    const auto loader = m_resolver->consoleDataLoader();
-    loader->prepare(console);
-    m_resolver->database()->openSession(false).get();
-    loader->load(console, std::make_shared<Orvenna::Core::SessionLoadContext>());
 }
 
 void Program::onAboutToQuit()
@@ -160,23 +171,45 @@ void Program::writeStartupLog() const
 void Program::setContextProperties(QQmlContext *context)
 {
     ConsoleApplication *const application = m_application;
-    auto *screenShotter = new ScreenShotter(m_storage.get(), application);
-    context->setContextProperty(QStringLiteral("screenShotter"), screenShotter);
-    context->setContextProperty(QStringLiteral("clock"), application->clock());
-    context->setContextProperty(QStringLiteral("metrics"), frameValues({{"stripWidth", 80}}, application));
-    context->setContextProperty(
-        QStringLiteral("colors"),
-        frameValues({{"background", QColor(QStringLiteral("#1e1e1e"))}}, application));
-    context->setContextProperty(QStringLiteral("consoleStatus"), m_resolver->consoleStatus());
-    context->setContextProperty(QStringLiteral("engineStatus"), m_engineStatus.get());
-    context->setContextProperty(QStringLiteral("settings"),
-                                frameValues({{"screenWidth", 1280}, {"screenHeight", 800}}, application));
-    context->setContextProperty(QStringLiteral("storageModel"), m_storage.get());
-    context->setContextProperty(QStringLiteral("snapshotManager"), m_resolver->snapshotManager(application));
-    context->setContextProperty(QStringLiteral("macroManagerHelper"), OrvennaCore::MacroManager::instance());
-    context->setContextProperty(QStringLiteral("guiApp"), application);
-    context->setContextProperty(QStringLiteral("gpio"), m_resolver->uiGpioController(application));
-    context->setContextProperty(QStringLiteral("phrase"), new Translator(application));
+    DependencyResolver &root = *m_resolver;
+    Console *const console = root.uiConsole(application);
+    const auto *session = qobject_cast<Session *>(console->session());
+    const auto set = [context](const char *name, QObject *object) {
+        context->setContextProperty(QString::fromLatin1(name), object);
+    };
+
+    set("screenShotter", new ScreenShotter(m_storage.get(), application));
+    auto *presetGroups = root.orderedPresetGroupModel(application);
+    auto *presets = root.uiPresetManager(application);
+    auto *spectrum = new Orvenna::UI::RtaSpectrumAnalyserModel(
+        qobject_cast<SpectrumAnalyzer *>(console->spectrumAnalyzerLeft()),
+        qobject_cast<SpectrumAnalyzer *>(console->spectrumAnalyzerRight()), application);
+    Orvenna::UI::GpioController *const gpio = root.uiGpioController(application);
+    set("presetGroupsModel", presetGroups);
+    set("presetManager", presets);
+    set("clock", application->clock());
+    set("metrics", ConsoleMetrics::instance());
+    set("colors", ConsoleColors::instance());
+    set("consoleStatus", root.consoleStatus());
+    set("engineStatus", m_engineStatus.get());
+    set("settings", root.desktopSettings(application));
+    set("storageModel", m_storage.get());
+    set("snapshotManager", root.snapshotManager(application));
+    set("sessionManager", root.sessionManager(application));
+    set("soloChannel", session->activeSoloChannel());
+    set("socketStorage", root.socketStore(application));
+    set("macroManagerHelper", OrvennaCore::MacroManager::instance());
+    set("guiApp", application);
+    set("UIViewState", root.uiSharedViewState(application));
+    set("uiModel", console);
+    set("gangManager", root.uiGangManager(application));
+    set("preferences", session->preferences());
+    set("automixer", session->automixer());
+    set("rtaSpectrumModel", spectrum);
+    set("gpio", gpio);
+    set("phrase", new Translator(application));
+    set("cartesianLogarithmicProjection", new CartesianLogarithmicProjection(application));
+    set("bankManager", root.bankManager(application));
 }
 
 } // namespace UserInterface

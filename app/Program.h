@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -53,8 +54,6 @@ public:
 private:
     void writeStartupLog() const;
     void setContextProperties(QQmlContext *context);
-    // Opens the autosave copy into the console, as the session manager's start-up load does.
-    void loadAutosaveSession();
     void onAboutToQuit();
 
     const Seams m_seams;
@@ -67,6 +66,7 @@ private:
     std::unique_ptr<FileSystemMonitor> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
     QMetaObject::Connection m_aboutToQuit;
+    QTimer m_pluginStart;
 };
 
 } // namespace UserInterface

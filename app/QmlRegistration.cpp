@@ -1,7 +1,90 @@
 #include "QmlRegistration.h"
 
+#include "DependencyResolver.h"
 #include "Ranges.h"
 #include "ShellEnums.h"
+#include "pluginhost/PluginListModel.h"
+#include "pluginhost/UiSharedViewState.h"
+#include "ui/channels/BusChannel.h"
+#include "ui/channels/Channel.h"
+#include "ui/channels/ChannelBank.h"
+#include "ui/channels/ChannelBusSend.h"
+#include "ui/channels/ChannelBusSends.h"
+#include "ui/channels/ChannelCopyMonitor.h"
+#include "ui/channels/ChannelCopyScope.h"
+#include "ui/channels/ChannelCopyScopeModel.h"
+#include "ui/channels/ChannelList.h"
+#include "ui/channels/ChannelModel.h"
+#include "ui/channels/ChannelScope.h"
+#include "ui/channels/ConsoleBanks.h"
+#include "ui/channels/ControlGroupChannel.h"
+#include "ui/channels/DelayFx.h"
+#include "ui/channels/Dynamics.h"
+#include "ui/channels/DynamicsProcessor.h"
+#include "ui/channels/Effect.h"
+#include "ui/channels/EffectModel.h"
+#include "ui/channels/EffectTypeModel.h"
+#include "ui/channels/EnhancerFx.h"
+#include "ui/channels/EqGraphModel.h"
+#include "ui/channels/Equaliser.h"
+#include "ui/channels/EqualiserBand.h"
+#include "ui/channels/EqualiserBands.h"
+#include "ui/channels/FileOperationMonitor.h"
+#include "ui/channels/FilteredChannelBusSends.h"
+#include "ui/channels/FilteredEffectTypeModel.h"
+#include "ui/channels/GlobalScope.h"
+#include "ui/channels/GpioSnapshotBehaviourTypeClass.h"
+#include "ui/channels/GraphicEqBandModel.h"
+#include "ui/channels/GraphicEqModel.h"
+#include "ui/channels/GroupMembersModel.h"
+#include "ui/channels/IGang.h"
+#include "ui/channels/IGraphicEqBand.h"
+#include "ui/channels/IGraphicEqItem.h"
+#include "ui/channels/ISocketProperitesScope.h"
+#include "ui/channels/Input.h"
+#include "ui/channels/Insert.h"
+#include "ui/channels/KeyedDynamics.h"
+#include "ui/channels/Macro.h"
+#include "ui/channels/MacroModel.h"
+#include "ui/channels/Meter.h"
+#include "ui/channels/MultiDynamics.h"
+#include "ui/channels/Output.h"
+#include "ui/channels/Pan.h"
+#include "ui/channels/Passband.h"
+#include "ui/channels/Preset.h"
+#include "ui/channels/PresetGroup.h"
+#include "ui/channels/ReverbFx.h"
+#include "ui/channels/Session.h"
+#include "ui/channels/Snapshot.h"
+#include "ui/channels/SnapshotModel.h"
+#include "ui/channels/SoloChannel.h"
+#include "ui/channels/SpectrumAnalyzer.h"
+#include "ui/channels/StereoMeter.h"
+#include "ui/channels/Valvix.h"
+#include "ui/io/AutomixerModel.h"
+#include "ui/io/ChannelAutoMixer.h"
+#include "ui/io/ConsoleSettingsBase.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/GlobalTapTempoControl.h"
+#include "ui/io/KeyboardHelpModel.h"
+#include "ui/io/MeterPreferences.h"
+#include "ui/io/Preferences.h"
+#include "ui/io/RtaSpectrumAnalyserModel.h"
+#include "ui/io/UnitFormatter.h"
+#include "ui/io/notifications/Notification.h"
+#include "ui/io/notifications/NotificationCenter.h"
+#include "ui/io/notifications/Notifications.h"
+#include "ui/io/sockets/AbstractSocket.h"
+#include "ui/io/sockets/AudioReceiver.h"
+#include "ui/io/sockets/AudioSource.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/ReceiverSocketModel.h"
+#include "ui/io/sockets/SenderSocket.h"
+#include "ui/io/sockets/SenderSocketModel.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
+#include "ui/io/sockets/SocketModeClass.h"
+#include "ui/io/sockets/SocketStore.h"
+#include "ui/io/sockets/SocketTypeClass.h"
 
 #include "app/services/ConnectorCurve.h"
 #include "app/services/ConsoleStatus.h"
@@ -45,6 +128,9 @@ constexpr const char *Util = "Orvenna.Util";
 constexpr const char *Components = "Orvenna.Components";
 constexpr const char *ResponseCurves = "Orvenna.ResponseCurves";
 constexpr const char *Ranges = "Orvenna.Ranges";
+constexpr const char *FX = "Orvenna.FX";
+constexpr const char *Extensions = "Orvenna.Extensions";
+constexpr const char *Worksurface = "worksurface";
 
 // A new object of its class for each engine, which owns it.
 template <typename Singleton> void registerSingleton(const char *module, const char *name)
@@ -76,6 +162,15 @@ QString cannotCreateObject(const char *name)
     return QStringLiteral("Cannot create %1 object from QML").arg(QLatin1String(name));
 }
 
+// A new centre over the desktop settings of the program's root, if there is one.
+QObject *makeNotificationCenter(QQmlEngine *, QJSEngine *)
+{
+    const auto record = UserInterface::DependencyResolver::globalInstance();
+    Orvenna::UI::DesktopSettings *const settings =
+        record.resolver ? record.resolver->desktopSettings(record.application) : nullptr;
+    return new Orvenna::UI::NotificationCenter(settings);
+}
+
 } // namespace
 
 void registerTypes()
@@ -85,10 +180,13 @@ void registerTypes()
     // Only its attached properties are made, by any item that names them.
     qmlRegisterUncreatableType<TQuickRotariesAttached>(Orvenna, 1, 0, "Rotaries",
                                                        QStringLiteral("Rotaries are attached properties"));
+    qmlRegisterType<UserInterface::ChannelModel>(Orvenna, 1, 0, "ChannelModel");
+    qmlRegisterType<UserInterface::MacroModel>(Orvenna, 1, 0, "MacroModel");
     qmlRegisterType<UserInterface::SystemControl>(Orvenna, 1, 0, "SystemControl");
     qmlRegisterType<FileSystemMonitor>(Util, 1, 0, "FileSystemMonitor");
     qmlRegisterType<FileUtil>(Util, 1, 0, "FileUtil");
     qmlRegisterType<UserInterface::ElapsedTimer>(Util, 1, 0, "ElapsedTimer");
+    qmlRegisterType<UserInterface::EqGraphModel>(Orvenna, 1, 0, "EqGraphModel");
     qmlRegisterType<UserInterface::ParametricEqItem>(Components, 1, 0, "EqGraph");
     qmlRegisterType<UserInterface::EqPassbandItem>(Components, 1, 0, "PassbandGraph");
     qmlRegisterType<UserInterface::GEQItem>(Components, 1, 0, "GEQItem");
@@ -102,6 +200,11 @@ void registerTypes()
     qmlRegisterType<UserInterface::QuickUnitLabel>(Components, 1, 0, "UnitLabel");
     qmlRegisterType<UserInterface::QuickGainIndicator>(Components, 1, 0, "GainIndicator");
     qmlRegisterType<UserInterface::QuickPanIndicator>(Components, 1, 0, "PanIndicator");
+    qmlRegisterType<Orvenna::UI::UnitFormatter>(Components, 1, 0, "UnitFormatter");
+    qmlRegisterType<UserInterface::EffectTypeModel>(FX, 1, 0, "EffectTypeModel");
+    qmlRegisterType<UserInterface::FilteredEffectTypeModel>(FX, 1, 0, "FilteredEffectTypeModel");
+    qmlRegisterType<Orvenna::UI::PluginListModel>(Extensions, 1, 0, "PluginListModel");
+    qmlRegisterType<Orvenna::UI::ChannelCopyScopeModel>(Orvenna, 1, 0, "ChannelCopyScopeModel");
 
     registerSingleton<Common::FaderResponseCurve>(ResponseCurves, "FaderResponseCurve");
     registerSingleton<Common::MeterResponseCurve>(ResponseCurves, "MeterResponseCurve");
@@ -110,6 +213,8 @@ void registerTypes()
     registerSingleton<CompressorRange>(Ranges, "CompressorRange");
     registerSingleton<MeterTimings>(Ranges, "MeterTimings");
     registerSingleton<EqRange>(Ranges, "EqRange");
+    qmlRegisterType<Orvenna::UI::FileOperationMonitor>(Orvenna, 1, 0, "FileOperationMonitor");
+    qmlRegisterType<Orvenna::UI::ChannelCopyMonitor>(Orvenna, 1, 0, "ChannelCopyMonitor");
 }
 
 void registerUncreatableTypes()
@@ -138,15 +243,139 @@ void registerUncreatableTypes()
     registerEnums(StripBlockType::staticMetaObject, Orvenna, "StripBlockType",
                   cannotCreateObject("StripBlockType"));
     registerUncreatable<Orvenna::UI::ConsoleStatus>(Orvenna, "ConsoleStatus", cannotCreate("ConsoleStatus"));
+    registerUncreatable<Orvenna::UI::Preset>(Orvenna, "Preset", cannotCreateObject("Preset"));
+    registerUncreatable<Orvenna::UI::PresetGroup>(Orvenna, "PresetGroup", cannotCreate("PresetGroup"));
+    qRegisterMetaType<Orvenna::UI::Preset::PresetCreationScope>("Orvenna::UI::Preset::PresetCreationScope");
+    registerUncreatable<UserInterface::Session>(Orvenna, "Session", cannotCreate("Session"));
+    registerUncreatable<UserInterface::Snapshot>(Orvenna, "Snapshot", cannotCreate("Snapshot"));
+    registerUncreatable<UserInterface::SnapshotModel>(Orvenna, "SnapshotModel",
+                                                      cannotCreate("SnapshotModel"));
+    registerUncreatable<UserInterface::GraphicEqModel>(
+        Orvenna, "GraphicEqModel", QStringLiteral("Cannot create GraphicsEqModel from QML"));
+    registerUncreatable<UserInterface::IGraphicEqItem>(
+        Orvenna, "GraphicEqItem", QStringLiteral("Cannot create GraphicsEqItem from QML"));
+    registerUncreatable<UserInterface::IGraphicEqBand>(
+        Orvenna, "IGraphicEqBand", QStringLiteral("Cannot create GraphicEqBAnd from QML"));
+    registerUncreatable<UserInterface::GraphicEqBandModel>(Orvenna, "GraphicEqBandModel",
+                                                           cannotCreate("GraphicEqBandModel"));
+    registerUncreatable<UserInterface::Channel>(Orvenna, "Channel", cannotCreate("Channel"));
+    registerUncreatable<UserInterface::BusChannel>(Orvenna, "BusChannel", cannotCreate("BusChannel"));
+    registerUncreatable<UserInterface::ControlGroupChannel>(Orvenna, "ControlGroupChannel",
+                                                            cannotCreate("ControlGroupChannel"));
+    registerUncreatable<UserInterface::SoloChannel>(Orvenna, "SoloChannel",
+                                                    cannotCreateObject("SoloChannel"));
+    registerUncreatable<UserInterface::Input>(Orvenna, "Input", cannotCreate("Input"));
+    registerUncreatable<UserInterface::Valvix>(Orvenna, "Valvix", cannotCreate("Valvix"));
+    registerUncreatable<UserInterface::SpectrumAnalyzer>(Orvenna, "SpectrumAnalyzer",
+                                                         cannotCreate("SpectrumAnalyzer"));
+    registerUncreatable<UserInterface::Output>(Orvenna, "Output", cannotCreate("Output"));
+    registerUncreatable<UserInterface::Equaliser>(Orvenna, "Equaliser", cannotCreate("Equaliser"));
+    registerUncreatable<UserInterface::Passband>(Orvenna, "Passband", cannotCreate("Passband"));
+    registerUncreatable<UserInterface::EqualiserBands>(
+        Orvenna, "EqualiserBands", QStringLiteral("Cannot create EqualiserBands list from QML"));
+    registerUncreatable<UserInterface::EqualiserBand>(Orvenna, "EqualiserBand",
+                                                      cannotCreate("EqualiserBand"));
+    registerUncreatable<UserInterface::Pan>(Orvenna, "Pan", cannotCreate("Pan"));
+    registerUncreatable<UserInterface::GroupMembersModel>(Orvenna, "GroupMembersModel",
+                                                          cannotCreate("GroupMembersModel"));
+    registerUncreatable<UserInterface::ChannelBusSends>(Orvenna, "ChannelBusSends",
+                                                        cannotCreate("ChannelBusSends"));
+    registerUncreatable<UserInterface::FilteredChannelBusSends>(Orvenna, "FilteredChannelBusSends",
+                                                                cannotCreate("FilteredChannelBusSends"));
+    registerUncreatable<UserInterface::ChannelBusSend>(Orvenna, "ChannelBusSend",
+                                                       cannotCreate("ChannelBusSend"));
+    registerUncreatable<UserInterface::ConsoleBanks>(Orvenna, "ConsoleBanks", cannotCreate("ConsoleBanks"));
+    registerUncreatable<UserInterface::ChannelBank>(Orvenna, "ChannelBank", cannotCreate("ChannelBank"));
+    registerUncreatable<UserInterface::ChannelList>(Orvenna, "ChannelList", cannotCreate("ChannelList"));
     registerUncreatable<UserInterface::IMeter>(Orvenna, "IMeter",
                                                QStringLiteral("Cannot create Meter from QML"));
+    registerUncreatable<UserInterface::Meter>(Orvenna, "MonoMeter",
+                                              QStringLiteral("Cannot create Meter from QML"));
+    registerUncreatable<UserInterface::StereoMeter>(Orvenna, "StereoMeterClass",
+                                                    QStringLiteral("Cannot create Stereo Meter from QML"));
+    registerUncreatable<UserInterface::Dynamics>(Orvenna, "Dynamics",
+                                                 QStringLiteral("Cannot create dynamics from QML"));
+    registerUncreatable<UserInterface::MultiDynamics>(Orvenna, "MultiDynamics",
+                                                      QStringLiteral("Cannot create multidynamics from QML"));
+    registerUncreatable<UserInterface::KeyedDynamics>(Orvenna, "KeyedDynamics",
+                                                      QStringLiteral("Cannot create keyeddynamics from QML"));
+    registerUncreatable<UserInterface::DynamicsProcessor>(
+        Orvenna, "DynamicsProcessor", QStringLiteral("Cannot create dynamics processor from QML"));
+    registerUncreatable<UserInterface::AudioReceiver>(
+        Orvenna, "AudioReceiver", QStringLiteral("Cannot create audio receiver from QML"));
+    registerUncreatable<UserInterface::AudioSource>(Orvenna, "AudioSource",
+                                                    QStringLiteral("Cannot create audio source from QML"));
+    registerUncreatable<UserInterface::Insert>(Orvenna, "Insert", cannotCreate("Insert"));
+    registerUncreatable<UserInterface::ReceiverSocketModel>(Orvenna, "ReceiverSocketModel",
+                                                            cannotCreate("ReceiverSocketModel"));
+    registerUncreatable<UserInterface::SenderSocketModel>(Orvenna, "SenderSocketModel",
+                                                          cannotCreate("SenderSocketModel"));
+    registerUncreatable<UserInterface::SenderSocket>(Orvenna, "SenderSocket", cannotCreate("SenderSocket"));
+    registerUncreatable<UserInterface::ReceiverSocket>(Orvenna, "ReceiverSocket",
+                                                       cannotCreate("ReceiverSocket"));
+    registerUncreatable<UserInterface::AbstractSocket>(Orvenna, "AbstractSocket",
+                                                       cannotCreate("AbstractSocket"));
+    registerUncreatable<UserInterface::SenderSocketProxy>(Orvenna, "SenderSocketProxy",
+                                                          cannotCreate("SenderSocketProxy"));
+    registerUncreatable<UserInterface::SocketStore>(Orvenna, "SocketStore", cannotCreate("SocketStore"));
+    registerUncreatable<UserInterface::EffectModel>(Orvenna, "EffectModel", cannotCreate("EffectModel"));
+    registerUncreatable<UserInterface::Effect>(Orvenna, "Effect", cannotCreate("Effect"));
+    registerUncreatable<UserInterface::AbstractFx>(Orvenna, "AbstractFx", cannotCreate("AbstractFx"));
+    registerUncreatable<UserInterface::ReverbFx>(Orvenna, "ReverbFx", cannotCreate("ReverbFx"));
+    registerUncreatable<UserInterface::DelayFx>(Orvenna, "DelayFx", cannotCreate("DelayFx"));
+    registerUncreatable<UserInterface::EnhancerFx>(Orvenna, "EnhancerFx", cannotCreate("EnhancerFx"));
+    registerUncreatable<UserInterface::Preferences>(Orvenna, "Preferences", cannotCreate("Preferences"));
+    registerUncreatable<Orvenna::UI::MeterPreferences>(Orvenna, "MeterPreferences",
+                                                       cannotCreate("MeterPreferences"));
+    registerUncreatable<UserInterface::SoloMembersModel>(Orvenna, "SoloMembersModel",
+                                                         cannotCreate("SoloMembersModel"));
+    registerUncreatable<UserInterface::ChannelScope>(Orvenna, "ChannelScope", cannotCreate("ChannelScope"));
+    registerUncreatable<UserInterface::GlobalScope>(Orvenna, "GlobalScope", cannotCreate("GlobalScope"));
+    registerUncreatable<UserInterface::ISocketProperitesScope>(Orvenna, "SocketProperitesScope",
+                                                               cannotCreate("SocketProperitesScope"));
+    registerUncreatable<Orvenna::UI::ChannelAutoMixer>(
+        Orvenna, "ChannelAutoMixer", QStringLiteral("Cannot create ChannelAutomixer from QML"));
     registerEnums(AutomixerType::staticMetaObject, Orvenna, "AutomixerType", cannotCreate("AutomixerType"));
+    registerUncreatable<Orvenna::UI::AutomixerModel>(Orvenna, "AutomixerModel",
+                                                     cannotCreate("AutomixerModel"));
+    registerUncreatable<Orvenna::UI::RtaSpectrumAnalyserModel>(Orvenna, "RtaSpectrumAnalyserModel",
+                                                               cannotCreate("RtaSpectrumAnalyserModel"));
+    qRegisterMetaType<Orvenna::UI::GpioSnapshotBehaviourTypeClass::GpiSnapshotTrigger>(
+        "Orvenna::UI::GpiSnapshotTrigger");
+    qRegisterMetaType<Orvenna::UI::GpioSnapshotBehaviourTypeClass::GpoSnapshotTrigger>(
+        "Orvenna::UI::GpoSnapshotTrigger");
+    registerEnums(Orvenna::UI::GpioSnapshotBehaviourTypeClass::staticMetaObject, Orvenna,
+                  "GpioSnapshotTrigger", cannotCreateObject("GpioSnapshotTrigger"));
+    registerUncreatable<UserInterface::Macro>(Orvenna, "Macro",
+                                              QStringLiteral("Can not create Macro type from QML"));
+    registerEnums(UserInterface::SocketTypeClass::staticMetaObject, Orvenna, "SocketType",
+                  QStringLiteral("Socket type can't be created."));
+    registerEnums(UserInterface::SocketModeClass::staticMetaObject, Orvenna, "SocketMode",
+                  QStringLiteral("SocketMode type can't be created."));
     registerUncreatable<OrvennaCore::SnapshotManager>(
         Orvenna, "SnapshotManager", QStringLiteral("Snapshot Manager can't be created in QML."));
+    registerUncreatable<Orvenna::UI::UiSharedViewState>(
+        Orvenna, "UiSharedViewState", QStringLiteral("Shared UI view state can't be created in QML."));
     registerUncreatable<LanguageModel>(Orvenna, "LanguageModel", cannotCreate("LanguageModel"));
+    registerUncreatable<Orvenna::UI::ConsoleSettingsBase>(Orvenna, "ConsoleSettingsBase",
+                                                          cannotCreate("ConsoleSettingsBase"));
+    registerUncreatable<Orvenna::UI::DesktopSettings>(Orvenna, "DesktopSettings",
+                                                      cannotCreate("DesktopSettings"));
+    qmlRegisterSingletonType<Orvenna::UI::NotificationCenter>(Orvenna, 1, 0, "NotificationCenter",
+                                                              &makeNotificationCenter);
+    registerUncreatable<Orvenna::UI::Notifications>(
+        Orvenna, "Notifications", QStringLiteral("Cannot create Notifications type from QML"));
+    registerUncreatable<Orvenna::UI::Notification>(
+        Orvenna, "Notification", QStringLiteral("Cannot create Notification type from QML"));
+    registerUncreatable<Orvenna::UI::ChannelCopyScope>(
+        Orvenna, "ChannelCopyScope", QStringLiteral("ChannelCopyScope can't be created from qml!"));
+    registerSingleton<Orvenna::UI::KeyboardHelpModel>(Orvenna, "KeyboardHelpModel");
     registerUncreatable<QQuickRotaryEvent>(Orvenna, "QQuickRotaryEvent",
                                            QStringLiteral("Cannot create events from QML"));
+    registerUncreatable<UserInterface::GlobalTapTempoControl>(Worksurface, "GlobalTapTempoControl",
+                                                              cannotCreate("GlobalTapTempoControl"));
     registerUncreatable<QAbstractItemModel>(Components, "QAbstractItemModel", QStringLiteral("xxx"));
+    registerUncreatable<UserInterface::IGang>(Orvenna, "Gang", cannotCreate("Gang"));
     registerUncreatable<UserStorage>(Util, "UserStorage", cannotCreate("UserStorage"));
 }
 

@@ -2,6 +2,8 @@
 // recalling a snapshot, creating one and opening a session of many, each beside the same work done
 // without the program around it.
 
+#include "assembly/SessionLoadContext.h"
+#include "recall/IConsoleDataLoader.h"
 #include "recall/RecallMakers.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ConsoleAssembly.h"
@@ -99,7 +101,7 @@ struct RecalledConsole
 {
     RecalledConsole()
     {
-        run.openSession([this] { run.worker.openSession(true).get(); });
+        run.loadCleanSession();
         applyValues(run.session(), 0);
         run.manager->updateSnapshot(1);
         run.manager->createSnapshot();

@@ -90,12 +90,12 @@ void StartQuit_Baseline(benchmark::State &state)
 
 void StartQuit_Program(benchmark::State &state)
 {
-    run(state, QStringLiteral(PELMORA_BINARY), false, "Loaded snapshot");
+    run(state, QStringLiteral(PELMORA_BINARY), false, "Session has number of snapshots:");
 }
 
 void StartQuit_ProgramExistingAutosave(benchmark::State &state)
 {
-    run(state, QStringLiteral(PELMORA_BINARY), true, "Loaded snapshot");
+    run(state, QStringLiteral(PELMORA_BINARY), true, "Session has number of snapshots:");
 }
 
 } // namespace

@@ -67,10 +67,9 @@ protected:
 TEST_F(PersistenceTest, ACleanStartMakesTheSessionRecordAndRecallsAFirstSnapshot)
 {
     ProgramRun run(notices);
-    run.openSession([&] {
-        run.worker.openSession(true).get();
-        notices.add("open");
-    });
+    QObject::connect(&run.session(), &OrvennaCore::ISession::sessionLoadingStateChanged,
+                     [&](bool loading) { notices.add(loading ? "loading" : "loaded"); });
+    run.loadCleanSession();
 
     EXPECT_EQ(textOf(run.worker, "SELECT name FROM Session"), "Session");
     EXPECT_EQ(intsOf(run.worker, "SELECT masterFaderChannelNumber FROM Session"),
@@ -82,8 +81,8 @@ TEST_F(PersistenceTest, ACleanStartMakesTheSessionRecordAndRecallsAFirstSnapshot
     EXPECT_EQ(run.manager->snapshotName(1), "Snapshot 1");
     EXPECT_EQ(run.manager->currentSnapshotNumber(), 1);
     EXPECT_EQ(run.preLoadingFinished, 1);
-    // The load resets the general-purpose output once the file is open.
-    EXPECT_EQ(notices.all(), QStringList({"open", "gpio reset"}));
+    // The load resets the general-purpose output while it runs.
+    EXPECT_EQ(notices.all(), QStringList({"loading", "gpio reset", "loaded"}));
 }
 
 // A stored field: how the test sets it and reads it back, and its value in each of two snapshots.
@@ -397,7 +396,7 @@ TEST_F(PersistenceTest, AWholeConsoleSurvivesASaveAndAFreshOpen)
     const QString file = folder.filePath(QStringLiteral("Round Trip.pelmora"));
     {
         ProgramRun run(notices);
-        run.openSession([&] { run.worker.openSession(true).get(); });
+        run.loadCleanSession();
         input3(run.session())->crossfadeTimeProperty.set(std::chrono::milliseconds(500), false, 0);
 
         setColumn(run.session(), fields, 0);
@@ -417,7 +416,7 @@ TEST_F(PersistenceTest, AWholeConsoleSurvivesASaveAndAFreshOpen)
     }
 
     ProgramRun fresh(notices);
-    fresh.openSession([&] { fresh.worker.loadSessionFile(file.toStdString()).get(); });
+    fresh.loadSession(file);
     expectColumn(fresh.session(), fields, 1, "opened");
     ASSERT_TRUE(AppTest::settleUntil([&] { return !fresh.fading(); }));
     QCoreApplication::processEvents();

@@ -1,8 +1,8 @@
 #pragma once
 
 // One run of the program's core over the composition root: its worker threads, the database
-// thread on the session folder of the test, the console from the root's factories and its
-// persistence graph. The test opens the session file as the session manager's start-up load does.
+// thread on the session folder of the test, the console from the root's factories, its
+// persistence graph and the session manager, which opens the session.
 
 #include "tests/database/WorkerTestSupport.h"
 
@@ -11,18 +11,18 @@
 #include "assembly/CrossfadeManager.h"
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
-#include "assembly/SessionLoadContext.h"
 #include "database/SqlWorker.h"
 #include "model/IConsoleState.h"
 #include "model/IGpioController.h"
-#include "recall/IConsoleDataLoader.h"
 #include "recall/SnapshotManager.h"
+#include "ui/channels/SessionManager.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -93,23 +93,36 @@ struct ProgramRun
 
     ~ProgramRun() { manager->waitForLoadFinished(); }
 
-    // The session manager's start-up load: prepare, open the file, load, and wait while the first
-    // recall runs.
-    void openSession(const std::function<void()> &open)
+    // The session manager's load of the autosave copy, or of the session file given, waiting
+    // while the first recall runs.
+    void loadSession(const QString &sessionFile = QString())
     {
-        const auto loader = resolver->consoleDataLoader();
-        loader->prepare(*console);
-        open();
-        auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
-        QSignalSpy finished(loadContext.get(),
-                            &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
-        QSignalSpy progress(loadContext.get(),
-                            &Orvenna::Core::SessionLoadContext::snapshotPreLoadingProgress);
-        loader->load(*console, loadContext);
+        load([&](UserInterface::SessionManager &sessions) {
+            if (sessionFile.isEmpty())
+                sessions.loadAutosaveSession();
+            else
+                sessions.loadSessionFrom(QUrl::fromLocalFile(sessionFile));
+        });
+    }
+    // The session manager's load of a new session in place of the autosave copy.
+    void loadCleanSession()
+    {
+        load([](UserInterface::SessionManager &sessions) { sessions.loadCleanSession(); });
+    }
+
+    void load(const std::function<void(UserInterface::SessionManager &)> &start)
+    {
+        UserInterface::SessionManager &sessions = *resolver->sessionManager(&application);
+        QSignalSpy finished(&sessions, &UserInterface::SessionManager::snapshotPreLoadingFinished);
+        QSignalSpy progress(&sessions, &UserInterface::SessionManager::snapshotPreLoadingProgress);
+        QSignalSpy ended(&sessions, &UserInterface::SessionManager::loadingSessionFilenameChanged);
+        start(sessions);
+        // The load starts and ends with a change of the name being loaded.
+        if (!settleUntil([&] { return ended.count() >= 2; }))
+            ADD_FAILURE() << "the session load did not end";
         preLoadingFinished = finished.count();
         for (const QList<QVariant> &step : progress)
             preLoadingProgress.push_back({step.at(0).toInt(), step.at(1).toInt()});
-        loadContext.reset();
         settle();
     }
 

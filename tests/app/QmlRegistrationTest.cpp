@@ -91,6 +91,17 @@ TEST(QmlRegistration, SingletonsAreOneObjectPerEngine)
     }
 }
 
+TEST(QmlRegistration, TheProgramsOwnSingletonsAnswer)
+{
+    QQmlEngine engine;
+    const QString orvenna = QStringLiteral("import orvenna 1.0");
+    EXPECT_EQ(valueOf(engine, orvenna, "KeyboardHelpModel.ctrlModifierName").toString(), "ctrl");
+    EXPECT_EQ(valueOf(engine, orvenna, "KeyboardHelpModel.altModifierName").toString(), "alt");
+    EXPECT_TRUE(valueOf(engine, orvenna, "KeyboardHelpModel === KeyboardHelpModel").toBool());
+    // Without a root the centre runs over no settings.
+    EXPECT_TRUE(valueOf(engine, orvenna, "NotificationCenter").value<QObject *>());
+}
+
 TEST(QmlRegistration, UncreatableTypesRefuseWithTheirReasons)
 {
     QQmlEngine engine;
@@ -123,6 +134,77 @@ TEST(QmlRegistration, UncreatableTypesRefuseWithTheirReasons)
         {"Orvenna.Ranges", "TubeRange", "Cannot create TubeRange, object from QML"},
         {"Orvenna.Ranges", "LedRange", "Cannot create LedRange object from QML"},
         {"Orvenna.Ranges", "EffectRange", "Cannot create EffectRange object from QML"},
+        {"orvenna", "PresetGroup", "Cannot create PresetGroup from QML"},
+        {"orvenna", "Session", "Cannot create Session from QML"},
+        {"orvenna", "Snapshot", "Cannot create Snapshot from QML"},
+        {"orvenna", "SnapshotModel", "Cannot create SnapshotModel from QML"},
+        {"orvenna", "GraphicEqBandModel", "Cannot create GraphicEqBandModel from QML"},
+        {"orvenna", "Channel", "Cannot create Channel from QML"},
+        {"orvenna", "BusChannel", "Cannot create BusChannel from QML"},
+        {"orvenna", "ControlGroupChannel", "Cannot create ControlGroupChannel from QML"},
+        {"orvenna", "Input", "Cannot create Input from QML"},
+        {"orvenna", "Valvix", "Cannot create Valvix from QML"},
+        {"orvenna", "SpectrumAnalyzer", "Cannot create SpectrumAnalyzer from QML"},
+        {"orvenna", "Output", "Cannot create Output from QML"},
+        {"orvenna", "Equaliser", "Cannot create Equaliser from QML"},
+        {"orvenna", "Passband", "Cannot create Passband from QML"},
+        {"orvenna", "EqualiserBand", "Cannot create EqualiserBand from QML"},
+        {"orvenna", "Pan", "Cannot create Pan from QML"},
+        {"orvenna", "GroupMembersModel", "Cannot create GroupMembersModel from QML"},
+        {"orvenna", "ChannelBusSends", "Cannot create ChannelBusSends from QML"},
+        {"orvenna", "FilteredChannelBusSends", "Cannot create FilteredChannelBusSends from QML"},
+        {"orvenna", "ChannelBusSend", "Cannot create ChannelBusSend from QML"},
+        {"orvenna", "ConsoleBanks", "Cannot create ConsoleBanks from QML"},
+        {"orvenna", "ChannelBank", "Cannot create ChannelBank from QML"},
+        {"orvenna", "ChannelList", "Cannot create ChannelList from QML"},
+        {"orvenna", "ReceiverSocketModel", "Cannot create ReceiverSocketModel from QML"},
+        {"orvenna", "SenderSocketModel", "Cannot create SenderSocketModel from QML"},
+        {"orvenna", "SenderSocket", "Cannot create SenderSocket from QML"},
+        {"orvenna", "ReceiverSocket", "Cannot create ReceiverSocket from QML"},
+        {"orvenna", "AbstractSocket", "Cannot create AbstractSocket from QML"},
+        {"orvenna", "SenderSocketProxy", "Cannot create SenderSocketProxy from QML"},
+        {"orvenna", "SocketStore", "Cannot create SocketStore from QML"},
+        {"orvenna", "EffectModel", "Cannot create EffectModel from QML"},
+        {"orvenna", "Effect", "Cannot create Effect from QML"},
+        {"orvenna", "AbstractFx", "Cannot create AbstractFx from QML"},
+        {"orvenna", "ReverbFx", "Cannot create ReverbFx from QML"},
+        {"orvenna", "DelayFx", "Cannot create DelayFx from QML"},
+        {"orvenna", "EnhancerFx", "Cannot create EnhancerFx from QML"},
+        {"orvenna", "Preferences", "Cannot create Preferences from QML"},
+        {"orvenna", "MeterPreferences", "Cannot create MeterPreferences from QML"},
+        {"orvenna", "SoloMembersModel", "Cannot create SoloMembersModel from QML"},
+        {"orvenna", "ChannelScope", "Cannot create ChannelScope from QML"},
+        {"orvenna", "GlobalScope", "Cannot create GlobalScope from QML"},
+        {"orvenna", "SocketProperitesScope", "Cannot create SocketProperitesScope from QML"},
+        {"orvenna", "AutomixerModel", "Cannot create AutomixerModel from QML"},
+        {"orvenna", "RtaSpectrumAnalyserModel", "Cannot create RtaSpectrumAnalyserModel from QML"},
+        {"orvenna", "ConsoleSettingsBase", "Cannot create ConsoleSettingsBase from QML"},
+        {"orvenna", "DesktopSettings", "Cannot create DesktopSettings from QML"},
+        {"orvenna", "Gang", "Cannot create Gang from QML"},
+        {"orvenna", "Preset", "Cannot create Preset object from QML"},
+        {"orvenna", "SoloChannel", "Cannot create SoloChannel object from QML"},
+        {"orvenna", "GpioSnapshotTrigger", "Cannot create GpioSnapshotTrigger object from QML"},
+        {"orvenna", "GraphicEqModel", "Cannot create GraphicsEqModel from QML"},
+        {"orvenna", "GraphicEqItem", "Cannot create GraphicsEqItem from QML"},
+        {"orvenna", "IGraphicEqBand", "Cannot create GraphicEqBAnd from QML"},
+        {"orvenna", "EqualiserBands", "Cannot create EqualiserBands list from QML"},
+        {"orvenna", "MonoMeter", "Cannot create Meter from QML"},
+        {"orvenna", "StereoMeterClass", "Cannot create Stereo Meter from QML"},
+        {"orvenna", "Dynamics", "Cannot create dynamics from QML"},
+        {"orvenna", "MultiDynamics", "Cannot create multidynamics from QML"},
+        {"orvenna", "KeyedDynamics", "Cannot create keyeddynamics from QML"},
+        {"orvenna", "DynamicsProcessor", "Cannot create dynamics processor from QML"},
+        {"orvenna", "AudioReceiver", "Cannot create audio receiver from QML"},
+        {"orvenna", "AudioSource", "Cannot create audio source from QML"},
+        {"orvenna", "ChannelAutoMixer", "Cannot create ChannelAutomixer from QML"},
+        {"orvenna", "Macro", "Can not create Macro type from QML"},
+        {"orvenna", "SocketType", "Socket type can't be created."},
+        {"orvenna", "SocketMode", "SocketMode type can't be created."},
+        {"orvenna", "UiSharedViewState", "Shared UI view state can't be created in QML."},
+        {"orvenna", "Notifications", "Cannot create Notifications type from QML"},
+        {"orvenna", "Notification", "Cannot create Notification type from QML"},
+        {"orvenna", "ChannelCopyScope", "ChannelCopyScope can't be created from qml!"},
+        {"worksurface", "GlobalTapTempoControl", "Cannot create GlobalTapTempoControl from QML"},
     };
     for (const auto &type : types) {
         const Built built = build(engine, QStringLiteral("import %1 1.0\n%2 {}").arg(type.module, type.name));
@@ -150,7 +232,17 @@ TEST(QmlRegistration, CreatableTypesAreMadeByQml)
                                                            {"Orvenna.Components", "DynamicEqMeter"},
                                                            {"Orvenna.Components", "UnitLabel"},
                                                            {"Orvenna.Components", "GainIndicator"},
-                                                           {"Orvenna.Components", "PanIndicator"}};
+                                                           {"Orvenna.Components", "PanIndicator"},
+                                                           {"Orvenna.Components", "UnitFormatter"},
+                                                           {"orvenna", "ChannelModel"},
+                                                           {"orvenna", "MacroModel"},
+                                                           {"orvenna", "EqGraphModel"},
+                                                           {"orvenna", "ChannelCopyScopeModel"},
+                                                           {"orvenna", "FileOperationMonitor"},
+                                                           {"orvenna", "ChannelCopyMonitor"},
+                                                           {"Orvenna.FX", "EffectTypeModel"},
+                                                           {"Orvenna.FX", "FilteredEffectTypeModel"},
+                                                           {"Orvenna.Extensions", "PluginListModel"}};
     for (const auto &[module, name] : types) {
         const Built built = build(engine, QStringLiteral("import %1 1.0\n%2 {}").arg(module, name));
         EXPECT_TRUE(built.object) << name << ": " << built.errors.toStdString();

@@ -2,6 +2,7 @@
 
 #include "app/services/ConsoleStatus.h"
 #include "app/services/GpioController.h"
+#include "assembly/PresetManager.h"
 #include "assembly/SoloController.h"
 #include "engine/CoreEngineConnector.h"
 #include "engine/Engine.h"
@@ -9,10 +10,26 @@
 #include "io/WrexaController.h"
 #include "model/IBusChannel.h"
 #include "model/IInputChannel.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/IUiPluginManager.h"
+#include "pluginhost/UiPluginManager.h"
+#include "pluginhost/UiSharedViewState.h"
+#include "ui/channels/BankManager.h"
+#include "ui/channels/Channel.h"
+#include "ui/channels/ChannelBank.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/ConsoleBanks.h"
+#include "ui/channels/MeterFactory.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
+#include "ui/channels/PresetGroupsModel.h"
+#include "ui/channels/PresetManager.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/GangManager.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
 
 #include <QThread>
 
+#include <functional>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -148,7 +165,7 @@ TEST_F(RootWiringTest, ACleanStartDeletesTheOldAutosaveBeforeTheDatabaseOpensIt)
 {
     {
         ProgramRun run(notices);
-        run.openSession([&] { run.worker.openSession(false).get(); });
+        run.loadSession();
         EXPECT_EQ(run.manager->createSnapshot(), 2);
         run.settle();
     }
@@ -161,6 +178,130 @@ TEST_F(RootWiringTest, ACleanStartDeletesTheOldAutosaveBeforeTheDatabaseOpensIt)
         "Application started by requesting deleting the old file. File removed..."));
     EXPECT_EQ(DatabaseTest::queryInts(*root.database(), "SELECT count(*) FROM Snapshot WHERE number < 65534"),
               std::vector<std::int64_t>{0});
+}
+
+TEST_F(RootWiringTest, ThePluginHostsShareOneViewStateWhicheverIsAskedFirst)
+{
+    for (const bool viewStateFirst : {true, false}) {
+        ProgramRun run(notices);
+        UserInterface::DependencyResolver &root = *run.resolver;
+        Orvenna::UI::UiSharedViewState *viewState = nullptr;
+        if (viewStateFirst)
+            viewState = root.uiSharedViewState(&run.application);
+        const auto uiHost = root.uiPluginManager(&run.application);
+        ASSERT_TRUE(uiHost);
+        if (!viewStateFirst)
+            viewState = root.uiSharedViewState(&run.application);
+        EXPECT_EQ(root.uiSharedViewState(&run.application), viewState) << viewStateFirst;
+        EXPECT_EQ(root.uiPluginManager(&run.application), uiHost);
+        // The plug-ins' layout controller steers the one view state.
+        uiHost->layoutController()->setSelectedSnapshot(4);
+        EXPECT_EQ(viewState->selectedSnapshot(), 4);
+
+        const auto coreHost = root.corePluginManager();
+        ASSERT_TRUE(coreHost);
+        EXPECT_EQ(root.corePluginManager(), coreHost);
+        EXPECT_EQ(coreHost->thread()->objectName(), "PluginThread");
+        EXPECT_EQ(coreHost->thread(), &root.pluginThread());
+        EXPECT_TRUE(root.pluginThread().isRunning());
+    }
+}
+
+TEST_F(RootWiringTest, OnePresetGroupsModelListensToTheCorePresetsAndOutlivesThem)
+{
+    for (const bool orderedFirst : {true, false}) {
+        std::weak_ptr<Orvenna::Core::PresetManager> corePresets;
+        bool presetsGoneFirst = false;
+        {
+            ProgramRun run(notices);
+            UserInterface::DependencyResolver &root = *run.resolver;
+            Orvenna::UI::OrderedPresetGroupModel *ordered = nullptr;
+            if (orderedFirst)
+                ordered = root.orderedPresetGroupModel(&run.application);
+            corePresets = root.corePresetManager();
+            if (!orderedFirst)
+                ordered = root.orderedPresetGroupModel(&run.application);
+            auto *groups = qobject_cast<Orvenna::UI::PresetGroupsModel *>(ordered->sourceModel());
+            ASSERT_TRUE(groups);
+            // The core manager tells the groups model under the ordered one of a reload.
+            QSignalSpy reset(ordered, &QAbstractItemModel::modelReset);
+            corePresets.lock()->reload();
+            EXPECT_GE(reset.count(), 1) << orderedFirst;
+            EXPECT_EQ(root.uiPresetManager(&run.application), root.uiPresetManager(&run.application));
+            QObject::connect(groups, &QObject::destroyed, [&] { presetsGoneFirst = corePresets.expired(); });
+        }
+        EXPECT_TRUE(presetsGoneFirst) << orderedFirst;
+    }
+}
+
+TEST_F(RootWiringTest, TheGangViewWrapsTheCoreGangManager)
+{
+    ProgramRun run(notices);
+    UserInterface::DependencyResolver &root = *run.resolver;
+    UserInterface::GangManager *gangs = root.uiGangManager(&run.application);
+    ASSERT_TRUE(gangs);
+    EXPECT_EQ(root.uiGangManager(&run.application), gangs);
+    EXPECT_EQ(gangs->parent(), &run.application);
+}
+
+TEST_F(RootWiringTest, ThePersistenceGraphIsBuiltOnceWhicheverFrontAsksFirst)
+{
+    using Root = UserInterface::DependencyResolver;
+    const std::pair<const char *, std::function<void(Root &, QObject &)>> firsts[] = {
+        {"sessionManager", [](Root &root, QObject &app) { root.sessionManager(&app); }},
+        {"bankManager", [](Root &root, QObject &app) { root.bankManager(&app); }},
+        {"coreGpioController", [](Root &root, QObject &) { root.coreGpioController(); }},
+        {"corePluginManager", [](Root &root, QObject &) { root.corePluginManager(); }}};
+    for (const auto &[name, askFirst] : firsts) {
+        QObject application;
+        const auto root = AppTest::startedRoot(application);
+        askFirst(*root, application);
+        OrvennaCore::SnapshotManager *const snapshots = root->snapshotManager(&application);
+        UserInterface::SessionManager *const sessions = root->sessionManager(&application);
+        UserInterface::BankManager *const banks = root->bankManager(&application);
+        ASSERT_TRUE(snapshots && sessions && banks) << name;
+        root->coreGpioController();
+        root->corePluginManager();
+        EXPECT_EQ(root->snapshotManager(&application), snapshots) << name;
+        EXPECT_EQ(root->sessionManager(&application), sessions) << name;
+        EXPECT_EQ(root->bankManager(&application), banks) << name;
+        EXPECT_EQ(application.findChildren<UserInterface::SessionManager *>().size(), 1) << name;
+        // The user-interface console's blocks share the one meter factory of the root.
+        const auto meterFactories =
+            application.findChildren<UserInterface::MeterFactory *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(meterFactories.size(), 1) << name;
+        EXPECT_EQ(meterFactories.front(), root->uiMeterFactory(&application)) << name;
+    }
+}
+
+TEST_F(RootWiringTest, ThePluginsLayoutControllerReadsTheUserInterfaceBanks)
+{
+    ProgramRun run(notices);
+    // The banks are laid out by the session load.
+    run.loadSession();
+    UserInterface::DependencyResolver &root = *run.resolver;
+    const auto host = root.uiPluginManager(&run.application);
+    ASSERT_TRUE(host);
+    const Orvenna::UI::ILayoutController &layout = *host->layoutController();
+    UserInterface::Console *const console = root.uiConsole(&run.application);
+    const Orvenna::UI::DesktopSettings &settings = *root.desktopSettings(&run.application);
+
+    EXPECT_EQ(layout.numberOfScreens(), settings.numberOfScreens());
+    EXPECT_EQ(layout.channelsPerBank(), settings.channelsPerBank());
+    EXPECT_EQ(layout.bankCount(), console->consoleBanks()->count());
+    EXPECT_GT(layout.bankCount(), 0);
+    const quint16 master = console->masterBank() ? console->masterBank()->bankIndex() : 0xffff;
+    EXPECT_EQ(layout.masterBankIndex(), master);
+
+    UserInterface::ChannelBank *const bank = console->consoleBanks()->bankAt(0);
+    ASSERT_TRUE(bank);
+    const UserInterface::Channel *const first = bank->channelAt(0);
+    ASSERT_TRUE(first);
+    const Orvenna::UI::LayoutChannel channel = layout.channelAt(bank->bankIndex(), 0);
+    EXPECT_NE(channel.type, Orvenna::UI::NoLayoutChannel);
+    EXPECT_EQ(channel.number, first->channelNumber());
+    // A bank index no bank has reads as nothing there.
+    EXPECT_EQ(layout.channelAt(0xfffe, 0).type, Orvenna::UI::NoLayoutChannel);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
     std::unique_ptr<ProgramRun> startWithSnapshots(int count)
     {
         auto run = std::make_unique<ProgramRun>(notices);
-        run->openSession([&] { run->worker.openSession(true).get(); });
+        run->loadCleanSession();
         for (int number = 1; number <= count; ++number) {
             if (number > 1) {
                 EXPECT_EQ(run->manager->createSnapshot(), number);

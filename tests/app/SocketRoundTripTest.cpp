@@ -94,7 +94,7 @@ TEST(SocketRoundTripTest, PhantomPowerAndRoutingSurviveASaveAndAFreshOpen)
     std::array<quint64, 3> ids{};
     {
         ProgramRun run(notices);
-        run.openSession([&] { run.worker.openSession(true).get(); });
+        run.loadCleanSession();
         const Sockets saved = Sockets::firstOf(*run.resolver->socketRegistry());
         ASSERT_TRUE(saved.complete());
         ids = {saved.s1->socketInfoId(), saved.s2->socketInfoId(), saved.receiver->socketInfoId()};
@@ -117,7 +117,7 @@ TEST(SocketRoundTripTest, PhantomPowerAndRoutingSurviveASaveAndAFreshOpen)
 
     // The fresh program finds its sockets' rows in the file it opens.
     ProgramRun fresh(notices);
-    fresh.openSession([&] { fresh.worker.loadSessionFile(file.toStdString()).get(); });
+    fresh.loadSession(file);
     const Sockets sockets = Sockets::withIds(ids, *fresh.resolver->socketRegistry());
     ASSERT_TRUE(sockets.complete());
     sockets.expect(false, sockets.s2, "opened");

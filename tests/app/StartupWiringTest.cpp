@@ -5,6 +5,7 @@
 #include "database/SqlWorker.h"
 #include "engine/CoreEngineConnector.h"
 #include "engine/Engine.h"
+#include "pluginhost/CorePluginManager.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -14,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -58,11 +61,20 @@ protected:
     }
     ~StartupWiringTest() override { QStandardPaths::setTestModeEnabled(true); }
 
-    // Blocks the object's thread for the given time.
+    // Blocks the object's thread for the given time; returns once the thread is held, so that a quit
+    // cannot end its loop first.
     static void hold(QObject *object, unsigned long milliseconds)
     {
+        auto held = std::make_shared<std::promise<void>>();
+        std::future<void> started = held->get_future();
         QMetaObject::invokeMethod(
-            object, [milliseconds] { QThread::msleep(milliseconds); }, Qt::QueuedConnection);
+            object,
+            [held, milliseconds] {
+                held->set_value();
+                QThread::msleep(milliseconds);
+            },
+            Qt::QueuedConnection);
+        started.wait();
     }
 
     QTemporaryDir folder;
@@ -138,6 +150,33 @@ TEST_F(StartupWiringTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUns
     EXPECT_THAT(waits,
                 testing::ElementsAre("Waiting core thread to finish...", "Waiting engine thread to finish...",
                                      "Waiting session thread to finish..."));
+}
+
+TEST_F(StartupWiringTest, AStartedPluginThreadIsWaitedForAfterTheEngineThread)
+{
+    LogLines log;
+    {
+        UserInterface::DependencyResolver threads({"pelmora"}, &application);
+        ASSERT_TRUE(threads.initialise(&application, false, false));
+        threads.database()->openSession(false).wait();
+        const auto host = threads.corePluginManager();
+        ASSERT_TRUE(host);
+        EXPECT_EQ(host->thread(), &threads.pluginThread());
+        EXPECT_EQ(threads.pluginThread().objectName(), "PluginThread");
+        threads.database()->load(
+            "SELECT 1", [](const Orvenna::Database::SqLiteRow &) {}, [] { QThread::msleep(2500); });
+        hold(&threads.coreResolver(), 200);
+        hold(threads.engine().get(), 400);
+        hold(host.get(), 1200);
+        QThread::msleep(20);
+    }
+    std::vector<std::string> waits;
+    for (const QString &line : LogLines::lines())
+        if (line.startsWith("Waiting "))
+            waits.push_back(line.toStdString());
+    EXPECT_THAT(waits, testing::ElementsAre(
+                           "Waiting core thread to finish...", "Waiting engine thread to finish...",
+                           "Waiting plugin thread to finish...", "Waiting session thread to finish..."));
 }
 
 TEST_F(StartupWiringTest, QuitThreadsTwiceIsHarmlessAndStopsTheDatabaseOnce)

@@ -5,8 +5,23 @@
 #include "app/services/RealTimeClock.h"
 #include "assembly/MacroManager.h"
 #include "database/SqlWorker.h"
+#include "pluginhost/UiSharedViewState.h"
 #include "recall/SnapshotManager.h"
 #include "tests/database/WorkerTestSupport.h"
+#include "ui/channels/BankManager.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
+#include "ui/channels/PresetManager.h"
+#include "ui/channels/Session.h"
+#include "ui/channels/SessionManager.h"
+#include "ui/channels/SoloChannel.h"
+#include "ui/io/AutomixerModel.h"
+#include "ui/io/ConsoleColors.h"
+#include "ui/io/ConsoleMetrics.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/GangManager.h"
+#include "ui/io/Preferences.h"
+#include "ui/io/sockets/SocketStore.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -45,9 +60,13 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title(), "Tervane Pelmora Editor");
-    EXPECT_EQ(window->width(), 1280 + 80);
-    EXPECT_EQ(window->height(), 800);
-    EXPECT_EQ(window->color(), QColor("#1e1e1e"));
+    UserInterface::DependencyResolver &root = program.resolver();
+    QObject *const application = &program.application();
+    const Orvenna::UI::DesktopSettings &settings = *root.desktopSettings(application);
+    EXPECT_EQ(window->width(),
+              settings.screenWidth() + ConsoleMetrics::instance()->property("stripWidth").toInt());
+    EXPECT_EQ(window->height(), settings.screenHeight());
+    EXPECT_EQ(window->color(), ConsoleColors::instance()->property("background").value<QColor>());
 
     QObject *quit = menuItem(window, "Quit");
     ASSERT_TRUE(quit);
@@ -58,17 +77,34 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
 
     // The context properties of the services the program has, each the object its getter holds.
     QQmlContext *context = engine.rootContext();
-    UserInterface::DependencyResolver &root = program.resolver();
+    UserInterface::Console *const uiModel = root.uiConsole(application);
+    const auto *session = qobject_cast<UserInterface::Session *>(uiModel->session());
+    ASSERT_TRUE(session);
     const std::pair<const char *, QObject *> properties[] = {
+        {"settings", root.desktopSettings(application)},
+        {"colors", ConsoleColors::instance()},
+        {"metrics", ConsoleMetrics::instance()},
+        {"uiModel", uiModel},
+        {"sessionManager", root.sessionManager(application)},
+        {"bankManager", root.bankManager(application)},
+        {"preferences", session->preferences()},
+        {"automixer", session->automixer()},
         {"consoleStatus", root.consoleStatus()},
         {"snapshotManager", root.snapshotManager(&program.application())},
         {"gpio", root.uiGpioController(&program.application())},
         {"guiApp", &program.application()},
         {"clock", program.application().clock()},
-        {"macroManagerHelper", OrvennaCore::MacroManager::instance()}};
+        {"macroManagerHelper", OrvennaCore::MacroManager::instance()},
+        {"presetGroupsModel", root.orderedPresetGroupModel(application)},
+        {"presetManager", root.uiPresetManager(application)},
+        {"gangManager", root.uiGangManager(application)},
+        {"UIViewState", root.uiSharedViewState(application)},
+        {"socketStorage", root.socketStore(application)},
+        {"soloChannel", session->activeSoloChannel()}};
     for (const auto &[name, object] : properties)
         EXPECT_EQ(context->contextProperty(QString::fromLatin1(name)).value<QObject *>(), object) << name;
-    for (const char *name : {"screenShotter", "engineStatus", "storageModel", "phrase"})
+    for (const char *name : {"screenShotter", "engineStatus", "storageModel", "phrase", "rtaSpectrumModel",
+                             "cartesianLogarithmicProjection", "soloChannel"})
         EXPECT_TRUE(context->contextProperty(QString::fromLatin1(name)).value<QObject *>()) << name;
     // The session of the start-up load is in the console.
     EXPECT_EQ(root.snapshotManager(&program.application())->snapshotCount(), 1);

@@ -207,7 +207,7 @@ TEST(CommunicationBridgeProgramTest, SnapshotLoadsAreToldAsStartAndFinish)
 {
     AppTest::Notices notices;
     AppTest::ProgramRun run(notices);
-    run.openSession([&] { run.worker.openSession(true).get(); });
+    run.loadCleanSession();
     run.manager->createSnapshot();
     run.settle();
     run.manager->createSnapshot();

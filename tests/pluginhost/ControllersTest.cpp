@@ -209,7 +209,7 @@ class ProgramControllersTest : public testing::Test
 protected:
     ProgramControllersTest()
     {
-        run.openSession([this] { run.worker.openSession(true).get(); });
+        run.loadCleanSession();
         pluginThread.setObjectName(QStringLiteral("PluginThread"));
         onThread.moveToThread(&pluginThread);
         pluginThread.start();

@@ -33,10 +33,13 @@
 #include "model/IGlobalScope.h"
 #include "model/IInputChannel.h"
 
+#include "model/IGlobalTapTempoControl.h"
+#include "ui/io/GlobalTapTempoControl.h"
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSet>
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -54,10 +57,7 @@ class SessionModelsTest : public testing::Test
 protected:
     struct Shared
     {
-        Shared()
-        {
-            run.openSession([this] { run.worker.openSession(true).get(); });
-        }
+        Shared() { run.loadCleanSession(); }
 
         DatabaseTest::TemporarySessionDirectory folder;
         AppTest::Notices notices;
@@ -363,7 +363,11 @@ TEST_F(SessionModelsTest, TheSessionWrapperForwardsToTheCoreSessionAndKeepsTheAc
     ASSERT_NE(wrapper->globalScope(), nullptr);
     ASSERT_NE(wrapper->preferences(), nullptr);
     ASSERT_NE(wrapper->automixer(), nullptr);
-    EXPECT_EQ(wrapper->globalTapTempoControl(), nullptr);
+    // One tap-tempo wrapper over the core session's control.
+    auto *tapTempo = qobject_cast<UserInterface::GlobalTapTempoControl *>(wrapper->globalTapTempoControl());
+    ASSERT_NE(tapTempo, nullptr);
+    EXPECT_EQ(wrapper->globalTapTempoControl(), tapTempo);
+    EXPECT_EQ(tapTempo->globalTapTempo(), session().globalTapTempoControl()->globalTapTempo());
     EXPECT_EQ(wrapper->activeSoloChannel(), wrapper->channels()->soloChannel1());
 
     QSignalSpy named(wrapper, &UserInterface::Session::nameChanged);

@@ -33,7 +33,7 @@ struct SnapshotSession
     explicit SnapshotSession(int count)
     {
         model = factory.create(&run.session(), &parent);
-        run.openSession([&] { run.worker.openSession(true).get(); });
+        run.loadCleanSession();
         for (int number = 1; number <= count; ++number) {
             if (number > 1) {
                 EXPECT_EQ(run.manager->createSnapshot(), number);

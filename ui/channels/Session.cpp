@@ -2,6 +2,7 @@
 
 #include "ChannelList.h"
 #include "SoloChannel.h"
+#include "io/GlobalTapTempoControl.h"
 
 #include "assembly/ISession.h"
 #include "model/IAudioChannel.h"
@@ -32,6 +33,8 @@ void refreshMeter(SoloChannel *channel)
 Session::Session(OrvennaCore::ISession *session, const Parts &parts, QObject *parent)
     : QObject(parent), m_session(session), m_parts(parts)
 {
+    if (m_session && m_session->globalTapTempoControl())
+        m_globalTapTempoControl = new GlobalTapTempoControl(m_session->globalTapTempoControl(), this);
     if (!m_parts.channels)
         return;
     for (Channel *channel : m_parts.channels->channels()) {

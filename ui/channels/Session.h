@@ -60,8 +60,8 @@ public:
     GlobalScope *globalScope() const { return m_parts.globalScope; }
     // The "automixer" context property.
     Orvenna::UI::AutomixerModel *automixer() const { return m_parts.automixer; }
-    // Null until the tap-tempo model exists.
-    QObject *globalTapTempoControl() const { return nullptr; }
+    // The wrapper of the core session's tap tempo, made once; null without one.
+    QObject *globalTapTempoControl() const { return m_globalTapTempoControl; }
 
     QString name() const;
     void setName(const QString &name);
@@ -88,6 +88,7 @@ private:
     OrvennaCore::ISession *const m_session;
     const Parts m_parts;
     SoloChannel *m_activeSoloChannel = nullptr;
+    QObject *m_globalTapTempoControl = nullptr;
 };
 
 } // namespace UserInterface

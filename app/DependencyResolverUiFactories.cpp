@@ -1,0 +1,206 @@
+#include "DependencyResolver.h"
+
+#include "assembly/ConsoleSettings.h"
+#include "assembly/GangManager.h"
+#include "assembly/IConsole.h"
+#include "assembly/PresetManager.h"
+#include "database/SqlBankRepository.h"
+#include "database/SqlUiChannelRepository.h"
+#include "database/SqlWorker.h"
+#include "engine/Engine.h"
+#include "model/ConsoleState.h"
+#include "ui/channels/BankManager.h"
+#include "ui/channels/ChannelAssigner.h"
+#include "ui/channels/ChannelBusSendFactory.h"
+#include "ui/channels/ChannelBusSendsFactory.h"
+#include "ui/channels/ChannelFactory.h"
+#include "ui/channels/ChannelList.h"
+#include "ui/channels/ChannelScopeFactory.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/ConsoleBanks.h"
+#include "ui/channels/ConsoleFactory.h"
+#include "ui/channels/DynamicsFactory.h"
+#include "ui/channels/DynamicsProcessorFactory.h"
+#include "ui/channels/EqualiserBandFactory.h"
+#include "ui/channels/EqualiserBandsFactory.h"
+#include "ui/channels/EqualiserFactory.h"
+#include "ui/channels/GlobalScopeFactory.h"
+#include "ui/channels/GroupMember.h"
+#include "ui/channels/GroupMembersModel.h"
+#include "ui/channels/InputFactory.h"
+#include "ui/channels/InsertFactory.h"
+#include "ui/channels/MeterFactory.h"
+#include "ui/channels/OrderedPresetGroupModel.h"
+#include "ui/channels/OutputFactory.h"
+#include "ui/channels/PanFactory.h"
+#include "ui/channels/PassbandFactory.h"
+#include "ui/channels/PresetGroupsModel.h"
+#include "ui/channels/PresetManager.h"
+#include "ui/channels/Session.h"
+#include "ui/channels/SessionFactory.h"
+#include "ui/channels/SessionManager.h"
+#include "ui/channels/SnapshotDetailFactory.h"
+#include "ui/channels/SnapshotFactory.h"
+#include "ui/channels/SnapshotModelFactory.h"
+#include "ui/channels/SpectrumAnalyzerFactory.h"
+#include "ui/channels/UiChannelDataProvider.h"
+#include "ui/channels/UiChannelResolver.h"
+#include "ui/channels/ValvixFactory.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/GangManager.h"
+#include "ui/io/sockets/AudioReceiverFactory.h"
+#include "ui/io/sockets/AudioSourceFactory.h"
+#include "ui/io/sockets/SocketFactory.h"
+#include "ui/io/sockets/SocketStore.h"
+
+namespace UserInterface {
+
+Orvenna::UI::DesktopSettings *DependencyResolver::desktopSettings(QObject *parent)
+{
+    if (!m_desktopSettings) {
+        const auto settings = consoleSettings();
+        m_desktopSettings = new Orvenna::UI::DesktopSettings(settings, parent);
+    }
+    return m_desktopSettings;
+}
+
+Console *DependencyResolver::uiConsole(QObject *parent)
+{
+    if (!m_uiConsole) {
+        ConsoleFactory *const factory = createUiFactories(parent);
+        m_uiConsole = factory->create(coreConsole(parent), parent);
+    }
+    return m_uiConsole;
+}
+
+MeterFactory *DependencyResolver::uiMeterFactory(QObject *parent)
+{
+    if (!m_uiMeterFactory)
+        m_uiMeterFactory = new MeterFactory(parent);
+    return m_uiMeterFactory;
+}
+
+SocketFactory *DependencyResolver::uiSocketFactory(QObject *parent)
+{
+    if (!m_uiSocketFactory) {
+        MeterFactory *const meters = uiMeterFactory(parent);
+        SocketStore *const store = socketStore(parent);
+        m_uiSocketFactory = new SocketFactory(meters, store, parent);
+    }
+    return m_uiSocketFactory;
+}
+
+SocketStore *DependencyResolver::socketStore(QObject *parent)
+{
+    if (!m_socketStore) {
+        m_socketStore = new SocketStore(parent);
+        m_socketStore->setObjectName(QStringLiteral("socketStorage"));
+    }
+    return m_socketStore;
+}
+
+ConsoleFactory *DependencyResolver::createUiFactories(QObject *application)
+{
+    MeterFactory *const meters = uiMeterFactory(application);
+    SocketFactory *const sockets = uiSocketFactory(application);
+    OrvennaCore::ConsoleState *const state = consoleState(application);
+    Orvenna::UI::DesktopSettings *const settings = desktopSettings(application);
+
+    const auto channelScopes = std::make_shared<ChannelScopeFactory>();
+    const auto globalScopes = std::make_shared<GlobalScopeFactory>(channelScopes);
+    const auto channelResolver = std::make_shared<UiChannelResolver>();
+    auto *receivers = new AudioReceiverFactory(sockets, application);
+    auto *sources = new AudioSourceFactory(sockets, application);
+    auto *inputs = new InputFactory(meters, application);
+    auto *valvixes = new ValvixFactory(meters, application);
+    auto *pans = new PanFactory(application);
+    auto *outputs = new OutputFactory(pans, sources, meters, application);
+    auto *inserts = new InsertFactory(receivers, sources, application);
+    auto *passbands = new PassbandFactory(application);
+    auto *bands = new EqualiserBandFactory(meters, application);
+    auto *bandLists = new EqualiserBandsFactory(bands, application);
+    auto *equalisers = new EqualiserFactory(passbands, bandLists, sources, application);
+    auto *processors = new DynamicsProcessorFactory(meters, application);
+    auto *dynamics = new DynamicsFactory(processors, passbands, sockets, meters, application);
+    auto *sends = new ChannelBusSendFactory(pans, application);
+    auto *sendLists = new ChannelBusSendsFactory(sends, state, application);
+    auto *members = new GroupMemberFactory(application);
+    auto *memberLists = new GroupMembersModelFactory(members, application);
+    auto *channels =
+        new ChannelFactory(inputs, valvixes, outputs, inserts, equalisers, dynamics, sendLists, memberLists,
+                           channelResolver, channelScopes, receivers, meters, application);
+    auto *channelLists = new ChannelListFactory(channels, application);
+    auto *banks = new ConsoleBanksFactory(application);
+    auto *snapshots = new SnapshotFactory(application);
+    auto *snapshotModels = new SnapshotModelFactory(std::make_shared<SnapshotDetailFactory>(), application);
+    auto *sessions = new SessionFactory(channelLists, snapshotModels, snapshots, globalScopes,
+                                        channelResolver, application);
+    m_spectrumAnalyzerFactory = std::make_unique<SpectrumAnalyzerFactory>(meters);
+    return new ConsoleFactory(sessions, banks, m_spectrumAnalyzerFactory.get(), settings, application);
+}
+
+void DependencyResolver::createSessionFrontEnd(QObject *application)
+{
+    Console *const console = uiConsole(application);
+    Orvenna::UI::DesktopSettings *const settings = desktopSettings(application);
+    const auto &repositories = sessionRepositories();
+    ChannelList *const channels = qobject_cast<Session *>(console->session())->channels();
+
+    const auto dataProvider = std::make_shared<UiChannelDataProvider>(settings);
+    const auto bankFactory = std::make_shared<ChannelBankFactory>(settings);
+    auto *assigner =
+        new ChannelAssigner(bankFactory, console, channels, console->consoleBanks(),
+                            console->unusedChannels(), console->pinnedChannels(), repositories.banks,
+                            repositories.uiChannels, dataProvider, settings, application);
+    m_bankManager = new BankManager(console->consoleBanks(), channels, console->unusedChannels(),
+                                    repositories.banks, bankFactory, settings, application);
+    std::shared_ptr<Orvenna::Core::IEngine> adapter = engine();
+    m_sessionManager = new SessionManager(coreConsole(application), m_database.get(), m_consoleDataLoader,
+                                          assigner, std::move(adapter), application);
+}
+
+Orvenna::UI::PresetGroupsModel *DependencyResolver::presetGroups(QObject *parent)
+{
+    if (!m_presetGroups)
+        m_presetGroups = new Orvenna::UI::PresetGroupsModel(parent);
+    return m_presetGroups;
+}
+
+Orvenna::UI::OrderedPresetGroupModel *DependencyResolver::orderedPresetGroupModel(QObject *parent)
+{
+    if (!m_orderedPresetGroupModel) {
+        Orvenna::UI::PresetGroupsModel *const groups = presetGroups(parent);
+        m_orderedPresetGroupModel = new Orvenna::UI::OrderedPresetGroupModel(groups, parent);
+    }
+    return m_orderedPresetGroupModel;
+}
+
+Orvenna::UI::PresetManager *DependencyResolver::uiPresetManager(QObject *parent)
+{
+    if (!m_uiPresetManager)
+        m_uiPresetManager = new Orvenna::UI::PresetManager(corePresetManager(), parent);
+    return m_uiPresetManager;
+}
+
+GangManager *DependencyResolver::uiGangManager(QObject *parent)
+{
+    if (!m_uiGangManager)
+        m_uiGangManager = new GangManager(coreGangManager(), parent);
+    return m_uiGangManager;
+}
+
+SessionManager *DependencyResolver::sessionManager(QObject *parent)
+{
+    if (!m_sessionManager)
+        createPersistence(parent);
+    return m_sessionManager;
+}
+
+BankManager *DependencyResolver::bankManager(QObject *parent)
+{
+    if (!m_bankManager)
+        createPersistence(parent);
+    return m_bankManager;
+}
+
+} // namespace UserInterface
