@@ -1,0 +1,121 @@
+#include "RouteModel.h"
+
+#include "io/sockets/ISocketStore.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/SenderSocket.h"
+
+namespace UserInterface {
+
+RouteModel::RouteModel(QObject *parent) : QAbstractListModel(parent) {}
+
+int RouteModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_receivers.size();
+}
+
+QVariant RouteModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    ReceiverSocket *receiver = m_receivers.at(index.row());
+    if (role == RouteReceiverRole)
+        return QVariant::fromValue(receiver);
+    if (role == Qt::DisplayRole)
+        return receiver ? receiver->fullName() : QString();
+    return {};
+}
+
+QHash<int, QByteArray> RouteModel::roleNames() const
+{
+    return {{RouteReceiverRole, "routeReceiver"}};
+}
+
+void RouteModel::setSenderSocket(SenderSocket *sender)
+{
+    if (m_sender == sender)
+        return;
+    if (m_sender)
+        disconnect(m_sender, &QObject::destroyed, this, &RouteModel::rebuild);
+    m_sender = sender;
+    if (m_sender)
+        connect(m_sender, &QObject::destroyed, this, &RouteModel::rebuild);
+    rebuild();
+    emit senderChanged();
+}
+
+void RouteModel::setSocketStore(ISocketStore *store)
+{
+    if (m_store == store)
+        return;
+    dropStoreConnections();
+    m_store = store;
+    if (m_store) {
+        const QList<ReceiverSocket *> receivers = m_store->allSockets();
+        for (ReceiverSocket *receiver : receivers)
+            watch(receiver);
+        m_storeConnections << connect(m_store, &ISocketStore::socketRegistered, this,
+                                      [this](ReceiverSocket *receiver) {
+                                          watch(receiver);
+                                          if (m_sender && receiver->isRoutedTo(m_sender))
+                                              rebuild();
+                                      });
+        m_storeConnections << connect(m_store, &QObject::destroyed, this, &RouteModel::rebuild);
+    }
+    rebuild();
+    emit socketStoreChanged();
+}
+
+ReceiverSocket *RouteModel::itemAt(int index) const
+{
+    return index >= 0 && index < m_receivers.size() ? m_receivers.at(index).data() : nullptr;
+}
+
+void RouteModel::receiverSocketRouteChanged()
+{
+    auto *receiver = qobject_cast<ReceiverSocket *>(sender());
+    // Only a receiver that was listed, or now routes to the sender, changes the list.
+    if (receiver && !m_receivers.contains(QPointer<ReceiverSocket>(receiver)) &&
+        !(m_sender && receiver->isRoutedTo(m_sender)))
+        return;
+    rebuild();
+}
+
+void RouteModel::rebuild()
+{
+    beginResetModel();
+    m_receivers.clear();
+    if (m_sender && m_store) {
+        for (ReceiverSocket *receiver : m_store->receiversRoutedTo(m_sender))
+            m_receivers.append(receiver);
+    }
+    endResetModel();
+    emit countChanged();
+}
+
+void RouteModel::watch(ReceiverSocket *receiver)
+{
+    m_storeConnections << connect(receiver, &ReceiverSocket::audioSourceChanged, this,
+                                  &RouteModel::receiverSocketRouteChanged);
+    m_storeConnections << connect(receiver, &QObject::destroyed, this, &RouteModel::dropDestroyedReceivers);
+}
+
+void RouteModel::dropStoreConnections()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_storeConnections))
+        disconnect(connection);
+    m_storeConnections.clear();
+}
+
+void RouteModel::dropDestroyedReceivers()
+{
+    for (int row = m_receivers.size() - 1; row >= 0; --row) {
+        if (m_receivers.at(row))
+            continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        m_receivers.removeAt(row);
+        endRemoveRows();
+        emit countChanged();
+    }
+}
+
+} // namespace UserInterface
