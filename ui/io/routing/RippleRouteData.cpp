@@ -114,6 +114,41 @@ void RippleRouteData::setSelectedMatrixInputSocket(UserInterface::AbstractSocket
         emit selectedMatrixInputSocketChanged();
 }
 
+UserInterface::ConsoleBanks *RippleRouteData::bankModel() const
+{
+    return m_bankModel;
+}
+
+UserInterface::ChannelBank *RippleRouteData::masterBank() const
+{
+    return m_masterBank;
+}
+
+UserInterface::ChannelModel *RippleRouteData::pinnedChannels() const
+{
+    return m_pinnedChannels;
+}
+
+UserInterface::MatrixInputModel *RippleRouteData::matrixInputModel() const
+{
+    return m_matrixInputModel;
+}
+
+UserInterface::Channel *RippleRouteData::selectedChannel() const
+{
+    return m_selectedChannel;
+}
+
+UserInterface::AbstractSocket *RippleRouteData::selectedMatrixInputSocket() const
+{
+    return m_selectedMatrixInputSocket;
+}
+
+UserInterface::Channel *RippleRouteData::firstChannel() const
+{
+    return m_selectedChannel;
+}
+
 UserInterface::AbstractSocket *RippleRouteData::firstSocket() const
 {
     return m_sockets.isEmpty() ? nullptr : m_sockets.first().data();

@@ -72,24 +72,24 @@ public:
     bool selectionReady() const { return m_selectionReady; }
     RouteSelectionTypeClass::RouteSelectionType routeSelectionType() const { return m_routeSelectionType; }
     void setRouteSelectionType(RouteSelectionTypeClass::RouteSelectionType type);
-    UserInterface::ConsoleBanks *bankModel() const { return m_bankModel; }
+    UserInterface::ConsoleBanks *bankModel() const;
     void setBankModel(UserInterface::ConsoleBanks *banks);
-    UserInterface::ChannelBank *masterBank() const { return m_masterBank; }
+    UserInterface::ChannelBank *masterBank() const;
     void setMasterBank(UserInterface::ChannelBank *bank);
-    UserInterface::ChannelModel *pinnedChannels() const { return m_pinnedChannels; }
+    UserInterface::ChannelModel *pinnedChannels() const;
     void setPinnedChannels(UserInterface::ChannelModel *channels);
-    UserInterface::MatrixInputModel *matrixInputModel() const { return m_matrixInputModel; }
+    UserInterface::MatrixInputModel *matrixInputModel() const;
     void setMatrixInputModel(UserInterface::MatrixInputModel *model);
-    UserInterface::Channel *selectedChannel() const { return m_selectedChannel; }
+    UserInterface::Channel *selectedChannel() const;
     void setSelectedChannel(UserInterface::Channel *channel);
-    UserInterface::AbstractSocket *selectedMatrixInputSocket() const { return m_selectedMatrixInputSocket; }
+    UserInterface::AbstractSocket *selectedMatrixInputSocket() const;
     void setSelectedMatrixInputSocket(UserInterface::AbstractSocket *socket);
 
     UserInterface::AbstractSocket *firstSocket() const;
     UserInterface::AbstractSocket *lastSocket() const;
     QString firstSocketName() const;
     QString lastSocketName() const;
-    UserInterface::Channel *firstChannel() const { return m_selectedChannel; }
+    UserInterface::Channel *firstChannel() const;
     UserInterface::Channel *lastChannel() const;
     QString firstItemName() const;
     QString lastItemName() const;
