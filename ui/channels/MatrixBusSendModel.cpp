@@ -18,7 +18,7 @@ int MatrixBusSendModel::rowCount(const QModelIndex &parent) const
 
 QVariant MatrixBusSendModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_sends.size())
         return {};
     IMatrixBusSend *send = m_sends.at(index.row());
     if (role == MatrixBusSendRole)
@@ -36,7 +36,7 @@ QHash<int, QByteArray> MatrixBusSendModel::roleNames() const
 Qt::ItemFlags MatrixBusSendModel::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags base = QAbstractListModel::flags(index);
-    return checkIndex(index, CheckIndexOption::IndexIsValid) ? base | Qt::ItemIsEditable : base;
+    return index.isValid() ? base | Qt::ItemIsEditable : base;
 }
 
 bool MatrixBusSendModel::safeEnabledForMatrixSends() const

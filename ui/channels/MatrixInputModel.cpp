@@ -15,7 +15,7 @@ int MatrixInputModel::rowCount(const QModelIndex &parent) const
 
 QVariant MatrixInputModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_inputs.size())
         return {};
     MatrixInput *input = m_inputs.at(index.row());
     if (role == MatrixInputRole)
@@ -33,7 +33,7 @@ QHash<int, QByteArray> MatrixInputModel::roleNames() const
 Qt::ItemFlags MatrixInputModel::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags base = QAbstractListModel::flags(index);
-    return checkIndex(index, CheckIndexOption::IndexIsValid) ? base | Qt::ItemIsEditable : base;
+    return index.isValid() ? base | Qt::ItemIsEditable : base;
 }
 
 MatrixInput *MatrixInputModel::itemAt(int index) const

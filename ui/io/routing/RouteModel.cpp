@@ -15,7 +15,7 @@ int RouteModel::rowCount(const QModelIndex &parent) const
 
 QVariant RouteModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_receivers.size())
         return {};
     ReceiverSocket *receiver = m_receivers.at(index.row());
     if (role == RouteReceiverRole)
