@@ -317,6 +317,9 @@ TEST_F(RouteModelTest, ListsTheReceiversOfItsSenderAndFollowsReRoutes)
     ReceiverSocket *c = input(3)->inputSockets()->leftSocket();
     c->setAudioSource(sender);
     EXPECT_EQ(listed(), (QList<ReceiverSocket *>{b, c}));
+    // A receiver coming back takes its place in the store's order.
+    a->setAudioSource(sender);
+    EXPECT_EQ(listed(), (QList<ReceiverSocket *>{a, b, c}));
 
     // Re-routes elsewhere leave it alone.
     const int before = counts.count();

@@ -70,14 +70,37 @@ ReceiverSocket *RouteModel::itemAt(int index) const
     return index >= 0 && index < m_receivers.size() ? m_receivers.at(index).data() : nullptr;
 }
 
-void RouteModel::receiverSocketRouteChanged()
+void RouteModel::receiverSocketRouteChanged(ReceiverSocket *receiver)
 {
-    auto *receiver = qobject_cast<ReceiverSocket *>(sender());
-    // Only a receiver that was listed, or now routes to the sender, changes the list.
-    if (receiver && !m_receivers.contains(QPointer<ReceiverSocket>(receiver)) &&
-        !(m_sender && receiver->isRoutedTo(m_sender)))
-        return;
-    rebuild();
+    // Only a receiver that was listed, or now routes to the sender, changes the list; it alone moves.
+    const int row = rowOf(receiver);
+    const bool routed = m_sender && m_store && receiver->isRoutedTo(m_sender);
+    if (row >= 0 && !routed) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_receivers.removeAt(row);
+        endRemoveRows();
+        emit countChanged();
+    } else if (row < 0 && routed) {
+        // Rows keep the store's order.
+        const QList<ReceiverSocket *> order = m_store->allSockets();
+        const int position = order.indexOf(receiver);
+        int before = 0;
+        while (before < m_receivers.size() && order.indexOf(m_receivers.at(before)) < position)
+            ++before;
+        beginInsertRows(QModelIndex(), before, before);
+        m_receivers.insert(before, receiver);
+        endInsertRows();
+        emit countChanged();
+    }
+}
+
+int RouteModel::rowOf(const ReceiverSocket *receiver) const
+{
+    for (int row = 0; row < m_receivers.size(); ++row) {
+        if (m_receivers.at(row).data() == receiver)
+            return row;
+    }
+    return -1;
 }
 
 void RouteModel::rebuild()
@@ -94,8 +117,9 @@ void RouteModel::rebuild()
 
 void RouteModel::watch(ReceiverSocket *receiver)
 {
+    // The receiver is bound here: asking for the sender walks every connection of this model.
     m_storeConnections << connect(receiver, &ReceiverSocket::audioSourceChanged, this,
-                                  &RouteModel::receiverSocketRouteChanged);
+                                  [this, receiver] { receiverSocketRouteChanged(receiver); });
     m_storeConnections << connect(receiver, &QObject::destroyed, this, &RouteModel::dropDestroyedReceivers);
 }
 

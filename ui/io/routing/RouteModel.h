@@ -11,8 +11,9 @@ class ISocketStore;
 class ReceiverSocket;
 class SenderSocket;
 
-// The receivers fed by one sender, as the store lists them; it follows every re-route of the store's
-// receivers, also of those registered after the store was set.
+// The receivers fed by one sender, in the store's order; it follows every re-route of the store's
+// receivers, also of those registered after the store was set. A new sender or store rebuilds the
+// list; a re-route moves only the receiver concerned.
 class RouteModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -48,10 +49,12 @@ signals:
     void countChanged();
 
 private slots:
-    void receiverSocketRouteChanged();
+    void receiverSocketRouteChanged(UserInterface::ReceiverSocket *receiver);
 
 private:
     void rebuild();
+    // -1 when the receiver is not listed.
+    int rowOf(const ReceiverSocket *receiver) const;
     void watch(ReceiverSocket *receiver);
     void dropStoreConnections();
     void dropDestroyedReceivers();
