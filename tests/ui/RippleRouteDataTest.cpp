@@ -106,6 +106,13 @@ TEST_F(RippleRouteDataTest, SingleModeTakesAsManySocketsAsTheChannelNeeds)
         EXPECT_EQ(route(row)->selectionMode(), RouteSelectionModeClass::SelectSender);
     }
     EXPECT_EQ(data.firstItemName(), input(1)->name());
+    // Only the route role and the display text are answered, so views get no object as a tooltip.
+    const QModelIndex first = data.routingModel()->index(0);
+    EXPECT_EQ(first.data(Orvenna::UI::RoutingModel::RouteRole).value<Route *>(), route(0));
+    EXPECT_EQ(first.data(Qt::DisplayRole).toString(), localSender(5)->fullName());
+    for (int role :
+         {int(Qt::ToolTipRole), int(Qt::DecorationRole), int(Orvenna::UI::RoutingModel::RouteRole) + 1})
+        EXPECT_FALSE(first.data(role).isValid()) << role;
 
     Orvenna::UI::RoutingManager manager({});
     manager.rippleRoute(data.routingModel());
