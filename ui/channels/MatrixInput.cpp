@@ -30,6 +30,11 @@ void MatrixInput::setName(const QString &name)
         m_input->setName(name);
 }
 
+ReceiverSocket *MatrixInput::matrixInputSocket() const
+{
+    return m_socket;
+}
+
 bool MatrixInput::safeEnabled() const
 {
     return m_input && m_input->isSafeEnabled();

@@ -29,7 +29,7 @@ public:
 
     QString name() const;
     void setName(const QString &name);
-    ReceiverSocket *matrixInputSocket() const { return m_socket; }
+    ReceiverSocket *matrixInputSocket() const;
     MatrixBusSendModel *matrixBusSendModel() const { return m_sends; }
     bool safeEnabled() const;
     void setSafeEnabled(bool safe);
@@ -42,7 +42,8 @@ private:
     void followSource();
 
     const QPointer<OrvennaCore::IMatrixInput> m_input;
-    ReceiverSocket *const m_socket;
+    // The socket wrapper may belong to another owner and go first.
+    const QPointer<ReceiverSocket> m_socket;
     MatrixBusSendModel *const m_sends;
 };
 
