@@ -1,0 +1,20 @@
+#include "SoloController.h"
+
+#include "assembly/ISoloController.h"
+
+namespace UserInterface {
+
+SoloController::SoloController(OrvennaCore::ISoloController *controller, QObject *parent)
+    : QObject(parent), m_controller(controller)
+{
+    if (controller)
+        connect(controller, &OrvennaCore::ISoloController::altSourceSocketModeChanged, this,
+                &SoloController::altSourceIsNotMonoChanged);
+}
+
+bool SoloController::altSourceIsNotMono() const
+{
+    return m_controller && m_controller->altSourceIsNotMono();
+}
+
+} // namespace UserInterface
