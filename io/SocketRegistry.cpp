@@ -4,14 +4,21 @@
 #include "model/ISenderSocket.h"
 #include "model/ISocketInfo.h"
 
-#include <QReadLocker>
-#include <QWriteLocker>
-
 #include <algorithm>
 
 namespace Orvenna::Core {
 
+// An index as one thread read it: the registry and the sender changes it was built for.
+struct SocketRegistry::IndexView
+{
+    quint64 registry = 0;
+    quint64 changes = 0;
+    std::shared_ptr<const IdIndex> index;
+};
+
 namespace {
+
+std::atomic<quint64> nextRegistrySerial{1};
 
 template <typename Socket>
 void addOnce(std::vector<std::weak_ptr<Socket>> &sockets, const std::weak_ptr<Socket> &socket)
@@ -27,9 +34,11 @@ void addOnce(std::vector<std::weak_ptr<Socket>> &sockets, const std::weak_ptr<So
 
 } // namespace
 
+SocketRegistry::SocketRegistry() : m_serial(nextRegistrySerial++) {}
+
 void SocketRegistry::addReceiverSocket(std::weak_ptr<OrvennaCore::IReceiverSocket> socket)
 {
-    QWriteLocker locker(&m_receiversLock);
+    std::lock_guard<std::mutex> locker(m_receiversLock);
     addOnce(m_receivers, socket);
 }
 
@@ -39,7 +48,7 @@ void SocketRegistry::addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket> s
     if (!live)
         return;
     {
-        QWriteLocker locker(&m_sendersLock);
+        std::lock_guard<std::mutex> locker(m_sendersLock);
         const std::size_t before = m_senders.size();
         addOnce(m_senders, socket);
         if (m_senders.size() == before)
@@ -62,37 +71,32 @@ const ISocketRegistry::ReceiverSockets &SocketRegistry::receiverSockets() const
     return m_receivers;
 }
 
-std::shared_ptr<OrvennaCore::ISenderSocket> SocketRegistry::indexed(quint64 id) const
+SocketRegistry::IndexView SocketRegistry::currentIndex() const
 {
-    const auto it = m_idIndex.constFind(id);
-    if (it == m_idIndex.constEnd())
-        return nullptr;
-    auto sender = it->lock();
-    return sender && sender->socketInfoId() == id ? sender : nullptr;
+    std::lock_guard<std::mutex> locker(m_sendersLock);
+    const quint64 changes = m_senderChanges.load();
+    if (changes != m_indexedChanges) {
+        auto index = std::make_shared<IdIndex>();
+        for (const auto &entry : m_senders) {
+            const auto sender = entry.lock();
+            if (sender && sender->socketInfoId() != 0)
+                index->insert(sender->socketInfoId(), sender);
+        }
+        m_idIndex = std::move(index);
+        m_indexedChanges = changes;
+    }
+    return {m_serial, m_indexedChanges, m_idIndex};
 }
 
 std::weak_ptr<OrvennaCore::ISenderSocket> SocketRegistry::senderSocketBySocketInfoId(quint64 id) const
 {
     if (id == 0)
         return {};
-    {
-        // While no sender came, went or took another record, the index answers as it stands.
-        QReadLocker locker(&m_sendersLock);
-        if (m_senderChanges.load() == m_indexedChanges)
-            return m_idIndex.value(id);
-    }
-    QWriteLocker locker(&m_sendersLock);
-    const quint64 changes = m_senderChanges.load();
-    if (changes != m_indexedChanges) {
-        m_indexedChanges = changes;
-        m_idIndex.clear();
-        for (const auto &entry : m_senders) {
-            const auto sender = entry.lock();
-            if (sender && sender->socketInfoId() != 0)
-                m_idIndex.insert(sender->socketInfoId(), sender);
-        }
-    }
-    return indexed(id);
+    // While no sender came, went or took another record, this thread's index answers as it stands.
+    thread_local IndexView view;
+    if (view.registry != m_serial || view.changes != m_senderChanges.load())
+        view = currentIndex();
+    return view.index->value(id);
 }
 
 std::weak_ptr<OrvennaCore::ISenderSocket> SocketRegistry::findSenderSocket(int portType, quint16 portNumber,

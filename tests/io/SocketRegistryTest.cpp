@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using namespace Orvenna::Core;
@@ -76,6 +80,70 @@ TEST_F(SocketRegistryTest, LookupByIdFollowsTheSendersRecords)
     EXPECT_TRUE(registry.senderSocketBySocketInfoId(first).expired());
     EXPECT_EQ(registry.senderSocketBySocketInfoId(second).lock(), socket);
     EXPECT_TRUE(registry.senderSocketBySocketInfoId(999999).expired());
+}
+
+TEST_F(SocketRegistryTest, TwoRegistriesAnswerEachForItsOwnSenders)
+{
+    auto socket = sender(1);
+    loader->loadSenderSocketInfo(socket.get(), 1, 1, 2, 1, 0, 4, 0);
+    const quint64 id = socket->socketInfoId();
+    auto other =
+        std::make_shared<SenderSocket>(&state, controller, QStringLiteral("/other"), 1, 2, 2, nullptr, 0, 3);
+    other->setSocketInfo(socket->socketInfo());
+    SocketRegistry second;
+    second.addSenderSocket(other);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(registry.senderSocketBySocketInfoId(id).lock(), socket) << round;
+        EXPECT_EQ(second.senderSocketBySocketInfoId(id).lock(), other) << round;
+    }
+}
+
+// Route lookups run on the recall's threads while the port scanners add senders.
+TEST_F(SocketRegistryTest, LookupsOnOtherThreadsSeeSendersAddedMeanwhile)
+{
+    std::vector<std::shared_ptr<SenderSocket>> sockets;
+    std::vector<quint64> ids;
+    for (int hardwareNumber = 1; hardwareNumber <= 20; ++hardwareNumber) {
+        auto socket =
+            std::make_shared<SenderSocket>(&state, controller, QStringLiteral("/in"), hardwareNumber, 2,
+                                           quint16(hardwareNumber), nullptr, 0, 3);
+        loader->loadSenderSocketInfo(socket.get(), 1, 1, 2, 1, 0, 4, 0);
+        ids.push_back(socket->socketInfoId());
+        sockets.push_back(std::move(socket));
+    }
+    registry.addSenderSocket(sockets.front());
+
+    std::atomic<bool> allAdded{false};
+    std::atomic<int> wrongAnswers{0};
+    std::atomic<int> threadsFindingAll{0};
+    const auto lookUp = [&](bool expectAll) {
+        int found = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const auto answer = registry.senderSocketBySocketInfoId(ids[i]).lock();
+            if (answer && answer != sockets[i])
+                ++wrongAnswers;
+            found += answer ? 1 : 0;
+        }
+        return !expectAll || found == int(ids.size());
+    };
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 3; ++i) {
+        readers.emplace_back([&] {
+            while (!allAdded.load())
+                lookUp(false);
+            if (lookUp(true))
+                ++threadsFindingAll;
+        });
+    }
+    for (std::size_t i = 1; i < sockets.size(); ++i) {
+        registry.addSenderSocket(sockets[i]);
+        std::this_thread::yield();
+    }
+    allAdded = true;
+    for (auto &reader : readers)
+        reader.join();
+    EXPECT_EQ(wrongAnswers.load(), 0);
+    EXPECT_EQ(threadsFindingAll.load(), 3);
 }
 
 TEST_F(SocketRegistryTest, AReceiverWithoutARecordGetsANewOne)

@@ -15,7 +15,11 @@
 #include "model/Meter.h"
 #include "model/StereoMeter.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <thread>
 
 namespace {
 
@@ -85,6 +89,45 @@ TEST_F(MeterWrappersTest, SetMeterLeavesTheOldCoreMeter)
     second->setValue(60);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(wrapper->value(), 60);
+}
+
+// The real writers (the engine's meter thread, a recall) are not the GUI thread: their readings
+// reach the wrapper through the event loop, the last one read as it was announced.
+TEST_F(MeterWrappersTest, ReadingsWrittenOnAnotherThreadArriveThroughTheEventLoop)
+{
+    auto core = meter(1);
+    UserInterface::Meter *wrapper = factory.createMeter(core, &owner);
+    QSignalSpy changes(wrapper, &UserInterface::IMeter::meterStateChanged);
+    std::thread writer([&core] {
+        for (int level = 1; level <= 200; ++level)
+            core->setValueAndPeak(uchar(level), uchar(level + 50));
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (changes.count() < 200 && waited.elapsed() < 5000) {
+        // Reads while the writer runs answer some announced reading, never a torn one.
+        EXPECT_EQ(wrapper->peak() - wrapper->value(), wrapper->value() ? 50 : 0);
+        QCoreApplication::processEvents();
+    }
+    writer.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 200);
+    EXPECT_EQ(wrapper->value(), 200);
+    EXPECT_EQ(wrapper->peak(), 250);
+}
+
+TEST_F(MeterWrappersTest, ALateAnnouncementOfTheFormerCoreMeterIsIgnored)
+{
+    auto first = meter(1), second = meter(2);
+    second->setValueAndPeak(30, 40);
+    UserInterface::Meter *wrapper = factory.createMeter(first, &owner);
+    std::thread([&first] { first->setValueAndPeak(90, 100); }).join();
+    wrapper->setMeter(second);
+    QSignalSpy changes(wrapper, &UserInterface::IMeter::meterStateChanged);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(wrapper->value(), 30);
+    EXPECT_EQ(wrapper->peak(), 40);
 }
 
 using SpectrumAnalyzerTest = ConsoleBlocksTest;

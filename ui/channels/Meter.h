@@ -10,7 +10,9 @@ class IMeter;
 
 namespace UserInterface {
 
-// One channel of metering over a core meter, read on every access.
+// One channel of metering over a core meter. Reads answer the reading the core meter announced
+// last, taken on this object's thread, for as long as the core meter lives: a read takes no lock
+// and never touches the core meter, which may go on any thread at any time.
 class Meter : public IMeter
 {
     Q_OBJECT
@@ -25,7 +27,11 @@ public:
 
 private:
     std::weak_ptr<OrvennaCore::IMeter> m_meter;
+    // Only compared: tells the current core meter's announcements from the previous one's late ones.
+    const OrvennaCore::IMeter *m_source = nullptr;
     QMetaObject::Connection m_connection;
+    uchar m_value = 0;
+    uchar m_peak = 0;
 };
 
 } // namespace UserInterface

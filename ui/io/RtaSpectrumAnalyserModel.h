@@ -2,15 +2,18 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QVector>
 
 namespace UserInterface {
+class IMeter;
 class SpectrumAnalyzer;
-}
+} // namespace UserInterface
 
 namespace Orvenna::UI {
 
 // The two spectrum analysers as one row of bands, each band the larger of left and right. Rows follow
-// the left analyser; neither analyser is owned and either may go first.
+// the left analyser; neither analyser is owned and either may go first. An analyser's bands never
+// change, so they are taken once and read only while their analyser lives.
 class RtaSpectrumAnalyserModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
 private:
     QPointer<UserInterface::SpectrumAnalyzer> m_left;
     QPointer<UserInterface::SpectrumAnalyzer> m_right;
+    QVector<const UserInterface::IMeter *> m_leftBands;
+    QVector<const UserInterface::IMeter *> m_rightBands;
 };
 
 } // namespace Orvenna::UI
