@@ -55,7 +55,9 @@ class OrderedPresetGroupModel;
 class PluginManager;
 class PresetGroupsModel;
 class PresetManager;
+class RoutingManager;
 class UiSharedViewState;
+class WrexaController;
 class WrexaEmulation;
 } // namespace Orvenna::UI
 
@@ -90,6 +92,8 @@ class ConsoleFactory;
 class CoreEngineConnector;
 class DesktopLayoutSettings;
 class GangManager;
+class IIOModelFactory;
+class IOModel;
 class MeterFactory;
 class SessionManager;
 class SocketFactory;
@@ -202,6 +206,11 @@ public:
     std::shared_ptr<Orvenna::Core::IGpioController> coreGpioController();
     // A new port scanner factory over a new local port factory on every call.
     std::shared_ptr<Orvenna::Core::IPortScannerFactory> localPortFactory();
+    IOModel *ioModel(QObject *parent);
+    // Made on first request, over the card-slot ports the I/O model shows then.
+    Orvenna::UI::WrexaController *uiWrexaController(QObject *parent);
+    // Never unroutes the solo channels' alternative sources.
+    Orvenna::UI::RoutingManager *routingManager(QObject *parent);
 
     // Every hand-written repository, built once, after the socket repositories, which hear socket
     // deletions sender first.
@@ -241,6 +250,8 @@ private:
     // What lives on a thread that did not end stays with it until the process exits.
     void keepWhatRunningThreadsUse();
     Orvenna::UI::PresetGroupsModel *presetGroups(QObject *parent);
+    // A new chain of I/O wrapper factories on every call.
+    IIOModelFactory *ioModelFactory(QObject *parent);
     // The channel assigner, the bank manager and the session manager over the user-interface console.
     void createSessionFrontEnd(QObject *application);
 
@@ -315,6 +326,9 @@ private:
     Orvenna::UI::GpioController *m_uiGpioController = nullptr;
     std::shared_ptr<Orvenna::Core::IGpioController> m_coreGpioController;
     std::shared_ptr<Orvenna::Core::IConsoleDataLoader> m_consoleDataLoader;
+    IOModel *m_ioModel = nullptr;
+    Orvenna::UI::WrexaController *m_uiWrexaController = nullptr;
+    Orvenna::UI::RoutingManager *m_routingManager = nullptr;
 };
 
 } // namespace UserInterface

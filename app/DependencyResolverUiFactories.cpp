@@ -21,14 +21,23 @@
 #include "ui/channels/ConsoleFactory.h"
 #include "ui/channels/DynamicsFactory.h"
 #include "ui/channels/DynamicsProcessorFactory.h"
+#include "ui/channels/EffectFactory.h"
+#include "ui/channels/EffectModelFactory.h"
 #include "ui/channels/EqualiserBandFactory.h"
 #include "ui/channels/EqualiserBandsFactory.h"
 #include "ui/channels/EqualiserFactory.h"
 #include "ui/channels/GlobalScopeFactory.h"
+#include "ui/channels/GraphicEqItemFactory.h"
+#include "ui/channels/GraphicEqModelFactory.h"
 #include "ui/channels/GroupMember.h"
 #include "ui/channels/GroupMembersModel.h"
 #include "ui/channels/InputFactory.h"
 #include "ui/channels/InsertFactory.h"
+#include "ui/channels/MacroModelFactory.h"
+#include "ui/channels/MatrixBusSend.h"
+#include "ui/channels/MatrixBusSendModel.h"
+#include "ui/channels/MatrixInput.h"
+#include "ui/channels/MatrixInputModel.h"
 #include "ui/channels/MeterFactory.h"
 #include "ui/channels/OrderedPresetGroupModel.h"
 #include "ui/channels/OutputFactory.h"
@@ -133,8 +142,18 @@ ConsoleFactory *DependencyResolver::createUiFactories(QObject *application)
     auto *banks = new ConsoleBanksFactory(application);
     auto *snapshots = new SnapshotFactory(application);
     auto *snapshotModels = new SnapshotModelFactory(std::make_shared<SnapshotDetailFactory>(), application);
-    auto *sessions = new SessionFactory(channelLists, snapshotModels, snapshots, globalScopes,
-                                        channelResolver, application);
+    auto *graphicEqItems = new GraphicEqItemFactory(sockets, meters, application);
+    auto *graphicEqModels = new GraphicEqModelFactory(graphicEqItems, application);
+    auto *effects = new EffectFactory(receivers, sources, application);
+    auto *effectModels = new EffectModelFactory(effects, application);
+    auto *matrixSends = new MatrixBusSendFactory(application);
+    auto *matrixSendModels = new MatrixBusSendModelFactory(matrixSends, application);
+    auto *matrixInputs = new MatrixInputFactory(sockets, matrixSendModels, application);
+    auto *matrixInputModels = new MatrixInputModelFactory(matrixInputs, application);
+    auto *macroModels = new MacroModelFactory(application);
+    auto *sessions =
+        new SessionFactory(channelLists, snapshotModels, snapshots, graphicEqModels, effectModels,
+                           matrixInputModels, macroModels, globalScopes, channelResolver, application);
     m_spectrumAnalyzerFactory = std::make_unique<SpectrumAnalyzerFactory>(meters);
     return new ConsoleFactory(sessions, banks, m_spectrumAnalyzerFactory.get(), settings, application);
 }

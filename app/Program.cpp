@@ -13,14 +13,18 @@
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
 #include "assembly/MacroManager.h"
+#include "assembly/SoloController.h"
 #include "database/SqlWorker.h"
 #include "engine/Engine.h"
+#include "model/ConsoleState.h"
 #include "pluginhost/CorePluginManager.h"
 #include "pluginhost/UiSharedViewState.h"
 #include "recall/SnapshotManager.h"
 #include "ui/channels/BankManager.h"
 #include "ui/channels/CartesianLogarithmicProjection.h"
+#include "ui/channels/ChannelList.h"
 #include "ui/channels/Console.h"
+#include "ui/channels/Input.h"
 #include "ui/channels/OrderedPresetGroupModel.h"
 #include "ui/channels/PresetManager.h"
 #include "ui/channels/Session.h"
@@ -28,13 +32,19 @@
 #include "ui/channels/SoloChannel.h"
 #include "ui/channels/SpectrumAnalyzer.h"
 #include "ui/io/AutomixerModel.h"
+#include "ui/io/CombinedMeter.h"
 #include "ui/io/ConsoleColors.h"
 #include "ui/io/ConsoleMetrics.h"
 #include "ui/io/DesktopSettings.h"
 #include "ui/io/GangManager.h"
 #include "ui/io/Preferences.h"
 #include "ui/io/RtaSpectrumAnalyserModel.h"
+#include "ui/io/SoloController.h"
+#include "ui/io/iotree/ConsoleLimitMonitor.h"
+#include "ui/io/iotree/IOModel.h"
+#include "ui/io/routing/RoutingManager.h"
 #include "ui/io/sockets/SocketStore.h"
+#include "ui/io/wrexa/WrexaController.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -97,6 +107,7 @@ bool Program::start()
 
     m_resolver->coreConsole(application);
     m_resolver->uiConsole(application);
+    m_resolver->ioModel(application);
     m_resolver->sessionManager(application);
     m_resolver->desktopSettings(application);
     const std::shared_ptr<Orvenna::Core::PluginManager> plugins = m_resolver->corePluginManager();
@@ -108,8 +119,11 @@ bool Program::start()
     m_engineStatus = std::make_unique<EngineStatus>(m_engine->engineInfo());
     m_resolver->snapshotManager(application);
     m_resolver->uiGangManager(application);
+    m_limitMonitor =
+        new ConsoleLimitMonitor(m_resolver->consoleState(application)->consoleLimits(), application);
     m_storage = std::make_unique<FileSystemMonitor>();
     m_resolver->uiSharedViewState(application);
+    m_soloMeter = soloMeter();
     m_resolver->bankManager(application);
 
     m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
@@ -185,6 +199,8 @@ void Program::setContextProperties(QQmlContext *context)
         qobject_cast<SpectrumAnalyzer *>(console->spectrumAnalyzerLeft()),
         qobject_cast<SpectrumAnalyzer *>(console->spectrumAnalyzerRight()), application);
     Orvenna::UI::GpioController *const gpio = root.uiGpioController(application);
+    Orvenna::UI::RoutingManager *const routing = root.routingManager(application);
+    set("wrexaController", root.uiWrexaController(application));
     set("presetGroupsModel", presetGroups);
     set("presetManager", presets);
     set("clock", application->clock());
@@ -197,19 +213,35 @@ void Program::setContextProperties(QQmlContext *context)
     set("snapshotManager", root.snapshotManager(application));
     set("sessionManager", root.sessionManager(application));
     set("soloChannel", session->activeSoloChannel());
+    set("soloMeter", m_soloMeter);
     set("socketStorage", root.socketStore(application));
     set("macroManagerHelper", OrvennaCore::MacroManager::instance());
+    set("consoleLimitMonitor", m_limitMonitor);
     set("guiApp", application);
     set("UIViewState", root.uiSharedViewState(application));
+    set("ioModel", root.ioModel(application));
     set("uiModel", console);
     set("gangManager", root.uiGangManager(application));
     set("preferences", session->preferences());
     set("automixer", session->automixer());
     set("rtaSpectrumModel", spectrum);
     set("gpio", gpio);
+    set("routingManager", routing);
     set("phrase", new Translator(application));
     set("cartesianLogarithmicProjection", new CartesianLogarithmicProjection(application));
+    set("soloController", new SoloController(root.coreSoloController(application), application));
     set("bankManager", root.bankManager(application));
+}
+
+CombinedMeter *Program::soloMeter() const
+{
+    const ChannelList *const channels =
+        qobject_cast<Session *>(m_resolver->uiConsole(m_application)->session())->channels();
+    const auto *first = qobject_cast<SoloChannel *>(channels->soloChannel1());
+    const auto *second = qobject_cast<SoloChannel *>(channels->soloChannel2());
+    if (!first || !second || !first->input() || !second->input())
+        return nullptr;
+    return new CombinedMeter(first->input()->meter(), second->input()->meter(), m_application);
 }
 
 } // namespace UserInterface

@@ -20,7 +20,9 @@ class FileSystemMonitor;
 
 namespace UserInterface {
 
+class CombinedMeter;
 class ConsoleApplication;
+class ConsoleLimitMonitor;
 class QuitSignalPipe;
 
 // The program from its application object to its teardown. start runs the start-up steps up to the
@@ -54,6 +56,8 @@ public:
 private:
     void writeStartupLog() const;
     void setContextProperties(QQmlContext *context);
+    // The solo channels' input meters joined; null when a solo channel lacks one.
+    CombinedMeter *soloMeter() const;
     void onAboutToQuit();
 
     const Seams m_seams;
@@ -63,6 +67,8 @@ private:
     std::unique_ptr<DependencyResolver> m_resolver;
     std::shared_ptr<Orvenna::Core::Engine> m_engine;
     std::unique_ptr<EngineStatus> m_engineStatus;
+    ConsoleLimitMonitor *m_limitMonitor = nullptr;
+    CombinedMeter *m_soloMeter = nullptr;
     std::unique_ptr<FileSystemMonitor> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
     QMetaObject::Connection m_aboutToQuit;

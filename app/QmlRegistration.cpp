@@ -40,12 +40,18 @@
 #include "ui/channels/IGang.h"
 #include "ui/channels/IGraphicEqBand.h"
 #include "ui/channels/IGraphicEqItem.h"
+#include "ui/channels/IMatrixBusSend.h"
 #include "ui/channels/ISocketProperitesScope.h"
 #include "ui/channels/Input.h"
 #include "ui/channels/Insert.h"
 #include "ui/channels/KeyedDynamics.h"
 #include "ui/channels/Macro.h"
 #include "ui/channels/MacroModel.h"
+#include "ui/channels/MatrixBusSendModel.h"
+#include "ui/channels/MatrixInput.h"
+#include "ui/channels/MatrixInputModel.h"
+#include "ui/channels/MatrixSelectionList.h"
+#include "ui/channels/MatrixSelectionModel.h"
 #include "ui/channels/Meter.h"
 #include "ui/channels/MultiDynamics.h"
 #include "ui/channels/Output.h"
@@ -71,9 +77,24 @@
 #include "ui/io/Preferences.h"
 #include "ui/io/RtaSpectrumAnalyserModel.h"
 #include "ui/io/UnitFormatter.h"
+#include "ui/io/iotree/Card.h"
+#include "ui/io/iotree/CardModel.h"
+#include "ui/io/iotree/CardTypeClass.h"
+#include "ui/io/iotree/DeviceTypeClass.h"
+#include "ui/io/iotree/FilteredPortModel.h"
+#include "ui/io/iotree/Headphones.h"
+#include "ui/io/iotree/IIODevice.h"
+#include "ui/io/iotree/IODeviceModel.h"
+#include "ui/io/iotree/Port.h"
+#include "ui/io/iotree/PortModel.h"
 #include "ui/io/notifications/Notification.h"
 #include "ui/io/notifications/NotificationCenter.h"
 #include "ui/io/notifications/Notifications.h"
+#include "ui/io/routing/RippleRouteData.h"
+#include "ui/io/routing/RouteListModel.h"
+#include "ui/io/routing/RouteModel.h"
+#include "ui/io/routing/RouteSelectionTypeClass.h"
+#include "ui/io/routing/RoutingHelper.h"
 #include "ui/io/sockets/AbstractSocket.h"
 #include "ui/io/sockets/AudioReceiver.h"
 #include "ui/io/sockets/AudioSource.h"
@@ -85,6 +106,9 @@
 #include "ui/io/sockets/SocketModeClass.h"
 #include "ui/io/sockets/SocketStore.h"
 #include "ui/io/sockets/SocketTypeClass.h"
+#include "ui/io/wrexa/KlangIpConfiguration.h"
+#include "ui/io/wrexa/WrexaCard.h"
+#include "ui/io/wrexa/WrexaController.h"
 
 #include "app/services/ConnectorCurve.h"
 #include "app/services/ConsoleStatus.h"
@@ -201,8 +225,12 @@ void registerTypes()
     qmlRegisterType<UserInterface::QuickGainIndicator>(Components, 1, 0, "GainIndicator");
     qmlRegisterType<UserInterface::QuickPanIndicator>(Components, 1, 0, "PanIndicator");
     qmlRegisterType<Orvenna::UI::UnitFormatter>(Components, 1, 0, "UnitFormatter");
+    qmlRegisterType<UserInterface::RouteModel>(Orvenna, 1, 0, "RouteModel");
+    qmlRegisterType<UserInterface::MatrixSelectionModel>(Orvenna, 1, 0, "MatrixSendSelectionModel");
     qmlRegisterType<UserInterface::EffectTypeModel>(FX, 1, 0, "EffectTypeModel");
     qmlRegisterType<UserInterface::FilteredEffectTypeModel>(FX, 1, 0, "FilteredEffectTypeModel");
+    qmlRegisterType<UserInterface::FilteredPortModel>(Orvenna, 1, 0, "FilteredPortModel");
+    qmlRegisterType<Orvenna::UI::RippleRouteData>(Orvenna, 1, 0, "RippleRouteData");
     qmlRegisterType<Orvenna::UI::PluginListModel>(Extensions, 1, 0, "PluginListModel");
     qmlRegisterType<Orvenna::UI::ChannelCopyScopeModel>(Orvenna, 1, 0, "ChannelCopyScopeModel");
 
@@ -239,9 +267,19 @@ void registerUncreatableTypes()
                   cannotCreateObject("GEQSelectionAction"));
     registerEnums(RouteSelection::staticMetaObject, Orvenna, "RouteSelection",
                   cannotCreateObject("RouteSelection"));
+    registerEnums(Orvenna::UI::RouteSelectionTypeClass::staticMetaObject, Orvenna, "RouteSelectionType",
+                  cannotCreateObject("RouteSelectionType"));
+    qRegisterMetaType<Orvenna::UI::RouteSelectionTypeClass::RouteSelectionType>(
+        "Orvenna::UI::RouteSelectionTypeClass::RouteSelectionType");
     registerEnums(InsertType::staticMetaObject, Orvenna, "InsertType", cannotCreateObject("InsertType"));
     registerEnums(StripBlockType::staticMetaObject, Orvenna, "StripBlockType",
                   cannotCreateObject("StripBlockType"));
+    registerUncreatable<Orvenna::UI::RoutingModel>(Orvenna, "RoutingModel", cannotCreate("RoutingModel"));
+    registerUncreatable<Orvenna::UI::OverwritingRouteModel>(
+        Orvenna, "OverwritingRouteModel", QStringLiteral("Cannot create OverwriteModel from QML"));
+    qmlRegisterSingletonType<Orvenna::UI::RoutingHelper>(
+        Orvenna, 1, 0, "RoutingUtils",
+        [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Orvenna::UI::RoutingHelper(engine); });
     registerUncreatable<Orvenna::UI::ConsoleStatus>(Orvenna, "ConsoleStatus", cannotCreate("ConsoleStatus"));
     registerUncreatable<Orvenna::UI::Preset>(Orvenna, "Preset", cannotCreateObject("Preset"));
     registerUncreatable<Orvenna::UI::PresetGroup>(Orvenna, "PresetGroup", cannotCreate("PresetGroup"));
@@ -287,12 +325,15 @@ void registerUncreatableTypes()
     registerUncreatable<UserInterface::ConsoleBanks>(Orvenna, "ConsoleBanks", cannotCreate("ConsoleBanks"));
     registerUncreatable<UserInterface::ChannelBank>(Orvenna, "ChannelBank", cannotCreate("ChannelBank"));
     registerUncreatable<UserInterface::ChannelList>(Orvenna, "ChannelList", cannotCreate("ChannelList"));
+    registerUncreatable<UserInterface::PortModel>(Orvenna, "PortModel", cannotCreate("PortModel"));
+    registerUncreatable<UserInterface::CardModel>(Orvenna, "CardModel", cannotCreate("CardModel"));
     registerUncreatable<UserInterface::IMeter>(Orvenna, "IMeter",
                                                QStringLiteral("Cannot create Meter from QML"));
     registerUncreatable<UserInterface::Meter>(Orvenna, "MonoMeter",
                                               QStringLiteral("Cannot create Meter from QML"));
     registerUncreatable<UserInterface::StereoMeter>(Orvenna, "StereoMeterClass",
                                                     QStringLiteral("Cannot create Stereo Meter from QML"));
+    registerUncreatable<UserInterface::Headphones>(Orvenna, "Headphones", cannotCreate("Headphones"));
     registerUncreatable<UserInterface::Dynamics>(Orvenna, "Dynamics",
                                                  QStringLiteral("Cannot create dynamics from QML"));
     registerUncreatable<UserInterface::MultiDynamics>(Orvenna, "MultiDynamics",
@@ -306,6 +347,11 @@ void registerUncreatableTypes()
     registerUncreatable<UserInterface::AudioSource>(Orvenna, "AudioSource",
                                                     QStringLiteral("Cannot create audio source from QML"));
     registerUncreatable<UserInterface::Insert>(Orvenna, "Insert", cannotCreate("Insert"));
+    registerUncreatable<UserInterface::Port>(Orvenna, "Port", QStringLiteral("Cannot create port from QML"));
+    registerUncreatable<UserInterface::IIODevice>(Orvenna, "IODevice", cannotCreate("IODevice"));
+    registerUncreatable<UserInterface::Card>(Orvenna, "Card", cannotCreate("Card"));
+    registerUncreatable<UserInterface::IODeviceModel>(Orvenna, "IODeviceModel",
+                                                      cannotCreate("IODeviceModel"));
     registerUncreatable<UserInterface::ReceiverSocketModel>(Orvenna, "ReceiverSocketModel",
                                                             cannotCreate("ReceiverSocketModel"));
     registerUncreatable<UserInterface::SenderSocketModel>(Orvenna, "SenderSocketModel",
@@ -338,18 +384,38 @@ void registerUncreatableTypes()
     registerEnums(AutomixerType::staticMetaObject, Orvenna, "AutomixerType", cannotCreate("AutomixerType"));
     registerUncreatable<Orvenna::UI::AutomixerModel>(Orvenna, "AutomixerModel",
                                                      cannotCreate("AutomixerModel"));
+    registerUncreatable<Orvenna::UI::WrexaController>(Orvenna, "WrexaController",
+                                                      cannotCreate("WrexaController"));
     registerUncreatable<Orvenna::UI::RtaSpectrumAnalyserModel>(Orvenna, "RtaSpectrumAnalyserModel",
                                                                cannotCreate("RtaSpectrumAnalyserModel"));
+    registerUncreatable<Orvenna::UI::WrexaCard>(Orvenna, "WrexaCard", cannotCreate("WrexaCard"));
+    registerUncreatable<Orvenna::UI::KlangIpConfiguration>(Orvenna, "KlangIpConfiguration",
+                                                           cannotCreate("KlangIpConfiguration"));
     qRegisterMetaType<Orvenna::UI::GpioSnapshotBehaviourTypeClass::GpiSnapshotTrigger>(
         "Orvenna::UI::GpiSnapshotTrigger");
     qRegisterMetaType<Orvenna::UI::GpioSnapshotBehaviourTypeClass::GpoSnapshotTrigger>(
         "Orvenna::UI::GpoSnapshotTrigger");
     registerEnums(Orvenna::UI::GpioSnapshotBehaviourTypeClass::staticMetaObject, Orvenna,
                   "GpioSnapshotTrigger", cannotCreateObject("GpioSnapshotTrigger"));
+    registerUncreatable<UserInterface::MatrixInputModel>(Orvenna, "MatrixInputModel",
+                                                         cannotCreate("MatrixInputModel"));
+    registerUncreatable<UserInterface::MatrixInput>(Orvenna, "MatrixInput", cannotCreate("MatrixInput"));
+    registerUncreatable<UserInterface::MatrixBusSendModel>(Orvenna, "MatrixBusSendModel",
+                                                           cannotCreate("MatrixBusSendModel"));
+    registerUncreatable<UserInterface::IMatrixBusSend>(
+        Orvenna, "IMatrixBusSend", QStringLiteral("Cannot create MatrixBusSend from QML"));
+    registerUncreatable<UserInterface::MatrixSelectionList>(Orvenna, "MatrixSelectionList",
+                                                            cannotCreate("MatrixSelectionList"));
     registerUncreatable<UserInterface::Macro>(Orvenna, "Macro",
                                               QStringLiteral("Can not create Macro type from QML"));
+    qRegisterMetaType<UserInterface::DeviceTypeClass::DeviceType>(
+        "UserInterface::DeviceTypeClass::DeviceType");
     registerEnums(UserInterface::SocketTypeClass::staticMetaObject, Orvenna, "SocketType",
                   QStringLiteral("Socket type can't be created."));
+    registerEnums(UserInterface::CardTypeClass::staticMetaObject, Orvenna, "CardType",
+                  QStringLiteral("Card type can't be created."));
+    registerEnums(UserInterface::DeviceTypeClass::staticMetaObject, Orvenna, "DeviceType",
+                  QStringLiteral("Device type can't be created."));
     registerEnums(UserInterface::SocketModeClass::staticMetaObject, Orvenna, "SocketMode",
                   QStringLiteral("SocketMode type can't be created."));
     registerUncreatable<OrvennaCore::SnapshotManager>(

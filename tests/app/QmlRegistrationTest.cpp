@@ -98,6 +98,7 @@ TEST(QmlRegistration, TheProgramsOwnSingletonsAnswer)
     EXPECT_EQ(valueOf(engine, orvenna, "KeyboardHelpModel.ctrlModifierName").toString(), "ctrl");
     EXPECT_EQ(valueOf(engine, orvenna, "KeyboardHelpModel.altModifierName").toString(), "alt");
     EXPECT_TRUE(valueOf(engine, orvenna, "KeyboardHelpModel === KeyboardHelpModel").toBool());
+    EXPECT_TRUE(valueOf(engine, orvenna, "RoutingUtils === RoutingUtils").toBool());
     // Without a root the centre runs over no settings.
     EXPECT_TRUE(valueOf(engine, orvenna, "NotificationCenter").value<QObject *>());
 }
@@ -117,6 +118,26 @@ TEST(QmlRegistration, UncreatableTypesRefuseWithTheirReasons)
         {"orvenna", "MeterOrientation", "Cannot create MeterOrientation object from QML"},
         {"orvenna", "GEQSelectionAction", "Cannot create GEQSelectionAction object from QML"},
         {"orvenna", "RouteSelection", "Cannot create RouteSelection object from QML"},
+        {"orvenna", "RouteSelectionType", "Cannot create RouteSelectionType object from QML"},
+        {"orvenna", "RoutingModel", "Cannot create RoutingModel from QML"},
+        {"orvenna", "OverwritingRouteModel", "Cannot create OverwriteModel from QML"},
+        {"orvenna", "PortModel", "Cannot create PortModel from QML"},
+        {"orvenna", "CardModel", "Cannot create CardModel from QML"},
+        {"orvenna", "Headphones", "Cannot create Headphones from QML"},
+        {"orvenna", "Port", "Cannot create port from QML"},
+        {"orvenna", "IODevice", "Cannot create IODevice from QML"},
+        {"orvenna", "Card", "Cannot create Card from QML"},
+        {"orvenna", "IODeviceModel", "Cannot create IODeviceModel from QML"},
+        {"orvenna", "WrexaController", "Cannot create WrexaController from QML"},
+        {"orvenna", "WrexaCard", "Cannot create WrexaCard from QML"},
+        {"orvenna", "KlangIpConfiguration", "Cannot create KlangIpConfiguration from QML"},
+        {"orvenna", "MatrixInputModel", "Cannot create MatrixInputModel from QML"},
+        {"orvenna", "MatrixInput", "Cannot create MatrixInput from QML"},
+        {"orvenna", "MatrixBusSendModel", "Cannot create MatrixBusSendModel from QML"},
+        {"orvenna", "IMatrixBusSend", "Cannot create MatrixBusSend from QML"},
+        {"orvenna", "MatrixSelectionList", "Cannot create MatrixSelectionList from QML"},
+        {"orvenna", "CardType", "Card type can't be created."},
+        {"orvenna", "DeviceType", "Device type can't be created."},
         {"orvenna", "InsertType", "Cannot create InsertType object from QML"},
         {"orvenna", "StripBlockType", "Cannot create StripBlockType object from QML"},
         {"orvenna", "ConsoleStatus", "Cannot create ConsoleStatus from QML"},
@@ -240,6 +261,10 @@ TEST(QmlRegistration, CreatableTypesAreMadeByQml)
                                                            {"orvenna", "ChannelCopyScopeModel"},
                                                            {"orvenna", "FileOperationMonitor"},
                                                            {"orvenna", "ChannelCopyMonitor"},
+                                                           {"orvenna", "RouteModel"},
+                                                           {"orvenna", "MatrixSendSelectionModel"},
+                                                           {"orvenna", "FilteredPortModel"},
+                                                           {"orvenna", "RippleRouteData"},
                                                            {"Orvenna.FX", "EffectTypeModel"},
                                                            {"Orvenna.FX", "FilteredEffectTypeModel"},
                                                            {"Orvenna.Extensions", "PluginListModel"}};

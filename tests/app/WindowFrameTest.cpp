@@ -21,7 +21,10 @@
 #include "ui/io/DesktopSettings.h"
 #include "ui/io/GangManager.h"
 #include "ui/io/Preferences.h"
+#include "ui/io/iotree/IOModel.h"
+#include "ui/io/routing/RoutingManager.h"
 #include "ui/io/sockets/SocketStore.h"
+#include "ui/io/wrexa/WrexaController.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -100,11 +103,15 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
         {"gangManager", root.uiGangManager(application)},
         {"UIViewState", root.uiSharedViewState(application)},
         {"socketStorage", root.socketStore(application)},
-        {"soloChannel", session->activeSoloChannel()}};
+        {"soloChannel", session->activeSoloChannel()},
+        {"ioModel", root.ioModel(application)},
+        {"wrexaController", root.uiWrexaController(application)},
+        {"routingManager", root.routingManager(application)}};
     for (const auto &[name, object] : properties)
         EXPECT_EQ(context->contextProperty(QString::fromLatin1(name)).value<QObject *>(), object) << name;
     for (const char *name : {"screenShotter", "engineStatus", "storageModel", "phrase", "rtaSpectrumModel",
-                             "cartesianLogarithmicProjection", "soloChannel"})
+                             "cartesianLogarithmicProjection", "soloChannel", "soloMeter", "soloController",
+                             "consoleLimitMonitor"})
         EXPECT_TRUE(context->contextProperty(QString::fromLatin1(name)).value<QObject *>()) << name;
     // The session of the start-up load is in the console.
     EXPECT_EQ(root.snapshotManager(&program.application())->snapshotCount(), 1);

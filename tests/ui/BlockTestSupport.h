@@ -8,11 +8,20 @@
 #include "channels/ChannelBusSendsFactory.h"
 #include "channels/DynamicsFactory.h"
 #include "channels/DynamicsProcessorFactory.h"
+#include "channels/EffectFactory.h"
+#include "channels/EffectModelFactory.h"
 #include "channels/EqualiserBandFactory.h"
 #include "channels/EqualiserBandsFactory.h"
 #include "channels/EqualiserFactory.h"
+#include "channels/GraphicEqItemFactory.h"
+#include "channels/GraphicEqModelFactory.h"
 #include "channels/InputFactory.h"
 #include "channels/InsertFactory.h"
+#include "channels/MacroModelFactory.h"
+#include "channels/MatrixBusSend.h"
+#include "channels/MatrixBusSendModel.h"
+#include "channels/MatrixInput.h"
+#include "channels/MatrixInputModel.h"
 #include "channels/MeterFactory.h"
 #include "channels/OutputFactory.h"
 #include "channels/PanFactory.h"
@@ -56,6 +65,16 @@ struct BlockFactories
     UserInterface::EqualiserFactory equalisers{&passbands, &bandLists, &sources};
     UserInterface::ChannelBusSendFactory sends{&pans};
     UserInterface::ChannelBusSendsFactory sendLists;
+    // The session-wide models.
+    UserInterface::GraphicEqItemFactory graphicEqItems{&sockets, &meters};
+    UserInterface::GraphicEqModelFactory graphicEqModels{&graphicEqItems};
+    UserInterface::EffectFactory effects{&receivers, &sources};
+    UserInterface::EffectModelFactory effectModels{&effects};
+    UserInterface::MatrixBusSendFactory matrixSends;
+    UserInterface::MatrixBusSendModelFactory matrixSendModels{&matrixSends};
+    UserInterface::MatrixInputFactory matrixInputs{&sockets, &matrixSendModels};
+    UserInterface::MatrixInputModelFactory matrixInputModels{&matrixInputs};
+    UserInterface::MacroModelFactory macroModels;
 };
 
 // The assembled console after its first session defaults; the wrappers are children of the

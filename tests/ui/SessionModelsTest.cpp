@@ -7,11 +7,15 @@
 #include "channels/ChannelList.h"
 #include "channels/ChannelScope.h"
 #include "channels/ChannelScopeFactory.h"
+#include "channels/EffectModel.h"
 #include "channels/FileOperationMonitor.h"
 #include "channels/GlobalScope.h"
 #include "channels/GlobalScopeFactory.h"
+#include "channels/GraphicEqModel.h"
 #include "channels/GroupMember.h"
 #include "channels/GroupMembersModel.h"
+#include "channels/MacroModel.h"
+#include "channels/MatrixInputModel.h"
 #include "channels/Session.h"
 #include "channels/SessionFactory.h"
 #include "channels/SnapshotDetailFactory.h"
@@ -330,7 +334,8 @@ struct SessionWrapperFactory
     SessionWrapperFactory(OrvennaCore::IConsoleState *state,
                           std::shared_ptr<UserInterface::ChannelScopeFactory> scopes)
         : blocks(state), scopes(std::move(scopes)),
-          factory(&listFactory, &snapshotModels, &snapshots,
+          factory(&listFactory, &snapshotModels, &snapshots, &blocks.graphicEqModels, &blocks.effectModels,
+                  &blocks.matrixInputModels, &blocks.macroModels,
                   std::make_shared<UserInterface::GlobalScopeFactory>(this->scopes), resolver)
     {}
 
@@ -363,6 +368,13 @@ TEST_F(SessionModelsTest, TheSessionWrapperForwardsToTheCoreSessionAndKeepsTheAc
     ASSERT_NE(wrapper->globalScope(), nullptr);
     ASSERT_NE(wrapper->preferences(), nullptr);
     ASSERT_NE(wrapper->automixer(), nullptr);
+    ASSERT_NE(wrapper->graphicEqModel(), nullptr);
+    EXPECT_GT(wrapper->graphicEqModel()->rowCount(), 0);
+    ASSERT_NE(wrapper->effectModel(), nullptr);
+    EXPECT_EQ(wrapper->effectModel()->rowCount(), int(session().effects().size()));
+    ASSERT_NE(wrapper->matrixInputs(), nullptr);
+    EXPECT_EQ(wrapper->matrixInputs()->rowCount(), int(session().matrixInputs().size()));
+    ASSERT_NE(wrapper->macros(), nullptr);
     // One tap-tempo wrapper over the core session's control.
     auto *tapTempo = qobject_cast<UserInterface::GlobalTapTempoControl *>(wrapper->globalTapTempoControl());
     ASSERT_NE(tapTempo, nullptr);

@@ -79,8 +79,15 @@ struct StartUp
     ChannelListFactory listFactory{&channelFactory};
     SnapshotModelFactory snapshotModels{std::make_shared<SnapshotDetailFactory>()};
     SnapshotFactory snapshots;
-    SessionFactory sessionFactory{&listFactory, &snapshotModels, &snapshots,
-                                  std::make_shared<GlobalScopeFactory>(scopes), resolver};
+    SessionFactory sessionFactory{&listFactory,
+                                  &snapshotModels,
+                                  &snapshots,
+                                  &blocks.graphicEqModels,
+                                  &blocks.effectModels,
+                                  &blocks.matrixInputModels,
+                                  &blocks.macroModels,
+                                  std::make_shared<GlobalScopeFactory>(scopes),
+                                  resolver};
     ConsoleBanks *banks = new ConsoleBanks(&owner);
     std::shared_ptr<ChannelBankFactory> bankFactory = std::make_shared<ChannelBankFactory>(&settings);
     std::shared_ptr<UiChannelDataProvider> dataProvider = std::make_shared<UiChannelDataProvider>(&settings);

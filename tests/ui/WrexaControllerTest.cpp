@@ -481,47 +481,16 @@ class CardSlotProgramTest : public testing::Test
 {
 protected:
     CardSlotProgramTest()
-    {
-        const IoModel made = ioModelOf(*run.resolver, run.console, &owner);
-        io = made.model;
-        controller = made.controller;
-    }
-
-    struct IoModel
-    {
-        UserInterface::IOModel *model;
-        WrexaController *controller;
-    };
-
-    // What the composition root does on the first request for "ioModel" and "wrexaController".
-    IoModel ioModelOf(UserInterface::DependencyResolver &root, OrvennaCore::IConsole *console,
-                      QObject *parent)
-    {
-        UserInterface::IOModel *model = ioModels.create(console->portScanners(), parent);
-        QList<Port *> cardSlots;
-        QList<WrexaCard *> cardStates;
-        for (int i = 0; i < model->ports()->count(); ++i) {
-            Port *port = model->ports()->portAt(i);
-            if (const auto cardSlot = port->wrexaPort()) {
-                cardSlots << port;
-                cardStates << new WrexaCard(cardSlot, port);
-            }
-        }
-        return {model, new WrexaController(root.cardSlotEmulation(), cardSlots, cardStates,
-                                           root.cardSlotController(), parent)};
-    }
+        : io(run.resolver->ioModel(&run.application)),
+          controller(run.resolver->uiWrexaController(&run.application))
+    {}
 
     UiTest::SettingsSandbox sandbox;
     DatabaseTest::TemporarySessionDirectory folder;
     AppTest::Notices notices;
     AppTest::ProgramRun run{notices};
-    IoTreeSupport::UiIoFactories ui;
-    OrvennaCore::HeadphoneController headphoneController;
-    UserInterface::HeadphonesFactory headphones{&headphoneController};
-    UserInterface::IOModelFactory ioModels{&ui.portModels, &headphones, &ui.devices};
-    QObject owner;
-    UserInterface::IOModel *io = nullptr;
-    WrexaController *controller = nullptr;
+    UserInterface::IOModel *const io;
+    WrexaController *const controller;
 };
 
 TEST_F(CardSlotProgramTest, QmlFiltersTheConsolesCardSlotPorts)
@@ -580,7 +549,7 @@ TEST_F(CardSlotProgramTest, AnEmulatedCardChosenInTheFrontEndReachesThePortThrou
     }
     ASSERT_NE(wrexa2, nullptr);
     // Card slots conform their ports once a session is loaded.
-    run.openSession([&] { run.worker.openSession(true).get(); });
+    run.loadCleanSession();
     WrexaCard *card = controller->wrexaCardFor(wrexa2);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(wrexa2->isConnected());

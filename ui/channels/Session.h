@@ -14,7 +14,11 @@ class AutomixerModel;
 namespace UserInterface {
 
 class ChannelList;
+class EffectModel;
 class GlobalScope;
+class GraphicEqModel;
+class MacroModel;
+class MatrixInputModel;
 class Preferences;
 class Snapshot;
 class SnapshotModel;
@@ -32,8 +36,12 @@ class Session : public QObject
     Q_PROPERTY(QString fileUrl READ fileUrl WRITE setFileUrl NOTIFY fileUrlChanged)
     Q_PROPERTY(bool autosaveOn READ autosaveOn WRITE setAutosaveOn NOTIFY autoSaveOnChanged)
     Q_PROPERTY(bool autosaveTempDisabled READ autosaveTempDisabled NOTIFY autosaveTempDisabledChanged)
+    Q_PROPERTY(UserInterface::GraphicEqModel *graphicEqModel READ graphicEqModel CONSTANT)
+    Q_PROPERTY(UserInterface::EffectModel *effectModel READ effectModel CONSTANT)
     Q_PROPERTY(bool sessionLoading READ sessionLoading NOTIFY sessionLoadingStateChanged)
     Q_PROPERTY(UserInterface::Preferences *preferences READ preferences CONSTANT)
+    Q_PROPERTY(UserInterface::MatrixInputModel *matrixInputs READ matrixInputs CONSTANT)
+    Q_PROPERTY(UserInterface::MacroModel *macros READ macros CONSTANT)
     Q_PROPERTY(UserInterface::SoloChannel *activeSoloChannel READ activeSoloChannel WRITE setActiveSoloChannel
                    NOTIFY activeSoloChannelChanged)
     Q_PROPERTY(QObject *globalTapTempoControl READ globalTapTempoControl CONSTANT)
@@ -46,6 +54,10 @@ public:
         SnapshotModel *snapshots = nullptr;
         Snapshot *currentSnapshot = nullptr;
         Preferences *preferences = nullptr;
+        GraphicEqModel *graphicEqModel = nullptr;
+        EffectModel *effectModel = nullptr;
+        MatrixInputModel *matrixInputs = nullptr;
+        MacroModel *macros = nullptr;
         GlobalScope *globalScope = nullptr;
         Orvenna::UI::AutomixerModel *automixer = nullptr;
     };
@@ -57,6 +69,10 @@ public:
     SnapshotModel *snapshots() const { return m_parts.snapshots; }
     Snapshot *currentSnapshot() const { return m_parts.currentSnapshot; }
     Preferences *preferences() const { return m_parts.preferences; }
+    GraphicEqModel *graphicEqModel() const { return m_parts.graphicEqModel; }
+    EffectModel *effectModel() const { return m_parts.effectModel; }
+    MatrixInputModel *matrixInputs() const { return m_parts.matrixInputs; }
+    MacroModel *macros() const { return m_parts.macros; }
     GlobalScope *globalScope() const { return m_parts.globalScope; }
     // The "automixer" context property.
     Orvenna::UI::AutomixerModel *automixer() const { return m_parts.automixer; }

@@ -1,9 +1,13 @@
 #include "SessionFactory.h"
 
 #include "IChannelListFactory.h"
+#include "IEffectModelFactory.h"
 #include "IGlobalScopeFactory.h"
+#include "IGraphicEqModelFactory.h"
+#include "IMacroModelFactory.h"
 #include "ISnapshotFactory.h"
 #include "ISnapshotModelFactory.h"
+#include "MatrixInputModel.h"
 #include "Session.h"
 #include "Snapshot.h"
 
@@ -19,10 +23,16 @@ namespace UserInterface {
 
 SessionFactory::SessionFactory(IChannelListFactory *channelListFactory,
                                ISnapshotModelFactory *snapshotModelFactory, ISnapshotFactory *snapshotFactory,
+                               IGraphicEqModelFactory *graphicEqModelFactory,
+                               IEffectModelFactory *effectModelFactory,
+                               IMatrixInputModelFactory *matrixInputModelFactory,
+                               IMacroModelFactory *macroModelFactory,
                                std::shared_ptr<IGlobalScopeFactory> globalScopeFactory,
                                std::shared_ptr<IUiChannelResolver> channelResolver, QObject *parent)
     : QObject(parent), m_channelListFactory(channelListFactory), m_snapshotModelFactory(snapshotModelFactory),
-      m_snapshotFactory(snapshotFactory), m_globalScopeFactory(std::move(globalScopeFactory)),
+      m_snapshotFactory(snapshotFactory), m_graphicEqModelFactory(graphicEqModelFactory),
+      m_effectModelFactory(effectModelFactory), m_matrixInputModelFactory(matrixInputModelFactory),
+      m_macroModelFactory(macroModelFactory), m_globalScopeFactory(std::move(globalScopeFactory)),
       m_channelResolver(std::move(channelResolver))
 {}
 
@@ -90,6 +100,10 @@ Session *SessionFactory::create(OrvennaCore::ISession *session, QObject *parent)
     parts.snapshots = m_snapshotModelFactory->create(session, parent);
     parts.currentSnapshot =
         static_cast<Snapshot *>(m_snapshotFactory->create(session->sessionSnapshot(), parent));
+    parts.graphicEqModel = m_graphicEqModelFactory->create(session->graphicEqualiserModel(), parent);
+    parts.effectModel = m_effectModelFactory->create(session->effects(), parent);
+    parts.matrixInputs = m_matrixInputModelFactory->create(session->matrixInputs(), parent);
+    parts.macros = m_macroModelFactory->create(session->macros(), parent);
     parts.globalScope = m_globalScopeFactory->createGlobalScope(session->globalScope(), parent);
     Orvenna::Core::IMeterPreferences *coreMeter = session->meterPreferences().get();
     auto *meter = new Orvenna::UI::MeterPreferences(coreMeter, parent);

@@ -3,6 +3,7 @@
 #include "model/ModelTypes.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace Orvenna::Core {
 class IConsoleLimits;
@@ -39,7 +40,8 @@ private:
     int freeCount(Orvenna::Core::ConsoleLimitType type) const;
     void onFreeLimitCountChanged(Orvenna::Core::ConsoleLimitType type);
 
-    Orvenna::Core::IConsoleLimits *const m_limits;
+    // The core limits may go first; reads then give 0.
+    const QPointer<Orvenna::Core::IConsoleLimits> m_limits;
 };
 
 } // namespace UserInterface
