@@ -265,6 +265,8 @@ void registerUncreatableTypes()
                   cannotCreateObject("MeterOrientation"));
     registerEnums(GEQSelectionAction::staticMetaObject, Orvenna, "GEQSelectionAction",
                   cannotCreateObject("GEQSelectionAction"));
+    registerEnums(UserInterface::ControlGroupControlMode::staticMetaObject, Orvenna, "ControlGroupMode",
+                  cannotCreateObject("ControlGroupMode"));
     registerEnums(RouteSelection::staticMetaObject, Orvenna, "RouteSelection",
                   cannotCreateObject("RouteSelection"));
     registerEnums(Orvenna::UI::RouteSelectionTypeClass::staticMetaObject, Orvenna, "RouteSelectionType",
