@@ -72,6 +72,7 @@
 #include "ui/io/ConsoleSettingsBase.h"
 #include "ui/io/DesktopSettings.h"
 #include "ui/io/GlobalTapTempoControl.h"
+#include "ui/io/IConsoleSettings.h"
 #include "ui/io/KeyboardHelpModel.h"
 #include "ui/io/MeterPreferences.h"
 #include "ui/io/Preferences.h"
@@ -425,6 +426,9 @@ void registerUncreatableTypes()
     registerUncreatable<Orvenna::UI::UiSharedViewState>(
         Orvenna, "UiSharedViewState", QStringLiteral("Shared UI view state can't be created in QML."));
     registerUncreatable<LanguageModel>(Orvenna, "LanguageModel", cannotCreate("LanguageModel"));
+    // The settings' enumerations (console types, fader modes) for QML.
+    registerEnums(Orvenna::UI::IConsoleSettings::staticMetaObject, Orvenna, "ConsoleSettings",
+                  cannotCreate("ConsoleSettings"));
     registerUncreatable<Orvenna::UI::ConsoleSettingsBase>(Orvenna, "ConsoleSettingsBase",
                                                           cannotCreate("ConsoleSettingsBase"));
     registerUncreatable<Orvenna::UI::DesktopSettings>(Orvenna, "DesktopSettings",
