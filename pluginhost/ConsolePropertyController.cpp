@@ -53,31 +53,39 @@ ConsolePropertyController::ConsolePropertyController(std::shared_ptr<IConsoleSet
     keepSessionTexts();
 }
 
+ConsolePropertyController::~ConsolePropertyController()
+{
+    for (const QMetaObject::Connection &update : qAsConst(m_textUpdates))
+        disconnect(update);
+}
+
 void ConsolePropertyController::keepSessionTexts()
 {
-    connect(
+    const std::shared_ptr<SessionTexts> texts = m_texts;
+    m_textUpdates << connect(
         m_session, &OrvennaCore::ISession::nameChanged, m_session,
-        [this](const QString &name) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_sessionName = name;
+        [texts](const QString &name) {
+            std::lock_guard<std::mutex> lock(texts->mutex);
+            texts->name = name;
         },
         Qt::DirectConnection);
-    connect(
+    m_textUpdates << connect(
         m_session, &OrvennaCore::ISession::fileUrlChanged, m_session,
-        [this](const QString &url) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_sessionFileUrl = url;
+        [texts](const QString &url) {
+            std::lock_guard<std::mutex> lock(texts->mutex);
+            texts->fileUrl = url;
         },
         Qt::DirectConnection);
     // The first copy is taken on the session's thread as well.
+    OrvennaCore::ISession *const session = m_session;
     QMetaObject::invokeMethod(
-        m_session,
-        [this]() {
-            const QString name = m_session->name();
-            const QString url = m_session->fileUrl();
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_sessionName = name;
-            m_sessionFileUrl = url;
+        session,
+        [session, texts]() {
+            const QString name = session->name();
+            const QString url = session->fileUrl();
+            std::lock_guard<std::mutex> lock(texts->mutex);
+            texts->name = name;
+            texts->fileUrl = url;
         },
         Qt::QueuedConnection);
 }
@@ -94,14 +102,14 @@ QString ConsolePropertyController::consoleName() const
 
 QString ConsolePropertyController::sessionName() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sessionName;
+    std::lock_guard<std::mutex> lock(m_texts->mutex);
+    return m_texts->name;
 }
 
 QString ConsolePropertyController::sessionFileName() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sessionFileUrl.mid(m_sessionFileUrl.lastIndexOf(QLatin1Char('/')) + 1);
+    std::lock_guard<std::mutex> lock(m_texts->mutex);
+    return m_texts->fileUrl.mid(m_texts->fileUrl.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 ushort ConsolePropertyController::channelCount(Type channel_type) const

@@ -2,6 +2,7 @@
 
 #include "interface/IConsoleControllers.h"
 
+#include <QList>
 #include <QObject>
 
 #include <memory>
@@ -27,6 +28,7 @@ public:
     ConsolePropertyController(std::shared_ptr<IConsoleSettings> settings, OrvennaCore::ISession *session,
                               ISessionManager *sessionManager,
                               std::shared_ptr<IPluginDataRepository> repository);
+    ~ConsolePropertyController() override;
 
     bool isQeskConsole() const override;
     QString consoleName() const override;
@@ -46,15 +48,23 @@ signals:
     void savePluginDataRequest(ushort plugin_id, const QByteArray &data);
 
 private:
+    // The copy the getters answer, shared with the session's connections: a change already being
+    // told on the session's thread when the controller goes still writes into it.
+    struct SessionTexts
+    {
+        mutable std::mutex mutex;
+        QString name;
+        QString fileUrl;
+    };
+
     void keepSessionTexts();
 
     std::shared_ptr<IConsoleSettings> m_settings;
     OrvennaCore::ISession *m_session;
     ISessionManager *m_sessionManager;
     std::shared_ptr<IPluginDataRepository> m_repository;
-    mutable std::mutex m_mutex;
-    QString m_sessionName;
-    QString m_sessionFileUrl;
+    const std::shared_ptr<SessionTexts> m_texts = std::make_shared<SessionTexts>();
+    QList<QMetaObject::Connection> m_textUpdates;
 };
 
 } // namespace Orvenna::Core

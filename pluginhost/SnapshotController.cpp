@@ -23,53 +23,62 @@ SnapshotController::SnapshotController(std::shared_ptr<OrvennaCore::ISnapshotMan
     connect(this, &SnapshotController::sendRenameSnapshotRequest, manager,
             [manager](ushort number, const QString &name) { manager->renameSnapshot(number, name); });
 
-    // The list changes only on the manager's thread, and each change ends in one of these.
+    // The list changes only on the manager's thread, and each change ends in one of these. The
+    // connections are the manager's, so they hold the copy, not the controller.
+    const std::shared_ptr<Copy> copy = m_copy;
     for (auto signal :
          {&OrvennaCore::ISnapshotManager::snapshotCreated, &OrvennaCore::ISnapshotManager::snapshotDeleted,
           &OrvennaCore::ISnapshotManager::snapshotRenamed, &OrvennaCore::ISnapshotManager::snapshotUpdated,
           &OrvennaCore::ISnapshotManager::snapshotLoaded})
-        connect(
-            manager, signal, manager, [this](int) { refresh(); }, Qt::DirectConnection);
-    connect(
-        manager, &OrvennaCore::ISnapshotManager::currentSnapshotChanged, manager, [this]() { refresh(); },
-        Qt::DirectConnection);
+        m_refreshes << connect(
+            manager, signal, manager, [manager, copy](int) { refresh(*manager, *copy); },
+            Qt::DirectConnection);
+    m_refreshes << connect(
+        manager, &OrvennaCore::ISnapshotManager::currentSnapshotChanged, manager,
+        [manager, copy]() { refresh(*manager, *copy); }, Qt::DirectConnection);
     // The first copy is taken on the manager's thread as well.
     QMetaObject::invokeMethod(
-        manager, [this]() { refresh(); }, Qt::QueuedConnection);
+        manager, [manager, copy]() { refresh(*manager, *copy); }, Qt::QueuedConnection);
 }
 
-void SnapshotController::refresh()
+SnapshotController::~SnapshotController()
 {
-    const int count = m_manager->snapshotCount();
+    for (const QMetaObject::Connection &refresh : qAsConst(m_refreshes))
+        disconnect(refresh);
+}
+
+void SnapshotController::refresh(OrvennaCore::ISnapshotManager &manager, Copy &copy)
+{
+    const int count = manager.snapshotCount();
     QHash<ushort, QString> names;
     // Snapshot numbers run without gaps from the default snapshot on.
     for (int number = 0; number <= count + 1; ++number) {
-        const QString name = m_manager->snapshotName(ushort(number));
+        const QString name = manager.snapshotName(ushort(number));
         if (!name.isEmpty())
             names.insert(ushort(number), name);
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_count = count;
-    m_currentNumber = m_manager->currentSnapshotNumber();
-    m_names.swap(names);
+    std::lock_guard<std::mutex> lock(copy.mutex);
+    copy.count = count;
+    copy.currentNumber = manager.currentSnapshotNumber();
+    copy.names.swap(names);
 }
 
 int SnapshotController::snapshotCount() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_count;
+    std::lock_guard<std::mutex> lock(m_copy->mutex);
+    return m_copy->count;
 }
 
 ushort SnapshotController::currentSnapshotNumber() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return ushort(m_currentNumber);
+    std::lock_guard<std::mutex> lock(m_copy->mutex);
+    return ushort(m_copy->currentNumber);
 }
 
 QString SnapshotController::snapshotName(ushort snapshot_number) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_names.value(snapshot_number);
+    std::lock_guard<std::mutex> lock(m_copy->mutex);
+    return m_copy->names.value(snapshot_number);
 }
 
 void SnapshotController::createSnapshot(ushort after)

@@ -3,6 +3,7 @@
 #include "interface/IConsoleControllers.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 
 #include <memory>
@@ -21,6 +22,7 @@ class SnapshotController : public QObject, public Orvenna::ISnapshotController
     Q_OBJECT
 public:
     explicit SnapshotController(std::shared_ptr<OrvennaCore::ISnapshotManager> manager);
+    ~SnapshotController() override;
 
     int snapshotCount() const override;
     ushort currentSnapshotNumber() const override;
@@ -41,14 +43,22 @@ signals:
     void sendRenameSnapshotRequest(ushort snapshot_number, const QString &new_name);
 
 private:
+    // The copy the getters answer. A refresh already running on the manager's thread when the
+    // controller goes still writes into it, so it is shared with the connections.
+    struct Copy
+    {
+        mutable std::mutex mutex;
+        int count = 0;
+        int currentNumber = 0;
+        QHash<ushort, QString> names;
+    };
+
     // Runs on the manager's thread.
-    void refresh();
+    static void refresh(OrvennaCore::ISnapshotManager &manager, Copy &copy);
 
     std::shared_ptr<OrvennaCore::ISnapshotManager> m_manager;
-    mutable std::mutex m_mutex;
-    int m_count = 0;
-    int m_currentNumber = 0;
-    QHash<ushort, QString> m_names;
+    const std::shared_ptr<Copy> m_copy = std::make_shared<Copy>();
+    QList<QMetaObject::Connection> m_refreshes;
 };
 
 } // namespace Orvenna::Core

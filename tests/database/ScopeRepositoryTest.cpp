@@ -80,6 +80,7 @@ TEST_F(ScopeRepositoryTest, ThreeChangesBeforeTheWorkerRunsEndAsTheLastValues)
     Latch latch;
     auto held = worker.load(
         "SELECT 1", [](const SqLiteRow &) {}, [&latch] { latch.wait(); });
+    latch.waitUntilEntered();
     scope->setLoadEqualiserData(false);
     scope->setLoadFilterData(false);
     scope->setLoadEqualiserData(true);

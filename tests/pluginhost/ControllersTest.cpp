@@ -254,6 +254,28 @@ TEST_F(ProgramControllersTest, SnapshotRequestsReturnAtOnceAndApplyOnTheGuiThrea
     EXPECT_TRUE(controller.snapshotName(999).isEmpty());
 }
 
+TEST_F(ProgramControllersTest, ControllersThatGoFirstLeaveTheManagerAndSessionSignalsHarmless)
+{
+    std::shared_ptr<OrvennaCore::ISnapshotManager> manager(run.manager,
+                                                           [](OrvennaCore::ISnapshotManager *) {});
+    auto snapshots = std::make_unique<Orvenna::Core::SnapshotController>(manager);
+    auto properties = std::make_unique<Orvenna::Core::ConsolePropertyController>(
+        run.resolver->consoleSettings(), &run.session(), nullptr,
+        run.resolver->sessionRepositories().pluginData);
+    snapshots.reset();
+    properties.reset();
+
+    const int before = run.manager->snapshotCount();
+    run.manager->createSnapshot(ushort(before));
+    run.settle();
+    run.manager->loadSnapshot(ushort(before + 1));
+    run.settle();
+    run.session().setName(QStringLiteral("After the plug-ins"));
+    run.session().setFileUrl(QStringLiteral("file:///home/engineer/after.session"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(run.manager->snapshotCount(), before + 1);
+}
+
 TEST_F(ProgramControllersTest, SessionTextsPluginDataAndSavesGoThroughTheSessionsThread)
 {
     CountingSessionManager sessionManager;

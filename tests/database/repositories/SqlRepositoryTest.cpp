@@ -115,6 +115,8 @@ TEST_F(SqlRepositoryTest, ChangesMergeIntoOneUpdateAndSaveAndRevertFollowTheSnap
 
     DatabaseTest::Latch latch;
     auto held = worker.onDatabaseThread([&latch](Orvenna::Database::SqLiteConnection *) { latch.wait(); });
+    // A pass that took the first change beside the holding job would write it on its own.
+    latch.waitUntilEntered();
     record->setHighPassFrequency(-10.0f);
     record->setHighPassFrequency(-11.0f);
     record->setHighPassFrequency(-12.0f);
