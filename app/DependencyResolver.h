@@ -98,6 +98,7 @@ class MeterFactory;
 class SessionManager;
 class SocketFactory;
 class SocketStore;
+class SoloChannel;
 class SpectrumAnalyzerFactory;
 class UiLayoutConsole;
 
@@ -165,6 +166,8 @@ public:
     OrvennaCore::IConsole *coreConsole(QObject *parent);
     // The user-interface console over the core console ("uiModel" in QML).
     Console *uiConsole(QObject *parent);
+    // The user-interface session's solo channels 1 and 2, those that are there.
+    QList<SoloChannel *> uiSoloChannels(QObject *parent);
     MeterFactory *uiMeterFactory(QObject *parent);
     SocketFactory *uiSocketFactory(QObject *parent);
     SocketStore *socketStore(QObject *parent);

@@ -3,9 +3,6 @@
 #include "assembly/IConsole.h"
 #include "io/WrexaController.h"
 #include "model/HeadphoneController.h"
-#include "ui/channels/ChannelList.h"
-#include "ui/channels/Console.h"
-#include "ui/channels/Session.h"
 #include "ui/channels/SoloChannel.h"
 #include "ui/io/iotree/CardFactory.h"
 #include "ui/io/iotree/CardModelFactory.h"
@@ -70,10 +67,8 @@ Orvenna::UI::RoutingManager *DependencyResolver::routingManager(QObject *parent)
 {
     if (!m_routingManager) {
         QList<ReceiverSocket *> soloSources;
-        const ChannelList *const channels = qobject_cast<Session *>(uiConsole(parent)->session())->channels();
-        for (Channel *channel : {channels->soloChannel1(), channels->soloChannel2()}) {
-            const auto *solo = qobject_cast<SoloChannel *>(channel);
-            if (solo && solo->altSource())
+        for (const SoloChannel *solo : uiSoloChannels(parent)) {
+            if (solo->altSource())
                 soloSources << solo->altSource()->leftSocket() << solo->altSource()->rightSocket();
         }
         m_routingManager = new Orvenna::UI::RoutingManager(soloSources, parent);

@@ -51,6 +51,7 @@
 #include "ui/channels/SnapshotDetailFactory.h"
 #include "ui/channels/SnapshotFactory.h"
 #include "ui/channels/SnapshotModelFactory.h"
+#include "ui/channels/SoloChannel.h"
 #include "ui/channels/SpectrumAnalyzerFactory.h"
 #include "ui/channels/UiChannelDataProvider.h"
 #include "ui/channels/UiChannelResolver.h"
@@ -80,6 +81,17 @@ Console *DependencyResolver::uiConsole(QObject *parent)
         m_uiConsole = factory->create(coreConsole(parent), parent);
     }
     return m_uiConsole;
+}
+
+QList<SoloChannel *> DependencyResolver::uiSoloChannels(QObject *parent)
+{
+    const ChannelList *const channels = qobject_cast<Session *>(uiConsole(parent)->session())->channels();
+    QList<SoloChannel *> solos;
+    for (Channel *channel : {channels->soloChannel1(), channels->soloChannel2()}) {
+        if (auto *solo = qobject_cast<SoloChannel *>(channel))
+            solos << solo;
+    }
+    return solos;
 }
 
 MeterFactory *DependencyResolver::uiMeterFactory(QObject *parent)

@@ -22,7 +22,6 @@
 #include "recall/SnapshotManager.h"
 #include "ui/channels/BankManager.h"
 #include "ui/channels/CartesianLogarithmicProjection.h"
-#include "ui/channels/ChannelList.h"
 #include "ui/channels/Console.h"
 #include "ui/channels/Input.h"
 #include "ui/channels/OrderedPresetGroupModel.h"
@@ -235,13 +234,10 @@ void Program::setContextProperties(QQmlContext *context)
 
 CombinedMeter *Program::soloMeter() const
 {
-    const ChannelList *const channels =
-        qobject_cast<Session *>(m_resolver->uiConsole(m_application)->session())->channels();
-    const auto *first = qobject_cast<SoloChannel *>(channels->soloChannel1());
-    const auto *second = qobject_cast<SoloChannel *>(channels->soloChannel2());
-    if (!first || !second || !first->input() || !second->input())
+    const QList<SoloChannel *> solos = m_resolver->uiSoloChannels(m_application);
+    if (solos.size() != 2 || !solos[0]->input() || !solos[1]->input())
         return nullptr;
-    return new CombinedMeter(first->input()->meter(), second->input()->meter(), m_application);
+    return new CombinedMeter(solos[0]->input()->meter(), solos[1]->input()->meter(), m_application);
 }
 
 } // namespace UserInterface

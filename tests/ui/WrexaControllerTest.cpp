@@ -5,10 +5,8 @@
 
 #include "io/iotree/CardTypeClass.h"
 #include "io/iotree/FilteredPortModel.h"
-#include "io/iotree/HeadphonesFactory.h"
 #include "io/iotree/IODeviceModel.h"
 #include "io/iotree/IOModel.h"
-#include "io/iotree/IOModelFactory.h"
 #include "io/iotree/Port.h"
 #include "io/iotree/PortModel.h"
 #include "io/wrexa/CardOptionModel.h"
@@ -27,7 +25,6 @@
 #include "io/FirmwareStore.h"
 #include "io/WrexaController.h"
 #include "io/common/IWrexaController.h"
-#include "model/HeadphoneController.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
