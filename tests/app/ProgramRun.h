@@ -126,11 +126,15 @@ struct ProgramRun
         settle();
     }
 
-    // Recalls and waits for the recall and its fades to end.
+    // Recalls and waits for the recall and its fades to end. A fade's last step is handed to
+    // the database on the crossfade clock's thread after its value shows, so a save must wait
+    // for the clock to stop rather than for the values.
     void recall(ushort number)
     {
         manager->loadSnapshot(number);
         settle();
+        if (!settleUntil([this] { return !fading(); }))
+            ADD_FAILURE() << "the fades of snapshot " << number << " did not end";
     }
 
     // True while the crossfade clock still ticks for the fades of the last recall.
