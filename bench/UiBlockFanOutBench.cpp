@@ -1,24 +1,10 @@
-// A recall's writes into the blocks of every input channel, with the user-interface block wrappers
-// over them and a counting slot on every wrapper signal, against the same writes into a console
-// that no wrapper watches.
+// A recall's writes into every input channel and its blocks and a level into every meter, with the
+// whole console wrapped as the user interface wraps it and a counting slot on every wrapper
+// signal, against the same writes into a console that no wrapper watches.
 
 #include "BenchSmoke.h"
 
-#include "tests/ui/BlockTestSupport.h"
-
-#include "channels/ChannelBusSend.h"
-#include "channels/ChannelBusSends.h"
-#include "channels/DynamicsProcessor.h"
-#include "channels/Equaliser.h"
-#include "channels/EqualiserBand.h"
-#include "channels/EqualiserBands.h"
-#include "channels/Input.h"
-#include "channels/Insert.h"
-#include "channels/KeyedDynamics.h"
-#include "channels/MultiDynamics.h"
-#include "channels/Output.h"
-#include "channels/Pan.h"
-#include "channels/Valvix.h"
+#include "tests/ui/ChannelLayerFixture.h"
 
 #include "model/IChannelBusSend.h"
 #include "model/IChannelBusSends.h"
@@ -28,15 +14,19 @@
 #include "model/IInput.h"
 #include "model/IInsert.h"
 #include "model/IKeyedDynamics.h"
+#include "model/IMeter.h"
 #include "model/IMultiBandDynamics.h"
 #include "model/IOutput.h"
 #include "model/IPanner.h"
 #include "model/IValvix.h"
+#include "model/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,57 +53,64 @@ void countSignals(QObject *wrapper, Counter *counter)
     }
 }
 
+// The wrappers are owned by the core objects they wrap; their classes are the user interface's.
+bool isWrapper(const QObject *object)
+{
+    const QLatin1String name(object->metaObject()->className());
+    return name.startsWith(QLatin1String("UserInterface::")) ||
+           name.startsWith(QLatin1String("Orvenna::UI::"));
+}
+
+// Every meter the console made, in the order of their ids.
+std::vector<std::shared_ptr<OrvennaCore::IMeter>> metersOf(const Orvenna::Core::MeterStore &store)
+{
+    std::vector<std::shared_ptr<OrvennaCore::IMeter>> meters;
+    for (quint64 id = 1, misses = 0; misses < 64; ++id) {
+        if (auto meter = store.findById(id).lock()) {
+            meters.push_back(std::move(meter));
+            misses = 0;
+        } else {
+            ++misses;
+        }
+    }
+    meters.resize(Bench::sized(meters.size(), std::size_t(8)));
+    return meters;
+}
+
+QVector<OrvennaCore::IInputChannel *> inputsOf(OrvennaCore::ISession *session)
+{
+    const auto &all = session->inputChannels();
+    return all.mid(0, Bench::sized(int(all.size()), 1));
+}
+
+// A console that no wrapper watches.
 struct Console
 {
     Console() { assembly.state.applySessionDefaults(); }
-
-    QVector<OrvennaCore::IInputChannel *> inputs() const
-    {
-        const auto &all = console->session()->inputChannels();
-        return all.mid(0, Bench::sized(int(all.size()), 1));
-    }
 
     TestSupport::ConsoleAssembly assembly;
     QObject owner;
     OrvennaCore::IConsole *console = assembly.consoleFactory.createConsole(&owner);
 };
 
-// Every block wrapper of a channel, as the channel factory builds them.
-void wrap(OrvennaCore::IInputChannel *channel, UiBlocksTest::BlockFactories &factories, Counter *counter)
-{
-    QList<QObject *> wrappers;
-    wrappers << factories.inputs.create(channel->input(), channel)
-             << factories.valvixes.create(channel->valvix(), channel)
-             << factories.inserts.create(channel->preInsert(), channel)
-             << factories.inserts.create(channel->postInsert(), channel);
-    auto *output = factories.outputs.create(channel->output(), channel->panner(), channel);
-    wrappers << output << output->pan();
-    auto *equaliser = factories.equalisers.create(channel->equaliser(), channel);
-    wrappers << equaliser << equaliser->bands();
-    for (int i = 0; i < equaliser->bands()->count(); ++i)
-        wrappers << equaliser->bands()->at(i);
-    auto *keyed = factories.dynamics.createKeyedDynamics(channel->keyedDynamics(), channel);
-    auto *multi = factories.dynamics.createMultiDynamics(channel->multiBandDynamics(), channel);
-    wrappers << keyed << keyed->processor() << multi;
-    for (QObject *band : multi->multiBandProcessors())
-        wrappers << band;
-    auto *sends = factories.sendLists.create(channel->busSends(), channel);
-    wrappers << sends;
-    for (int i = 0; i < sends->rowCount(); ++i)
-        wrappers << sends->itemAt(i);
-    for (QObject *wrapper : wrappers)
-        countSignals(wrapper, counter);
-}
-
-// One recalled value into each forwarded property; returns the number of writes.
-long long recall(const QVector<OrvennaCore::IInputChannel *> &channels, bool odd)
+// One recalled value into each forwarded property of the input channels and one level into
+// every meter; returns the number of writes.
+long long recall(const QVector<OrvennaCore::IInputChannel *> &channels,
+                 const std::vector<std::shared_ptr<OrvennaCore::IMeter>> &meters, bool odd)
 {
     const float step = odd ? 1.0f : 0.0f;
     long long writes = 0;
     for (OrvennaCore::IInputChannel *channel : channels) {
+        channel->faderGainProperty.set(-10.0f - step, false, LoadedOrigin);
+        channel->crossfadeTimeProperty.set(std::chrono::milliseconds(odd ? 200 : 100), false, LoadedOrigin);
+        channel->eqDynamicsOrderProperty.set(
+            odd ? Orvenna::Core::DynamicsFirst : Orvenna::Core::EqualiserFirst, false, LoadedOrigin);
+        channel->automixWeightProperty.set(-2.0f - step, false, LoadedOrigin);
+        writes += 4;
         OrvennaCore::IInput *input = channel->input();
         input->trimProperty.set(2.0f + step, false, LoadedOrigin);
         input->delayProperty.set(0.01f + step * 0.01f, false, LoadedOrigin);
+        input->delayEnabledProperty.set(odd, false, LoadedOrigin);
         input->balanceProperty.set(0.1f + step * 0.1f, false, LoadedOrigin);
         input->widthProperty.set(0.2f + step * 0.1f, false, LoadedOrigin);
         channel->valvix()->driveProperty.set(2.0f + step, false, LoadedOrigin);
@@ -121,7 +118,7 @@ long long recall(const QVector<OrvennaCore::IInputChannel *> &channels, bool odd
         channel->postInsert()->returnTrimProperty.set(1.0f + step, false, LoadedOrigin);
         channel->output()->trimProperty.set(-2.0f - step, false, LoadedOrigin);
         channel->panner()->balanceProperty.set(0.3f + step * 0.1f, false, LoadedOrigin);
-        writes += 9;
+        writes += 10;
         for (OrvennaCore::IEqualiserBand *band : channel->equaliser()->bands()) {
             band->gainProperty.set(3.0f + step, false, LoadedOrigin);
             ++writes;
@@ -135,33 +132,39 @@ long long recall(const QVector<OrvennaCore::IInputChannel *> &channels, bool odd
             ++writes;
         }
     }
-    return writes;
+    const quint32 level = odd ? 180 : 120;
+    for (const auto &meter : meters)
+        meter->setLevel(level);
+    return writes + static_cast<long long>(meters.size());
 }
 
 void BM_RecallFanOut_Baseline(benchmark::State &state)
 {
     Console console;
-    const auto channels = console.inputs();
+    const auto channels = inputsOf(console.console->session());
+    const auto meters = metersOf(*console.assembly.channels.meterStore);
     long long writes = 0;
     bool odd = false;
     for (auto _ : state)
-        writes += recall(channels, odd = !odd);
+        writes += recall(channels, meters, odd = !odd);
     state.counters["writes"] = benchmark::Counter(double(writes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RecallFanOut_Baseline)->Unit(benchmark::kMillisecond);
 
 void BM_RecallFanOut_Wrapped(benchmark::State &state)
 {
-    Console console;
-    UiBlocksTest::BlockFactories factories(&console.assembly.state);
+    // Every channel wrapped with its blocks and meters, as the root builds the channel layer.
+    UiTest::ChannelLayer layer;
     Counter counter;
-    const auto channels = console.inputs();
-    for (OrvennaCore::IInputChannel *channel : channels)
-        wrap(channel, factories, &counter);
+    for (QObject *object : layer.owner.findChildren<QObject *>())
+        if (isWrapper(object))
+            countSignals(object, &counter);
+    const auto channels = inputsOf(layer.session);
+    const auto meters = metersOf(*layer.assembly.channels.meterStore);
     long long writes = 0;
     bool odd = false;
     for (auto _ : state)
-        writes += recall(channels, odd = !odd);
+        writes += recall(channels, meters, odd = !odd);
     state.counters["writes"] = benchmark::Counter(double(writes), benchmark::Counter::kAvgIterations);
     state.counters["signalsPerWrite"] = writes ? double(counter.count) / double(writes) : 0.0;
 }

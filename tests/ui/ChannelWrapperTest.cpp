@@ -416,6 +416,14 @@ TEST_F(ChannelWrapperTest, AuxMembersAtTheSilentGainAreFilteredOut)
     const int shown = members->rowCount();
     member->setGain(-150.0f);
     EXPECT_EQ(members->rowCount(), shown - 1);
+    // The row's own change brings it back, and so does its enabled flag.
+    member->setGain(-10.0f);
+    EXPECT_EQ(members->rowCount(), shown);
+    member->setEnabled(false);
+    EXPECT_EQ(members->rowCount(), shown - 1);
+    member->setEnabled(true);
+    EXPECT_EQ(members->rowCount(), shown);
+    member->setGain(-150.0f);
     members->setFilterDisabledMembers(false);
     EXPECT_EQ(members->rowCount(), members->sourceModel()->rowCount());
 

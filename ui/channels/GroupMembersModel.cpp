@@ -85,12 +85,10 @@ GroupMembersModel *GroupMembersModelFactory::create(const OrvennaCore::IBusMembe
     }
     auto *base = new GroupMembersBaseModel(wrappers, parent);
     auto *proxy = new GroupMembersModel(base, parent);
-    for (GroupMember *member : qAsConst(wrappers)) {
-        connect(member, &GroupMember::enabledChanged, proxy, [base, proxy, member] {
-            base->memberChanged(member);
-            proxy->refilter();
-        });
-    }
+    // The proxy filters dynamically: the changed row's dataChanged re-evaluates its filter, so
+    // one member's change costs one row, not a pass over all of them.
+    for (GroupMember *member : qAsConst(wrappers))
+        connect(member, &GroupMember::enabledChanged, base, [base, member] { base->memberChanged(member); });
     return proxy;
 }
 

@@ -51,7 +51,6 @@ public:
 
     bool filterDisabledMembers() const { return m_filterDisabledMembers; }
     void setFilterDisabledMembers(bool filter);
-    void refilter() { invalidateFilter(); }
 
 signals:
     void filterDisabledMembersChanged();
