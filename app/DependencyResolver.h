@@ -119,6 +119,8 @@ public:
         std::function<std::shared_ptr<Orvenna::Database::SqlWorker>(bool cleanStart)> database;
         // How long after the main window loads the core plug-ins start.
         int pluginStartDelay = 2000;
+        // How long the shut-down waits for each of the core, engine and plug-in threads.
+        unsigned long threadWaitBound = 1000;
     };
 
     // Objects that QML creates reach the root and the application through this record.

@@ -227,9 +227,9 @@ void DependencyResolver::quitThreads()
 
 void DependencyResolver::waitForThreads()
 {
-    waitOrKeep(m_coreThread, "Waiting core thread to finish...", 1000);
-    waitOrKeep(m_engineThread, "Waiting engine thread to finish...", 1000);
-    waitOrKeep(m_pluginThread, "Waiting plugin thread to finish...", 1000);
+    waitOrKeep(m_coreThread, "Waiting core thread to finish...", m_seams.threadWaitBound);
+    waitOrKeep(m_engineThread, "Waiting engine thread to finish...", m_seams.threadWaitBound);
+    waitOrKeep(m_pluginThread, "Waiting plugin thread to finish...", m_seams.threadWaitBound);
     if (m_database && m_database->isRunning()) {
         qDebug() << "Waiting session thread to finish...";
         // Every accepted write reaches the file before the program ends.

@@ -76,6 +76,8 @@ inline std::unique_ptr<UserInterface::DependencyResolver> startedRoot(QObject &a
 {
     UserInterface::DependencyResolver::Seams seams;
     seams.database = [](bool cleanStart) { return std::make_shared<DatabaseTest::TestWorker>(cleanStart); };
+    // A slow engine side, as under ThreadSanitizer, ends before the next root starts.
+    seams.threadWaitBound = 60000;
     auto root =
         std::make_unique<UserInterface::DependencyResolver>(QStringList{"pelmora"}, &application, seams);
     if (!root->initialise(&application, false, false))
