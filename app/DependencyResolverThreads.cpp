@@ -249,6 +249,12 @@ void DependencyResolver::keepWhatRunningThreadsUse()
         keepUntilExit(std::move(m_cardSlotController));
         keepUntilExit(std::move(m_cardSlotEmulation));
         keepUntilExit(m_localAudioSocketController);
+        // The card-slot logger asks the settings, and they the console status, on every line; the
+        // status belongs to the application, which may go first.
+        if (m_consoleStatus) {
+            m_consoleStatus->setParent(nullptr);
+            keepUntilExit(std::shared_ptr<QObject>(m_consoleStatus));
+        }
     }
     if (!m_coreThread)
         keepUntilExit(std::shared_ptr<Orvenna::Core::DependencyResolver>(std::move(m_coreResolver)));

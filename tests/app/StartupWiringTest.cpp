@@ -1,6 +1,7 @@
 #include "app/CoreThreadResolver.h"
 #include "app/DependencyResolver.h"
 
+#include "assembly/ConsoleSettings.h"
 #include "assembly/CrossfadeManager.h"
 #include "database/SqlWorker.h"
 #include "engine/CoreEngineConnector.h"
@@ -15,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -61,17 +64,19 @@ protected:
     }
     ~StartupWiringTest() override { QStandardPaths::setTestModeEnabled(true); }
 
-    // Blocks the object's thread for the given time; returns once the thread is held, so that a quit
-    // cannot end its loop first.
-    static void hold(QObject *object, unsigned long milliseconds)
+    // Blocks the object's thread for the given time, then runs the follow-up there; returns once the
+    // thread is held, so that a quit cannot end its loop first.
+    static void hold(QObject *object, unsigned long milliseconds, std::function<void()> then = {})
     {
         auto held = std::make_shared<std::promise<void>>();
         std::future<void> started = held->get_future();
         QMetaObject::invokeMethod(
             object,
-            [held, milliseconds] {
+            [held, milliseconds, then = std::move(then)] {
                 held->set_value();
                 QThread::msleep(milliseconds);
+                if (then)
+                    then();
             },
             Qt::QueuedConnection);
         started.wait();
@@ -206,6 +211,30 @@ TEST_F(StartupWiringTest, AThreadBusyPastItsWaitIsKeptNotDestroyed)
     bool kept = false;
     for (const QString &line : LogLines::lines())
         kept = kept || line.contains("CoreThread\" did not finish");
+    EXPECT_TRUE(kept);
+}
+
+// A kept engine thread goes on running after the root and the application object are gone; its
+// card-slot logger asks the settings for the logging level on every line.
+TEST_F(StartupWiringTest, AnEngineThreadKeptPastItsWaitStillReadsItsSettings)
+{
+    LogLines log;
+    QThread *engine = nullptr;
+    std::atomic<int> level{-1};
+    {
+        QObject ownApplication;
+        UserInterface::DependencyResolver threads({"pelmora"}, &ownApplication);
+        ASSERT_TRUE(threads.initialise(&ownApplication, false, false));
+        engine = &threads.engineThread();
+        const std::shared_ptr<Orvenna::Core::ConsoleSettings> settings = threads.consoleSettings();
+        hold(threads.engine().get(), 1500, [settings, &level] { level = settings->cardSlotLoggingLevel(); });
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(engine->wait(10000));
+    EXPECT_EQ(level.load(), 1);
+    bool kept = false;
+    for (const QString &line : LogLines::lines())
+        kept = kept || line.contains("EngineThread\" did not finish");
     EXPECT_TRUE(kept);
 }
 
