@@ -53,24 +53,18 @@ ConsolePropertyController::ConsolePropertyController(std::shared_ptr<IConsoleSet
     keepSessionTexts();
 }
 
-ConsolePropertyController::~ConsolePropertyController()
-{
-    for (const QMetaObject::Connection &update : qAsConst(m_textUpdates))
-        disconnect(update);
-}
-
 void ConsolePropertyController::keepSessionTexts()
 {
     const std::shared_ptr<SessionTexts> texts = m_texts;
-    m_textUpdates << connect(
-        m_session, &OrvennaCore::ISession::nameChanged, m_session,
+    connect(
+        m_session, &OrvennaCore::ISession::nameChanged, &m_textUpdates,
         [texts](const QString &name) {
             std::lock_guard<std::mutex> lock(texts->mutex);
             texts->name = name;
         },
         Qt::DirectConnection);
-    m_textUpdates << connect(
-        m_session, &OrvennaCore::ISession::fileUrlChanged, m_session,
+    connect(
+        m_session, &OrvennaCore::ISession::fileUrlChanged, &m_textUpdates,
         [texts](const QString &url) {
             std::lock_guard<std::mutex> lock(texts->mutex);
             texts->fileUrl = url;

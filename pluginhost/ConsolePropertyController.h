@@ -2,7 +2,6 @@
 
 #include "interface/IConsoleControllers.h"
 
-#include <QList>
 #include <QObject>
 
 #include <memory>
@@ -28,7 +27,6 @@ public:
     ConsolePropertyController(std::shared_ptr<IConsoleSettings> settings, OrvennaCore::ISession *session,
                               ISessionManager *sessionManager,
                               std::shared_ptr<IPluginDataRepository> repository);
-    ~ConsolePropertyController() override;
 
     bool isQeskConsole() const override;
     QString consoleName() const override;
@@ -64,7 +62,8 @@ private:
     ISessionManager *m_sessionManager;
     std::shared_ptr<IPluginDataRepository> m_repository;
     const std::shared_ptr<SessionTexts> m_texts = std::make_shared<SessionTexts>();
-    QList<QMetaObject::Connection> m_textUpdates;
+    // The context of the session's connections to the copy: they end with the controller.
+    QObject m_textUpdates{this};
 };
 
 } // namespace Orvenna::Core

@@ -23,28 +23,22 @@ SnapshotController::SnapshotController(std::shared_ptr<OrvennaCore::ISnapshotMan
     connect(this, &SnapshotController::sendRenameSnapshotRequest, manager,
             [manager](ushort number, const QString &name) { manager->renameSnapshot(number, name); });
 
-    // The list changes only on the manager's thread, and each change ends in one of these. The
-    // connections are the manager's, so they hold the copy, not the controller.
+    // The list changes only on the manager's thread, and each change ends in one of these. A refresh
+    // may still run there as the controller goes, so they hold the copy, not the controller.
     const std::shared_ptr<Copy> copy = m_copy;
     for (auto signal :
          {&OrvennaCore::ISnapshotManager::snapshotCreated, &OrvennaCore::ISnapshotManager::snapshotDeleted,
           &OrvennaCore::ISnapshotManager::snapshotRenamed, &OrvennaCore::ISnapshotManager::snapshotUpdated,
           &OrvennaCore::ISnapshotManager::snapshotLoaded})
-        m_refreshes << connect(
-            manager, signal, manager, [manager, copy](int) { refresh(*manager, *copy); },
+        connect(
+            manager, signal, &m_refreshes, [manager, copy](int) { refresh(*manager, *copy); },
             Qt::DirectConnection);
-    m_refreshes << connect(
-        manager, &OrvennaCore::ISnapshotManager::currentSnapshotChanged, manager,
+    connect(
+        manager, &OrvennaCore::ISnapshotManager::currentSnapshotChanged, &m_refreshes,
         [manager, copy]() { refresh(*manager, *copy); }, Qt::DirectConnection);
     // The first copy is taken on the manager's thread as well.
     QMetaObject::invokeMethod(
         manager, [manager, copy]() { refresh(*manager, *copy); }, Qt::QueuedConnection);
-}
-
-SnapshotController::~SnapshotController()
-{
-    for (const QMetaObject::Connection &refresh : qAsConst(m_refreshes))
-        disconnect(refresh);
 }
 
 void SnapshotController::refresh(OrvennaCore::ISnapshotManager &manager, Copy &copy)

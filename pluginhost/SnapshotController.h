@@ -3,7 +3,6 @@
 #include "interface/IConsoleControllers.h"
 
 #include <QHash>
-#include <QList>
 #include <QObject>
 
 #include <memory>
@@ -22,7 +21,6 @@ class SnapshotController : public QObject, public Orvenna::ISnapshotController
     Q_OBJECT
 public:
     explicit SnapshotController(std::shared_ptr<OrvennaCore::ISnapshotManager> manager);
-    ~SnapshotController() override;
 
     int snapshotCount() const override;
     ushort currentSnapshotNumber() const override;
@@ -58,7 +56,8 @@ private:
 
     std::shared_ptr<OrvennaCore::ISnapshotManager> m_manager;
     const std::shared_ptr<Copy> m_copy = std::make_shared<Copy>();
-    QList<QMetaObject::Connection> m_refreshes;
+    // The context of the manager's connections to the copy: they end with the controller.
+    QObject m_refreshes{this};
 };
 
 } // namespace Orvenna::Core

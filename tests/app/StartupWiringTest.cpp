@@ -16,11 +16,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,22 @@ public:
     {
         std::lock_guard<std::mutex> lock(s_mutex);
         return s_lines;
+    }
+
+    static bool anyContains(const char *text)
+    {
+        const QStringList all = lines();
+        return std::any_of(all.begin(), all.end(),
+                           [text](const QString &line) { return line.contains(text); });
+    }
+
+    static std::vector<std::string> startingWith(const char *prefix)
+    {
+        std::vector<std::string> found;
+        for (const QString &line : lines())
+            if (line.startsWith(prefix))
+                found.push_back(line.toStdString());
+        return found;
     }
 
 private:
@@ -148,10 +167,7 @@ TEST_F(StartupWiringTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUns
         hold(threads.engine().get(), 600);
         QThread::msleep(20);
     }
-    std::vector<std::string> waits;
-    for (const QString &line : LogLines::lines())
-        if (line.startsWith("Waiting "))
-            waits.push_back(line.toStdString());
+    const std::vector<std::string> waits = LogLines::startingWith("Waiting ");
     EXPECT_THAT(waits,
                 testing::ElementsAre("Waiting core thread to finish...", "Waiting engine thread to finish...",
                                      "Waiting session thread to finish..."));
@@ -175,10 +191,7 @@ TEST_F(StartupWiringTest, AStartedPluginThreadIsWaitedForAfterTheEngineThread)
         hold(host.get(), 1200);
         QThread::msleep(20);
     }
-    std::vector<std::string> waits;
-    for (const QString &line : LogLines::lines())
-        if (line.startsWith("Waiting "))
-            waits.push_back(line.toStdString());
+    const std::vector<std::string> waits = LogLines::startingWith("Waiting ");
     EXPECT_THAT(waits, testing::ElementsAre(
                            "Waiting core thread to finish...", "Waiting engine thread to finish...",
                            "Waiting plugin thread to finish...", "Waiting session thread to finish..."));
@@ -208,10 +221,7 @@ TEST_F(StartupWiringTest, AThreadBusyPastItsWaitIsKeptNotDestroyed)
         QThread::msleep(20);
     }
     EXPECT_TRUE(core->wait(10000));
-    bool kept = false;
-    for (const QString &line : LogLines::lines())
-        kept = kept || line.contains("CoreThread\" did not finish");
-    EXPECT_TRUE(kept);
+    EXPECT_TRUE(LogLines::anyContains("CoreThread\" did not finish"));
 }
 
 // A kept engine thread goes on running after the root and the application object are gone; its
@@ -232,10 +242,7 @@ TEST_F(StartupWiringTest, AnEngineThreadKeptPastItsWaitStillReadsItsSettings)
     }
     ASSERT_TRUE(engine->wait(10000));
     EXPECT_EQ(level.load(), 1);
-    bool kept = false;
-    for (const QString &line : LogLines::lines())
-        kept = kept || line.contains("EngineThread\" did not finish");
-    EXPECT_TRUE(kept);
+    EXPECT_TRUE(LogLines::anyContains("EngineThread\" did not finish"));
 }
 
 TEST_F(StartupWiringTest, AnEngineSideNotBuiltInTimeFailsStartUp)
@@ -244,10 +251,7 @@ TEST_F(StartupWiringTest, AnEngineSideNotBuiltInTimeFailsStartUp)
     UserInterface::DependencyResolver threads({"pelmora"}, &application,
                                               {10000, std::chrono::milliseconds(0), {}});
     EXPECT_FALSE(threads.initialise(&application, false, false));
-    bool named = false;
-    for (const QString &line : LogLines::lines())
-        named = named || line.contains("EngineThread did not build");
-    EXPECT_TRUE(named);
+    EXPECT_TRUE(LogLines::anyContains("EngineThread did not build"));
 }
 
 } // namespace
