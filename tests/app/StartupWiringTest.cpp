@@ -161,8 +161,14 @@ TEST_F(StartupWiringTest, TeardownWaitsForEachRunningThreadInOrderAndSkipsTheUns
         UserInterface::DependencyResolver threads({"pelmora"}, &application);
         ASSERT_TRUE(threads.initialise(&application, false, false));
         threads.database()->openSession(false).wait();
+        // Busy until well after the engine thread has ended, however slow its teardown.
+        QThread *const engine = &threads.engineThread();
         threads.database()->load(
-            "SELECT 1", [](const Orvenna::Database::SqLiteRow &) {}, [] { QThread::msleep(3000); });
+            "SELECT 1", [](const Orvenna::Database::SqLiteRow &) {},
+            [engine] {
+                engine->wait(30000);
+                QThread::msleep(1000);
+            });
         hold(&threads.coreResolver(), 200);
         hold(threads.engine().get(), 600);
         QThread::msleep(20);
