@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace {
 
 using namespace PluginHostTest;
@@ -194,8 +196,20 @@ TEST(CorePluginHostTest, ReleasedWhileItsThreadRunsTheHostIsDeletedOnThatThread)
     folder.place(QStringLiteral("core_echo"), QStringLiteral("a"));
     PluginThreadRun run(partsFor(folder.settings()));
     QPointer<QObject> host(&run.host());
+    // The plug-in thread is held until this thread has looked, so a deletion there cannot come first.
+    std::promise<void> held;
+    std::promise<void> looked;
+    QMetaObject::invokeMethod(
+        &run.host(),
+        [&held, wait = looked.get_future().share()] {
+            held.set_value();
+            wait.wait();
+        },
+        Qt::QueuedConnection);
+    held.get_future().wait();
     run.releaseHost();
     EXPECT_FALSE(host.isNull()) << "not deleted on the GUI thread";
+    looked.set_value();
     run.drain();
     EXPECT_TRUE(host.isNull());
 }
