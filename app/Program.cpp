@@ -90,6 +90,16 @@ QString Program::messagePattern()
 
 bool Program::start()
 {
+    return start(WindowLoad::Load);
+}
+
+bool Program::startWithoutWindow()
+{
+    return start(WindowLoad::Skip);
+}
+
+bool Program::start(WindowLoad window)
+{
     QCoreApplication::setOrganizationName(QStringLiteral("Tervane"));
     QCoreApplication::setOrganizationDomain(QString::fromLatin1(ConsoleApplication::OrganisationDomain));
     QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
@@ -125,14 +135,15 @@ bool Program::start()
     m_soloMeter = soloMeter();
     m_resolver->bankManager(application);
 
-    m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
-    setContextProperties(m_qmlEngine->rootContext());
-
     m_aboutToQuit = QObject::connect(
         application, &QCoreApplication::aboutToQuit, application, [this] { onAboutToQuit(); },
         Qt::DirectConnection);
-    QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, application, &QCoreApplication::quit);
-    m_qmlEngine->load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
+    if (window == WindowLoad::Load) {
+        m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
+        applyContextProperties(m_qmlEngine->rootContext());
+        QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, application, &QCoreApplication::quit);
+        m_qmlEngine->load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
+    }
 
     m_resolver->sessionManager(application)->loadAutosaveSession();
     // The host lives on "PluginThread", so the plug-ins start there. The timer stays with the
@@ -181,7 +192,7 @@ void Program::writeStartupLog() const
     qDebug() << "======================";
 }
 
-void Program::setContextProperties(QQmlContext *context)
+void Program::applyContextProperties(QQmlContext *context)
 {
     ConsoleApplication *const application = m_application;
     DependencyResolver &root = *m_resolver;

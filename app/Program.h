@@ -44,6 +44,10 @@ public:
 
     // False when start-up could not complete; the program then ends with a non-zero code.
     bool start();
+    // The same start-up without the root window, for an engine made elsewhere (the QML tests),
+    // which takes the program's context properties from applyContextProperties.
+    bool startWithoutWindow();
+    void applyContextProperties(QQmlContext *context);
     int exec();
 
     ConsoleApplication &application() const { return *m_application; }
@@ -54,8 +58,10 @@ public:
     static QString messagePattern();
 
 private:
+    enum class WindowLoad { Load, Skip };
+
+    bool start(WindowLoad window);
     void writeStartupLog() const;
-    void setContextProperties(QQmlContext *context);
     // The solo channels' input meters joined; null when a solo channel lacks one.
     CombinedMeter *soloMeter() const;
     void onAboutToQuit();
