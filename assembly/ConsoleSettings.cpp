@@ -20,7 +20,7 @@ void ConsoleSettings::load()
 {
     m_rackAutoUpdate = m_store.value(QString::fromLatin1(RackAutoUpdateKey), m_rackAutoUpdate).toBool();
     m_cardSlotLoggingLevel =
-        m_store.value(QString::fromLatin1(CardSlotLoggingLevelKey), m_cardSlotLoggingLevel).toInt();
+        m_store.value(QString::fromLatin1(CardSlotLoggingLevelKey), m_cardSlotLoggingLevel.load()).toInt();
 }
 
 bool ConsoleSettings::rackAutoUpdate() const
@@ -31,7 +31,7 @@ bool ConsoleSettings::rackAutoUpdate() const
 int ConsoleSettings::cardSlotLoggingLevel() const
 {
     if (m_consoleInfo && m_consoleInfo->inDeveloperMode())
-        return m_cardSlotLoggingLevel;
+        return m_cardSlotLoggingLevel.load(std::memory_order_relaxed);
     return 1;
 }
 
@@ -181,9 +181,8 @@ void ConsoleSettings::setRackAutoUpdate(bool enabled)
 
 void ConsoleSettings::setCardSlotLoggingLevel(int level)
 {
-    if (level == m_cardSlotLoggingLevel)
+    if (m_cardSlotLoggingLevel.exchange(level, std::memory_order_relaxed) == level)
         return;
-    m_cardSlotLoggingLevel = level;
     m_store.setValue(QString::fromLatin1(CardSlotLoggingLevelKey), level);
     m_store.sync();
 }

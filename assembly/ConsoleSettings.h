@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 namespace Orvenna::Core {
@@ -70,7 +71,8 @@ private:
     std::shared_ptr<IConsoleInfo> m_consoleInfo;
     QVector<quint16> m_serverConnections;
     bool m_rackAutoUpdate = true;
-    int m_cardSlotLoggingLevel = 1;
+    // Read by the card-slot logger on "EngineThread" while the developer menu may change it.
+    std::atomic<int> m_cardSlotLoggingLevel{1};
 };
 
 } // namespace Orvenna::Core

@@ -70,9 +70,8 @@ QString ConsoleStatus::name() const
 
 void ConsoleStatus::setInDeveloperMode(bool developerMode)
 {
-    if (developerMode == m_developerMode)
+    if (m_developerMode.exchange(developerMode, std::memory_order_relaxed) == developerMode)
         return;
-    m_developerMode = developerMode;
     emit inDeveloperModeChanged();
     qDebug() << "Developer mode turned:" << (developerMode ? "ON" : "OFF");
 }
@@ -120,7 +119,7 @@ QString ConsoleStatus::date() const
 
 QString ConsoleStatus::author() const
 {
-    if (m_developerMode)
+    if (inDeveloperMode())
         return QString(m_build.author).replace(QLatin1Char('_'), QLatin1Char(' '));
     return QString(m_build.author).remove(QRegularExpression(QStringLiteral("[^A-Z]")));
 }

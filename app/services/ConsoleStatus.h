@@ -8,7 +8,9 @@
 
 #include <QHostAddress>
 #include <QObject>
+
 #include <QTimer>
+#include <atomic>
 
 class QRegExpValidator;
 
@@ -49,7 +51,8 @@ public:
     bool isQeskConsole() const override;
     QString consoleName() const override;
     quint32 consoleId() const override;
-    bool inDeveloperMode() const override { return m_developerMode; }
+    // Read by the engine side on its own thread while the menus may switch it.
+    bool inDeveloperMode() const override { return m_developerMode.load(std::memory_order_relaxed); }
     bool isOfflineEditor() const override { return true; }
 
     bool isConsole() const { return !isOfflineEditor(); }
@@ -99,7 +102,7 @@ private:
     bool isBuildWithoutVersion() const { return m_build.version == m_build.hash; }
 
     EepromUtil m_eeprom;
-    bool m_developerMode;
+    std::atomic<bool> m_developerMode;
     BuildInformation m_build;
     IAddressSource *m_addressSource;
     QTimer m_refreshTimer;
