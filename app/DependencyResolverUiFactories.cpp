@@ -27,6 +27,7 @@
 #include "ui/channels/EqualiserBandsFactory.h"
 #include "ui/channels/EqualiserFactory.h"
 #include "ui/channels/GlobalScopeFactory.h"
+#include "ui/channels/GraphicEqItem.h"
 #include "ui/channels/GraphicEqItemFactory.h"
 #include "ui/channels/GraphicEqModelFactory.h"
 #include "ui/channels/GroupMember.h"
@@ -215,8 +216,12 @@ Orvenna::UI::PresetManager *DependencyResolver::uiPresetManager(QObject *parent)
 
 GangManager *DependencyResolver::uiGangManager(QObject *parent)
 {
-    if (!m_uiGangManager)
+    if (!m_uiGangManager) {
         m_uiGangManager = new GangManager(coreGangManager(), parent);
+        // Without a parent, as the manager's channel gangs: QML owns the gang object.
+        m_uiGangManager->setGraphicEqGangMaker(
+            [](auto coreGang) { return new GraphicEqGang(std::move(coreGang)); });
+    }
     return m_uiGangManager;
 }
 

@@ -58,7 +58,11 @@ public:
     static QString messagePattern();
 
 private:
-    enum class WindowLoad { Load, Skip };
+    enum class WindowLoad
+    {
+        Load,
+        Skip
+    };
 
     bool start(WindowLoad window);
     void writeStartupLog() const;

@@ -108,9 +108,11 @@
 #include "ui/io/sockets/SocketStore.h"
 #include "ui/io/sockets/SocketTypeClass.h"
 #include "ui/io/wrexa/KlangIpConfiguration.h"
+#include "ui/io/wrexa/RackModel.h"
 #include "ui/io/wrexa/WrexaCard.h"
 #include "ui/io/wrexa/WrexaController.h"
 
+#include "app/services/BrowserFileOperations.h"
 #include "app/services/ConnectorCurve.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/ElapsedTimer.h"
@@ -119,6 +121,7 @@
 #include "app/services/FileUtil.h"
 #include "app/services/GEQItem.h"
 #include "app/services/LanguageModel.h"
+#include "app/services/LicenceReader.h"
 #include "app/services/MeterOrientation.h"
 #include "app/services/ParametricEqItem.h"
 #include "app/services/QQuickRotaryEvent.h"
@@ -211,6 +214,8 @@ void registerTypes()
     qmlRegisterType<FileSystemMonitor>(Util, 1, 0, "FileSystemMonitor");
     qmlRegisterType<FileUtil>(Util, 1, 0, "FileUtil");
     qmlRegisterType<UserInterface::ElapsedTimer>(Util, 1, 0, "ElapsedTimer");
+    qmlRegisterType<LicenceReader>(Util, 1, 0, "LicenceReader");
+    qmlRegisterType<BrowserFileOperations>(Util, 1, 0, "BrowserFileOperations");
     qmlRegisterType<UserInterface::EqGraphModel>(Orvenna, 1, 0, "EqGraphModel");
     qmlRegisterType<UserInterface::ParametricEqItem>(Components, 1, 0, "EqGraph");
     qmlRegisterType<UserInterface::EqPassbandItem>(Components, 1, 0, "PassbandGraph");
@@ -258,6 +263,8 @@ void registerUncreatableTypes()
     registerEnums(EffectRange::staticMetaObject, Ranges, "EffectRange", cannotCreateObject("EffectRange"));
 
     registerEnums(OrvennaTypes::staticMetaObject, Orvenna, "Orvenna", cannotCreateObject("Orvenna"));
+    // Invokables such as BusChannel::setAllSendPositions take it by name.
+    qRegisterMetaType<OrvennaTypes::SendPosition>("OrvennaTypes::SendPosition");
     // The two blanks after "create" are the texts QML files have always been shown.
     registerEnums(OverviewMode::staticMetaObject, Orvenna, "OverviewMode",
                   cannotCreateObject(" OverviewMode"));
@@ -367,6 +374,10 @@ void registerUncreatableTypes()
     registerUncreatable<UserInterface::SenderSocketProxy>(Orvenna, "SenderSocketProxy",
                                                           cannotCreate("SenderSocketProxy"));
     registerUncreatable<UserInterface::SocketStore>(Orvenna, "SocketStore", cannotCreate("SocketStore"));
+    // Properties whose class their header only declares (a route model's socketStore, the card-slot
+    // front end's rack model) reach QML through their registered pointer types.
+    qRegisterMetaType<UserInterface::ISocketStore *>();
+    qRegisterMetaType<Orvenna::UI::RackModel *>();
     registerUncreatable<UserInterface::EffectModel>(Orvenna, "EffectModel", cannotCreate("EffectModel"));
     registerUncreatable<UserInterface::Effect>(Orvenna, "Effect", cannotCreate("Effect"));
     registerUncreatable<UserInterface::AbstractFx>(Orvenna, "AbstractFx", cannotCreate("AbstractFx"));
@@ -421,6 +432,8 @@ void registerUncreatableTypes()
                   QStringLiteral("Device type can't be created."));
     registerEnums(UserInterface::SocketModeClass::staticMetaObject, Orvenna, "SocketMode",
                   QStringLiteral("SocketMode type can't be created."));
+    registerEnums(UserInterface::OverviewDragType::staticMetaObject, Orvenna, "OverviewDragType",
+                  QStringLiteral("DragType can't be created in QML."));
     registerUncreatable<OrvennaCore::SnapshotManager>(
         Orvenna, "SnapshotManager", QStringLiteral("Snapshot Manager can't be created in QML."));
     registerUncreatable<Orvenna::UI::UiSharedViewState>(

@@ -103,3 +103,21 @@ public:
     };
     Q_ENUM(AutomixerDevice)
 };
+
+namespace UserInterface {
+
+// The two kinds of item the console overview drags: bank rows and the channels of banks, the master
+// bank and the unassigned grid carry the drag key "bank"; the spill set's own channels an empty key.
+class OverviewDragType
+{
+    Q_GADGET
+public:
+    enum DragType
+    {
+        BankItem = 0,
+        SpillSetItem = 1
+    };
+    Q_ENUM(DragType)
+};
+
+} // namespace UserInterface

@@ -7,6 +7,36 @@
 
 #include <QtQml>
 
+namespace {
+
+// The QML components of the module, each compiled into the plug-in at its resource path.
+struct ComponentFile
+{
+    const char *name;
+    const char *url;
+};
+
+constexpr ComponentFile componentFiles[] = {
+    {"View", "qrc:/View.qml"},
+    {"Action", "qrc:/Action.qml"},
+    {"Dialog", "qrc:/Dialog_2_0.qml"},
+    {"ConfirmDialog", "qrc:/ConfirmDialog_2_0.qml"},
+    {"InputDialog", "qrc:/InputDialog.qml"},
+    {"IPAddressDialog", "qrc:/IPAddressDialog_2_0.qml"},
+    {"PortNumberDialog", "qrc:/PortNumberDialog_2_0.qml"},
+    {"NewConnectionDialog", "qrc:/qml/NewConnectionDialog.qml"},
+    {"ColorButton", "qrc:/ColorButton_2_0.qml"},
+    {"ColorButtonBackground", "qrc:/ColorButtonBackground_2_0.qml"},
+    {"CommonText", "qrc:/CommonText_2_0.qml"},
+    {"IconTextButton", "qrc:/IconTextButton_2_0.qml"},
+    {"InputLabel", "qrc:/InputLabel.qml"},
+    {"MenuHeader", "qrc:/MenuHeader_2_0.qml"},
+    {"MenuItem", "qrc:/MenuItem_2_0.qml"},
+    {"SurfaceMasterMeter", "qrc:/SurfaceMasterMeter.qml"},
+};
+
+} // namespace
+
 void ComponentsPlugin::registerTypes(const char *uri)
 {
     qmlRegisterUncreatableMetaObject(ViewMode::staticMetaObject, uri, 1, 0, "ViewMode", QString());
@@ -26,4 +56,9 @@ void ComponentsPlugin::registerTypes(const char *uri)
     qmlRegisterType<Tervane::QuickMeter>(uri, 3, 0, "Meter");
     qmlRegisterType<Tervane::QuickGainReductionMeter>(uri, 3, 0, "GainReductionMeter");
     qmlRegisterType<Tervane::QuickGainIndicator>(uri, 3, 0, "GainIndicator");
+
+    // Beside the view enums, View is offered under 1.0 too.
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/View.qml")), uri, 1, 0, "View");
+    for (const ComponentFile &file : componentFiles)
+        qmlRegisterType(QUrl(QString::fromLatin1(file.url)), uri, 2, 0, file.name);
 }

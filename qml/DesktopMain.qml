@@ -1,33 +1,465 @@
-import QtQuick 2.15
+import QtQuick 2.5
+import QtQml 2.2
 import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
+import QtQuick.Controls.Styles 1.4
 import Qt.labs.settings 1.0
+import orvenna 1.0
+import Tervane.Worksurface 1.0
+import Orvenna.ResponseCurves 1.0
 
-// The frame of the editor's root window.
+// The editor's only top-level window: the menu bar, the console screens in a scroll view and the
+// control strip of the selected channel on the right.
 ApplicationWindow {
-    id: mainWindow
+    id: appWindow
+
+    property string sessionName: sessionManager.untitledSession
+        ? qsTr("Unsaved Session") + phrase.isTranslatable : sessionManager.sessionFileName
+    property bool showControlStrip: true
+    property bool autoScroll: true
+    readonly property bool hideHorizontalScrollBars: width === maximumWidth
+    readonly property bool hideVerticalScrollBars: height === maximumHeight
+    readonly property bool hideScrollBars: hideHorizontalScrollBars || hideVerticalScrollBars
+
+    readonly property int _defaultWidth: settings.screenWidth + metrics.stripWidth
+    readonly property int _defaultHeight: settings.screenHeight
+
+    function _surfaceMode() {
+        return settings.consoleType === ConsoleSettings.TervaneQesk ? SurfaceSettings.Qesk : SurfaceSettings.Zorlo
+    }
+
+    function _connectSurface() {
+        Surface.settings.mode = _surfaceMode()
+        Surface.connect()
+    }
+
+    function _onSomeScreen() {
+        const screens = Qt.application.screens
+        for (let i = 0; i < screens.length; ++i) {
+            const screen = screens[i]
+            if (x < screen.virtualX + screen.width && x + width > screen.virtualX
+                    && y < screen.virtualY + screen.height && y + height > screen.virtualY)
+                return true
+        }
+        return false
+    }
+
+    // A stored geometry that is not a number, empty or off every screen gives the default one on
+    // the primary screen.
+    function _checkRestoredGeometry() {
+        const storedX = Number(windowState.value("x", x))
+        const storedY = Number(windowState.value("y", y))
+        const storedWidth = Number(windowState.value("width", width))
+        const storedHeight = Number(windowState.value("height", height))
+        if (isFinite(storedX) && isFinite(storedY) && storedWidth > 0 && storedHeight > 0 && _onSomeScreen())
+            return
+        const primary = Qt.application.screens[0]
+        width = _defaultWidth
+        height = _defaultHeight
+        x = primary.virtualX + Math.max(0, (primary.width - width) / 2)
+        y = primary.virtualY + Math.max(0, (primary.height - height) / 2)
+    }
+
+    function _containsMenuBar(item) {
+        for (let menuItem = applicationMenu.__contentItem; menuItem; menuItem = menuItem.parent) {
+            if (menuItem === item)
+                return true
+        }
+        return false
+    }
 
     title: "Tervane Pelmora Editor"
     visible: true
-    width: settings.screenWidth + metrics.stripWidth
-    height: settings.screenHeight
+    width: _defaultWidth
+    height: _defaultHeight
     color: colors.background
 
-    Settings {
-        property alias x: mainWindow.x
-        property alias y: mainWindow.y
-        property alias width: mainWindow.width
-        property alias height: mainWindow.height
+    contentItem.minimumHeight: settings.minScreenHeight
+    contentItem.maximumHeight: settings.maxScreenHeight
+    contentItem.maximumWidth: settings.screenWidth * settings.numberOfScreens
+        + (showControlStrip ? metrics.stripWidth : 0)
+
+    menuBar: applicationMenu
+
+    Component.onCompleted: {
+        _checkRestoredGeometry()
+        Surface.settings.type = SurfaceSettings.Software
+        _connectSurface()
     }
 
-    menuBar: MenuBar {
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && _containsMenuBar(activeFocusItem))
+            window.forceActiveFocus()
+    }
+
+    onHeightChanged: update()
+
+    Connections {
+        target: settings
+
+        function onNumberOfScreensChanged() {
+            window.numberOfScreenChanged()
+            scrollView.scrollToScreen(settings.numberOfScreens)
+            window.resetCurrentLayer()
+        }
+
+        // The surface follows the console model with the matching number of sections.
+        function onConsoleTypeChanged() {
+            appWindow._connectSurface()
+        }
+    }
+
+    Connections {
+        target: window
+
+        function onShowingView() {
+            if (appWindow.autoScroll)
+                scrollView.scrollToScreen(settings.numberOfScreens)
+        }
+    }
+
+    WorksurfaceControls {
+        id: worksurfaceControlsDialog
+    }
+
+    ExclusiveGroup {
+        id: consoleModeGroup
+    }
+
+    Settings {
+        id: windowState
+
+        property alias showControlStrip: appWindow.showControlStrip
+        property alias x: appWindow.x
+        property alias y: appWindow.y
+        property alias width: appWindow.width
+        property alias height: appWindow.height
+        property alias autoScroll: appWindow.autoScroll
+    }
+
+    MenuBar {
+        id: applicationMenu
+
         Menu {
-            title: qsTr("Session")
+            title: qsTr("Session") + phrase.isTranslatable
+            onAboutToHide: window.forceActiveFocus()
 
             MenuItem {
-                text: qsTr("Quit")
+                text: qsTr("&New Session") + phrase.isTranslatable
+                shortcut: StandardKey.New
+                onTriggered: {
+                    const menu = window.openSessionMenu()
+                    if (menu)
+                        menu.confirmNewSession()
+                }
+            }
+
+            MenuItem {
+                text: qsTr("L&oad Session") + phrase.isTranslatable
+                shortcut: StandardKey.Open
+                onTriggered: {
+                    const menu = window.openSessionMenu()
+                    if (menu)
+                        menu.loadSession()
+                }
+            }
+
+            MenuItem {
+                text: qsTr("&Save Session") + phrase.isTranslatable
+                shortcut: StandardKey.Save
+                onTriggered: {
+                    const menu = window.openSessionMenu()
+                    if (menu)
+                        menu.saveSession()
+                }
+            }
+
+            MenuItem {
+                text: qsTr("Save Session &As") + phrase.isTranslatable
+                shortcut: "Ctrl+Shift+S"
+                onTriggered: {
+                    const menu = window.openSessionMenu()
+                    if (menu)
+                        menu.saveSessionAs()
+                }
+            }
+
+            MenuSeparator {
+            }
+
+            MenuItem {
+                text: qsTr("Quit") + phrase.isTranslatable
                 shortcut: "Ctrl+Q"
                 onTriggered: Qt.quit()
             }
         }
+
+        Menu {
+            id: snapshotMenu
+
+            title: "Snapshot"
+            onAboutToHide: window.forceActiveFocus()
+
+            MenuItem {
+                text: qsTr("Auto Update")
+                shortcut: "Ctrl+U"
+                enabled: !uiModel.session.autosaveTempDisabled
+                checkable: true
+                checked: uiModel.session.autosaveOn && !uiModel.session.autosaveTempDisabled
+                onTriggered: uiModel.session.autosaveOn = !uiModel.session.autosaveOn
+            }
+
+            MenuSeparator {
+            }
+
+            MenuItem {
+                text: qsTr("Fire Next")
+                shortcut: StandardKey.Forward
+                enabled: snapshotManager.hasNextSnapshot
+                onTriggered: snapshotManager.loadNextSnapshot()
+            }
+
+            MenuItem {
+                text: qsTr("Fire Previous")
+                shortcut: StandardKey.Back
+                enabled: snapshotManager.hasPreviousSnapshot
+                onTriggered: snapshotManager.loadPreviousSnapshot()
+            }
+
+            MenuSeparator {
+            }
+        }
+
+        Menu {
+            title: "Interface"
+            onAboutToHide: window.forceActiveFocus()
+
+            MenuItem {
+                text: qsTr("Show Control Strip") + phrase.isTranslatable
+                shortcut: "Backspace"
+                checkable: true
+                checked: appWindow.showControlStrip
+                onTriggered: appWindow.showControlStrip = !appWindow.showControlStrip
+            }
+
+            MenuItem {
+                text: qsTr("Auto Scroll to View") + phrase.isTranslatable
+                checkable: true
+                checked: appWindow.autoScroll
+                onTriggered: appWindow.autoScroll = !appWindow.autoScroll
+            }
+
+            MenuItem {
+                text: qsTr("Toggle Channel Overview") + phrase.isTranslatable
+                shortcut: "Space"
+                onTriggered: window.toggleOverview()
+            }
+
+            MenuItem {
+                text: qsTr("Toggle Spill Set") + phrase.isTranslatable
+                shortcut: "0"
+                onTriggered: window.toggleSpillset()
+            }
+
+            MenuSeparator {
+            }
+
+            Menu {
+                title: qsTr("Console Mode") + phrase.isTranslatable
+                onAboutToHide: window.forceActiveFocus()
+
+                MenuItem {
+                    text: qsTr("Zorlo") + phrase.isTranslatable
+                    checkable: true
+                    exclusiveGroup: consoleModeGroup
+                    checked: settings.consoleType === ConsoleSettings.TervaneZorlo
+                    onTriggered: settings.setConsoleType(ConsoleSettings.TervaneZorlo)
+                }
+
+                MenuItem {
+                    text: qsTr("Qesk") + phrase.isTranslatable
+                    checkable: true
+                    exclusiveGroup: consoleModeGroup
+                    checked: settings.consoleType === ConsoleSettings.TervaneQesk
+                    onTriggered: settings.setConsoleType(ConsoleSettings.TervaneQesk)
+                }
+            }
+
+            MenuItem {
+                text: qsTr("Left Screen") + phrase.isTranslatable
+                shortcut: "1"
+                onTriggered: scrollView.scrollToScreen(1)
+            }
+
+            MenuItem {
+                text: qsTr("Middle Screen") + phrase.isTranslatable
+                enabled: settings.numberOfScreens === 3
+                shortcut: enabled ? "2" : ""
+                onTriggered: scrollView.scrollToScreen(2)
+            }
+
+            MenuItem {
+                text: qsTr("Master Screen") + phrase.isTranslatable
+                shortcut: String(settings.numberOfScreens)
+                onTriggered: scrollView.scrollToScreen(settings.numberOfScreens)
+            }
+
+            MenuSeparator {
+                visible: consoleStatus.inDeveloperMode
+            }
+
+            MenuItem {
+                text: qsTr("Worksurface") + phrase.isTranslatable
+                shortcut: "Ctrl+W"
+                visible: consoleStatus.inDeveloperMode
+                enabled: consoleStatus.inDeveloperMode
+                onTriggered: worksurfaceControlsDialog.visible = !worksurfaceControlsDialog.visible
+            }
+        }
+
+        Menu {
+            title: "I/O"
+            visible: consoleStatus.inDeveloperMode
+            enabled: consoleStatus.inDeveloperMode
+            onAboutToHide: window.forceActiveFocus()
+
+            MenuItem {
+                text: qsTr("Wrexa Setup") + phrase.isTranslatable
+                shortcut: "Ctrl+Shift+D"
+                enabled: consoleStatus.inDeveloperMode
+                onTriggered: window.openIOSetupMenu()
+            }
+
+            MenuItem {
+                text: qsTr("Disconnect Wrexa 1") + phrase.isTranslatable
+                enabled: consoleStatus.inDeveloperMode
+                onTriggered: wrexaController.disconnectWrexaCard(0)
+            }
+
+            MenuItem {
+                text: qsTr("Disconnect Wrexa 2") + phrase.isTranslatable
+                enabled: consoleStatus.inDeveloperMode
+                onTriggered: wrexaController.disconnectWrexaCard(1)
+            }
+        }
+
+        Menu {
+            title: "Help"
+            onAboutToHide: window.forceActiveFocus()
+
+            MenuItem {
+                text: qsTr("Keyboard Help") + phrase.isTranslatable
+                onTriggered: window.openKeyboardHelpMenu()
+            }
+
+            MenuItem {
+                text: qsTr("Mouse Control Help") + phrase.isTranslatable
+                onTriggered: window.openMouseControlHelpMenu()
+            }
+        }
+    }
+
+    // One entry a snapshot in the snapshot menu, above its fixed entries in model order.
+    Instantiator {
+        model: uiModel.session.snapshots
+
+        delegate: MenuItem {
+            readonly property var snapshot: model.snapshot
+            readonly property bool isCurrent:
+                snapshot.indexInSession === uiModel.session.currentSnapshot.indexInSession
+
+            text: snapshot.indexInSession + ": " + snapshot.name + (snapshot.hasUnsavedChanges ? "*" : "")
+            shortcut: snapshot.indexInSession <= 10 ? "Ctrl+" + snapshot.indexInSession % 10 : ""
+            checkable: true
+            checked: isCurrent
+            onTriggered: {
+                snapshotManager.loadSnapshot(snapshot.indexInSession)
+                // A trigger toggles the check mark; the current snapshot decides it.
+                checked = Qt.binding(function() { return isCurrent })
+            }
+        }
+
+        onObjectAdded: snapshotMenu.insertItem(index, object)
+        onObjectRemoved: snapshotMenu.removeItem(object)
+    }
+
+    // The control strip of the selected channel, a view of its own file.
+    Loader {
+        id: channelStrip
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: metrics.stripWidth
+        visible: appWindow.showControlStrip
+        source: "qrc:/ControlStrip.qml"
+        onVisibleChanged: scrollView.scrollToScreen(scrollView.currentScreen)
+    }
+
+    Binding {
+        target: channelStrip.item
+        property: "channel"
+        value: uiModel.currentSelection
+        when: channelStrip.status === Loader.Ready
+    }
+
+    ScrollView {
+        id: scrollView
+
+        property int currentScreen: settings.numberOfScreens
+        property alias window: window
+
+        // Screens are numbered from 1 (left) to the master screen on the right.
+        function scrollToScreen(screenNumber) {
+            currentScreen = screenNumber
+            flickableItem.contentX = Math.max(0, Math.min(settings.screenWidth * (screenNumber - 1),
+                                                          window.width - scrollView.width))
+        }
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: channelStrip.visible ? channelStrip.left : parent.right
+        focus: true
+        horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOn
+        verticalScrollBarPolicy: !appWindow.hideVerticalScrollBars && verticalScrollBarHoverArea.containsMouse
+            ? Qt.ScrollBarAlwaysOn : Qt.ScrollBarAlwaysOff
+        style: ScrollViewStyle {
+            transientScrollBars: false
+        }
+
+        Component.onCompleted: scrollToScreen(settings.numberOfScreens)
+
+        Window {
+            id: window
+
+            height: appWindow.height - settings.contentHeightAdjust
+            width: settings.screenWidth * settings.numberOfScreens
+            focus: true
+        }
+    }
+
+    MouseArea {
+        id: horizontalScrollBarHoverArea
+
+        anchors.left: scrollView.left
+        anchors.right: scrollView.right
+        anchors.bottom: scrollView.bottom
+        height: 20
+        hoverEnabled: true
+        propagateComposedEvents: true
+        onPressed: mouse.accepted = false
+    }
+
+    MouseArea {
+        id: verticalScrollBarHoverArea
+
+        anchors.top: scrollView.top
+        anchors.bottom: scrollView.bottom
+        anchors.right: scrollView.right
+        width: 20
+        hoverEnabled: true
+        propagateComposedEvents: true
+        onPressed: mouse.accepted = false
     }
 }

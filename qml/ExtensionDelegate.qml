@@ -39,6 +39,7 @@ Item {
         Text {
             width: parent.width
             text: extensionDelegate.name
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 18
             maximumLineCount: 2
@@ -50,6 +51,7 @@ Item {
             width: parent.width
             visible: extensionDelegate.description !== ""
             text: extensionDelegate.description
+            textFormat: Text.PlainText
             color: "#b0b0b0"
             font.pixelSize: 14
             maximumLineCount: 2

@@ -1,41 +1,45 @@
-import QtQuick 2.15
+import QtQuick 2.5
 import Orvenna.Extensions 1.0
+import Tervane.Components 2.0
 
 // The "Extensions" view: every loaded UI plug-in; a click opens the plug-in's own view.
-Rectangle {
+View {
     id: extensionMenu
 
-    property string title: "Extensions"
-    // The view stack the menu opens plug-in views on.
-    property var viewStack: null
-
-    color: "#202020"
+    title: qsTr("Extensions") + phrase.isTranslatable
+    titleColor: colors.extensionsMenu
 
     Column {
         anchors.fill: parent
-        spacing: 8
+        anchors.margins: metrics.stripMargin
+        spacing: metrics.marginMedium
 
         Row {
-            spacing: 8
+            id: heading
+
+            spacing: metrics.marginMedium
 
             Image {
-                width: 32
-                height: 32
+                width: metrics.controlSizeSmall
+                height: width
+                sourceSize.width: width
+                sourceSize.height: height
                 source: "img/mainmenu/remotes"
             }
 
-            Text {
-                text: "Available Extensions"
-                color: "white"
-                font.pixelSize: 20
+            CommonText {
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: metrics.fontSizeLarge
+                text: qsTr("Available Extensions") + phrase.isTranslatable
             }
         }
 
         ListView {
             objectName: "extensionList"
             width: parent.width
-            height: parent.height - 48
-            spacing: 4
+            height: parent.height - heading.height - parent.spacing
+            spacing: metrics.marginSmall
+            clip: true
             model: PluginListModel {}
 
             delegate: ExtensionDelegate {
@@ -47,10 +51,9 @@ Rectangle {
                 enabled: pluginProvidesView
 
                 onClicked: {
-                    if (pluginProvidesView && extensionMenu.viewStack)
-                        extensionMenu.viewStack.openView(pluginViewUrl, pluginViewHeader,
-                                                         { "pluginModel": pluginModel, "titleColor": pluginColor },
-                                                         false)
+                    if (pluginProvidesView)
+                        viewStack.openView(pluginViewUrl, pluginViewHeader,
+                                           { "pluginModel": pluginModel, "titleColor": pluginColor }, false)
                 }
             }
         }

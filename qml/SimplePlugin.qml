@@ -1,15 +1,15 @@
-import QtQuick 2.15
+import QtQuick 2.5
 import QtQuick.Controls 1.4
+import Tervane.Components 2.0
 
 // The view of a core plug-in without a UI plug-in: one switch that enables or disables it.
-Rectangle {
+View {
     id: simplePlugin
 
-    property string title: "Plugin Settings"
     property var pluginModel: null
-    property color titleColor: "white"
 
-    color: "#202020"
+    title: qsTr("Plugin Settings") + phrase.isTranslatable
+    titleColor: "white"
 
     Button {
         id: enableButton
@@ -19,7 +19,7 @@ Rectangle {
         checkable: true
         enabled: simplePlugin.pluginModel !== null
         checked: simplePlugin.pluginModel !== null && simplePlugin.pluginModel.enabled
-        text: "Plugin " + (checked ? "Enabled" : "Disabled")
+        text: (checked ? qsTr("Plugin Enabled") : qsTr("Plugin Disabled")) + phrase.isTranslatable
 
         onClicked: {
             simplePlugin.pluginModel.enabled = !simplePlugin.pluginModel.enabled

@@ -26,4 +26,9 @@ void GpioController::setOutput(bool on)
     m_controller->setOutput(on);
 }
 
+void GpioController::gpiTriggered()
+{
+    m_controller->gpiTriggered();
+}
+
 } // namespace Orvenna::UI

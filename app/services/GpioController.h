@@ -22,6 +22,8 @@ public:
     bool input() const;
     bool output() const;
     void setOutput(bool on);
+    // A general-purpose input fired: recalls the snapshot the session's trigger setting names.
+    Q_INVOKABLE void gpiTriggered();
 
 signals:
     void outputChanged();

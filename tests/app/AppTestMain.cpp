@@ -15,7 +15,11 @@ extern "C" const char *__lsan_default_options()
 // The program's own application object, so that its filter and font are tested where they live.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the run asks for a real display (the end-to-end cases under Xvfb).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's window imports the two QML plug-ins, which the build puts beside the program.
+    qputenv("QML2_IMPORT_PATH", PELMORA_QML_IMPORT_DIR);
     QStandardPaths::setTestModeEnabled(true);
     usePrivateHome();
     UserInterface::ConsoleApplication application(argc, argv);

@@ -19,6 +19,7 @@
 #include "ui/channels/ChannelBank.h"
 #include "ui/channels/Console.h"
 #include "ui/channels/ConsoleBanks.h"
+#include "ui/channels/IGang.h"
 #include "ui/channels/MeterFactory.h"
 #include "ui/channels/OrderedPresetGroupModel.h"
 #include "ui/channels/PresetGroupsModel.h"
@@ -242,6 +243,14 @@ TEST_F(RootWiringTest, TheGangViewWrapsTheCoreGangManager)
     ASSERT_TRUE(gangs);
     EXPECT_EQ(root.uiGangManager(&run.application), gangs);
     EXPECT_EQ(gangs->parent(), &run.application);
+    // Both kinds of gang are made for QML, which owns them.
+    run.loadCleanSession();
+    const std::unique_ptr<UserInterface::IGang> channels(gangs->createChannelGang());
+    const std::unique_ptr<UserInterface::IGang> equalisers(gangs->createGEQGang());
+    ASSERT_TRUE(channels);
+    ASSERT_TRUE(equalisers);
+    EXPECT_EQ(equalisers->parent(), nullptr);
+    EXPECT_TRUE(equalisers->gangColor().isValid());
 }
 
 TEST_F(RootWiringTest, ThePersistenceGraphIsBuiltOnceWhicheverFrontAsksFirst)

@@ -7,6 +7,7 @@
 #include "database/SqlWorker.h"
 #include "pluginhost/UiSharedViewState.h"
 #include "recall/SnapshotManager.h"
+#include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
 #include "ui/channels/BankManager.h"
 #include "ui/channels/Console.h"
@@ -38,14 +39,7 @@
 
 namespace {
 
-QObject *menuItem(QObject *root, const QString &text)
-{
-    for (QObject *child : root->findChildren<QObject *>())
-        if (child->property("text").toString() == text &&
-            child->metaObject()->indexOfMethod("trigger()") >= 0)
-            return child;
-    return nullptr;
-}
+using AppTest::menuItem;
 
 // The program's start-up in this process, up to the event loop, in a session folder of its own.
 TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
@@ -115,6 +109,9 @@ TEST(WindowFrame, ShowsTheTitledWindowWhoseQuitEndsTheProgram)
         EXPECT_TRUE(context->contextProperty(QString::fromLatin1(name)).value<QObject *>()) << name;
     // The session of the start-up load is in the console.
     EXPECT_EQ(root.snapshotManager(&program.application())->snapshotCount(), 1);
+    // Through the quit path, which lets the first session's load end before the threads stop.
+    QTimer::singleShot(0, &program.application(), &QCoreApplication::quit);
+    EXPECT_EQ(program.exec(), 0);
 }
 
 TEST(ProgramInProcess, AQuitDuringARecallLetsItEndThenMarksTheSessionEnded)

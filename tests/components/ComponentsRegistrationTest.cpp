@@ -62,3 +62,34 @@ TEST_F(ComponentsRegistrationTest, MeterEnumsUnderThreeOnly)
     EXPECT_TRUE(creationError("3.0", "MeterStyle").contains("Cannot create MeterStyle in QML"));
     EXPECT_TRUE(creationError("3.0", "MeterOrientation").contains("Cannot create MeterOrientation in QML"));
 }
+
+namespace {
+
+// Compiles a component holding one object of the type, without creating it: the type resolves and
+// its file, read from the plug-in's resources, compiles with everything it imports.
+QString compileError(QQmlEngine &engine, const char *version, const QByteArray &type)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport Tervane.Components " + QByteArray(version) +
+                          "\nQtObject { property Component held: Component { " + type + " {} } }",
+                      QUrl());
+    return component.isReady() ? QString() : component.errorString();
+}
+
+} // namespace
+
+TEST_F(ComponentsRegistrationTest, ComponentFilesUnderTwo)
+{
+    for (const char *type :
+         {"View", "Action", "Dialog", "ConfirmDialog", "InputDialog", "IPAddressDialog", "PortNumberDialog",
+          "NewConnectionDialog", "ColorButton", "ColorButtonBackground", "CommonText", "IconTextButton",
+          "InputLabel", "MenuHeader", "MenuItem", "SurfaceMasterMeter"})
+        EXPECT_EQ(compileError(engine, "2.0", type).toStdString(), "") << type;
+}
+
+TEST_F(ComponentsRegistrationTest, OnlyViewAmongTheFilesUnderOne)
+{
+    EXPECT_EQ(compileError(engine, "1.0", "View").toStdString(), "");
+    for (const char *type : {"Dialog", "ConfirmDialog", "CommonText"})
+        EXPECT_TRUE(compileError(engine, "1.0", type).contains("is not a type")) << type;
+}

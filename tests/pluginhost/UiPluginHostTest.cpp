@@ -6,13 +6,26 @@
 #include "pluginhost/UiPluginManager.h"
 #include "pluginhost/UiSharedViewState.h"
 
+#include "app/QmlRegistration.h"
+#include "app/services/ConsoleStatus.h"
+#include "app/services/Translator.h"
 #include "engine/IEngine.h"
+#include "ui/channels/SessionManager.h"
+#include "ui/io/ConsoleColors.h"
+#include "ui/io/ConsoleMetrics.h"
+#include "ui/io/DesktopSettings.h"
+#include "ui/io/wrexa/WrexaController.h"
 
+#include <QMouseEvent>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +57,9 @@ class RecordingViewStack : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE void openView(const QVariant &view, const QString &title, const QVariantMap &properties,
-                              bool cache)
+    // As the stack's own, properties and cache may be left out.
+    Q_INVOKABLE void openView(const QVariant &view, const QString &title,
+                              const QVariantMap &properties = QVariantMap(), bool cache = true)
     {
         opened.push_back({view.toString(), title, properties, cache});
     }
@@ -58,6 +72,18 @@ public:
     };
     std::vector<Opened> opened;
 };
+
+// A view of the program as the view stack shows it: the components plug-in, the theme and texts
+// of the program's context, and the stack the view reaches by its id.
+void prepareProgramView(QQuickView &view, QObject *viewStack, Translator &phrase)
+{
+    view.engine()->addImportPath(QStringLiteral(PELMORA_QML_IMPORT_DIR));
+    QQmlContext *context = view.rootContext();
+    context->setContextProperty(QStringLiteral("metrics"), ConsoleMetrics::instance());
+    context->setContextProperty(QStringLiteral("colors"), ConsoleColors::instance());
+    context->setContextProperty(QStringLiteral("phrase"), &phrase);
+    context->setContextProperty(QStringLiteral("viewStack"), viewStack);
+}
 
 // Delegates belong to their view's item tree, not to its object tree.
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
@@ -262,13 +288,14 @@ TEST_F(UiPluginHostTest, TheExtensionsViewOpensTheSwitchThatDisablesTheCorePlugi
     qmlRegisterType<Orvenna::UI::PluginListModel>("Orvenna.Extensions", 1, 0, "PluginListModel");
     Orvenna::UI::PluginListModel::setProgramPluginManager(host.get());
     RecordingViewStack viewStack;
+    Translator phrase;
     {
         QQuickView view;
-        view.setInitialProperties(
-            {{QStringLiteral("viewStack"), QVariant::fromValue<QObject *>(&viewStack)}});
+        prepareProgramView(view, &viewStack, phrase);
         view.resize(800, 600);
         view.setSource(QUrl(QStringLiteral("qrc:/ExtensionMenu.qml")));
         ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        view.rootObject()->setVisible(true);
         view.show();
         QQuickItem *wrapperRow = nullptr;
         ASSERT_TRUE(settleUntil([&] {
@@ -290,6 +317,7 @@ TEST_F(UiPluginHostTest, TheExtensionsViewOpensTheSwitchThatDisablesTheCorePlugi
     ASSERT_EQ(pluginModel, host->pluginAt(2).plugin->viewModel());
 
     QQuickView view;
+    prepareProgramView(view, &viewStack, phrase);
     view.setInitialProperties({{QStringLiteral("pluginModel"), QVariant::fromValue(pluginModel)}});
     view.setSource(QUrl(QStringLiteral("qrc:/SimplePlugin.qml")));
     ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
@@ -303,7 +331,145 @@ TEST_F(UiPluginHostTest, TheExtensionsViewOpensTheSwitchThatDisablesTheCorePlugi
     EXPECT_TRUE(pluginCalls(core9).contains("setEnabled 0@GuiThread"));
     EXPECT_EQ(button->property("text").toString(), QStringLiteral("Plugin Disabled"));
     EXPECT_FALSE(button->property("checked").toBool());
+    // Both views run as views of the program without a QML warning; only the test plug-ins' icons,
+    // which the program does not carry, are missing.
+    QStringList warnings;
+    for (const QString &line : log.lines(QtWarningMsg).filter(QStringLiteral(".qml")))
+        if (!line.endsWith(QStringLiteral("Cannot open: qrc:/img/Seven")) &&
+            !line.endsWith(QStringLiteral("Cannot open: qrc:/img/Eleven")))
+            warnings << line;
+    EXPECT_EQ(warnings, QStringList());
 }
+
+// The main menu's plug-in items over a host of the plug-ins in a folder: one plug-in brings its own
+// item, more bring "Extensions", none neither.
+struct MainMenuPlugins
+{
+    QStringList corePlugins;
+    bool extensionsItem;
+    QStringList delegates;
+    QString opens;
+    QString openedName;
+    bool cached;
+};
+
+std::ostream &operator<<(std::ostream &out, const MainMenuPlugins &plugins)
+{
+    return out << plugins.corePlugins.join(QLatin1Char(',')).toStdString();
+}
+
+class MainMenuPluginsTest : public testing::TestWithParam<MainMenuPlugins>
+{
+};
+
+TEST_P(MainMenuPluginsTest, TheMenuShowsOneItemForThePlugins)
+{
+    static const bool registered =
+        (QmlRegistration::registerTypes(), QmlRegistration::registerUncreatableTypes(), true);
+    ASSERT_TRUE(registered);
+    const MainMenuPlugins &plugins = GetParam();
+    AppTest::Notices notices;
+    AppTest::ProgramRun run(notices);
+    run.loadSession();
+    PluginFolder folder;
+    for (const QString &name : plugins.corePlugins)
+        folder.place(name, name);
+    Orvenna::Core::PluginHostParts parts;
+    parts.consoleSettings = folder.settings();
+    PluginThreadRun core(parts);
+    Orvenna::UI::UiSharedViewState viewState;
+    auto host = std::make_shared<Orvenna::UI::PluginManager>(
+        parts.consoleSettings, &core.host(), &viewState,
+        std::make_unique<Orvenna::UI::LayoutController>(nullptr, nullptr, &viewState),
+        std::make_shared<EngineStandIn>(), QHostAddress());
+    host->tryLoadPlugins();
+    ASSERT_EQ(host->pluginCount(), plugins.corePlugins.size());
+    Orvenna::UI::PluginListModel::setProgramPluginManager(host.get());
+    Orvenna::UI::ConsoleStatus *status = run.resolver->consoleStatus();
+    status->setInDeveloperMode(true);
+    LogCapture log;
+    RecordingViewStack viewStack;
+    Translator phrase;
+    {
+        QQuickView view;
+        prepareProgramView(view, &viewStack, phrase);
+        QQmlContext *context = view.rootContext();
+        context->setContextProperty(QStringLiteral("settings"),
+                                    run.resolver->desktopSettings(&run.application));
+        context->setContextProperty(QStringLiteral("consoleStatus"), status);
+        context->setContextProperty(QStringLiteral("sessionManager"),
+                                    run.resolver->sessionManager(&run.application));
+        context->setContextProperty(QStringLiteral("wrexaController"),
+                                    run.resolver->uiWrexaController(&run.application));
+        QQmlComponent warningIcon(view.engine());
+        warningIcon.setData("import QtQuick 2.5\nItem {}\n", QUrl());
+        context->setContextProperty(QStringLiteral("systemWarningIconComponent"), &warningIcon);
+        view.setSource(QUrl(QStringLiteral("qrc:/MainMenu.qml")));
+        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        view.resize(1280, 800);
+        view.rootObject()->setVisible(true);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        // The columns are placed when the window polishes them for its next frame.
+        QTest::qWait(100);
+        auto *extensions = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("extensionsItem"));
+        ASSERT_NE(extensions, nullptr);
+        EXPECT_EQ(extensions->isVisible(), plugins.extensionsItem);
+        QStringList delegates;
+        QQuickItem *shown = plugins.extensionsItem ? extensions : nullptr;
+        for (QQuickItem *row : itemsNamed(view.rootObject(), QStringLiteral("extensionDelegate"))) {
+            delegates << row->property("name").toString();
+            shown = row;
+        }
+        EXPECT_EQ(delegates, plugins.delegates);
+        if (shown) {
+            // Sent straight to the window: QTest's mouse helpers take this program for a widget one.
+            const QPointF centre = shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2));
+            QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(&view, &press);
+            QCoreApplication::sendEvent(&view, &release);
+        }
+    }
+    Orvenna::UI::PluginListModel::setProgramPluginManager(nullptr);
+    status->setInDeveloperMode(false);
+    if (plugins.opens.isEmpty()) {
+        EXPECT_TRUE(viewStack.opened.empty());
+    } else {
+        ASSERT_EQ(viewStack.opened.size(), 1u);
+        EXPECT_EQ(viewStack.opened.front().view, plugins.opens);
+        EXPECT_EQ(viewStack.opened.front().title, plugins.openedName);
+        EXPECT_EQ(viewStack.opened.front().cache, plugins.cached);
+        // A plug-in's own view gets its model and colour.
+        if (plugins.delegates.size() == 1) {
+            EXPECT_EQ(
+                viewStack.opened.front().properties.value(QStringLiteral("pluginModel")).value<QObject *>(),
+                host->pluginAt(0).plugin->viewModel());
+        }
+    }
+    EXPECT_EQ(log.lines(QtWarningMsg).filter(QStringLiteral(".qml")), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(PluginCounts, MainMenuPluginsTest,
+                         testing::Values(MainMenuPlugins{{}, false, {}, QString(), QString(), false},
+                                         MainMenuPlugins{{QStringLiteral("core_nine")},
+                                                         false,
+                                                         {QStringLiteral("Nine")},
+                                                         QStringLiteral("SimplePlugin.qml"),
+                                                         QStringLiteral("Nine Preferences"),
+                                                         false},
+                                         MainMenuPlugins{
+                                             {QStringLiteral("core_nine"), QStringLiteral("core_echo")},
+                                             true,
+                                             {},
+                                             QStringLiteral("ExtensionMenu.qml"),
+                                             QStringLiteral("Extensions"),
+                                             true}),
+                         [](const testing::TestParamInfo<MainMenuPlugins> &info) {
+                             return std::to_string(info.param.corePlugins.size()) + "CorePlugins";
+                         });
 
 } // namespace
 

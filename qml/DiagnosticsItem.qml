@@ -1,0 +1,4 @@
+// A diagnostics entry without an icon.
+DiagnosticsIconItem {
+    _showIcon: false
+}

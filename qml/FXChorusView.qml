@@ -1,0 +1,93 @@
+import QtQuick 2.15
+import orvenna 1.0
+
+// The chorus's sliders and rotaries.
+FXParameterPanel {
+    id: panel
+
+    titleColor: colors.delayView
+
+    FXParameterSlider {
+        target: panel.effect
+        parameter: "leftModulationRate"
+        title: qsTr("Modulation Rate") + phrase.isTranslatable
+        sliderMinValue: 0.1
+        sliderMaxValue: 5
+        minValueText: "0.1Hz"
+        maxValueText: "5Hz"
+    }
+
+    FXParameterSlider {
+        target: panel.effect
+        parameter: "leftModulationDepth"
+        title: qsTr("Modulation Depth") + phrase.isTranslatable
+        sliderMinValue: 0
+        sliderMaxValue: 1
+        minValueText: "0%"
+        maxValueText: "100%"
+    }
+
+    FXParameterSlider {
+        target: panel.effect
+        parameter: "width"
+        title: qsTr("Chorus Width") + phrase.isTranslatable
+        sliderMinValue: -1
+        sliderMaxValue: 1
+        minValueText: "Mono"
+        maxValueText: "Wide"
+    }
+
+    FXParameterSlider {
+        target: panel.effect
+        parameter: "dryWetMix"
+        title: qsTr("Dry/Wet Mix") + phrase.isTranslatable
+        sliderMinValue: 0
+        sliderMaxValue: 1
+        minValueText: "Dry"
+        maxValueText: "Wet"
+    }
+
+    rotaries.rotaryIndicator1: Component {
+        RotaryIndicator {
+            active: panel.rotariesActive
+            color: colors.delayMod
+            primaryText: qsTr("Mod. Rate") + phrase.isTranslatable
+            primaryUnit: Unit.Frequency
+            primaryValue: panel.effect ? panel.effect.leftModulationRate : 0
+            onPrimaryControlChanged: valueChange => panel.step("leftModulationRate", valueChange / 10)
+        }
+    }
+
+    rotaries.rotaryIndicator2: Component {
+        RotaryIndicator {
+            active: panel.rotariesActive
+            color: colors.delayMod
+            primaryText: qsTr("Mod. Depth") + phrase.isTranslatable
+            primaryUnit: Unit.Percent
+            primaryValue: panel.effect ? panel.effect.leftModulationDepth * 100 : 0
+            onPrimaryControlChanged: valueChange => panel.step("leftModulationDepth", valueChange / 100)
+        }
+    }
+
+    rotaries.rotaryIndicator3: Component {
+        RotaryIndicator {
+            active: panel.rotariesActive
+            color: colors.delayMod
+            primaryText: qsTr("Width") + phrase.isTranslatable
+            primaryUnit: Unit.Percent
+            primaryValue: panel.effect ? panel.effect.width * 100 : 0
+            onPrimaryControlChanged: valueChange => panel.step("width", valueChange / 100)
+        }
+    }
+
+    rotaries.rotaryIndicator4: Component {
+        RotaryIndicator {
+            active: panel.rotariesActive
+            color: colors.delayMod
+            primaryText: qsTr("Wet/Dry Mix") + phrase.isTranslatable
+            primaryUnit: Unit.Percent
+            primaryValue: panel.effect ? panel.effect.dryWetMix * 100 : 0
+            onPrimaryControlChanged: valueChange => panel.step("dryWetMix", valueChange / 100)
+        }
+    }
+}

@@ -1,0 +1,197 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as Controls
+import orvenna 1.0
+import Tervane.Components 2.0
+
+// Chooses the card emulated in each card slot and the stage rack behind an emulated MADI card.
+View {
+    id: root
+
+    property int selectedWrexaSlot: 0
+    property int rackOrientation: Qt.Horizontal
+    // The slots of the chosen stage rack (the roles of wrexaController.rackModel).
+    property var rackModel: wrexaController.rackModel
+    property bool _emulating: wrexaController.emulationEnabled(selectedWrexaSlot)
+
+    // Card names are product names and stay untranslated.
+    readonly property var cardList: [
+        {name: "Empty", value: Port.Empty, rack: false},
+        {name: "AMM", value: Port.Automixer, rack: false},
+        {name: "Madi", value: Port.Madi, rack: true},
+        {name: "MadiCat5", value: Port.MadiCat5, rack: true},
+        {name: "LineIn", value: Port.LineIn, rack: false},
+        {name: "LineOut", value: Port.LineOut, rack: false},
+        {name: "Aes", value: Port.Aes, rack: false},
+        {name: "Pellion", value: Port.Pellion, rack: false},
+        {name: "Aviom", value: Port.Aviom, rack: false},
+        {name: "Dante", value: Port.Dante, rack: false},
+        {name: "Dante 6496", value: Port.Dante6496, rack: false},
+        {name: "SoundGrid", value: Port.SoundGrid, rack: false},
+        {name: "MicIn", value: Port.MicIn, rack: false},
+        {name: "Wrexa ME", value: Port.DudidIzeroMe, rack: false},
+        {name: "Wrexa Tarnak", value: Port.Tarnak, rack: false},
+        {name: "Wrexa KLANG", value: Port.Klang, rack: false},
+        {name: "AVB", value: Port.Avb, rack: false}
+    ]
+    readonly property var rackList: [
+        {name: "Empty", type: DeviceType.None, orientation: Qt.Vertical},
+        {name: "HosvarRack", type: DeviceType.HosvarRack, orientation: Qt.Vertical},
+        {name: "GavrinRack", type: DeviceType.GavrinRack, orientation: Qt.Vertical},
+        {name: "LumbraRack", type: DeviceType.LumbraRack, orientation: Qt.Horizontal},
+        {name: "FiskelRack", type: DeviceType.FiskelRack, orientation: Qt.Vertical},
+        {name: "RezeRoza", type: DeviceType.RezeRoza, orientation: Qt.Horizontal},
+        {name: "ZozoDodo", type: DeviceType.ZozoDodo, orientation: Qt.Horizontal}
+    ]
+    readonly property var chosenCard: cardList[cardBox.currentIndex]
+    readonly property bool _vertical: rackOrientation === Qt.Vertical
+
+    function chooseRack(index) {
+        const rack = rackList[index]
+        wrexaController.rackType = rack ? rack.type : 0
+        rackOrientation = rack ? rack.orientation : Qt.Horizontal
+    }
+
+    function _readEmulation() {
+        _emulating = wrexaController.emulationEnabled(selectedWrexaSlot)
+    }
+
+    viewMode: ViewMode.FullScreen
+    title: qsTr("Wrexa Setup") + phrase.isTranslatable
+    titleColor: colors.automixMenu
+
+    onSelectedWrexaSlotChanged: _readEmulation()
+
+    Connections {
+        target: wrexaController
+        function onEmulationEnabledChanged() { root._readEmulation() }
+    }
+
+    Column {
+        id: slotColumn
+
+        x: metrics.marginLarge
+        y: metrics.marginLarge
+        width: metrics.stripWidth * 2
+        spacing: metrics.marginMedium
+
+        Repeater {
+            model: 2
+
+            ColorButton {
+                objectName: "slotButton" + index
+                width: slotColumn.width
+                height: metrics.controlSizeMedium
+                text: (index === 0 ? qsTr("Wrexa 1") : qsTr("Wrexa 2")) + phrase.isTranslatable
+                color: root.selectedWrexaSlot === index ? colors.darkGreen : colors.lightGrey
+                onClicked: root.selectedWrexaSlot = index
+            }
+        }
+
+        CommonText {
+            text: qsTr("Card Type") + phrase.isTranslatable
+        }
+
+        Controls.ComboBox {
+            id: cardBox
+
+            objectName: "cardBox"
+            width: slotColumn.width
+            height: metrics.controlSizeMedium
+            model: root.cardList
+            textRole: "name"
+        }
+
+        CommonText {
+            text: qsTr("Rack Type") + phrase.isTranslatable
+        }
+
+        Controls.ComboBox {
+            id: rackBox
+
+            objectName: "rackBox"
+            width: slotColumn.width
+            height: metrics.controlSizeMedium
+            enabled: root.chosenCard !== undefined && root.chosenCard.rack
+            opacity: enabled ? 1 : 0.5
+            model: root.rackList
+            textRole: "name"
+            onActivated: root.chooseRack(index)
+        }
+
+        Row {
+            spacing: metrics.marginMedium
+
+            ColorButton {
+                objectName: "updateButton"
+                width: (slotColumn.width - metrics.marginMedium) / 2
+                height: metrics.controlSizeLarge
+                text: qsTr("Update Slot setup") + phrase.isTranslatable
+                onClicked: {
+                    if (root.chosenCard)
+                        wrexaController.connectWrexaCard(root.selectedWrexaSlot, root.chosenCard.value)
+                }
+            }
+
+            ColorButton {
+                objectName: "emulationButton"
+                width: (slotColumn.width - metrics.marginMedium) / 2
+                height: metrics.controlSizeLarge
+                text: qsTr("Emulation") + phrase.isTranslatable
+                iconSource: root._emulating ? "qrc:///Tervane/components/img/checkmark"
+                                            : "qrc:///Tervane/components/img/cross"
+                color: root._emulating ? colors.prefsMenu : colors.lightGrey
+                onClicked: wrexaController.setEmulationEnabled(root.selectedWrexaSlot, !root._emulating)
+            }
+        }
+    }
+
+    Column {
+        id: rackLayout
+
+        objectName: "rackLayout"
+        x: slotColumn.x + slotColumn.width + metrics.marginExtraLarge
+        y: slotColumn.y + (root._vertical ? metrics.stripWidth * 3 : 0)
+        width: metrics.stripWidth * (root._vertical ? 2 : 4)
+        spacing: metrics.marginSmall
+        rotation: root._vertical ? -90 : 0
+        transformOrigin: Item.TopLeft
+
+        Repeater {
+            model: root.rackModel
+
+            Row {
+                id: rackEntry
+
+                readonly property var entry: model
+
+                objectName: "rackEntry" + index
+                spacing: metrics.marginSmall
+
+                Rectangle {
+                    objectName: "cardNumberSquare"
+                    width: 40
+                    height: 40
+                    rotation: root._vertical ? 90 : 0
+                    color: colors.darkButton
+
+                    CommonText {
+                        objectName: "cardNumberText"
+                        anchors.centerIn: parent
+                        text: rackEntry.entry.cardNumber
+                    }
+                }
+
+                Controls.ComboBox {
+                    objectName: "cardOptionBox"
+                    width: rackLayout.width - 40 - metrics.marginSmall
+                    height: 40
+                    enabled: rackEntry.entry.hasCardOptions
+                    model: rackEntry.entry.cardOptions
+                    textRole: "name"
+                    // The rack model takes the chosen option; it does not read it back.
+                    onActivated: rackEntry.entry.selectedCardIndex = index
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,408 @@
+import QtQuick 2.15
+import QtTest 1.2
+import orvenna 1.0
+import Orvenna.ResponseCurves 1.0
+import Tervane.Components 2.0
+
+// The aux list of the strips, the aux sends setup and the group assign view, in the real console window.
+Item {
+    id: root
+
+    width: settings.screenWidth * settings.numberOfScreens
+    height: settings.screenHeight
+
+    Component {
+        id: windowLoader
+        Loader {
+            source: "qrc:/Window.qml"
+            width: root.width
+            height: root.height
+        }
+    }
+
+    function createWindow(testCase) {
+        const host = testCase.createTemporaryObject(windowLoader, root)
+        testCase.verify(host.status === Loader.Ready, "the console window loads")
+        return host.item
+    }
+
+    function channelsOfType(type) {
+        const found = []
+        const channels = uiModel.session.channels
+        for (let i = 0; i < channels.count; ++i) {
+            if (channels.at(i).type === type)
+                found.push(channels.at(i))
+        }
+        return found
+    }
+
+    function firstInput() { return uiModel.session.channels.firstInputChannel() }
+
+    // The aux channel a send feeds, found by its bus.
+    function busChannelOf(send) {
+        const auxes = channelsOfType(Orvenna.StripTypeAux)
+        for (let i = 0; i < auxes.length; ++i) {
+            if (auxes[i].busId === send.busId)
+                return auxes[i]
+        }
+        return null
+    }
+
+    TestCase {
+        id: auxList
+        name: "AuxList"
+        when: windowShown
+
+        // The last window\'s preloaded views may still be making their delegates.
+        function cleanupTestCase() { wait(1000) }
+
+        property var sends: firstInput().sends.auxSends
+        property var savedLevels: []
+
+        function init() {
+            savedLevels = []
+            for (let i = 0; i < sends.count; ++i)
+                savedLevels.push({level: sends.sendAt(i).level, enabled: sends.sendAt(i).enabled})
+        }
+
+        function cleanup() {
+            for (let i = 0; i < savedLevels.length; ++i) {
+                sends.sendAt(i).enabled = savedLevels[i].enabled
+                sends.sendAt(i).level = savedLevels[i].level
+            }
+            uiModel.selectChannel(null)
+        }
+
+        function createList(win) {
+            const list = win._createEmbedded("AuxList.qml", win, {
+                model: sends, width: metrics.stripWidth, height: metrics.auxListHeight, z: 20000
+            })
+            verify(list)
+            tryVerify(function() { return findChild(list, "busSendBlock") !== null })
+            return list
+        }
+
+        function blockAt(list, row) {
+            const view = findChild(list, "auxListView")
+            view.positionViewAtIndex(row, ListView.Beginning)
+            return view.itemAtIndex(row)
+        }
+
+        function test_ctrlWheelMovesAlongTheFaderCurve_data() {
+            return [
+                {tag: "-0.2 dB: one step", level: -0.2, delta: 120, steps: 1},
+                {tag: "-10 dB: two steps", level: -10, delta: 120, steps: 2},
+                {tag: "-10 dB down: two steps", level: -10, delta: -120, steps: -2},
+                {tag: "+0.2 dB: one step", level: 0.2, delta: -120, steps: -1}
+            ]
+        }
+
+        function test_ctrlWheelMovesAlongTheFaderCurve(data) {
+            const list = createList(createWindow(auxList))
+            const send = sends.sendAt(0)
+            send.enabled = true
+            send.level = data.level
+            const expected = FaderResponseCurve.calculateOffset(data.level, data.steps)
+            const block = blockAt(list, 0)
+            mouseWheel(block, block.width / 2, block.height / 2, 0, data.delta, Qt.NoButton, Qt.ControlModifier)
+            fuzzyCompare(send.level, expected, 0.001)
+        }
+
+        function test_plainWheelLeavesTheLevel() {
+            const list = createList(createWindow(auxList))
+            const send = sends.sendAt(0)
+            send.level = -10
+            const block = blockAt(list, 0)
+            mouseWheel(block, block.width / 2, block.height / 2, 0, 120, Qt.NoButton, Qt.NoModifier)
+            fuzzyCompare(send.level, -10, 0.001)
+        }
+
+        // Held past the list's press delay, as a hand does.
+        function rightClick(block) {
+            mousePress(block, 10, 10, Qt.RightButton)
+            wait(120)
+            mouseRelease(block, 10, 10, Qt.RightButton)
+        }
+
+        function test_rightClickTogglesTheSendOnly() {
+            const win = createWindow(auxList)
+            const list = createList(win)
+            const pressed = createTemporaryObject(spyComponent, auxList, {target: list, signalName: "pressed"})
+            const content = findChild(win, "channelContent")
+            const send = sends.sendAt(1)
+            const before = send.enabled
+            rightClick(blockAt(list, 1))
+            compare(send.enabled, !before)
+            compare(content.selectedAuxIndex, -1)
+            compare(pressed.count, 0)
+            rightClick(blockAt(list, 1))
+            compare(send.enabled, before)
+        }
+
+        function test_leftClickSelectsTheRow_data() {
+            return [
+                {tag: "auxes on faders", toFaders: true, blockType: StripBlockType.AuxBlock},
+                {tag: "auxes not on faders", toFaders: false, blockType: StripBlockType.OutputBlock}
+            ]
+        }
+
+        function test_leftClickSelectsTheRow(data) {
+            const before = preferences.auxesToFadersEnabled
+            preferences.auxesToFadersEnabled = data.toFaders
+            const win = createWindow(auxList)
+            const list = createList(win)
+            const pressed = createTemporaryObject(spyComponent, auxList, {target: list, signalName: "pressed"})
+            const content = findChild(win, "channelContent")
+            const send = sends.sendAt(2)
+            const before2 = send.enabled
+            mouseClick(blockAt(list, 2), 10, 10)
+            compare(content.selectedAuxIndex, 2)
+            compare(content.selectedBlockType, data.blockType)
+            compare(pressed.count, 1)
+            compare(send.enabled, before2)
+            preferences.auxesToFadersEnabled = before
+        }
+
+        function test_pressAndHoldAssignsToRotaries() {
+            const win = createWindow(auxList)
+            const list = createList(win)
+            const content = findChild(win, "channelContent")
+            const block = blockAt(list, 3)
+            mousePress(block, 10, 10)
+            tryCompare(content, "selectedAuxIndex", 3, 2000)
+            mouseRelease(block, 10, 10)
+            verify(content.pressAndHoldAssignedAuxesToRotaries)
+            compare(content.selectedBlockType, StripBlockType.AuxBlock)
+        }
+
+        function test_markupInBusNamesShowsLiterally() {
+            const send = sends.sendAt(0)
+            const bus = busChannelOf(send)
+            const oldName = bus.name
+            bus.name = "<b>Mon</b>"
+            tryCompare(send, "name", "<b>Mon</b>")
+            const list = createList(createWindow(auxList))
+            const label = findChild(blockAt(list, 0), "sendName")
+            compare(label.text, "<b>Mon</b>")
+            compare(label.textFormat, Text.PlainText)
+            bus.name = oldName
+        }
+
+        function test_listsShareOneScrollPosition() {
+            const win = createWindow(auxList)
+            const first = createList(win)
+            const content = findChild(win, "channelContent")
+            content.auxListY = metrics.stripBlockHeightSmall * 2
+            const second = createList(win)
+            compare(findChild(first, "auxListView").contentY, content.auxListY)
+            compare(findChild(second, "auxListView").contentY, content.auxListY)
+            content.auxListY = 0
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: setup
+        name: "ChannelAuxSendsSetup"
+        when: windowShown
+
+        // The last window\'s preloaded views may still be making their delegates.
+        function cleanupTestCase() { wait(1000) }
+
+        property bool savedSolo: false
+
+        function init() {
+            savedSolo = preferences.soloOnChannelBusSetupSelect
+        }
+
+        function cleanup() {
+            soloChannel.clearSolos()
+            preferences.soloOnChannelBusSetupSelect = savedSolo
+            uiModel.selectChannel(null)
+        }
+
+        function openSetup(win) {
+            findChild(win, "macroBar").macroManager.runMacro(18)
+            const stack = findChild(win, "viewStack")
+            compare(stack.topViewName(), "Channel Aux Sends Setup")
+            const view = stack.topView()
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+            return view
+        }
+
+        function test_macroSelectsTheFirstInputAndOpens() {
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            compare(uiModel.currentSelection, firstInput())
+            compare(view.channel, firstInput())
+            compare(view.title, "Aux Sends")
+        }
+
+        function test_soloOnSelectFollowsTheSelection() {
+            preferences.soloOnChannelBusSetupSelect = true
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            const sends = view.auxSends
+            const bus1 = busChannelOf(sends.sendAt(0))
+            const bus2 = busChannelOf(sends.sendAt(1))
+            verify(bus1 && bus2)
+            view.pressCell(sends.sendAt(0), 0)
+            tryCompare(bus1, "soloEnabled", true)
+            view.pressCell(sends.sendAt(1), 1)
+            tryCompare(bus1, "soloEnabled", false)
+            tryCompare(bus2, "soloEnabled", true)
+            view.pressCell(sends.sendAt(1), 1)
+            tryCompare(bus2, "soloEnabled", false)
+            compare(view.selectedSend, null)
+        }
+
+        function test_selectionAssignsTheAuxBlock() {
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            const content = findChild(win, "channelContent")
+            view.pressCell(view.auxSends.sendAt(2), 2)
+            compare(content.selectedAuxIndex, 2)
+            compare(content.selectedBlockType, StripBlockType.AuxBlock)
+            verify(findChild(view, "positionColumn").visible)
+            view.pressCell(view.auxSends.sendAt(2), 2)
+            compare(content.selectedAuxIndex, -1)
+            compare(content.selectedBlockType, StripBlockType.OutputBlock)
+        }
+
+        function test_anotherInputKeepsTheRow() {
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            view.pressCell(view.auxSends.sendAt(3), 3)
+            const inputs = channelsOfType(Orvenna.StripTypeInput)
+            uiModel.selectChannel(inputs[1])
+            compare(view.channel, inputs[1])
+            compare(view.selectedSend, inputs[1].sends.auxSends.sendAt(3))
+        }
+
+        function test_assignOnSelectOffClearsTheSelection() {
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            const content = findChild(win, "channelContent")
+            view.pressCell(view.auxSends.sendAt(1), 1)
+            view.topBarActions[1].trigger()
+            verify(!view.assignOnSelect)
+            compare(view.selectedSend, null)
+            compare(content.selectedAuxIndex, -1)
+            view.pressCell(view.auxSends.sendAt(1), 1)
+            compare(view.selectedSend, view.auxSends.sendAt(1))
+            compare(content.selectedAuxIndex, -1, "no block is assigned")
+        }
+    }
+
+    TestCase {
+        id: groups
+        name: "GroupAssigns"
+        when: windowShown
+
+        // The last window\'s preloaded views may still be making their delegates.
+        function cleanupTestCase() { wait(1000) }
+
+        function cleanup() {
+            uiModel.selectChannel(null)
+        }
+
+        function cellOf(view, row) {
+            const grid = findChild(view, "groupGrid")
+            return grid.itemAtIndex(row)
+        }
+
+        function test_aGroupIsNeverAssignedToItself() {
+            const group = channelsOfType(Orvenna.StripTypeGroup)[0]
+            verify(group)
+            uiModel.selectChannel(group)
+            const win = createWindow(groups)
+            const view = win.openGroupAssignView()
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+            compare(view.channel, group)
+            const assigns = group.sends.groupAssigns
+            let own = -1
+            let other = -1
+            for (let i = 0; i < assigns.count; ++i) {
+                if (assigns.sendAt(i).busId === group.busId)
+                    own = i
+                else if (other < 0)
+                    other = i
+            }
+            verify(own >= 0 && other >= 0)
+            tryVerify(function() { return cellOf(view, own) !== null })
+            const ownBefore = assigns.sendAt(own).enabled
+            mouseClick(findChild(cellOf(view, own), "groupCell"))
+            compare(assigns.sendAt(own).enabled, ownBefore)
+            const otherBefore = assigns.sendAt(other).enabled
+            mouseClick(findChild(cellOf(view, other), "groupCell"))
+            compare(assigns.sendAt(other).enabled, !otherBefore)
+            mouseClick(findChild(cellOf(view, other), "groupCell"))
+            compare(assigns.sendAt(other).enabled, otherBefore)
+        }
+
+        function test_inputShowsItsAssignCount() {
+            const input = firstInput()
+            uiModel.selectChannel(input)
+            const win = createWindow(groups)
+            const view = win.openGroupAssignView()
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+            const assign = input.sends.groupAssigns.sendAt(0)
+            const before = assign.enabled
+            assign.enabled = !before
+            tryCompare(findChild(view, "assignCount"), "text", String(input.sends.numberOfBusAssigns))
+            assign.enabled = before
+        }
+    }
+
+    TestCase {
+        id: kinds
+        name: "BusViewsForEveryChannelKind"
+        when: windowShown
+
+        // The last window\'s preloaded views may still be making their delegates.
+        function cleanupTestCase() { wait(1000) }
+
+        function cleanup() {
+            uiModel.selectChannel(null)
+        }
+
+        function test_viewsOpenWithoutWarnings_data() {
+            return [
+                {tag: "no selection", type: -1},
+                {tag: "input", type: Orvenna.StripTypeInput},
+                {tag: "aux", type: Orvenna.StripTypeAux},
+                {tag: "group", type: Orvenna.StripTypeGroup},
+                {tag: "master", type: Orvenna.StripTypeMaster},
+                {tag: "matrix", type: Orvenna.StripTypeMatrix},
+                {tag: "control group", type: Orvenna.StripTypeControlGroup},
+                {tag: "solo", type: Orvenna.StripTypeSolo}
+            ]
+        }
+
+        function test_viewsOpenWithoutWarnings(data) {
+            const channel = data.type < 0 ? null : channelsOfType(data.type)[0]
+            if (data.type >= 0)
+                verify(channel, "a channel of the kind")
+            uiModel.selectChannel(channel)
+            const win = createWindow(kinds)
+            const stack = findChild(win, "viewStack")
+            const openers = [
+                function() { return win.openGroupAssignView() },
+                function() { return stack.openView("qrc:/ChannelAuxSendsSetup.qml", "Channel Aux Sends Setup", {}) },
+                function() { return win.openMatrixView() },
+                function() { return win.openGEQView() },
+                function() { return win.openMacroView() }
+            ]
+            for (let i = 0; i < openers.length; ++i) {
+                const view = openers[i]()
+                verify(view)
+                wait(50)
+                stack.popAll()
+            }
+        }
+    }
+}

@@ -1,0 +1,215 @@
+import QtQuick 2.15
+import QtTest 1.2
+import orvenna 1.0
+import Tervane.Components 2.0
+import Tervane.Worksurface 1.0
+
+// The graphic equaliser view over the session's equalisers, in the real console window, with the
+// software surface's faders and buttons.
+Item {
+    id: root
+
+    width: settings.screenWidth * settings.numberOfScreens
+    height: settings.screenHeight
+
+    Component {
+        id: windowLoader
+        Loader {
+            source: "qrc:/Window.qml"
+            width: root.width
+            height: root.height
+        }
+    }
+
+    Component {
+        id: faderControl
+        FaderControl {
+            connection: Surface.connection
+            type: FaderBinding.Fader
+        }
+    }
+
+    Component {
+        id: buttonControl
+        ButtonControl {
+            connection: Surface.connection
+        }
+    }
+
+    TestCase {
+        id: geq
+        name: "GraphicEqualisersView"
+        when: windowShown
+
+        property var win: null
+        property var view: null
+
+        readonly property var items: uiModel.session.graphicEqModel
+
+        function initTestCase() {
+            Surface.settings.type = SurfaceSettings.Software
+            Surface.settings.mode = SurfaceSettings.Zorlo
+            Surface.connect()
+            tryVerify(function() { return Surface.section(0) !== null && Surface.section(0).temperature > 0 }, 10000)
+        }
+
+        // Lets the engine finish the delegates the last window's views were still making.
+        function cleanupTestCase() {
+            wait(1000)
+        }
+
+        function init() {
+            win = createTemporaryObject(windowLoader, root).item
+            view = win.openGEQView()
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+            tryVerify(function() { return view.selectedItem !== null })
+        }
+
+        function cleanup() {
+            // The window preloads views in the background; it must not be torn down halfway.
+            const stack = findChild(win, "viewStack")
+            tryVerify(function() { return !stack._preloading }, 5000)
+            for (let i = 0; i < items.count; ++i) {
+                const item = items.itemAt(i)
+                item.flatten()
+                item.safeEnabled = false
+                item.removeFromGang()
+            }
+            gangManager.validateGangs()
+        }
+
+        function band(item, index) { return item.bands.itemAt(index) }
+
+        function positionAt(index) {
+            const list = view.faderList
+            tryVerify(function() { return list.itemAtIndex(index) !== null })
+            return list.itemAtIndex(index)
+        }
+
+        function test_firstEqualiserIsSelectedAndAnalysed() {
+            compare(view.selectedItem, items.itemAt(0))
+            compare(uiModel.spectrumAnalyzerLeft.source, items.itemAt(0).senderSocket)
+            verify(!win.layerButtonsEnabled)
+            view.selectItem(items.itemAt(2))
+            compare(uiModel.spectrumAnalyzerLeft.source, items.itemAt(2).senderSocket)
+            findChild(win, "viewStack").pop()
+            tryCompare(uiModel.spectrumAnalyzerLeft, "source", null)
+            verify(win.layerButtonsEnabled)
+        }
+
+        function test_soloExchangesTheRememberedGain_data() {
+            return [
+                {tag: "second press restores", moveBetween: false, afterSecond: 6},
+                {tag: "a fader move in between: 0", moveBetween: true, afterSecond: 0}
+            ]
+        }
+
+        function test_soloExchangesTheRememberedGain(data) {
+            const target = band(view.selectedItem, 0)
+            target.gain = 6
+            positionAt(0)
+            tryVerify(function() { return positionAt(0).bound })
+            const solo = createTemporaryObject(buttonControl, geq,
+                                               {type: ButtonBinding.Solo, sectionIndex: 0, index: 0})
+            solo.pressed = true
+            tryCompare(target, "gain", 0, 2000)
+            solo.pressed = false
+            if (data.moveBetween) {
+                const fader = createTemporaryObject(faderControl, geq, {sectionIndex: 0, index: 0})
+                fader.touched = true
+                fader.value = 300
+                fader.touched = false
+                tryVerify(function() { return target.gain > 0 }, 2000, "the surface fader moved the band")
+            }
+            solo.pressed = true
+            tryCompare(target, "gain", data.afterSecond, 2000)
+            solo.pressed = false
+        }
+
+        function test_scrolledFadersBindFromTheFirstShownBand() {
+            const list = view.faderList
+            list.contentX = view.faderWidth * 10
+            compare(view.rangeStart, 10)
+            tryVerify(function() { return positionAt(10).bound })
+            verify(!positionAt(9).bound)
+            const fader = createTemporaryObject(faderControl, geq, {sectionIndex: 0, index: 0})
+            fader.touched = true
+            fader.value = 400
+            fader.touched = false
+            const selected = view.selectedItem
+            tryVerify(function() { return band(selected, 10).gain > 0 }, 2000, "band 10 follows fader 0")
+            compare(band(selected, 0).gain, 0)
+            list.contentX = 0
+        }
+
+        function test_copyNeverOffersTheSelectedEqualiser() {
+            const source = view.selectedItem
+            band(source, 3).gain = 4
+            view.openPicker(GEQSelectionAction.CopyAction)
+            const picker = view.picker
+            verify(picker)
+            tryCompare(picker, "viewStatus", ViewStatus.Active)
+            verify(picker.excluded(source))
+            const grid = findChild(picker, "pickerGrid")
+            tryVerify(function() { return grid.itemAtIndex(0) !== null && grid.itemAtIndex(1) !== null })
+            verify(!grid.itemAtIndex(0).enabled, "the selected equaliser is disabled")
+            mouseClick(grid.itemAtIndex(0))
+            verify(!picker.selected(source))
+            mouseClick(grid.itemAtIndex(1))
+            verify(picker.selected(items.itemAt(1)))
+            mouseClick(findChild(picker, "okButton"))
+            compare(band(items.itemAt(1), 3).gain, 4)
+            compare(view.picker, null)
+        }
+
+        function test_gangPickerStartsWithTheSelectedAlone() {
+            const source = view.selectedItem
+            verify(!source.belongsToGang)
+            view.openPicker(GEQSelectionAction.GangAction)
+            const picker = view.picker
+            tryCompare(picker, "viewStatus", ViewStatus.Active)
+            verify(picker.selected(source))
+            compare(picker.selectionCount, 1)
+            verify(!picker.excluded(source))
+            compare(picker.activeItem, source)
+            compare(view.topBarActions[3].text, "Add Gang")
+            picker.addItem(items.itemAt(1))
+            compare(view.addedItems.length, 1)
+            picker.removeItem(items.itemAt(1))
+            compare(view.addedItems.length, 0)
+            compare(view.removedItems.length, 1)
+        }
+
+        function test_anotherEqualiserMovesTheFadersAndForgets() {
+            const first = view.selectedItem
+            const second = items.itemAt(1)
+            band(second, 0).gain = 5
+            band(first, 0).gain = 3
+            const position = positionAt(0)
+            position.solo()
+            compare(band(first, 0).gain, 0)
+            compare(position.rememberedGain, 3)
+            view.selectItem(second)
+            compare(position.band, band(second, 0))
+            compare(position.rememberedGain, 0)
+            compare(findChild(position, "bandFader").value, 5)
+        }
+
+        function test_safeTogglesEveryEqualiser() {
+            compare(view.topBarActions[2].text, "Safe Off")
+            view.topBarActions[2].trigger()
+            for (let i = 0; i < items.count; ++i)
+                verify(items.itemAt(i).safeEnabled)
+            compare(view.topBarActions[2].text, "Safe On")
+            view.topBarActions[2].trigger()
+            verify(!items.itemAt(items.count - 1).safeEnabled)
+        }
+
+        function test_flattenTheSelected() {
+            const selected = view.selectedItem
+            band(selected, 5).gain = 3
+            view.topBarActions[1].trigger()
+            compare(band(selected, 5).gain, 0)
+        }
+    }
+}

@@ -1,0 +1,353 @@
+import QtQuick 2.15
+import QtTest 1.2
+import orvenna 1.0
+import Orvenna.ResponseCurves 1.0
+import Tervane.Worksurface 1.0
+
+// The strips of the channel view on the software surface: faders, rotaries, buttons and lights.
+Item {
+    id: root
+
+    width: settings.screenWidth * settings.numberOfScreens
+    height: settings.screenHeight
+
+    Component {
+        id: windowLoader
+        Loader {
+            source: "qrc:/Window.qml"
+            width: root.width
+            height: root.height
+        }
+    }
+
+    Component {
+        id: faderControl
+        FaderControl {
+            connection: Surface.connection
+            type: FaderBinding.Fader
+        }
+    }
+
+    Component {
+        id: rotaryControl
+        RotaryControl {
+            connection: Surface.connection
+            type: RotaryBinding.UnderScreen
+        }
+    }
+
+    Component {
+        id: buttonControl
+        ButtonControl {
+            connection: Surface.connection
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "ChannelStripSurface"
+        when: windowShown
+
+        property var host: null
+        property var win: null
+        property var view: null
+
+        function initTestCase() {
+            Surface.settings.type = SurfaceSettings.Software
+            Surface.settings.mode = SurfaceSettings.Zorlo
+            Surface.connect()
+            tryVerify(function() { return Surface.section(0) !== null && Surface.section(0).temperature > 0 }, 10000)
+        }
+
+        function init() {
+            host = windowLoader.createObject(root)
+            verify(host.status === Loader.Ready, "the console window loads")
+            win = host.item
+            view = findChild(win, "viewStack").topChannelView
+            verify(view !== null, "the channel view is open")
+        }
+
+        function cleanup() {
+            const prefs = uiModel.session.preferences
+            prefs.auxesToFadersEnabled = false
+            prefs.soloSoloesCgMembers = false
+            prefs.soloOpensCgSpill = false
+            prefs.soloAssignsAuxesToFaders = false
+            prefs.soloSelectsChannel = false
+            soloChannel.clearSolos()
+            uiModel.selectChannel(null)
+            win.currentLayer = 0
+            win = null
+            view = null
+            // Gone before the next test, and before the engine, with whatever it was still building.
+            host.destroy()
+            host = null
+            wait(1)
+        }
+
+        function input(number) { return uiModel.banks.bankAt(0).channelAt(number - 1) }
+
+        // The delegate of a bank slot, on the current layer, once its strip is built.
+        function delegateAt(bankIndex, slot) {
+            win.currentLayer = Math.floor(bankIndex / win.visibleBankCount)
+            let cell = null
+            tryVerify(function() { cell = findChild(view, "bank" + bankIndex); return cell !== null }, 5000,
+                      "bank " + bankIndex + " is built")
+            const delegate = findChild(cell, "strip" + slot)
+            verify(delegate !== null, "slot " + slot + " is built")
+            tryVerify(function() { return findChild(delegate, "stripLoader").status === Loader.Ready }, 5000)
+            return delegate
+        }
+
+        // The first bank slot that holds a channel of the given strip type.
+        function slotOf(stripType) {
+            for (let bank = 0; bank < uiModel.banks.count; ++bank) {
+                const channels = uiModel.banks.bankAt(bank)
+                for (let slot = 0; slot < channels.rowCount(); ++slot) {
+                    const channel = channels.channelAt(slot)
+                    if (channel && channel.type === stripType)
+                        return {bank: bank, slot: slot, channel: channel}
+                }
+            }
+            return null
+        }
+
+        function control(component, section, index, properties) {
+            const props = properties || {}
+            props.sectionIndex = section
+            props.index = index
+            return createTemporaryObject(component, testCase, props)
+        }
+
+        function test_theSurfaceFaderFollowsAndDrivesTheGain() {
+            const channel = input(3)
+            const old = channel.faderGain
+            delegateAt(0, 2)
+            const fader = control(faderControl, 0, 2)
+            channel.faderGain = -10
+            tryCompare(fader, "value", 260, 5000)
+            fader.touched = true
+            fader.value = 430
+            fader.touched = false
+            tryVerify(function() { return Math.abs(channel.faderGain - 2.5) < 0.05 }, 5000,
+                      "430 on the fader is +2.5 dB, not " + channel.faderGain)
+            channel.faderGain = old
+        }
+
+        function test_aGangLedByAnotherMemberLocksTheFader() {
+            const leader = input(1)
+            const member = input(3)
+            const gang = gangManager.createChannelGang()
+            verify(leader.assignToGang(gang))
+            verify(member.assignToGang(gang))
+            const binding = findChild(delegateAt(0, 2), "gainFader")
+            leader.onFaderTouched(true)
+            tryCompare(member, "gangLock", true, 2000)
+            verify(binding.lock.enabled)
+            compare(binding.lock.value, member.faderGain)
+            leader.onFaderTouched(false)
+            tryCompare(binding.lock, "enabled", false, 2000)
+            leader.removeFromGang()
+            member.removeFromGang()
+            gangManager.validateGangs()
+        }
+
+        function test_aMuteGroupLocksItsFaderAndFlashesWhenPartlyMuted() {
+            const place = slotOf(Orvenna.StripTypeControlGroup)
+            verify(place !== null, "the default layout shows a control group")
+            const group = place.channel
+            const delegate = delegateAt(place.bank, place.slot)
+            const binding = findChild(delegate, "gainFader")
+            const muteLed = findChild(delegate, "muteLed")
+            const member = input(1)
+            group.addChannel(member)
+            group.controlMode = ControlGroupMode.MuteGroup
+            verify(binding.lock.enabled, "a mute group's fader is locked")
+            group.muteEnabled = true
+            member.muteEnabled = false
+            group.addChannel(input(2))
+            input(2).muteEnabled = true
+            tryCompare(group, "cgPartialMuteEnabled", true, 2000)
+            verify(muteLed.on)
+            verify(muteLed.flash.enabled, "a partly muted group flashes")
+            compare(muteLed.flash.interval, 1000)
+            group.controlMode = ControlGroupMode.ControlGroup
+            verify(!binding.lock.enabled)
+            group.muteEnabled = false
+            input(2).muteEnabled = false
+            group.removeChannels([member, input(2)])
+        }
+
+        function test_soloOnAControlGroupOpensItsSpillThirtyMillisecondsLater() {
+            const place = slotOf(Orvenna.StripTypeControlGroup)
+            const group = place.channel
+            group.addChannel(input(1))
+            group.addSpillSelection(input(1))
+            const prefs = uiModel.session.preferences
+            const section = place.bank % win.visibleBankCount
+            const oldPosition = prefs.cgSpillPosition
+            // The spill covers the other screen, so the group's own button stays on the surface.
+            prefs.cgSpillPosition = section
+            prefs.soloSoloesCgMembers = true
+            prefs.soloOpensCgSpill = true
+            delegateAt(place.bank, place.slot)
+            const button = control(buttonControl, section, place.slot, {type: ButtonBinding.Solo})
+            const times = {}
+            const soloed = function() { times.solo = Date.now() }
+            const spilled = function() { times.spill = Date.now() }
+            group.soloEnabledChanged.connect(soloed)
+            win.showCGSpillChanged.connect(spilled)
+            button.pressed = true
+            tryCompare(group, "soloEnabled", true, 1000)
+            tryCompare(win, "showCGSpill", true, 1000)
+            group.soloEnabledChanged.disconnect(soloed)
+            win.showCGSpillChanged.disconnect(spilled)
+            verify(times.spill - times.solo >= 25, "the spill follows the solo 30 ms later, not "
+                   + (times.spill - times.solo) + " ms")
+            verify(uiModel.cgSpillModel === group.spillSelection)
+            button.pressed = false
+            button.pressed = true
+            tryCompare(group, "soloEnabled", false, 1000)
+            tryCompare(win, "showCGSpill", false, 1000)
+            button.pressed = false
+            prefs.cgSpillPosition = oldPosition
+            group.removeSpillSelection(input(1))
+            group.removeChannel(input(1))
+        }
+
+        function test_memberEditingAppliesThePickersChanges() {
+            const place = slotOf(Orvenna.StripTypeControlGroup)
+            const group = place.channel
+            group.addChannel(input(1))
+            const block = findChild(delegateAt(place.bank, place.slot), "memberListBlock")
+            mouseDoubleClickSequence(block)
+            const stack = findChild(win, "viewStack")
+            compare(stack.topViewName(), "Channel Picker")
+            const picker = stack.topView()
+            verify(picker.selected(input(1)), "the members start picked")
+            verify(picker.excluded(group), "the group cannot be its own member")
+            picker.removeItem(input(1))
+            picker.addItem(input(2))
+            picker.addItem(input(4))
+            picker.removeItem(input(4))
+            verify(group.channelModel.containsChannel(input(1)), "nothing changes before done")
+            picker.selectionDone(picker.selectedItems)
+            verify(!group.channelModel.containsChannel(input(1)))
+            verify(group.channelModel.containsChannel(input(2)))
+            verify(!group.channelModel.containsChannel(input(4)))
+            group.removeChannel(input(2))
+            stack.popAll()
+        }
+
+        function test_auxRotaryMovesAMonoSendOnTheFaderCurve_data() {
+            return [
+                {tag: "near 0 dB: one curve step", level: -0.2, factor: 1.0},
+                {tag: "at -10 dB: two curve steps", level: -10, factor: 2.0}
+            ]
+        }
+
+        function test_auxRotaryMovesAMonoSendOnTheFaderCurve(data) {
+            const channel = input(3)
+            const send = channel.sends.auxSends.sendAt(0)
+            verify(!send.isStereo, "the first aux send of a mono input is mono")
+            const old = send.level
+            uiModel.selectChannel(channel)
+            win.selectChannelBlock(StripBlockType.AuxBlock)
+            findChild(win, "channelContent").selectedAuxIndex = 0
+            const delegate = delegateAt(0, 2)
+            const rotary = control(rotaryControl, 0, 2)
+            send.level = data.level
+            const expected = FaderResponseCurve.calculateOffset(data.level, data.factor)
+            rotary.rotate(1)
+            tryVerify(function() { return Math.abs(send.level - expected) < 0.001 }, 2000,
+                      "level " + send.level + ", expected " + expected)
+            send.level = old
+            win.clearSelectedChannelBlock()
+            verify(delegate !== null)
+        }
+
+        function test_inputRotaryFallsBackToTheTrim() {
+            const channel = input(3)
+            const old = channel.input.trim
+            verify(!channel.inputSockets.updateInputGain(0), "the unrouted input has no gain to change")
+            win.selectChannelBlock(StripBlockType.InputBlock)
+            delegateAt(0, 2)
+            const rotary = control(rotaryControl, 0, 2)
+            rotary.rotate(2)
+            tryCompare(channel.input, "trim", old + 1.0, 2000)
+            channel.input.trim = old
+            win.clearSelectedChannelBlock()
+        }
+
+        function test_soloingAnAuxPutsItsSendsOnTheFaders() {
+            const place = slotOf(Orvenna.StripTypeAux)
+            verify(place !== null, "the default layout shows an aux")
+            const aux = place.channel
+            const sends = uiModel.session.channels.firstInputChannel().sends.auxSends
+            let expected = -1
+            for (let i = 0; i < sends.count; ++i) {
+                if (sends.sendAt(i).busId === aux.busId) {
+                    expected = i
+                    break
+                }
+            }
+            verify(expected >= 0)
+            uiModel.session.preferences.soloAssignsAuxesToFaders = true
+            delegateAt(place.bank, place.slot)
+            const content = findChild(win, "channelContent")
+            aux.soloEnabled = true
+            compare(content.selectedAuxIndex, expected)
+            compare(content.selectedBlockType, StripBlockType.AuxBlock)
+            verify(content.soloAssignedAuxesToFaders)
+            aux.soloEnabled = false
+            compare(content.selectedBlockType, StripBlockType.OutputBlock)
+            compare(content.selectedAuxIndex, -1)
+        }
+
+        function test_ctrlWheelOnTheOutputBlock_data() {
+            return [
+                {tag: "Ctrl: one fader-curve step", modifiers: Qt.ControlModifier, fader: true},
+                {tag: "Ctrl+Alt: one pan step", modifiers: Qt.ControlModifier | Qt.AltModifier, fader: false}
+            ]
+        }
+
+        function test_ctrlWheelOnTheOutputBlock(data) {
+            const channel = input(3)
+            const oldGain = channel.faderGain
+            const oldBalance = channel.output.pan.balance
+            channel.faderGain = -10
+            channel.output.pan.balance = 0
+            const block = findChild(delegateAt(0, 2), "outputBlock")
+            tryVerify(function() { return block.width > 0 && block.height > 0 }, 2000)
+            const expectedGain = FaderResponseCurve.calculateOffset(-10, 1)
+            mouseWheel(block, block.width / 2, block.height / 2, 0, 120, Qt.NoButton, data.modifiers)
+            if (data.fader) {
+                fuzzyCompare(channel.faderGain, expectedGain, 0.001)
+                compare(channel.output.pan.balance, 0)
+            } else {
+                compare(channel.output.pan.balance, 1)
+                fuzzyCompare(channel.faderGain, -10, 0.001)
+            }
+            channel.faderGain = oldGain
+            channel.output.pan.balance = oldBalance
+        }
+
+        function test_aWheelWithoutCtrlLeavesTheFader() {
+            const channel = input(3)
+            const old = channel.faderGain
+            const block = findChild(delegateAt(0, 2), "outputBlock")
+            mouseWheel(block, block.width / 2, block.height / 2, 0, 120)
+            compare(channel.faderGain, old)
+        }
+
+        function test_namesWithMarkupShowLiterally() {
+            const channel = input(3)
+            const old = channel.name
+            channel.name = "<b>Kick</b>"
+            const nameText = findChild(findChild(delegateAt(0, 2), "outputBlock"), "nameText")
+            compare(nameText.text, "<b>Kick</b>")
+            compare(nameText.textFormat, Text.PlainText)
+            channel.name = old
+        }
+    }
+}

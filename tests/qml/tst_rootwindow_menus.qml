@@ -1,0 +1,316 @@
+import QtQuick 2.15
+import QtTest 1.2
+import orvenna 1.0
+import Tervane.Worksurface 1.0
+
+// The root window over the real program: its menus, their shortcuts and what they do to the
+// console window, the surface and the settings.
+TestCase {
+    id: testCase
+
+    name: "RootWindowMenus"
+    when: windowShown
+
+    property var root: null
+
+    function findItem(item, matches) {
+        if (matches(item))
+            return item
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = findItem(children[i], matches)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function scrollView() {
+        return findItem(root.contentItem, function(item) { return typeof item.scrollToScreen === "function" })
+    }
+
+    function consoleWindow() {
+        return scrollView().window
+    }
+
+    function viewStack() {
+        return findItem(consoleWindow(), function(item) {
+            return typeof item.openView === "function" && item.stackSize !== undefined
+        })
+    }
+
+    function menu(title) {
+        const menus = root.menuBar.menus
+        for (let i = 0; i < menus.length; ++i) {
+            if (menus[i].title === title)
+                return menus[i]
+        }
+        fail("no menu " + title)
+    }
+
+    function entry(parentMenu, text) {
+        const items = parentMenu.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].text === text || items[i].title === text)
+                return items[i]
+        }
+        fail("no entry " + text + " in " + parentMenu.title)
+    }
+
+    function activate() {
+        root.requestActivate()
+        tryVerify(function() { return root.activeFocusItem !== null })
+    }
+
+    function contentX() {
+        return scrollView().flickableItem.contentX
+    }
+
+    function expectedContentX(screen) {
+        return Math.max(0, Math.min(settings.screenWidth * (screen - 1), consoleWindow().width - scrollView().width))
+    }
+
+    // The offscreen platform warns on each change of the window's size limits.
+    function expectSizeHints(count) {
+        if (Qt.platform.pluginName !== "offscreen")
+            return
+        for (let i = 0; i < count; ++i)
+            ignoreWarning("This plugin does not support propagateSizeHints()")
+    }
+
+    function switchTo(type) {
+        if (settings.consoleType === type)
+            return
+        expectSizeHints(1)
+        entry(entry(menu("Interface"), "Console Mode"), type === ConsoleSettings.TervaneQesk ? "Qesk" : "Zorlo").trigger()
+        compare(settings.consoleType, type)
+    }
+
+    function initTestCase() {
+        settings.setConsoleType(ConsoleSettings.TervaneZorlo)
+        // A top-level window of its own, as in the program, so that it takes the keyboard.
+        root = Qt.createComponent("qrc:/DesktopMain.qml").createObject(null)
+        verify(root !== null)
+        tryCompare(viewStack(), "stackSize", 1)
+        compare(viewStack().topViewName(), "ChannelView")
+    }
+
+    function cleanupTestCase() {
+        root.destroy()
+    }
+
+    function init() {
+        switchTo(ConsoleSettings.TervaneZorlo)
+        consoleStatus.inDeveloperMode = false
+        root.showControlStrip = true
+        root.autoScroll = true
+        viewStack().popAll()
+        activate()
+    }
+
+    function test_aWindowOfTheConsoleScreens() {
+        compare(root.title, "Tervane Pelmora Editor")
+        compare(root.height, settings.screenHeight)
+        compare(root.color, colors.background)
+        compare(consoleWindow().width, settings.screenWidth * settings.numberOfScreens)
+        compare(consoleWindow().height, root.height - settings.contentHeightAdjust)
+        compare(root.maximumWidth, settings.screenWidth * settings.numberOfScreens + metrics.stripWidth)
+        compare(Surface.settings.type, SurfaceSettings.Software)
+        compare(Surface.settings.mode, SurfaceSettings.Zorlo)
+    }
+
+    function test_screenEntriesForTheConsoleModel_data() {
+        return [
+            { tag: "Zorlo", type: ConsoleSettings.TervaneZorlo, middleEnabled: false, middle: "", master: "2",
+              sections: 2, masterSection: 1 },
+            { tag: "Qesk", type: ConsoleSettings.TervaneQesk, middleEnabled: true, middle: "2", master: "3",
+              sections: 3, masterSection: 2 },
+        ]
+    }
+
+    function test_screenEntriesForTheConsoleModel(data) {
+        const other = data.type === ConsoleSettings.TervaneQesk ? ConsoleSettings.TervaneZorlo : ConsoleSettings.TervaneQesk
+        switchTo(other)
+        consoleWindow().openMainMenu()
+        consoleWindow().currentLayer = 1
+        scrollView().scrollToScreen(1)
+
+        switchTo(data.type)
+        const interfaceMenu = menu("Interface")
+        compare(entry(interfaceMenu, "Middle Screen").enabled, data.middleEnabled)
+        compare(entry(interfaceMenu, "Middle Screen").shortcut, data.middle)
+        compare(entry(interfaceMenu, "Master Screen").shortcut, data.master)
+        verify(entry(entry(interfaceMenu, "Console Mode"), data.tag).checked)
+        verify(!entry(entry(interfaceMenu, "Console Mode"), other === ConsoleSettings.TervaneQesk ? "Qesk" : "Zorlo").checked)
+        // The stack starts again from a new channel view, on the master screen, at layer 0.
+        compare(viewStack().stackSize, 1)
+        compare(viewStack().topViewName(), "ChannelView")
+        compare(consoleWindow().currentLayer, 0)
+        compare(scrollView().currentScreen, data.sections)
+        compare(contentX(), expectedContentX(data.sections))
+        compare(Surface.settings.mode, data.type === ConsoleSettings.TervaneQesk ? SurfaceSettings.Qesk : SurfaceSettings.Zorlo)
+        compare(Surface.sectionCount, data.sections)
+        compare(Surface.masterSectionIndex, data.masterSection)
+    }
+
+    function test_theMenuBarHandsTheKeyboardBackToTheConsoleWindow() {
+        // The item that holds the menu bar, as after a menu closes.
+        const holder = root.menuBar.__contentItem.parent
+        holder.forceActiveFocus()
+        verify(consoleWindow().activeFocus)
+        verify(!holder.activeFocus)
+    }
+
+    function test_screenShortcutsScroll() {
+        keyClick(Qt.Key_1)
+        compare(scrollView().currentScreen, 1)
+        compare(contentX(), 0)
+        keyClick(Qt.Key_2)
+        compare(scrollView().currentScreen, 2)
+        compare(contentX(), expectedContentX(2))
+        verify(contentX() > 0)
+    }
+
+    function test_developerEntries_data() {
+        return [
+            { tag: "off", developer: false },
+            { tag: "on", developer: true },
+        ]
+    }
+
+    function test_developerEntries(data) {
+        consoleStatus.inDeveloperMode = data.developer
+        compare(menu("I/O").visible, data.developer)
+        compare(menu("I/O").enabled, data.developer)
+        compare(entry(menu("Interface"), "Worksurface").visible, data.developer)
+        compare(entry(menu("Interface"), "Worksurface").enabled, data.developer)
+
+        const surfaceWindow = surfaceControls()
+        compare(surfaceWindow.visible, false)
+        keyClick(Qt.Key_W, Qt.ControlModifier)
+        compare(surfaceWindow.visible, data.developer)
+        activate()
+        keyClick(Qt.Key_W, Qt.ControlModifier)
+        compare(surfaceWindow.visible, false)
+
+        keyClick(Qt.Key_D, Qt.ControlModifier | Qt.ShiftModifier)
+        compare(viewStack().topViewName(), data.developer ? "I/O Editor" : "ChannelView")
+    }
+
+    function surfaceControls() {
+        const windows = root.data
+        for (let i = 0; i < windows.length; ++i) {
+            if (windows[i].title === "Worksurface controls")
+                return windows[i]
+        }
+        fail("no tool window")
+    }
+
+    function test_entriesOpenTheirViews_data() {
+        return [
+            { tag: "keyboard help", menu: "Help", entry: "Keyboard Help", view: "Keyboard Shortcuts" },
+            { tag: "mouse help", menu: "Help", entry: "Mouse Control Help", view: "Mouse Controls" },
+        ]
+    }
+
+    function test_entriesOpenTheirViews(data) {
+        entry(menu(data.menu), data.entry).trigger()
+        compare(viewStack().topViewName(), data.view)
+    }
+
+    function test_onePressOfSpaceTogglesTheOverviewOnce() {
+        keyClick(Qt.Key_Space)
+        compare(viewStack().topViewName(), "Overview")
+        compare(viewStack().stackSize, 2)
+        keyClick(Qt.Key_Space)
+        compare(viewStack().topViewName(), "ChannelView")
+        compare(viewStack().stackSize, 1)
+    }
+
+    function test_hidingTheControlStripWidensTheScrollView() {
+        const view = scrollView()
+        scrollView().scrollToScreen(2)
+        compare(view.width, root.width - metrics.stripWidth)
+        expectSizeHints(2)
+        keyClick(Qt.Key_Backspace)
+        compare(root.showControlStrip, false)
+        verify(!entry(menu("Interface"), "Show Control Strip").checked)
+        compare(view.width, root.width)
+        compare(root.maximumWidth, settings.screenWidth * settings.numberOfScreens)
+        compare(view.currentScreen, 2)
+        compare(contentX(), expectedContentX(2))
+        keyClick(Qt.Key_Backspace)
+        compare(root.showControlStrip, true)
+        compare(view.width, root.width - metrics.stripWidth)
+    }
+
+    function test_aViewOpeningScrollsToTheMasterScreenWhileAutoScrolling_data() {
+        return [
+            { tag: "auto-scroll on", autoScroll: true, screen: 2 },
+            { tag: "auto-scroll off", autoScroll: false, screen: 1 },
+        ]
+    }
+
+    function test_aViewOpeningScrollsToTheMasterScreenWhileAutoScrolling(data) {
+        if (!data.autoScroll)
+            entry(menu("Interface"), "Auto Scroll to View").trigger()
+        compare(root.autoScroll, data.autoScroll)
+        scrollView().scrollToScreen(1)
+        consoleWindow().openMainMenu()
+        compare(scrollView().currentScreen, data.screen)
+        compare(contentX(), expectedContentX(data.screen))
+    }
+
+    function test_snapshotEntries() {
+        while (uiModel.session.snapshots.count < 11)
+            verify(snapshotManager.createSnapshot() > 0)
+        snapshotManager.renameSnapshot(10, "Verse")
+        snapshotManager.loadSnapshot(10)
+        tryCompare(uiModel.session.currentSnapshot, "indexInSession", 10)
+        tryCompare(snapshotManager, "loading", false)
+        uiModel.session.autosaveOn = false
+        const channel = uiModel.session.channels.firstInputChannel()
+        channel.muteEnabled = !channel.muteEnabled
+        tryCompare(uiModel.session.currentSnapshot, "hasUnsavedChanges", true)
+
+        const snapshots = menu("Snapshot")
+        const items = snapshots.items
+        compare(items[9].text, "10: Verse*")
+        verify(items[9].checked)
+        compare(items[9].shortcut, "Ctrl+0")
+        compare(items[10].text.indexOf("11: "), 0)
+        compare(items[10].shortcut, "")
+        compare(items[0].shortcut, "Ctrl+1")
+        compare(items[11].text, "Auto Update")
+        compare(items[11].checked, false)
+
+        snapshotManager.loadSnapshot(2)
+        tryCompare(uiModel.session.currentSnapshot, "indexInSession", 2)
+        tryCompare(snapshotManager, "loading", false)
+        tryCompare(items[9], "checked", false)
+        tryCompare(items[1], "checked", true)
+        keyClick(Qt.Key_0, Qt.ControlModifier)
+        tryCompare(uiModel.session.currentSnapshot, "indexInSession", 10)
+        tryCompare(snapshotManager, "loading", false)
+        tryCompare(items[9], "checked", true)
+
+        // The fixed entries: auto update, and firing the next snapshot.
+        const fireNext = entry(snapshots, "Fire Next")
+        tryCompare(fireNext, "enabled", true)
+        tryCompare(entry(snapshots, "Fire Previous"), "enabled", true)
+        fireNext.trigger()
+        tryCompare(uiModel.session.currentSnapshot, "indexInSession", 11)
+        tryCompare(snapshotManager, "loading", false)
+        tryCompare(fireNext, "enabled", false)
+        items[11].trigger()
+        verify(uiModel.session.autosaveOn)
+        verify(items[11].checked)
+
+        // A deleted snapshot's entry goes with it.
+        const entries = snapshots.items.length
+        snapshotManager.deleteSnapshot(5)
+        tryCompare(uiModel.session.snapshots, "count", 10)
+        compare(snapshots.items.length, entries - 1)
+        compare(snapshots.items[10].text, "Auto Update")
+    }
+}

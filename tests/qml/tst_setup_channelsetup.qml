@@ -1,0 +1,420 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Tervane.Components 2.0
+import orvenna 1.0
+
+// The channel setup view and its rename dialog, opened by the console window on real channels.
+Item {
+    id: root
+
+    width: settings.screenWidth * settings.numberOfScreens
+    height: settings.screenHeight
+
+    Timer { id: firstLoadSettling; interval: 2500; running: true }
+
+    Component {
+        id: windowLoader
+        Loader {
+            source: "qrc:/Window.qml"
+            width: root.width
+            height: root.height
+            focus: true
+        }
+    }
+
+    RegExpValidator { id: lettersOnly; regExp: /[A-Za-z ]+/ }
+
+    TestCase {
+        id: setupCase
+        name: "ChannelSetup"
+        when: windowShown && !firstLoadSettling.running
+
+        readonly property var channels: uiModel.session.channels
+        property var win: null
+        property var stack: null
+        property var renamed: []
+
+        function cleanupTestCase() { wait(1000) }
+
+        function init() {
+            const host = createTemporaryObject(windowLoader, root)
+            verify(host.status === Loader.Ready, "the console window loads")
+            win = host.item
+            stack = findChild(win, "viewStack")
+            tryVerify(function() { return stack.topChannelView !== null }, 5000)
+        }
+
+        function cleanup() {
+            for (const entry of renamed)
+                entry.channel.name = entry.name
+            renamed = []
+            while (uiModel.pinnedChannels.length > 0)
+                uiModel.pinnedChannels.removeRow(0)
+            uiModel.selectChannel(null)
+            stack = null
+            win = null
+        }
+
+        function rename(channel, name) {
+            renamed.push({channel: channel, name: channel.name})
+            channel.name = name
+        }
+
+        function channelOfType(type, skip) {
+            let skipped = 0
+            for (let i = 0; channels.at(i); ++i) {
+                if (channels.at(i).type === type && skipped++ === (skip || 0))
+                    return channels.at(i)
+            }
+            fail("no channel of type " + type)
+        }
+
+        function openOn(channel) {
+            uiModel.selectChannel(channel)
+            const view = win.openChannelSetupView()
+            verify(view, "the view opens")
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+            compare(view.channel, channel)
+            tryVerify(function() { return view.body !== null })
+            return view
+        }
+
+        function action(view, text) {
+            for (let i = 0; i < view.topBarActions.length; ++i) {
+                if (view.topBarActions[i].text === text)
+                    return view.topBarActions[i]
+            }
+            fail("no action " + text)
+        }
+
+        function test_aBusModeChangeRenamesOnlyDefaultNames_data() {
+            return [{tag: "Aux 12", name: "Aux 12", expected: "Group ", renameOpens: true},
+                    {tag: "Aux", name: "Aux", expected: "Group ", renameOpens: true},
+                    {tag: "Drums", name: "Drums", expected: "Drums", renameOpens: false},
+                    {tag: "Aux 123", name: "Aux 123", expected: "Aux 123", renameOpens: false}]
+        }
+
+        function test_aBusModeChangeRenamesOnlyDefaultNames(data) {
+            const aux = channelOfType(Orvenna.StripTypeAux)
+            rename(aux, data.name)
+            const view = openOn(aux)
+            action(view, "Mode: Aux").trigger()
+            compare(stack.topViewName(), "Confirm")
+            const dialog = stack.topView()
+            compare(dialog.text, "Changing this Aux bus into a Group will reset all sends from channels to it, losing its mix. Continue?")
+            dialog.okClicked()
+            compare(aux.type, Orvenna.StripTypeGroup)
+            compare(aux.name, data.expected)
+            compare(stack.topViewName() === "Rename Channel", data.renameOpens)
+            aux.type = Orvenna.StripTypeAux
+        }
+
+        function test_anEleventhPinChangesNothing() {
+            for (let i = 0; uiModel.pinnedChannels.length < settings.channelsPerBank; ++i)
+                uiModel.pinnedChannels.appendRow(channelOfType(Orvenna.StripTypeInput, i))
+            const eleventh = channelOfType(Orvenna.StripTypeInput, settings.channelsPerBank)
+            const view = openOn(eleventh)
+            verify(!view.pinned)
+            mouseClick(findChild(view, "pinButton"))
+            compare(uiModel.pinnedChannels.length, settings.channelsPerBank)
+            verify(!uiModel.pinnedChannels.containsChannel(eleventh))
+        }
+
+        function test_thePinButtonTogglesThePin() {
+            const input = channelOfType(Orvenna.StripTypeInput)
+            const view = openOn(input)
+            mouseClick(findChild(view, "pinButton"))
+            verify(uiModel.pinnedChannels.containsChannel(input))
+            verify(view.pinned)
+            mouseClick(findChild(view, "pinButton"))
+            verify(!uiModel.pinnedChannels.containsChannel(input))
+        }
+
+        function test_delayRotarySteps_data() {
+            return [{tag: "10 ms up", delay: 0.010, change: 1, expected: 0.011},
+                    {tag: "10 ms down", delay: 0.010, change: -1, expected: 0.00998},
+                    {tag: "9 ms up", delay: 0.009, change: 1, expected: 0.00902},
+                    {tag: "20 ms down", delay: 0.020, change: -1, expected: 0.019}]
+        }
+
+        function test_delayRotarySteps(data) {
+            const input = channelOfType(Orvenna.StripTypeInput)
+            input.input.delay = data.delay
+            const view = openOn(input)
+            const loader = findChild(findChild(view, "rotaries"), "indicatorLoader4")
+            verify(loader && loader.item)
+            loader.item.primaryControlChanged(data.change)
+            fuzzyCompare(input.input.delay, data.expected, 0.000001)
+            input.input.delay = 0
+        }
+
+        function test_theGangEditorStartsWithTheUngroupedChannel() {
+            const input = channelOfType(Orvenna.StripTypeInput, 3)
+            verify(!input.belongsToGang)
+            const view = openOn(input)
+            action(view, "Add Gang").trigger()
+            compare(stack.topViewName(), "Channel Picker")
+            const picker = stack.topView()
+            compare(Array.from(picker.selectedItems), [input])
+            compare(picker.maxSelectionCount, settings.maxChannelsInGang)
+            compare(picker.infoText, "Select up to " + settings.maxChannelsInGang + " channels")
+            compare(picker.activeItem, input)
+            verify(picker.allowEmptySelection)
+            const partner = channelOfType(Orvenna.StripTypeInput, 4)
+            picker.selectionDone([input, partner])
+            verify(input.belongsToGang)
+            verify(partner.belongsToGang)
+            compare(input.currentGang().id(), partner.currentGang().id())
+            input.removeFromGang()
+            partner.removeFromGang()
+            gangManager.validateGangs()
+        }
+
+        function test_theGangEditorNeedsAChannel() {
+            const component = Qt.createComponent("qrc:/ChannelGangManager.qml")
+            compare(component.status, Component.Ready)
+            const manager = createTemporaryObject(component, setupCase)
+            ignoreWarning(new RegExp("Channel property not set for ChannelGangManager"))
+            compare(manager.openGangEditor(), null)
+            compare(stack.topViewName(), "ChannelView")
+        }
+
+        function test_theAuxSendsBlockCountsEnabledSends_data() {
+            return [{tag: "none", enabled: 0, text: "Aux Sends"},
+                    {tag: "one", enabled: 1, text: "Aux Send"},
+                    {tag: "two", enabled: 2, text: "Aux Sends"}]
+        }
+
+        function test_theAuxSendsBlockCountsEnabledSends(data) {
+            const input = channelOfType(Orvenna.StripTypeInput)
+            const sends = input.sends.auxSends
+            for (let i = 0; i < sends.rowCount(); ++i)
+                sends.sendAt(i).enabled = i < data.enabled
+            const view = openOn(input)
+            const block = findChild(view, "auxSendsBlock")
+            compare(block.number, data.enabled)
+            compare(block.text, data.text)
+            for (let i = 0; i < sends.rowCount(); ++i)
+                sends.sendAt(i).enabled = false
+        }
+
+        function test_theProcessingOrderFollowsTheChannel() {
+            const input = channelOfType(Orvenna.StripTypeInput)
+            const view = openOn(input)
+            const eqBlock = findChild(view, "eqBlock")
+            const dynamics1 = findChild(view, "dynamics1Block")
+            verify(eqBlock.y < dynamics1.y)
+            const order = findChild(view, "orderButton")
+            compare(order.text, "EQ then Dynamics")
+            mouseClick(order)
+            compare(input.eqDynOrder, Channel.DynamicsFirst)
+            compare(order.text, "Dynamics then EQ")
+            verify(eqBlock.y > dynamics1.y)
+            mouseClick(order)
+            compare(input.eqDynOrder, Channel.EqualiserFirst)
+        }
+
+        function test_signalArrows_data() {
+            return [{tag: "straight", start: 0, end: 0, warning: false, curved: false, icon: false, opacity: 1},
+                    {tag: "straight never warns", start: 2, end: 2, warning: true, curved: false, icon: false, opacity: 1},
+                    {tag: "curved", start: 3, end: 0, warning: false, curved: true, icon: false, opacity: 1},
+                    {tag: "curved with a warning", start: 2.5, end: 0, warning: true, curved: true, icon: true, opacity: 0.3}]
+        }
+
+        function test_signalArrows(data) {
+            const component = Qt.createComponent("qrc:/SignalArrow.qml")
+            const arrow = createTemporaryObject(component, root, {startBlock: data.start, endBlock: data.end,
+                                                                  showWarning: data.warning})
+            compare(findChild(arrow, "curvedArrow").visible, data.curved)
+            compare(findChild(arrow, "straightArrow").visible, !data.curved)
+            compare(findChild(arrow, "warningIcon").visible, data.icon)
+            if (data.curved)
+                fuzzyCompare(findChild(arrow, "curvedArrow").opacity, data.opacity, 0.001)
+            compare(arrow.height, (Math.abs(data.start - data.end) + 1) * metrics.stripWidth / 2)
+        }
+
+        function test_anAuxMovesEverySendToItAtOnce_data() {
+            return [{tag: "Pre-F", button: "preFadeButton", position: Orvenna.Bus_PreFade, name: "Pre-Fader"},
+                    {tag: "Pre-M", button: "preMuteButton", position: Orvenna.Bus_PreMute, name: "Pre-Mute"},
+                    {tag: "Post", button: "postFadeButton", position: Orvenna.Bus_PostFade, name: "Post-Fader"}]
+        }
+
+        function test_anAuxMovesEverySendToItAtOnce(data) {
+            const aux = channelOfType(Orvenna.StripTypeAux)
+            const view = openOn(aux)
+            mouseClick(findChild(findChild(view, "allSendsButtons"), data.button))
+            compare(stack.topViewName(), "Confirm")
+            const dialog = stack.topView()
+            compare(dialog.title, "Confirm change sends")
+            compare(dialog.text, "Do you really want to change the position of all sends to " + aux.name + " to "
+                    + data.name + "?")
+            dialog.okClicked()
+            let checked = 0
+            for (let i = 0; channels.at(i); ++i) {
+                const input = channels.at(i)
+                if (input.type !== Orvenna.StripTypeInput)
+                    continue
+                const sends = input.sends.auxSends
+                for (let s = 0; s < sends.rowCount(); ++s) {
+                    const send = sends.sendAt(s)
+                    if (send.name === aux.name) {
+                        compare(send.type, data.position)
+                        ++checked
+                    }
+                }
+            }
+            verify(checked > 0, "the inputs send to the aux")
+            aux.setAllSendPositions(Orvenna.Bus_PostFade)
+        }
+
+        function test_aNonInputSourceShowsTheSelectedName() {
+            const aux = channelOfType(Orvenna.StripTypeAux)
+            rename(aux, "<img src=x>")
+            const view = openOn(aux)
+            const label = findChild(view, "sourceName")
+            compare(label.text, "<img src=x>")
+            compare(label.textFormat, Text.PlainText)
+        }
+
+        // Mono inputs have no width and balance block: the delay and Valvix outlines move up.
+        function test_inputProcessingOutlinesFollowTheBlocks_data() {
+            return [{tag: "mono", stereo: false, second: "delay", third: "valvix", fourth: "none"},
+                    {tag: "stereo", stereo: true, second: "balance", third: "delay", fourth: "valvix"}]
+        }
+
+        function test_inputProcessingOutlinesFollowTheBlocks(data) {
+            const input = channelOfType(Orvenna.StripTypeInput, 5)
+            const wasStereo = input.isStereo
+            input.isStereo = data.stereo
+            const view = openOn(input)
+            compare(findChild(view, "widthAndBalanceBlock").visible, data.stereo)
+            const outlines = findChild(view, "inputOutlines")
+            const safes = input.safes
+            const flags = {balance: "balanceAndWidthSafeEnabled", delay: "delaySafeEnabled", valvix: "valvixSafeEnabled"}
+            for (const block of ["balance", "delay", "valvix"]) {
+                safes[flags[block]] = true
+                compare(outlines.outlineSecond, data.second === block, block + " second")
+                compare(outlines.outlineThird, data.third === block, block + " third")
+                compare(outlines.outlineFourth, data.fourth === block, block + " fourth")
+                safes[flags[block]] = false
+            }
+            input.isStereo = wasStereo
+        }
+
+        function test_theInputProcessingArrowStartsAtTheLastBlockOn_data() {
+            return [{tag: "mono, nothing on", stereo: false, delay: false, tube: false, expected: 0},
+                    {tag: "mono, delay", stereo: false, delay: true, tube: false, expected: 2},
+                    {tag: "mono, tube", stereo: false, delay: true, tube: true, expected: 3},
+                    {tag: "stereo, delay", stereo: true, delay: true, tube: false, expected: 3},
+                    {tag: "stereo, tube", stereo: true, delay: false, tube: true, expected: 4}]
+        }
+
+        function test_theInputProcessingArrowStartsAtTheLastBlockOn(data) {
+            const input = channelOfType(Orvenna.StripTypeInput, 6)
+            const wasStereo = input.isStereo
+            input.isStereo = data.stereo
+            input.input.delayEnabled = data.delay
+            input.valvix.enabled = data.tube
+            const view = openOn(input)
+            compare(findChild(view, "inputProcessingArrow").startBlock, data.expected)
+            input.input.delayEnabled = false
+            input.valvix.enabled = false
+            input.isStereo = wasStereo
+        }
+
+        function test_insertColumnsSwitchTheirInserts_data() {
+            return [{tag: "A", column: "insertA", insert: "preInsert"},
+                    {tag: "B", column: "insertB", insert: "postInsert"}]
+        }
+
+        function test_insertColumnsSwitchTheirInserts(data) {
+            const input = channelOfType(Orvenna.StripTypeInput, 7)
+            const view = openOn(input)
+            const column = findChild(view, data.column)
+            const button = findChild(column, "insertSwitch")
+            compare(button.text, "Insert Off")
+            mouseClick(button)
+            verify(input[data.insert].enabled)
+            compare(button.text, "Insert On")
+            mouseClick(button)
+            verify(!input[data.insert].enabled)
+        }
+
+        function test_soloChannelsHaveNoInserts() {
+            const view = openOn(channelOfType(Orvenna.StripTypeSolo))
+            verify(!findChild(view, "insertA").visible)
+            verify(!findChild(view, "insertB").visible)
+            verify(!findChild(view, "valvixBlock").visible)
+        }
+
+        function test_theRecordingButtonNeedsAReturnOrTheInsertOn() {
+            const input = channelOfType(Orvenna.StripTypeInput, 8)
+            verify(!input.recordingInsert.returnReceiver.leftSocket.isRouted)
+            const view = openOn(input)
+            const button = findChild(view, "recordingButton")
+            verify(!button.enabled, "unrouted and off")
+            compare(button.text, "Listening to\nsource")
+            input.recordingInsert.enabled = true
+            verify(button.enabled, "on")
+            compare(button.text, "Listening to\ncopied audio")
+            mouseClick(button)
+            verify(!input.recordingInsert.enabled)
+            verify(!button.enabled)
+        }
+
+        function openRenameDialog(channel) {
+            const view = openOn(channel)
+            mouseClick(findChild(view, "nameButton"))
+            compare(stack.topViewName(), "Rename Channel")
+            const dialog = stack.topView()
+            tryCompare(dialog, "visible", true)
+            return dialog
+        }
+
+        function test_namesLongerThan18CannotBeTyped() {
+            const input = channelOfType(Orvenna.StripTypeInput)
+            rename(input, "Kick")
+            const dialog = openRenameDialog(input)
+            const field = findChild(dialog, "inputField")
+            tryVerify(function() { return field.activeFocus })
+            keySequence("ctrl+a")
+            for (const letter of "abcdefghijklmnopqrstuvw")
+                keyClick(letter)
+            compare(field.text, "abcdefghijklmnopqr")
+            mouseClick(findChild(dialog, "doneButton"))
+            compare(input.name, "abcdefghijklmnopqr")
+        }
+
+        function test_tabStepsOnlyOnAcceptableInput_data() {
+            return [{tag: "acceptable", typed: "Snare", stored: true},
+                    {tag: "refused", typed: "", stored: false}]
+        }
+
+        function test_tabStepsOnlyOnAcceptableInput(data) {
+            const first = channelOfType(Orvenna.StripTypeInput, 1)
+            rename(first, "Kick")
+            const next = channelOfType(Orvenna.StripTypeInput, 2)
+            renamed.push({channel: next, name: next.name})
+            const dialog = openRenameDialog(first)
+            dialog.validator = lettersOnly
+            const field = findChild(dialog, "inputField")
+            tryVerify(function() { return field.activeFocus })
+            field.text = data.typed
+            keyClick(Qt.Key_Tab)
+            compare(first.name, data.stored ? data.typed : "Kick")
+            compare(uiModel.currentSelection, data.stored ? next : first)
+            field.text = data.typed
+            mouseClick(findChild(dialog, "nextButton"))
+            compare(first.name, data.stored ? data.typed : "Kick")
+        }
+
+        function test_namesWithMarkupShowLiterally() {
+            const input = channelOfType(Orvenna.StripTypeInput)
+            rename(input, "<b>Kick</b>")
+            const view = openOn(input)
+            const label = findChild(view, "nameButton").children[0]
+            compare(label.text, "<b>Kick</b>")
+            compare(label.textFormat, Text.PlainText)
+        }
+    }
+}

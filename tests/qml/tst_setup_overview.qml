@@ -1,0 +1,378 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Tervane.Components 2.0
+import orvenna 1.0
+
+// The console overview, opened by the console window on the real banks, spill set and unassigned list.
+Item {
+    id: root
+
+    width: settings.screenWidth * settings.numberOfScreens
+    height: settings.screenHeight
+
+    Timer { id: firstLoadSettling; interval: 2500; running: true }
+
+    Component {
+        id: windowLoader
+        Loader {
+            source: "qrc:/Window.qml"
+            width: root.width
+            height: root.height
+            focus: true
+        }
+    }
+
+    // What a drop area hands its handler, for the overview's drop functions.
+    Component {
+        id: dropEvent
+        QtObject {
+            property var source: null
+            property bool accepted: true
+            function accept() { accepted = true }
+        }
+    }
+
+    TestCase {
+        id: overviewCase
+        name: "Overview"
+        when: windowShown && !firstLoadSettling.running
+
+        property var win: null
+        property var stack: null
+        property var overview: null
+        readonly property var banks: uiModel.banks
+        readonly property var pinned: uiModel.pinnedChannels
+        readonly property var unused: uiModel.unusedChannels
+
+        function cleanupTestCase() { wait(1000) }
+
+        function init() {
+            // The last test's window goes first: no view of it may follow the session's new banks.
+            wait(100)
+            sessionManager.loadCleanSession()
+            tryCompare(uiModel.session, "sessionLoading", false, 20000)
+            settings.setConsoleType(ConsoleSettings.TervaneZorlo)
+            const host = createTemporaryObject(windowLoader, root)
+            verify(host.status === Loader.Ready, "the console window loads")
+            win = host.item
+            stack = findChild(win, "viewStack")
+            tryVerify(function() { return stack.topChannelView !== null }, 5000)
+            win.toggleOverview()
+            compare(stack.topViewName(), "Overview")
+            overview = stack.currentItem
+            tryCompare(overview, "viewStatus", ViewStatus.Active)
+        }
+
+        function cleanup() {
+            UIViewState.overviewMode = OverviewMode.None
+            settings.setConsoleType(ConsoleSettings.TervaneZorlo)
+            overview = null
+            stack = null
+            win = null
+        }
+
+        function row(bankRow) {
+            const grid = findChild(overview, "overviewBanks")
+            tryVerify(function() { return findChild(grid, "bankRow" + bankRow) !== null }, 3000,
+                      "bank row " + bankRow + " is built")
+            return findChild(grid, "bankRow" + bankRow)
+        }
+
+        function slotOf(container, index) {
+            const slots = []
+            collectDragItems(container, slots)
+            for (const item of slots) {
+                if (item.sourceIndex === index)
+                    return item
+            }
+            fail("no slot " + index)
+        }
+
+        function collectDragItems(item, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "dragItem")
+                    found.push(child)
+                collectDragItems(child, found)
+            }
+        }
+
+        function drop(source) {
+            return createTemporaryObject(dropEvent, overviewCase, {source: source})
+        }
+
+        // One bank at a time, each built by the channel view before the next change.
+        function bankCountTo(count) {
+            while (bankManager.bankCount < count) {
+                bankManager.addBank()
+                wait(300)
+            }
+            while (bankManager.bankCount > count) {
+                bankManager.removeBank(banks.lastBank().bankNumber)
+                wait(300)
+            }
+            compare(bankManager.bankCount, count)
+            wait(500)
+        }
+
+        function pinUpTo(count) {
+            for (let i = 0; pinned.length < count; ++i) {
+                const channel = banks.bankAt(1).channelAt(i) || banks.bankAt(2).channelAt(i - 10)
+                pinned.appendRow(channel)
+            }
+            compare(pinned.length, count)
+        }
+
+        function test_bankChannelOntoAnOccupiedSlotOfAnotherBank() {
+            UIViewState.overviewMode = OverviewMode.Edit
+            const moved = banks.bankAt(0).channelAt(0)
+            const displaced = banks.bankAt(1).channelAt(3)
+            verify(moved && displaced)
+            const event = drop(slotOf(row(0), 0))
+            overview.dropOnBankSlot(event, banks.bankAt(1), 3)
+            verify(event.accepted)
+            compare(banks.bankAt(1).channelAt(3), moved)
+            compare(banks.bankAt(0).channelAt(0), null)
+            compare(unused.channel(unused.length - 1), displaced)
+            compare(banks.bankIndexOfChannel(displaced), -1)
+        }
+
+        function test_aChannelDroppedOnItsOwnSlotStays() {
+            UIViewState.overviewMode = OverviewMode.Edit
+            const channel = banks.bankAt(0).channelAt(2)
+            const unusedBefore = unused.length
+            const event = drop(slotOf(row(0), 2))
+            overview.dropOnBankSlot(event, banks.bankAt(0), 2)
+            verify(event.accepted)
+            compare(banks.bankAt(0).channelAt(2), channel)
+            compare(unused.length, unusedBefore)
+        }
+
+        // A spill-set item never lands in a bank, the master bank or the unassigned grid: it only
+        // leaves the spill set, and the channel stays where it was.
+        function test_spillSetItemDroppedOnAPlace_data() {
+            return [{tag: "bank slot", target: "bank"},
+                    {tag: "master bank slot", target: "master"},
+                    {tag: "unassigned grid", target: "unassigned"}]
+        }
+
+        function test_spillSetItemDroppedOnAPlace(data) {
+            UIViewState.overviewMode = OverviewMode.Edit
+            const channel = banks.bankAt(0).channelAt(4)
+            pinned.appendRow(channel)
+            if (data.target === "master")
+                uiModel.masterBank = banks.bankAt(2)
+            const occupant = banks.bankAt(2).channelAt(5)
+            const unusedBefore = unused.length
+            const item = slotOf(findChild(overview, "overviewSpillSet"), 0)
+            compare(item.channelItem, channel)
+            const event = drop(item)
+            if (data.target === "unassigned")
+                overview.dropOnUnassigned(event)
+            else
+                overview.dropOnBankSlot(event, banks.bankAt(2), 5)
+            verify(event.accepted)
+            verify(!pinned.containsChannel(channel))
+            compare(banks.bankAt(0).channelAt(4), channel)
+            compare(banks.bankAt(2).channelAt(5), occupant)
+            compare(unused.length, unusedBefore)
+        }
+
+        // Unknown places are refused and no channel leaves its list.
+        function test_dropsWithANegativeIndexAreRefused_data() {
+            return [{tag: "bank, negative target", target: "bank", targetIndex: -1, sourceIndex: 1},
+                    {tag: "bank, negative source", target: "bank", targetIndex: 6, sourceIndex: -1},
+                    {tag: "master bank, negative target", target: "master", targetIndex: -1, sourceIndex: 1},
+                    {tag: "master bank, negative source", target: "master", targetIndex: 6, sourceIndex: -1},
+                    {tag: "unassigned, negative source", target: "unassigned", targetIndex: 0, sourceIndex: -1}]
+        }
+
+        function test_dropsWithANegativeIndexAreRefused(data) {
+            UIViewState.overviewMode = OverviewMode.Edit
+            uiModel.masterBank = banks.bankAt(2)
+            const source = banks.bankAt(0)
+            const channel = source.channelAt(1)
+            const unusedBefore = unused.length
+            const event = drop({sourceModel: source, sourceIndex: data.sourceIndex, channelItem: channel,
+                                dragType: OverviewDragType.BankItem})
+            if (data.target === "unassigned")
+                overview.dropOnUnassigned(event)
+            else
+                overview.dropOnBankSlot(event, banks.bankAt(2), data.targetIndex)
+            verify(!event.accepted)
+            compare(source.channelAt(1), channel)
+            compare(unused.length, unusedBefore)
+        }
+
+        function test_aRefusedInsertPutsTheChannelBack() {
+            UIViewState.overviewMode = OverviewMode.Edit
+            const source = banks.bankAt(0)
+            const channel = source.channelAt(1)
+            const event = drop(slotOf(row(0), 1))
+            overview.dropOnBankSlot(event, banks.bankAt(1), settings.channelsPerBank)
+            verify(!event.accepted)
+            compare(source.channelAt(1), channel)
+        }
+
+        function test_bankChannelDroppedOnTheUnassignedGridIsUnassigned() {
+            UIViewState.overviewMode = OverviewMode.Edit
+            const channel = banks.bankAt(0).channelAt(6)
+            const event = drop(slotOf(row(0), 6))
+            overview.dropOnUnassigned(event)
+            verify(event.accepted)
+            compare(banks.bankAt(0).channelAt(6), null)
+            compare(unused.channel(unused.length - 1), channel)
+        }
+
+        function test_addingToTheSpillSet_data() {
+            return [{tag: "room left", pinnedBefore: 3, accepted: true, pinnedAfter: 4},
+                    {tag: "ten pinned", pinnedBefore: 10, accepted: false, pinnedAfter: 10}]
+        }
+
+        function test_addingToTheSpillSet(data) {
+            UIViewState.overviewMode = OverviewMode.Edit
+            pinUpTo(data.pinnedBefore)
+            const channel = banks.bankAt(0).channelAt(0)
+            const event = drop(slotOf(row(0), 0))
+            overview.addToSpillSet(event)
+            compare(event.accepted, data.accepted)
+            compare(pinned.length, data.pinnedAfter)
+            compare(pinned.containsChannel(channel), data.accepted)
+            compare(banks.bankAt(0).channelAt(0), channel, "the channel stays in its slot")
+        }
+
+        function test_aSpillSetItemDroppedOnTheSpillSetIsRefused() {
+            pinUpTo(2)
+            UIViewState.overviewMode = OverviewMode.Edit
+            const event = drop(slotOf(findChild(overview, "overviewSpillSet"), 1))
+            overview.addToSpillSet(event)
+            verify(!event.accepted)
+            compare(pinned.length, 2)
+        }
+
+        // Drags an item with the mouse to a point of the overview and lets go there.
+        function dragTo(item, x, y) {
+            mousePress(item, item.width / 2, item.height / 2)
+            const start = item.mapToItem(overview, item.width / 2, item.height / 2)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(overview, start.x + (x - start.x) * i / 10, start.y + (y - start.y) * i / 10, -1, Qt.LeftButton)
+            for (let i = 1; i <= 3; ++i)
+                mouseMove(overview, x + i, y, -1, Qt.LeftButton)
+            mouseRelease(overview, x, y)
+        }
+
+        function test_anItemReleasedOverNothingGoesBack() {
+            UIViewState.overviewMode = OverviewMode.Edit
+            wait(metrics.mediumTime * 2)
+            const item = slotOf(row(0), 0)
+            const channel = item.channelItem
+            dragTo(item, 4, 4)
+            verify(item.Drag.active === false)
+            compare(item.parent, item.home)
+            compare(banks.bankAt(0).channelAt(0), channel)
+            compare(item.x, 0)
+        }
+
+        function test_pickingBanks_data() {
+            return [{tag: "4 banks", banks: 4, picks: [0, 1], picked: [0]},
+                    {tag: "5 banks", banks: 5, picks: [0, 1, 2], picked: [0, 1]},
+                    {tag: "unpick", banks: 5, picks: [0, 0, 1], picked: [1]}]
+        }
+
+        function test_pickingBanks(data) {
+            compare(bankManager.minBankCount, 3)
+            bankCountTo(data.banks)
+            UIViewState.overviewMode = OverviewMode.EditBanks
+            for (const bankRow of data.picks)
+                mouseClick(row(bankRow))
+            const expected = data.picked.map(function(bankRow) { return banks.bankAt(bankRow).bankNumber })
+            compare(overview.pickedBanks, expected)
+        }
+
+        function action(text) {
+            for (let i = 0; i < overview.topBarActions.length; ++i) {
+                if (overview.topBarActions[i].text === text)
+                    return overview.topBarActions[i]
+            }
+            fail("no action " + text)
+        }
+
+        function test_removingTwoBanksAsksAndRemovesThem() {
+            bankCountTo(5)
+            UIViewState.overviewMode = OverviewMode.EditBanks
+            verify(!action("Remove Banks").enabled)
+            const first = banks.bankAt(1).bankNumber
+            const second = banks.bankAt(3).bankNumber
+            mouseClick(row(1))
+            mouseClick(row(3))
+            verify(action("Remove Banks").enabled)
+            const dialog = overview.confirmRemoveBanks()
+            compare(stack.topViewName(), "Confirm")
+            compare(dialog.title, "Confirm Remove Bank")
+            compare(dialog.text, "You are going to delete 2 bank(s). Channels will be moved to unassigned channels. Continue?")
+            dialog.okClicked()
+            compare(bankManager.bankCount, 3)
+            compare(overview.pickedBankCount, 0)
+            for (let i = 0; i < banks.count; ++i)
+                verify(banks.bankAt(i).bankNumber !== first && banks.bankAt(i).bankNumber !== second)
+        }
+
+        function test_addBankCompletesWithTheOverviewOpen() {
+            bankCountTo(4)
+            UIViewState.overviewMode = OverviewMode.EditBanks
+            action("Add Bank").trigger()
+            compare(bankManager.bankCount, 5)
+            tryVerify(function() { return findChild(findChild(overview, "overviewBanks"), "bankRow4") !== null })
+            compare(stack.topViewName(), "Overview")
+        }
+
+        function test_bankRowsDragFromPressOrAfterHold_data() {
+            return [{tag: "Zorlo, no master, 6 banks", console: ConsoleSettings.TervaneZorlo, master: false, banks: 6, fromPress: true},
+                    {tag: "Zorlo, master, 5 banks", console: ConsoleSettings.TervaneZorlo, master: true, banks: 5, fromPress: true},
+                    {tag: "Zorlo, master, 6 banks", console: ConsoleSettings.TervaneZorlo, master: true, banks: 6, fromPress: false},
+                    {tag: "Qesk, master, 6 banks", console: ConsoleSettings.TervaneQesk, master: true, banks: 6, fromPress: true}]
+        }
+
+        function test_bankRowsDragFromPressOrAfterHold(data) {
+            // Arranged while the overview is closed, so that no bank row is being built meanwhile.
+            win.toggleOverview()
+            settings.setConsoleType(data.console)
+            if (data.master) {
+                uiModel.masterBank = banks.bankAt(1)
+                wait(1000)
+            }
+            bankCountTo(data.banks)
+            wait(1000)
+            win.toggleOverview()
+            overview = stack.currentItem
+            tryCompare(overview, "viewStatus", ViewStatus.Active)
+            UIViewState.overviewMode = OverviewMode.EditOrganizeBanks
+            const bankRow = row(0)
+            compare(bankRow.rowDragEnabled, data.fromPress)
+            mousePress(bankRow)
+            tryCompare(bankRow, "rowDragEnabled", true, 2000)
+            mouseRelease(bankRow)
+        }
+
+        function test_masterBankOfTheBankManagerFollowsTheConsole() {
+            const bank = banks.bankAt(1)
+            uiModel.masterBank = bank
+            compare(bankManager.masterBank, bank)
+            UIViewState.overviewMode = OverviewMode.Edit
+            action("Clear Master").trigger()
+            compare(uiModel.masterBank, null)
+            compare(bankManager.masterBank, null)
+        }
+
+        function test_hidingTheOverviewEndsEditing() {
+            bankCountTo(5)
+            UIViewState.overviewMode = OverviewMode.EditBanks
+            mouseClick(row(0))
+            compare(overview.pickedBankCount, 1)
+            win.toggleOverview()
+            tryCompare(UIViewState, "overviewMode", OverviewMode.None)
+            if (overview)
+                compare(overview.pickedBankCount, 0)
+        }
+    }
+}
