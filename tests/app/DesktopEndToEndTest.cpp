@@ -101,7 +101,7 @@ TEST(EndToEnd, TheToolWindowsMasterFaderSetsTheMasterAndQuitStoresIt)
         ASSERT_TRUE(uiSession);
         UserInterface::Channel *master = uiSession->preferences()->masterFaderChannel();
         ASSERT_TRUE(master);
-        EXPECT_TRUE(AppTest::settleUntil([&] { return qFuzzyCompare(master->faderGain(), 10.0); }))
+        EXPECT_TRUE(AppTest::settleUntil([&] { return qFuzzyCompare(master->faderGain(), 10.0f); }))
             << master->faderGain();
 
         QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
