@@ -342,12 +342,17 @@ public:
                                                                                       offsetter, getter))
     {}
 
+    // Stops a crossfade for good: a step in flight finishes its write first, none follows.
     void set(const float &value, bool force, ValueChangeOrigin origin) override
     {
-        m_crossfadeRunning.store(false, std::memory_order_release);
-        if (origin == LoadedOrigin && !acceptsLoads())
-            return;
-        const float change = m_access->set(value);
+        float change = 0.0f;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_writeLock);
+            m_crossfadeRunning.store(false, std::memory_order_release);
+            if (origin == LoadedOrigin && !acceptsLoads())
+                return;
+            change = m_access->set(value);
+        }
         if (!(change != 0.0f) && !force)
             return;
         notifyObservers<1>(m_access->get(), change, origin);
@@ -363,39 +368,61 @@ public:
             notifyObservers<1>(m_access->get(), applied, origin);
     }
 
-    // One crossfade step; false once the crossfade was cancelled and must stop.
+    // One crossfade step; false once the crossfade was cancelled and must stop. Fraction 0
+    // arms the crossfade; later steps never re-arm one that a set or a touch stopped.
     bool crossfadeStep(float fraction, float value)
     {
-        const bool running = (m_crossfadeRunning.load() || fraction == 0.0f) && acceptsLoads();
-        m_crossfadeRunning.exchange(running);
-        if (!running)
-            return false;
-        applyLoaded(value);
+        float change = 0.0f;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_writeLock);
+            const bool running = (m_crossfadeRunning.load() || fraction == 0.0f) && acceptsLoads();
+            m_crossfadeRunning.store(running, std::memory_order_release);
+            if (!running)
+                return false;
+            change = m_access->set(value);
+        }
+        notifyLoaded(change);
         return true;
     }
 
     void crossfadeFinish(float target)
     {
-        m_crossfadeRunning.store(false, std::memory_order_release);
-        if (acceptsLoads())
-            applyLoaded(target);
+        float change = 0.0f;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_writeLock);
+            m_crossfadeRunning.store(false, std::memory_order_release);
+            if (!acceptsLoads())
+                return;
+            change = m_access->set(target);
+        }
+        notifyLoaded(change);
     }
 
     bool acceptsLoads() const { return m_acceptLoads.load(); }
-    void setAcceptLoads(bool accept) { m_acceptLoads.store(accept, std::memory_order_release); }
+    void setAcceptLoads(bool accept)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_writeLock);
+        m_acceptLoads.store(accept, std::memory_order_release);
+    }
     bool crossfadeRunning() const { return m_crossfadeRunning.load(); }
-    void stopCrossfade() { m_crossfadeRunning.store(false, std::memory_order_release); }
+    void stopCrossfade()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_writeLock);
+        m_crossfadeRunning.store(false, std::memory_order_release);
+    }
 
     void announce(ValueChangeOrigin origin) { notifyObservers<1>(m_access->get(), 0.0f, origin); }
 
 private:
-    void applyLoaded(float value)
+    void notifyLoaded(float change)
     {
-        const float change = m_access->set(value);
         if (change != 0.0f)
             notifyObservers<1>(m_access->get(), change, LoadedOrigin);
     }
 
+    // Makes a crossfade step's check and write one step against a set; never held while
+    // observers run.
+    std::recursive_mutex m_writeLock;
     std::atomic<bool> m_crossfadeRunning{false};
     std::atomic<bool> m_acceptLoads{true};
     std::unique_ptr<IPropertyAccess> m_access;

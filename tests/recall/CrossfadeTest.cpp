@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -166,6 +167,63 @@ TEST_F(CrossfadeTest, UserSetEndsTheFadeAtItsNextStepAndKeepsTheUsersGain)
         EXPECT_TRUE(crossfades->fades[0]->advance(next));
         EXPECT_FLOAT_EQ(channel->faderGain(), 3.0f);
         EXPECT_FLOAT_EQ(loadedGain(channel), 3.0f) << "the user's value reaches the snapshot too";
+    }
+}
+
+// A fader gain whose store lets the test's set land while a fade step is writing it.
+class GainWithWriteHook
+{
+public:
+    using Gain = Orvenna::Common::CustomSetGetProperty<float, OrvennaCore::ChannelGainLimits, 1, 1>;
+
+    float apply(float gain)
+    {
+        if (std::this_thread::get_id() == fadeThread && duringFadeWrite)
+            duringFadeWrite();
+        const float old = m_gain.exchange(gain);
+        return gain - old;
+    }
+    float offsetBy(float change) { return apply(m_gain.load() + change); }
+    float current() const { return m_gain.load(); }
+
+    std::thread::id fadeThread;
+    std::function<void()> duringFadeWrite;
+    Gain property{this, &GainWithWriteHook::apply, &GainWithWriteHook::offsetBy, &GainWithWriteHook::current};
+
+private:
+    std::atomic<float> m_gain{-40.0f};
+};
+
+TEST(CrossfadeRace, AUsersSetLandingInsideAStepIsFinalAndStopsTheFade)
+{
+    constexpr float UsersGain = 5.0f;
+    for (int round = 0; round < 2000; ++round) {
+        GainWithWriteHook gain;
+        Orvenna::Core::Crossfade<float, OrvennaCore::ChannelGainLimits, 1> fade(
+            &gain.property, 0.0f, std::chrono::milliseconds(150));
+        QSemaphore stepWriting;
+        QSemaphore setDone;
+        // The step waits a moment for the user's set: long enough for a set that does not wait
+        // for the step to finish first.
+        gain.duringFadeWrite = [&] {
+            stepWriting.release();
+            setDone.tryAcquire(1, 2);
+        };
+        bool firstStepOver = true;
+        std::thread fadeThread([&] {
+            gain.fadeThread = std::this_thread::get_id();
+            firstStepOver = fade.advance(75);
+        });
+        stepWriting.acquire();
+        gain.property.set(UsersGain, false, 0);
+        setDone.release();
+        fadeThread.join();
+
+        ASSERT_FALSE(firstStepOver) << "round " << round;
+        ASSERT_FLOAT_EQ(gain.current(), UsersGain) << "round " << round << ": the user's gain is final";
+        ASSERT_FALSE(gain.property.crossfadeRunning()) << "round " << round << ": the set stopped the fade";
+        ASSERT_TRUE(fade.advance(100)) << "round " << round;
+        ASSERT_FLOAT_EQ(gain.current(), UsersGain) << "round " << round << ": no later step writes";
     }
 }
 
