@@ -14,6 +14,12 @@ struct OptionCase
     bool engineLoggingEnabled;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const OptionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class DependencyResolverOptionsTest : public testing::TestWithParam<OptionCase>
 {
 };

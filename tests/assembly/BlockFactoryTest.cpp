@@ -316,6 +316,12 @@ struct OutputCase
     int dataScope;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const OutputCase &c, std::ostream *out)
+{
+    *out << "channel type " << int(c.channelType) << ", " << c.senders << " senders";
+}
+
 class OutputFactoryTest : public BlockFactoryTest, public testing::WithParamInterface<OutputCase>
 {
 };
@@ -369,6 +375,11 @@ struct InsertCase
     int dataScope;
     size_t socketsPerSide;
 };
+
+void PrintTo(const InsertCase &c, std::ostream *out)
+{
+    *out << "insert " << c.index << " of channel type " << int(c.channelType);
+}
 
 class InsertFactoryTest : public BlockFactoryTest, public testing::WithParamInterface<InsertCase>
 {
@@ -600,6 +611,11 @@ struct MeterCase
     DynamicsProcessorType to;
     uchar level;
 };
+
+void PrintTo(const MeterCase &c, std::ostream *out)
+{
+    *out << "dynamics type " << int(c.from) << " to " << int(c.to);
+}
 
 class ProcessorMeterTest : public BlockFactoryTest, public testing::WithParamInterface<MeterCase>
 {

@@ -185,6 +185,12 @@ struct LookUp
     const char *expected; // "input N", "bus N", "master", "matrix N", "group N", "solo N" or "null"
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const LookUp &c, std::ostream *out)
+{
+    *out << c.expected;
+}
+
 class SessionLookUpTest : public SessionTest, public ::testing::WithParamInterface<LookUp>
 {
 protected:

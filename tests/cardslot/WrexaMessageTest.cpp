@@ -114,6 +114,12 @@ struct ParseCase
     const char *remaining;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ParseCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class WrexaFrameParserTest : public ::testing::TestWithParam<ParseCase>
 {
 };

@@ -248,6 +248,12 @@ struct RefusedVersionCase
     const char *error;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const RefusedVersionCase &c, std::ostream *out)
+{
+    *out << "stored version " << c.stored;
+}
+
 class RefusedVersionTest : public DatabaseMigratorTest,
                            public ::testing::WithParamInterface<RefusedVersionCase>
 {

@@ -33,6 +33,12 @@ struct ConversionCase
     const char *hex;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ConversionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class MemberConversionTest : public ::testing::TestWithParam<ConversionCase>
 {
 };

@@ -83,6 +83,12 @@ struct MembershipCase
     std::vector<std::string> expected;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const MembershipCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class MembershipTest : public ::testing::TestWithParam<MembershipCase>
 {
 };
@@ -153,6 +159,11 @@ struct RefusedListCase
     const char *list;
     const char *reason;
 };
+
+void PrintTo(const RefusedListCase &c, std::ostream *out)
+{
+    *out << c.reason;
+}
 
 class RefusedListTest : public ::testing::TestWithParam<RefusedListCase>
 {
@@ -272,6 +283,11 @@ struct AddedColumnsCase
     // "name type default" of the columns the step appends, "-" for no default.
     std::vector<std::string> added;
 };
+
+void PrintTo(const AddedColumnsCase &c, std::ostream *out)
+{
+    *out << "step " << c.step << " " << c.table;
+}
 
 class AddedColumnsTest : public ::testing::TestWithParam<AddedColumnsCase>
 {

@@ -275,6 +275,12 @@ struct StepCase
     std::vector<Check> checks;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const StepCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class StepRowsTest : public Migration85To99Test, public ::testing::WithParamInterface<StepCase>
 {
 };

@@ -58,6 +58,12 @@ struct RefusalCase
     bool unchanged;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const RefusalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class MigrationRefusalTest : public ::testing::TestWithParam<RefusalCase>
 {
 protected:

@@ -45,6 +45,12 @@ struct FirstUseCase
     std::string expected;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const FirstUseCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class CloseRacingFirstUseTest : public RepositoryFixture, public testing::WithParamInterface<FirstUseCase>
 {
 };

@@ -26,6 +26,12 @@ struct ColumnCase
     const char *expected;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ColumnCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 class ColumnTextTest : public ::testing::TestWithParam<ColumnCase>
 {
 };

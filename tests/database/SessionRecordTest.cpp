@@ -83,6 +83,12 @@ struct SetterCase
     int changes;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const SetterCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class RecordSetterTest : public testing::TestWithParam<SetterCase>
 {
 };

@@ -245,6 +245,12 @@ struct FailedReadCase
     std::function<bool(SessionRepositories &)> use;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const FailedReadCase &c, std::ostream *out)
+{
+    *out << c.table;
+}
+
 class FailedFirstReadTest : public RepositoryFixture, public testing::WithParamInterface<FailedReadCase>
 {
 };

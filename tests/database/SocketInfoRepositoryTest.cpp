@@ -62,6 +62,12 @@ struct FindCase
     quint64 expectedId; // 0: no match
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const FindCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class SocketInfoFindTest : public RepositoryFixture, public testing::WithParamInterface<FindCase>
 {
 };

@@ -66,6 +66,12 @@ struct LayoutCase
     quint16 firstMatrixOutput;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const LayoutCase &c, std::ostream *out)
+{
+    *out << (c.small ? "small" : "large") << " console";
+}
+
 class EngineManagerLayoutTest : public testing::TestWithParam<LayoutCase>
 {
 };
@@ -207,6 +213,11 @@ struct SerialCase
     bool warns;
 };
 
+void PrintTo(const SerialCase &c, std::ostream *out)
+{
+    *out << "announced " << c.announced;
+}
+
 class SerialDataTest : public EngineManagerTest, public testing::WithParamInterface<SerialCase>
 {
 };
@@ -276,6 +287,11 @@ struct IoCase
     quint8 engineParameter;
     float payload;
 };
+
+void PrintTo(const IoCase &c, std::ostream *out)
+{
+    *out << "I/O type " << c.ioType << ", parameter " << int(c.parameter);
+}
 
 class IoRuleTest : public EngineManagerTest, public testing::WithParamInterface<IoCase>
 {

@@ -97,6 +97,12 @@ struct DefaultCase
     ChannelMode stereo;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const DefaultCase &c, std::ostream *out)
+{
+    *out << c.busCount << " buses, bus " << c.number;
+}
+
 class BusChannelDefaults : public BusChannelTest, public ::testing::WithParamInterface<DefaultCase>
 {
 };

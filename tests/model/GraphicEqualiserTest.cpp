@@ -238,6 +238,12 @@ struct ClampCase
     float stored;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ClampCase &c, std::ostream *out)
+{
+    *out << c.in;
+}
+
 class GeqBandGainClamp : public GraphicEqualiserTest, public ::testing::WithParamInterface<ClampCase>
 {
 };

@@ -83,6 +83,12 @@ struct GainCase
     float stored;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const GainCase &c, std::ostream *out)
+{
+    *out << c.in;
+}
+
 class MatrixSendGainClamp : public MatrixInputTest, public ::testing::WithParamInterface<GainCase>
 {
 };

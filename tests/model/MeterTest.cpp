@@ -152,6 +152,12 @@ enum class WorkerAtRelease
     Destroyed
 };
 
+void PrintTo(WorkerAtRelease state, std::ostream *out)
+{
+    static const char *const names[] = {"running", "ended", "destroyed"};
+    *out << names[int(state)];
+}
+
 class MeterMadeOnAWorkerTest : public testing::TestWithParam<WorkerAtRelease>
 {
 };

@@ -42,6 +42,12 @@ struct Placement
     bool loaded;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const Placement &c, std::ostream *out)
+{
+    *out << c.subdirectory << "/" << c.fileName;
+}
+
 class CorePluginDiscoveryTest : public testing::TestWithParam<Placement>
 {
 };

@@ -353,6 +353,12 @@ struct MainMenuPlugins
     bool cached;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const MainMenuPlugins &c, std::ostream *out)
+{
+    *out << c.corePlugins.size() << " core plug-ins, opens " << qPrintable(c.opens);
+}
+
 std::ostream &operator<<(std::ostream &out, const MainMenuPlugins &plugins)
 {
     return out << plugins.corePlugins.join(QLatin1Char(',')).toStdString();

@@ -65,6 +65,12 @@ struct ScopeCase
     bool keyedFlag;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ScopeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class DynamicsScopeTest : public DynamicsLoaderTest, public ::testing::WithParamInterface<ScopeCase>
 {
 };
@@ -164,6 +170,11 @@ struct AutomixerCase
     bool safe;
     bool recalled;
 };
+
+void PrintTo(const AutomixerCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class AutomixerScopeTest : public AutomixerLoaderTest, public ::testing::WithParamInterface<AutomixerCase>
 {

@@ -109,6 +109,12 @@ struct ScopeCase
     bool recalled;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ScopeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class EqualiserScopeTest : public EqualiserLoaderTest, public ::testing::WithParamInterface<ScopeCase>
 {
 };

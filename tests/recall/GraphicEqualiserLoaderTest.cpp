@@ -104,6 +104,12 @@ struct ScopeCase
     bool secondRecalled;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ScopeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class GraphicEqualiserScopeTest : public GraphicEqualiserLoaderTest,
                                   public ::testing::WithParamInterface<ScopeCase>
 {

@@ -120,6 +120,12 @@ struct ScopeCase
     bool sendPanRecalled;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ScopeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class PanAndBusSendScopeTest : public PanAndBusSendLoaderTest, public ::testing::WithParamInterface<ScopeCase>
 {
 };

@@ -273,6 +273,12 @@ struct ChannelRecordCase
     std::vector<int> expected;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const ChannelRecordCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 const ChannelRecordCase channelRecordCases[] = {
     {"Input",
      [] {
