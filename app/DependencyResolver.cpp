@@ -11,6 +11,7 @@
 #include "assembly/GangManager.h"
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
+#include "assembly/MacroDataLoader.h"
 #include "assembly/MacroManager.h"
 #include "assembly/PresetManager.h"
 #include "assembly/ScopeManager.h"
@@ -652,12 +653,13 @@ void DependencyResolver::createPersistence(QObject *application)
     MacroManager::instance()->setSession(session);
 
     // Step 11.
+    auto macroLoader = std::make_shared<MacroDataLoader>(sessionTables.macros.get());
     const auto presets = corePresetManager();
     const auto gpio = coreGpioController();
     auto sessionLoader = std::make_shared<SessionDataLoader>(
         sessionTables.session, defaultSessionData, sessionTables.snapshots, m_snapshotManager.get(),
-        contextFactory, m_preLoader, soloChannelLoader, sessionTables.macros, meters, sessionScopes, gangs,
-        presets, gpio);
+        contextFactory, m_preLoader, soloChannelLoader, macroLoader, meters, sessionScopes, gangs, presets,
+        gpio);
     m_consoleDataLoader = std::make_shared<ConsoleDataLoader>(sessionLoader);
 
     // Steps 12 and 13.

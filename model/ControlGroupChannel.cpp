@@ -136,7 +136,7 @@ void ControlGroupChannel::removeMember(IControlGroupMember *member)
         renumberSpillLocked();
     }
     if (wasSpilled)
-        emit spillSelectionRemoved(member);
+        emit spillSelectionRemoved(member->memberChannelType(), member->channelNumber());
     emit controlGroupMemberRemoved(member->memberChannelType(), member->channelNumber());
     emit controlGroupMemberDataChanged();
 }
@@ -159,7 +159,7 @@ void ControlGroupChannel::memberDestroyed(IControlGroupMember *member)
     }
     for (const Entry &entry : gone) {
         if (entry.spillIndex != NotSpilled)
-            emit spillSelectionRemoved(member);
+            emit spillSelectionRemoved(entry.type, entry.number);
         emit controlGroupMemberRemoved(entry.type, entry.number);
     }
     emit controlGroupMemberDataChanged();
@@ -196,7 +196,7 @@ void ControlGroupChannel::removeFromSpillSelection(IControlGroupMember *member)
         m_members[index].spillIndex = NotSpilled;
         renumberSpillLocked();
     }
-    emit spillSelectionRemoved(member);
+    emit spillSelectionRemoved(member->memberChannelType(), member->channelNumber());
     emit controlGroupMemberDataChanged();
 }
 

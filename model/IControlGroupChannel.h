@@ -64,7 +64,8 @@ signals:
     void controlGroupMemberRemoved(OrvennaCore::ChannelType type, ushort channel_number);
     void controlGroupMembersChanged();
     void spillSelectionAdded(Orvenna::Core::IControlGroupMember *member);
-    void spillSelectionRemoved(Orvenna::Core::IControlGroupMember *member);
+    // By value: a member being destroyed is never handed on.
+    void spillSelectionRemoved(OrvennaCore::ChannelType type, ushort channel_number);
     void memberMoved(int fromIndex, int toIndex);
     void spillMemberMoved(int fromIndex, int toIndex);
     void controlModeChanged(OrvennaCore::ControlGroupControlMode mode);

@@ -1,13 +1,13 @@
 #include "recall/SessionDataLoader.h"
 
 #include "assembly/IGangManager.h"
+#include "assembly/IMacroDataLoader.h"
 #include "assembly/ISession.h"
 #include "assembly/ISnapshotContextFactory.h"
 #include "assembly/MacroManager.h"
 #include "assembly/SessionLoadContext.h"
 #include "model/IBusChannel.h"
 #include "model/IGpioController.h"
-#include "model/IMacroRepository.h"
 #include "model/IMeterStore.h"
 #include "model/IPresetManager.h"
 #include "model/ISessionData.h"
@@ -38,7 +38,7 @@ SessionDataLoader::SessionDataLoader(
     OrvennaCore::ISnapshotContextFactory *snapshotContextFactory,
     std::shared_ptr<ISnapshotDataPreLoader> preLoader,
     std::shared_ptr<IDataLoader<OrvennaCore::ISoloChannel>> soloChannelLoader,
-    std::shared_ptr<OrvennaCore::IMacroRepository> macroRepository, std::shared_ptr<IMeterStore> meterStore,
+    std::shared_ptr<IMacroDataLoader> macroLoader, std::shared_ptr<IMeterStore> meterStore,
     std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> sessionScopeDataLoader,
     std::shared_ptr<OrvennaCore::IGangManager> gangManager, std::shared_ptr<IPresetManager> presetManager,
     std::shared_ptr<IGpioController> gpioController)
@@ -46,7 +46,7 @@ SessionDataLoader::SessionDataLoader(
       m_defaultSessionDataProvider(defaultSessionDataProvider),
       m_snapshotRepository(std::move(snapshotRepository)), m_snapshotManager(snapshotManager),
       m_snapshotContextFactory(snapshotContextFactory), m_preLoader(std::move(preLoader)),
-      m_soloChannelLoader(std::move(soloChannelLoader)), m_macroRepository(std::move(macroRepository)),
+      m_soloChannelLoader(std::move(soloChannelLoader)), m_macroLoader(std::move(macroLoader)),
       m_meterStore(std::move(meterStore)), m_sessionScopeDataLoader(std::move(sessionScopeDataLoader)),
       m_gangManager(std::move(gangManager)), m_presetManager(std::move(presetManager)),
       m_gpioController(std::move(gpioController))
@@ -95,7 +95,7 @@ void SessionDataLoader::load(OrvennaCore::ISession &session, std::shared_ptr<Ses
 
     OrvennaCore::MacroManager *macros = OrvennaCore::MacroManager::instance();
     macros->clearMacros();
-    for (const auto &macro : m_macroRepository->all())
+    for (const auto &macro : m_macroLoader->load())
         macros->createMacroFromData(macro);
 
     m_sessionScopeDataLoader->load(session);

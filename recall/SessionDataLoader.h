@@ -8,7 +8,6 @@
 namespace OrvennaCore {
 class IDefaultSessionDataProvider;
 class IGangManager;
-class IMacroRepository;
 class ISessionScopeDataLoader;
 class ISnapshotContext;
 class ISnapshotContextFactory;
@@ -21,6 +20,7 @@ class ISoloChannel;
 namespace Orvenna::Core {
 
 class IGpioController;
+class IMacroDataLoader;
 class IMeterStore;
 class IPresetManager;
 class ISessionRepository;
@@ -38,8 +38,7 @@ public:
                       OrvennaCore::ISnapshotContextFactory *snapshotContextFactory,
                       std::shared_ptr<ISnapshotDataPreLoader> preLoader,
                       std::shared_ptr<IDataLoader<OrvennaCore::ISoloChannel>> soloChannelLoader,
-                      std::shared_ptr<OrvennaCore::IMacroRepository> macroRepository,
-                      std::shared_ptr<IMeterStore> meterStore,
+                      std::shared_ptr<IMacroDataLoader> macroLoader, std::shared_ptr<IMeterStore> meterStore,
                       std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> sessionScopeDataLoader,
                       std::shared_ptr<OrvennaCore::IGangManager> gangManager,
                       std::shared_ptr<IPresetManager> presetManager,
@@ -63,7 +62,7 @@ private:
     OrvennaCore::ISnapshotContextFactory *const m_snapshotContextFactory;
     const std::shared_ptr<ISnapshotDataPreLoader> m_preLoader;
     const std::shared_ptr<IDataLoader<OrvennaCore::ISoloChannel>> m_soloChannelLoader;
-    const std::shared_ptr<OrvennaCore::IMacroRepository> m_macroRepository;
+    const std::shared_ptr<IMacroDataLoader> m_macroLoader;
     const std::shared_ptr<IMeterStore> m_meterStore;
     std::shared_ptr<OrvennaCore::ISnapshotContext> m_sessionWideContext;
     const std::shared_ptr<OrvennaCore::ISessionScopeDataLoader> m_sessionScopeDataLoader;

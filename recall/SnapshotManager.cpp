@@ -194,18 +194,32 @@ void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues)
     emit loadState.snapshotLoadEnded(number);
 }
 
+// A session load serves queued events (a GPI trigger, a plug-in) while its console is half made;
+// the load's own recall goes through load.
+bool SnapshotManager::recallAllowed() const
+{
+    if (!m_session->isSessionLoading())
+        return true;
+    qWarning() << "Snapshot recall refused: a session load is under way.";
+    return false;
+}
+
 void SnapshotManager::loadSnapshot(ushort snapshot_number)
 {
-    load(snapshot_number, false, {});
+    if (recallAllowed())
+        load(snapshot_number, false, {});
 }
 
 void SnapshotManager::loadNextSnapshot()
 {
-    load(ushort(currentSnapshotNumber() + 1), false, {});
+    if (recallAllowed())
+        load(ushort(currentSnapshotNumber() + 1), false, {});
 }
 
 void SnapshotManager::loadPreviousSnapshot()
 {
+    if (!recallAllowed())
+        return;
     const int current = currentSnapshotNumber();
     if (current != 0)
         load(ushort(current - 1), false, {});

@@ -116,6 +116,8 @@ private:
 
     ISnapshotDataList *dataList() const;
     ISnapshotContext *find(int number) const;
+    // False, with a warning, while a session load is under way.
+    bool recallAllowed() const;
     void runLoad(ISnapshotContext *context, bool keepValues);
     // Recalls the neighbour in the undo history, keeping its unsaved values; nothing while loading.
     void stepThroughHistory(bool (SnapshotUndoStack::*canStep)() const, int (SnapshotUndoStack::*step)());

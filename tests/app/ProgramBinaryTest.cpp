@@ -1,5 +1,15 @@
 // The program binary through QProcess in fresh home folders, offscreen with the software backend.
 
+#include "ProgramRun.h"
+
+#include "database/SqlWorker.h"
+#include "ui/channels/Channel.h"
+#include "ui/channels/ChannelList.h"
+#include "ui/channels/ChannelModel.h"
+#include "ui/channels/Console.h"
+#include "ui/channels/ControlGroupChannel.h"
+#include "ui/channels/Session.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -148,6 +158,12 @@ struct SignalCase
     const char *bootLine;
 };
 
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const SignalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ProgramBinaryTest : public testing::TestWithParam<SignalCase>
 {
 };
@@ -226,6 +242,55 @@ TEST(ProgramBinary, KilledRunLeavesTheAutosaveForTheNextStart)
     EXPECT_THAT(second.error().toStdString(), testing::Not(testing::HasSubstr("Session file migrated")));
     EXPECT_EQ(second.stop(SIGTERM), 0);
     expectValidAutosave(second.autosave());
+}
+
+// Control group 1 of the root's session with inputs 1 to 3 in its spill selection.
+void fillASpillSelection(AppTest::ProgramRun &run)
+{
+    UserInterface::Console *const console = run.resolver->uiConsole(&run.application);
+    const UserInterface::ChannelList &channels =
+        *qobject_cast<UserInterface::Session *>(console->session())->channels();
+    UserInterface::ControlGroupChannel *group = nullptr;
+    QList<UserInterface::Channel *> inputs;
+    for (int row = 0; row < channels.count(); ++row) {
+        UserInterface::Channel *channel = channels.at(row);
+        if (!group && channel->coreChannelType() == OrvennaCore::ControlGroupChannelType)
+            group = qobject_cast<UserInterface::ControlGroupChannel *>(channel);
+        if (channel->coreChannelType() == OrvennaCore::InputChannelType && channel->channelNumber() <= 3)
+            inputs.append(channel);
+    }
+    ASSERT_TRUE(group);
+    ASSERT_EQ(inputs.size(), 3);
+    for (UserInterface::Channel *input : inputs)
+        group->addChannel(input);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return group->spillSelection()->length() == 3; }));
+    run.settle();
+}
+
+// The inputs go before the group's user-interface wrapper at the end of a run; the group must not
+// hand the half-destroyed channels on ("pure virtual method called").
+TEST(ProgramBinary, QuitWithAControlGroupsSpillSelectionFilledEndsCleanly)
+{
+    QTemporaryDir home;
+    ProgramRun program(home);
+    {
+        DatabaseTest::TemporarySessionDirectory folder;
+        {
+            AppTest::Notices notices;
+            AppTest::ProgramRun run(notices);
+            run.loadSession();
+            fillASpillSelection(run);
+        }
+        QDir().mkpath(QFileInfo(program.autosave()).path());
+        ASSERT_TRUE(QFile::copy(Orvenna::Database::SqlWorker::autosaveFilePath(), program.autosave()));
+    }
+    program.start({});
+    ASSERT_TRUE(program.waitFor("Session has number of snapshots:")) << program.error().toStdString();
+    EXPECT_EQ(program.stop(SIGTERM), 0) << program.error().toStdString();
+    EXPECT_THAT(program.error().toStdString(), testing::Not(testing::HasSubstr("pure virtual")));
+    expectValidAutosave(program.autosave());
+    expectCleanTeardown(program.error());
+    EXPECT_EQ(queryText(program.autosave(), "SELECT crashRecovery FROM Session"), "0");
 }
 
 } // namespace

@@ -35,6 +35,16 @@ protected:
         a->joinControlGroup(group.get());
         b->joinControlGroup(group.get());
         group->joinControlGroup(outer.get());
+        for (ControlGroupChannel *g : {group.get(), outer.get()}) {
+            QObject::connect(
+                g, &IControlGroupChannel::spillSelectionRemoved,
+                [this](ChannelType type, ushort number) { spillRemoved.push_back(key(type, number)); });
+        }
+    }
+
+    static std::string key(ChannelType type, ushort number)
+    {
+        return std::to_string(int(type)) + "/" + std::to_string(number);
     }
 
     void destroy(const std::string &name)
@@ -77,6 +87,8 @@ protected:
             solo->soloEnabledCount();
     }
 
+    // What the groups told of members leaving their spill selections, by value.
+    std::vector<std::string> spillRemoved;
     ConsoleState state{nullptr};
     std::shared_ptr<FakeGangControllerFactory> factory = std::make_shared<FakeGangControllerFactory>();
     std::unique_ptr<TestStrip> a = std::make_unique<TestStrip>(&state, InputChannelType, 1, factory);
@@ -90,8 +102,17 @@ protected:
 
 TEST_P(ChannelLifetimeTest, SurvivorsChangeWithoutCallingTheDestroyed)
 {
-    for (const std::string &name : GetParam())
+    // A destroyed member leaves the spill selection of its group while that group lives.
+    std::vector<std::string> announced;
+    const std::string groupKey = key(group->memberChannelType(), group->channelNumber());
+    for (const std::string &name : GetParam()) {
+        if ((name == "a" || name == "b") && group)
+            announced.push_back(key(InputChannelType, name == "a" ? 1 : 2));
+        if (name == "group" && outer)
+            announced.push_back(groupKey);
         destroy(name);
+    }
+    EXPECT_THAT(spillRemoved, testing::IsSupersetOf(announced));
     changeTheSurvivors();
 
     // What remains of each list is exactly the survivors.

@@ -193,8 +193,9 @@ TEST_F(ControlGroupChannelTest, RemovingAMemberSignalsAndCompactsTheSpillIndices
         strip(InputChannelType, number).joinControlGroup(&group);
 
     std::vector<std::string> order;
-    QObject::connect(&group, &IControlGroupChannel::spillSelectionRemoved,
-                     [&](IControlGroupMember *) { order.push_back("spill removed"); });
+    QObject::connect(&group, &IControlGroupChannel::spillSelectionRemoved, [&](ChannelType, ushort number) {
+        order.push_back("spill removed " + std::to_string(number));
+    });
     QObject::connect(
         &group, &IControlGroupChannel::controlGroupMemberRemoved,
         [&](ChannelType, ushort number) { order.push_back("removed " + std::to_string(number)); });
@@ -202,7 +203,7 @@ TEST_F(ControlGroupChannelTest, RemovingAMemberSignalsAndCompactsTheSpillIndices
                      [&] { order.push_back("data"); });
 
     strips[2]->leaveControlGroup(&group);
-    EXPECT_THAT(order, ElementsAre("spill removed", "removed 3", "data"));
+    EXPECT_THAT(order, ElementsAre("spill removed 3", "removed 3", "data"));
     EXPECT_THAT(spillIndices(group), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
     EXPECT_FALSE(strips[2]->inControlGroup());
 

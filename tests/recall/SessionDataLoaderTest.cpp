@@ -6,6 +6,7 @@
 #include "tests/assembly/singletons/InMemoryMacroRepository.h"
 
 #include "assembly/IMacro.h"
+#include "assembly/MacroDataLoader.h"
 #include "assembly/MacroManager.h"
 #include "assembly/SessionLoadContext.h"
 #include "model/IChannelLoadScope.h"
@@ -161,7 +162,8 @@ struct SessionLoadFixture : SnapshotRecallFixture
     std::shared_ptr<Orvenna::Core::SessionDataLoader> sessionLoader =
         std::make_shared<Orvenna::Core::SessionDataLoader>(
             sessions, &defaultSessionData, snapshotRepository, manager.get(), &contextFactory, preLoader,
-            soloLoader, processMacros().table, std::make_shared<Orvenna::Core::MeterStore>(),
+            soloLoader, std::make_shared<Orvenna::Core::MacroDataLoader>(processMacros().table.get()),
+            std::make_shared<Orvenna::Core::MeterStore>(),
             std::make_shared<OrvennaCore::SessionScopeDataLoader>(channelScopes, objectScopes),
             std::make_shared<RecallRun::RecordingGangs>(&notices),
             std::make_shared<RecordingPresets>(&notices), notingGpio(&notices));

@@ -1,5 +1,6 @@
 #include "RoutingFixture.h"
 
+#include "io/iotree/IODevice.h"
 #include "io/routing/RippleRouteData.h"
 #include "io/routing/Route.h"
 #include "io/routing/RouteListModel.h"
@@ -125,10 +126,30 @@ TEST_F(RippleRouteDataTest, SingleModeTakesAsManySocketsAsTheChannelNeeds)
     EXPECT_EQ(data.socketList(), localSenders(9, 10));
 }
 
+// The device a view still shows may be gone: deleted by its port's rebuild (QML then hands over
+// null), or still there while its core device has already gone.
+TEST_F(RippleRouteDataTest, ATapOnADeviceThatIsGoneRoutesNothing)
+{
+    bankOf(1, {input(1)});
+    input(1)->setStereoMode(Channel::Stereo);
+    data.setSelectedChannel(input(1));
+    data.setRouteSelectionType(RouteSelectionTypeClass::InputRoute);
+    IODevice stale(std::weak_ptr<OrvennaCore::IIODevice>(), local->cards(), &owner);
+    SenderSocket *tapped = localSender(5);
+    for (QObject *gone : {static_cast<QObject *>(&stale), static_cast<QObject *>(nullptr)}) {
+        tapSender(localSender(3));
+        ASSERT_EQ(data.routingModel()->rowCount(), 2);
+        data.senderSelected(tapped, localPort, gone);
+        EXPECT_TRUE(data.socketList().isEmpty());
+        EXPECT_EQ(data.routingModel()->rowCount(), 0);
+        EXPECT_FALSE(data.selectionReady());
+    }
+}
+
 TEST_F(RippleRouteDataTest, ASignalGeneratorOutputFeedsEveryChannelSocket)
 {
-    Orvenna::UI::CoreRoutingDevice *generators = device(InternalPort, SignalGeneratorDevice);
-    const QList<AbstractSocket *> outputs = generators->shownSockets(RouteSelectionModeClass::SelectSender);
+    IIODevice *generators = deviceOf(internal, DeviceType::SignalGenerator);
+    const QList<AbstractSocket *> outputs = generators->cards()->shownSenderSockets();
     const auto generator = std::find_if(outputs.begin(), outputs.end(), [](const AbstractSocket *socket) {
         return socket->type() == SocketTypeClass::SignalGenerator;
     });
@@ -178,14 +199,14 @@ TEST_F(RippleRouteDataTest, RippledSocketsAreDealtAcrossBanksPassingOverChannels
 
 TEST_F(RippleRouteDataTest, PairingAnInsertSendWithAnEffectAddsItsReturnRoute)
 {
-    Orvenna::UI::CoreRoutingDevice *effects = device(InternalPort, EffectDevice);
+    IIODevice *effects = deviceOf(internal, DeviceType::Effect);
     ReceiverSocket *effectInput = receiverOf(effects, 0);
     ASSERT_NE(effectInput, nullptr);
     bankOf(1, {input(1)});
     data.setSelectedChannel(input(1));
     data.setRouteSelectionType(RouteSelectionTypeClass::PreInsertSendRoute);
     data.setAutoRoutingEnabled(true);
-    data.receiverSelected(effectInput, nullptr, effects);
+    data.receiverSelected(effectInput, internal, effects);
     ASSERT_EQ(data.routingModel()->rowCount(), 2);
     EXPECT_EQ(route(0)->channel(), input(1));
     EXPECT_EQ(route(0)->channelSocket(), input(1)->preInsert()->sendSource()->leftSocket());
@@ -198,13 +219,13 @@ TEST_F(RippleRouteDataTest, PairingAnInsertSendWithAnEffectAddsItsReturnRoute)
     EXPECT_EQ(back->selectionMode(), RouteSelectionModeClass::SelectSender);
     EXPECT_EQ(back->channelSocket(), input(1)->preInsert()->returnReceiver()->leftSocket());
     ASSERT_NE(back->socketSelection(), nullptr);
-    EXPECT_EQ(back->socketSelection(), effects->findSenderForReceiverSocket(effectInput));
+    EXPECT_EQ(back->socketSelection(), internal->findSenderForReceiverSocket(effectInput));
     EXPECT_EQ(back->socketSelection()->number(), effectInput->number());
 
     // Without pairing only the send is planned.
     data.setAutoRoutingEnabled(false);
-    data.receiverSelected(effectInput, nullptr, effects);
-    data.receiverSelected(effectInput, nullptr, effects);
+    data.receiverSelected(effectInput, internal, effects);
+    data.receiverSelected(effectInput, internal, effects);
     EXPECT_EQ(data.routingModel()->rowCount(), 1);
 }
 

@@ -1,11 +1,20 @@
 #pragma once
 
-// The real console with its wrapped channels, banks over in-memory records, and the routing devices of
-// its "Internal" and "Local I/O" ports over the channel layer's socket factory.
+// The real console with its wrapped channels, banks over in-memory records, and the wrapped "Internal"
+// and "Local I/O" ports with their devices, built as the program's I/O model builds them over the
+// channel layer's socket factory.
 
 #include "LayoutFixture.h"
 
-#include "io/routing/CoreRoutingDevice.h"
+#include "io/iotree/CardFactory.h"
+#include "io/iotree/CardModel.h"
+#include "io/iotree/CardModelFactory.h"
+#include "io/iotree/IIODevice.h"
+#include "io/iotree/IODeviceFactory.h"
+#include "io/iotree/IODeviceModel.h"
+#include "io/iotree/IODeviceModelFactory.h"
+#include "io/iotree/Port.h"
+#include "io/iotree/PortFactory.h"
 #include "io/sockets/ReceiverSocket.h"
 #include "io/sockets/SenderSocket.h"
 
@@ -26,13 +35,10 @@ inline void watchModel(QAbstractItemModel *model)
 class RoutingTest : public LayoutTest
 {
 protected:
-    using Mode = Orvenna::UI::RouteSelectionModeClass;
+    using DeviceType = UserInterface::DeviceTypeClass;
 
     static constexpr int InternalPort = 0;
     static constexpr int LocalPort = 1;
-    // Devices of the internal port.
-    static constexpr int EffectDevice = 4;
-    static constexpr int SignalGeneratorDevice = 6;
 
     // Every test starts with nothing routed and every channel mono.
     RoutingTest()
@@ -45,24 +51,41 @@ protected:
             input(n)->setStereoMode(UserInterface::Channel::Mono);
     }
 
-    Orvenna::UI::CoreRoutingDevice *device(int port, int index)
+    UserInterface::Port *port(int index)
     {
-        return new Orvenna::UI::CoreRoutingDevice(layer.console->ports().at(port)->device(index),
-                                                  &layer.blocks.sockets, &owner);
+        return portFactory.create(layer.console->portScanners().at(index), &owner);
     }
 
-    static UserInterface::SenderSocket *senderOf(const Orvenna::UI::IRoutingDevice *device, int index)
+    // The first device of the type on the port.
+    static UserInterface::IIODevice *deviceOf(const UserInterface::Port *port, DeviceType::DeviceType type)
+    {
+        for (int row = 0; row < port->devices()->rowCount(); ++row) {
+            if (port->devices()->deviceAt(row)->deviceType() == type)
+                return port->devices()->deviceAt(row);
+        }
+        ADD_FAILURE() << "no device of type " << type;
+        return nullptr;
+    }
+
+    static UserInterface::SenderSocket *senderOf(const UserInterface::IIODevice *device, int index)
     {
         return qobject_cast<UserInterface::SenderSocket *>(
-            device->shownSockets(Mode::SelectSender).value(index));
+            device->cards()->shownSenderSockets().value(index));
     }
-    static UserInterface::ReceiverSocket *receiverOf(const Orvenna::UI::IRoutingDevice *device, int index)
+    static UserInterface::ReceiverSocket *receiverOf(const UserInterface::IIODevice *device, int index)
     {
         return qobject_cast<UserInterface::ReceiverSocket *>(
-            device->shownSockets(Mode::SelectReceiver).value(index));
+            device->cards()->shownReceiverSockets().value(index));
     }
 
-    Orvenna::UI::CoreRoutingDevice *local = device(LocalPort, 0);
+    UserInterface::CardFactory cardFactory{&layer.blocks.sockets};
+    UserInterface::CardModelFactory cardModelFactory{&cardFactory};
+    UserInterface::IODeviceFactory deviceFactory{&cardModelFactory};
+    UserInterface::IODeviceModelFactory deviceModelFactory{&deviceFactory};
+    UserInterface::PortFactory portFactory{&deviceModelFactory};
+    UserInterface::Port *internal = port(InternalPort);
+    UserInterface::Port *localPort = port(LocalPort);
+    UserInterface::IIODevice *local = deviceOf(localPort, DeviceType::LocalIO);
 };
 
 } // namespace UiTest

@@ -80,10 +80,14 @@ public:
     }
 
     std::map<QString, Fault> faults;
+    // Called as a job is asked for, before it runs.
+    std::function<void(const QString &job)> asked;
 
 private:
     template <typename Job> auto run(const QString &job, Job forward) -> decltype(forward())
     {
+        if (asked)
+            asked(job);
         using Future = decltype(forward());
         using Value = decltype(std::declval<Future>().get());
         const Fault fault = faults.count(job) ? faults.at(job) : Fault();

@@ -291,6 +291,37 @@ TEST_F(SessionManagerTest, LoadsAndSavesAskedForWhileALoadRunsAreRefused)
     EXPECT_EQ(test.run.session().fileUrl(), url.toString());
 }
 
+// A GPI trigger or a plug-in reaches the GUI thread as a queued call, served by the load's own event
+// passes; a quit ends the program's loop only once the load is whole.
+TEST_F(SessionManagerTest, RecallsAskedForWhileALoadRunsAreRefusedAndAQuitWaitsForItsEnd)
+{
+    const QUrl url = startAndSave(QStringLiteral("Served.session"));
+    OrvennaCore::SnapshotManager &snapshots = *test.run.manager;
+    QEventLoop program;
+    bool loadingWhenServed = false;
+    QObject context;
+    test.files.asked = [&](const QString &job) {
+        if (job != "load file")
+            return;
+        QTimer::singleShot(0, &context, [&] {
+            loadingWhenServed = test.run.session().isSessionLoading();
+            snapshots.loadSnapshot(1);
+            snapshots.loadNextSnapshot();
+            snapshots.loadPreviousSnapshot();
+            program.quit();
+        });
+    };
+
+    test.manager.loadSessionFrom(url);
+    program.exec();
+
+    EXPECT_TRUE(loadingWhenServed);
+    EXPECT_FALSE(test.run.session().isSessionLoading());
+    EXPECT_TRUE(test.manager.loadingSessionFilename().isEmpty());
+    EXPECT_EQ(test.notices.all().count("data load"), 1);
+    EXPECT_EQ(test.log.count(QtWarningMsg, {"Snapshot recall refused: a session load is under way."}), 3);
+}
+
 TEST_F(SessionManagerTest, SavingReportsSuccessOrTheFailure)
 {
     test.manager.loadAutosaveSession();

@@ -179,9 +179,9 @@ void ControlGroupChannel::coreSpillSelectionAdded(Orvenna::Core::IControlGroupMe
         m_spillSelection->appendRow(channel);
 }
 
-void ControlGroupChannel::coreSpillSelectionRemoved(Orvenna::Core::IControlGroupMember *member)
+void ControlGroupChannel::coreSpillSelectionRemoved(OrvennaCore::ChannelType type, ushort channel_number)
 {
-    Channel *channel = resolve(member);
+    Channel *channel = m_resolver->channelFor(type, channel_number);
     if (channel && m_spillSelection->containsChannel(channel))
         m_spillSelection->removeChannel(channel);
 }

@@ -77,7 +77,7 @@ private slots:
     void coreControlGroupMembersChanged();
     void coreMemberMoved(int fromIndex, int toIndex);
     void coreSpillSelectionAdded(Orvenna::Core::IControlGroupMember *member);
-    void coreSpillSelectionRemoved(Orvenna::Core::IControlGroupMember *member);
+    void coreSpillSelectionRemoved(OrvennaCore::ChannelType type, ushort channel_number);
     void coreSpillMemberMoved(int fromIndex, int toIndex);
     void memberChannelMuteEnabledChanged();
     void muteChanged();

@@ -33,6 +33,9 @@ namespace {
 // Between two looks at a database job: short enough to keep QML drawing, long enough not to spin.
 constexpr std::chrono::milliseconds jobPollInterval(5);
 constexpr int nextLoadDelayMs = 50;
+// Between two looks at the recall a session load started on the thread pool: short enough to end
+// the load promptly, long enough not to spin.
+constexpr unsigned long recallPollIntervalMs = 1;
 
 // While a load runs its event passes serve timers, painting and queued signals, not the user:
 // a key or button must not start a second load or save a half-loaded session.
@@ -256,7 +259,7 @@ void SessionManager::startSessionLoading()
     // A snapshot load the session load started runs on the thread pool.
     while (snapshotLoading()) {
         serveEvents();
-        QThread::msleep(1);
+        QThread::msleep(recallPollIntervalMs);
     }
     session()->endSessionLoad();
     if (loadFailed)

@@ -30,6 +30,18 @@ Socket *socketOf(const CardModel &cards, int cardIndex, int socketIndex, Socket 
     return card ? (card->*socketAt)(socketIndex) : nullptr;
 }
 
+template <typename Model>
+QList<AbstractSocket *> shownSockets(const QList<Card *> &cards, Model *(Card::*model)() const)
+{
+    QList<AbstractSocket *> sockets;
+    for (const Card *card : cards) {
+        const Model *shown = (card->*model)();
+        for (int row = 0; row < shown->rowCount(); ++row)
+            sockets.append(shown->itemAt(row));
+    }
+    return sockets;
+}
+
 } // namespace
 
 CardModel::CardModel(QList<Card *> cards, QObject *parent)
@@ -56,6 +68,16 @@ int CardModel::senderSocketCountAt(int cardIndex) const
 {
     const Card *card = itemAt(cardIndex);
     return card ? card->senderSocketModel()->rowCount() : -1;
+}
+
+QList<AbstractSocket *> CardModel::shownReceiverSockets() const
+{
+    return shownSockets(objects(), &Card::receiverSocketModel);
+}
+
+QList<AbstractSocket *> CardModel::shownSenderSockets() const
+{
+    return shownSockets(objects(), &Card::senderSocketModel);
 }
 
 } // namespace UserInterface

@@ -6,6 +6,8 @@
 
 namespace UserInterface {
 
+class AbstractSocket;
+
 // The cards of one device in ascending order of their input card numbers.
 class CardModel : public NamedObjectList<Card>
 {
@@ -24,6 +26,9 @@ public:
     // -1 outside the list.
     Q_INVOKABLE int receiverSocketCountAt(int cardIndex) const;
     Q_INVOKABLE int senderSocketCountAt(int cardIndex) const;
+    // The sockets the cards' socket models show, card after card in model order.
+    QList<AbstractSocket *> shownReceiverSockets() const;
+    QList<AbstractSocket *> shownSenderSockets() const;
 };
 
 } // namespace UserInterface

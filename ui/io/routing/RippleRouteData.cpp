@@ -1,6 +1,5 @@
 #include "RippleRouteData.h"
 
-#include "IRoutingDevice.h"
 #include "Route.h"
 #include "RouteListModel.h"
 #include "RoutingRules.h"
@@ -11,6 +10,9 @@
 #include "channels/ConsoleBanks.h"
 #include "channels/MatrixInput.h"
 #include "channels/MatrixInputModel.h"
+#include "io/iotree/CardModel.h"
+#include "io/iotree/IIODevice.h"
+#include "io/iotree/Port.h"
 #include "io/sockets/AbstractSocket.h"
 #include "io/sockets/AudioReceiver.h"
 #include "io/sockets/AudioSource.h"
@@ -222,14 +224,14 @@ bool RippleRouteData::contains(UserInterface::AbstractSocket *socket) const
     return socket && m_sockets.contains(socket);
 }
 
-void RippleRouteData::senderSelected(UserInterface::AbstractSocket *socket, QObject *, QObject *device)
+void RippleRouteData::senderSelected(UserInterface::AbstractSocket *socket, QObject *port, QObject *device)
 {
-    select(socket, device, RouteSelectionModeClass::SelectSender);
+    select(socket, port, device, RouteSelectionModeClass::SelectSender);
 }
 
-void RippleRouteData::receiverSelected(UserInterface::AbstractSocket *socket, QObject *, QObject *device)
+void RippleRouteData::receiverSelected(UserInterface::AbstractSocket *socket, QObject *port, QObject *device)
 {
-    select(socket, device, RouteSelectionModeClass::SelectReceiver);
+    select(socket, port, device, RouteSelectionModeClass::SelectReceiver);
 }
 
 void RippleRouteData::clearData()
@@ -247,15 +249,18 @@ void RippleRouteData::clearData()
     emit selectionReadyChanged();
 }
 
-void RippleRouteData::select(UserInterface::AbstractSocket *socket, QObject *device,
+void RippleRouteData::select(UserInterface::AbstractSocket *socket, QObject *port, QObject *device,
                              RouteSelectionModeClass::RouteSelectionMode mode)
 {
     if (!socket)
         return;
     m_selectionMode = mode;
-    if (device != m_device) {
+    auto *tapped = qobject_cast<UserInterface::IIODevice *>(device);
+    // Without a device (or after it went) nothing of an earlier selection is kept.
+    if (!tapped || tapped != m_device) {
         clearData();
-        m_device = device;
+        m_device = tapped;
+        m_port = qobject_cast<UserInterface::Port *>(port);
     }
     if (!m_sockets.isEmpty() && m_sockets.first() == socket) {
         // Tapping the starting socket again cancels the selection.
@@ -278,21 +283,25 @@ void RippleRouteData::select(UserInterface::AbstractSocket *socket, QObject *dev
     computeRoutes();
 }
 
-IRoutingDevice *RippleRouteData::currentDevice() const
+UserInterface::IIODevice *RippleRouteData::currentDevice() const
 {
-    return qobject_cast<IRoutingDevice *>(m_device.data());
+    return m_device && !m_device->coreDevice().expired() ? m_device.data() : nullptr;
 }
 
 int RippleRouteData::currentDeviceType() const
 {
-    const IRoutingDevice *device = currentDevice();
-    return device ? device->routingDeviceType() : 0;
+    const UserInterface::IIODevice *device = currentDevice();
+    return device ? device->deviceType() : 0;
 }
 
 QList<UserInterface::AbstractSocket *> RippleRouteData::deviceSockets() const
 {
-    const IRoutingDevice *device = currentDevice();
-    return device ? device->shownSockets(m_selectionMode) : QList<UserInterface::AbstractSocket *>();
+    const UserInterface::IIODevice *device = currentDevice();
+    const UserInterface::CardModel *cards = device ? device->cards() : nullptr;
+    if (!cards)
+        return {};
+    return m_selectionMode == RouteSelectionModeClass::SelectReceiver ? cards->shownReceiverSockets()
+                                                                      : cards->shownSenderSockets();
 }
 
 void RippleRouteData::addSocket(UserInterface::AbstractSocket *socket)
@@ -467,8 +476,8 @@ void RippleRouteData::computeRoutes()
             appendRoute(nullptr, nullptr, socket, m_routeSelectionType, m_selectionMode);
     } else {
         const int deviceType = currentDeviceType();
-        const IRoutingDevice *device = currentDevice();
-        const bool pair = m_autoRoutingEnabled && device &&
+        const UserInterface::Port *port = m_port;
+        const bool pair = m_autoRoutingEnabled && port &&
                           RoutingRules::autoRoutingAllowedForDevice(m_routeSelectionType, deviceType);
         int j = 0;
         for (UserInterface::Channel *channel : channelList()) {
@@ -484,9 +493,9 @@ void RippleRouteData::computeRoutes()
                     continue;
                 UserInterface::AbstractSocket *partner =
                     m_selectionMode == RouteSelectionModeClass::SelectReceiver
-                        ? static_cast<UserInterface::AbstractSocket *>(device->findSenderForReceiverSocket(
+                        ? static_cast<UserInterface::AbstractSocket *>(port->findSenderForReceiverSocket(
                               qobject_cast<UserInterface::ReceiverSocket *>(picked)))
-                        : device->findReceiverForSenderSocket(
+                        : port->findReceiverForSenderSocket(
                               qobject_cast<UserInterface::SenderSocket *>(picked));
                 appendRoute(nullptr,
                             RoutingRules::autoRouteSocketForChannelSocket(channel, channelSockets.at(k),

@@ -12,12 +12,13 @@ class Channel;
 class ChannelBank;
 class ChannelModel;
 class ConsoleBanks;
+class IIODevice;
 class MatrixInputModel;
+class Port;
 } // namespace UserInterface
 
 namespace Orvenna::UI {
 
-class IRoutingDevice;
 class OverwritingRouteModel;
 class Route;
 class RoutingModel;
@@ -101,8 +102,7 @@ public:
     QList<UserInterface::Channel *> channelList() const;
 
     Q_INVOKABLE bool contains(UserInterface::AbstractSocket *socket) const;
-    // The device is the one the socket was tapped on (an IRoutingDevice); partners are found on it, so
-    // the port is not needed.
+    // The device is the one the socket was tapped on; paired routes find their partner on the port.
     Q_INVOKABLE void senderSelected(UserInterface::AbstractSocket *socket, QObject *port, QObject *device);
     Q_INVOKABLE void receiverSelected(UserInterface::AbstractSocket *socket, QObject *port, QObject *device);
     Q_INVOKABLE void clearData();
@@ -133,9 +133,10 @@ signals:
 private:
     using SocketList = QList<QPointer<UserInterface::AbstractSocket>>;
 
-    void select(UserInterface::AbstractSocket *socket, QObject *device,
+    void select(UserInterface::AbstractSocket *socket, QObject *port, QObject *device,
                 RouteSelectionModeClass::RouteSelectionMode mode);
-    IRoutingDevice *currentDevice() const;
+    // Null when the device or its core device is gone.
+    UserInterface::IIODevice *currentDevice() const;
     int currentDeviceType() const;
     QList<UserInterface::AbstractSocket *> deviceSockets() const;
     void addSocket(UserInterface::AbstractSocket *socket);
@@ -170,7 +171,8 @@ private:
     QList<QPointer<UserInterface::Channel>> m_channels;
     SocketList m_sockets;
     SocketList m_matrixSockets;
-    QPointer<QObject> m_device;
+    QPointer<UserInterface::IIODevice> m_device;
+    QPointer<UserInterface::Port> m_port;
     RoutingModel *const m_routingModel;
     OverwritingRouteModel *const m_overwriteModel;
 };
