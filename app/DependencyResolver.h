@@ -51,6 +51,7 @@ namespace Orvenna::UI {
 class ConsoleStatus;
 class DesktopSettings;
 class GpioController;
+class NotificationCenter;
 class OrderedPresetGroupModel;
 class PluginManager;
 class PresetGroupsModel;
@@ -165,6 +166,8 @@ public:
     std::shared_ptr<Orvenna::UI::WrexaEmulation> cardSlotEmulation() const;
 
     Orvenna::UI::DesktopSettings *desktopSettings(QObject *parent);
+    // The notification list of QML's "NotificationCenter"; it hears the database worker's storage trouble.
+    Orvenna::UI::NotificationCenter *notificationCenter(QObject *parent);
     OrvennaCore::IConsole *coreConsole(QObject *parent);
     // The user-interface console over the core console ("uiModel" in QML).
     Console *uiConsole(QObject *parent);
@@ -275,6 +278,7 @@ private:
     std::condition_variable m_built;
 
     Orvenna::UI::DesktopSettings *m_desktopSettings = nullptr;
+    Orvenna::UI::NotificationCenter *m_notificationCenter = nullptr;
     std::shared_ptr<Orvenna::Core::Engine> m_engine;
     std::shared_ptr<Orvenna::Core::WrexaController> m_cardSlotController;
     std::shared_ptr<Orvenna::Core::SamplerateSource> m_samplerateSource;

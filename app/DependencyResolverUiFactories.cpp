@@ -59,6 +59,8 @@
 #include "ui/channels/ValvixFactory.h"
 #include "ui/io/DesktopSettings.h"
 #include "ui/io/GangManager.h"
+#include "ui/io/notifications/NotificationCenter.h"
+#include "ui/io/notifications/Notifications.h"
 #include "ui/io/sockets/AudioReceiverFactory.h"
 #include "ui/io/sockets/AudioSourceFactory.h"
 #include "ui/io/sockets/SocketFactory.h"
@@ -73,6 +75,21 @@ Orvenna::UI::DesktopSettings *DependencyResolver::desktopSettings(QObject *paren
         m_desktopSettings = new Orvenna::UI::DesktopSettings(settings, parent);
     }
     return m_desktopSettings;
+}
+
+Orvenna::UI::NotificationCenter *DependencyResolver::notificationCenter(QObject *parent)
+{
+    if (!m_notificationCenter) {
+        m_notificationCenter = new Orvenna::UI::NotificationCenter(desktopSettings(parent), parent);
+        if (m_database) {
+            Orvenna::UI::Notifications *const list = m_notificationCenter->notifications();
+            QObject::connect(m_database.get(), &Orvenna::Database::SqlWorker::writesFailing, list,
+                             &Orvenna::UI::Notifications::onSessionWritesFailing);
+            QObject::connect(m_database.get(), &Orvenna::Database::SqlWorker::writesStoredAgain, list,
+                             &Orvenna::UI::Notifications::onSessionWritesStoredAgain);
+        }
+    }
+    return m_notificationCenter;
 }
 
 Console *DependencyResolver::uiConsole(QObject *parent)

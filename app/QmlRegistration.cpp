@@ -190,13 +190,15 @@ QString cannotCreateObject(const char *name)
     return QStringLiteral("Cannot create %1 object from QML").arg(QLatin1String(name));
 }
 
-// A new centre over the desktop settings of the program's root, if there is one.
+// The program root's centre, which every engine shares; a new one when there is no root.
 QObject *makeNotificationCenter(QQmlEngine *, QJSEngine *)
 {
     const auto record = UserInterface::DependencyResolver::globalInstance();
-    Orvenna::UI::DesktopSettings *const settings =
-        record.resolver ? record.resolver->desktopSettings(record.application) : nullptr;
-    return new Orvenna::UI::NotificationCenter(settings);
+    if (!record.resolver)
+        return new Orvenna::UI::NotificationCenter(nullptr);
+    QObject *const centre = record.resolver->notificationCenter(record.application);
+    QQmlEngine::setObjectOwnership(centre, QQmlEngine::CppOwnership);
+    return centre;
 }
 
 } // namespace

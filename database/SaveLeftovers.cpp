@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -13,19 +15,41 @@ namespace Database {
 namespace {
 
 const QString temporaryMark = QStringLiteral(".pelmora-save-");
+const QString lockSuffix = QStringLiteral(".lock");
 
 } // namespace
 
 SaveLeftovers::SaveLeftovers(QString recordPath) : m_recordPath(std::move(recordPath)) {}
 
-QString SaveLeftovers::temporaryTemplate(const QString &target)
+std::unique_ptr<OwnedLockFile> SaveLeftovers::createCopy(const QString &target, QString *copyPath)
 {
-    return target + temporaryMark + QStringLiteral("XXXXXX");
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix;
+        for (int index = 0; index < 6; ++index)
+            suffix += letters.at(QRandomGenerator::global()->bounded(letters.size()));
+        const QString path = target + temporaryMark + suffix;
+        // The lock comes first: a cleaner never sees the copy without it.
+        auto lock = std::make_unique<OwnedLockFile>(path + lockSuffix);
+        if (!lock->tryLock())
+            continue;
+        QFile copy(path);
+        if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            *copyPath = path;
+            return lock;
+        }
+        lock->unlock();
+        if (!QFileInfo(target).dir().exists())
+            return nullptr;
+    }
+    return nullptr;
 }
 
 bool SaveLeftovers::isLeftover(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.pelmora-save-[A-Za-z0-9]{6}(-journal)?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^.+\\.pelmora-save-[A-Za-z0-9]{6}(-journal|\\.lock)?$"));
     return pattern.match(fileName).hasMatch();
 }
 
@@ -35,9 +59,26 @@ void SaveLeftovers::removeIn(const QString &folder)
     const QStringList candidates =
         directory.entryList({QStringLiteral("*") + temporaryMark + QStringLiteral("*")},
                             QDir::Files | QDir::Hidden | QDir::System);
+    QStringList copies;
     for (const QString &name : candidates) {
-        if (isLeftover(name))
-            QFile::remove(directory.absoluteFilePath(name));
+        if (!isLeftover(name))
+            continue;
+        QString copy = name;
+        for (const QString &suffix : {QStringLiteral("-journal"), lockSuffix}) {
+            if (copy.endsWith(suffix))
+                copy.chop(suffix.size());
+        }
+        if (!copies.contains(copy))
+            copies.append(copy);
+    }
+    for (const QString &copy : copies) {
+        const QString path = directory.absoluteFilePath(copy);
+        OwnedLockFile lock(path + lockSuffix);
+        if (!lock.tryLock())
+            continue;
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        lock.unlock();
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
@@ -145,7 +144,14 @@ void SqLiteConnection::loadFrom(const std::string &path)
 {
     refuseOwnFile(m_handle.get(), path);
     SqLiteDatabaseCopy copy(open(path, OpenMode::ReadOnly), m_handle);
-    copy.execute();
+    try {
+        copy.execute();
+    } catch (const SqLiteException &failure) {
+        // The copy's text speaks of a save; a load the disk has no room for says so.
+        if ((failure.code() & 0xff) != SQLITE_FULL)
+            throw;
+        throw SqLiteException("Unable to load the session: the disk is full.", failure.code());
+    }
 }
 
 void SqLiteConnection::saveTo(const std::string &path)
@@ -165,12 +171,11 @@ void SqLiteConnection::saveTo(const std::string &path)
 
     // Copy into a new file beside the target and put it in place only once it is complete.
     const QString target = QString::fromStdString(finalPath);
-    QTemporaryFile temporary(SaveLeftovers::temporaryTemplate(target));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
+    QString temporaryPath;
+    // Held until the copy is in place or gone.
+    const auto ownCopy = SaveLeftovers::createCopy(target, &temporaryPath);
+    if (!ownCopy)
         throw SqLiteException("Unable to create a file beside \"" + path + "\".", SQLITE_CANTOPEN);
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
     const QFileInfo existing(target);
     QFile::setPermissions(temporaryPath, existing.exists() ? existing.permissions()
                                                            : QFile::ReadOwner | QFile::WriteOwner |

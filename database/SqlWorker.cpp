@@ -7,6 +7,7 @@
 #include "SessionFileException.h"
 #include "SessionFileNotOpenException.h"
 #include "SqLiteConnection.h"
+#include "SqLiteDatabaseCopy.h"
 #include "SqLiteException.h"
 #include "SqLiteMigrationDatabase.h"
 #include "SqLiteRow.h"
@@ -149,8 +150,6 @@ SqlWorker::SqlWorker(bool cleanStart, QObject *parent)
     if (!QDir(directory).exists() && !QDir().mkpath(directory))
         qCritical() << "Unable to create session path: " << directory;
 
-    // Only a lock of a process that is gone is taken over, however old it is.
-    m_autosaveLock.setStaleLockTime(0);
     const bool owned = holdAutosave();
     if (cleanStart) {
         if (owned && deleteAutosaveFile())
@@ -180,7 +179,7 @@ bool SqlWorker::holdAutosave()
 {
     if (m_autosaveLock.isLocked())
         return true;
-    if (!m_autosaveLock.tryLock(0)) {
+    if (!m_autosaveLock.tryLock()) {
         qCritical() << inUseByAnotherInstance << "Lock file:" << autosaveLockPath();
         return false;
     }
@@ -414,6 +413,8 @@ void SqlWorker::writePendingBatch()
         }
     };
     try {
+        if (m_fileMoved)
+            restoreMovedFile();
         m_connection->beginTransaction();
     } catch (const std::exception &exception) {
         storageFailed(exception);
@@ -468,6 +469,9 @@ void SqlWorker::storageFailed(const std::exception &failure)
     m_retryDelay =
         m_retryDelay.count() == 0 ? firstRetryDelay : std::min(2 * m_retryDelay, longestRetryDelay);
     m_retryAt = Clock::now() + m_retryDelay;
+    const auto *sqlite = dynamic_cast<const SqLiteException *>(&failure);
+    if (sqlite && sqlite->extendedCode() == SQLITE_READONLY_DBMOVED)
+        m_fileMoved = true;
     if (m_failing)
         return;
     m_failing = true;
@@ -479,6 +483,30 @@ void SqlWorker::storageFailed(const std::exception &failure)
                            .arg(QString::fromStdString(m_failureCause)));
 }
 
+// The open connection still reads the file that was deleted or moved (its folder removed, say);
+// its content is copied to the autosave path, and the statements move to the new file.
+void SqlWorker::restoreMovedFile()
+{
+    const QString path = autosaveFilePath();
+    if (!QDir().mkpath(sessionDirectory()))
+        throw SqLiteException("Unable to make the session folder again.", SQLITE_CANTOPEN);
+    // The lock went with the folder.
+    m_autosaveLock.unlock();
+    if (!m_autosaveLock.tryLock())
+        throw SqLiteException(inUseByAnotherInstance, SQLITE_BUSY);
+    auto restored = std::make_unique<SqLiteConnection>(
+        path.toStdString(), SqLiteConnection::OpenMode::ReadWriteCreate, SqLiteConnection::Threads::One);
+    restored->setBusyTimeout(busyTimeout);
+    SqLiteDatabaseCopy(m_connection->handle(), restored->handle()).execute();
+    restored->exec("PRAGMA journal_mode = PERSIST");
+    restored->exec("PRAGMA foreign_keys = ON");
+    for (auto &entry : m_queries)
+        entry.second.statement = restored->prepare(entry.second.statement.sql());
+    m_connection = std::move(restored);
+    m_fileMoved = false;
+    qWarning() << "The autosave file was removed while open; its content is written there again:" << path;
+}
+
 void SqlWorker::writesStored()
 {
     m_retryDelay = std::chrono::milliseconds(0);
@@ -487,6 +515,7 @@ void SqlWorker::writesStored()
         return;
     m_failing = false;
     qInfo() << "The queued writes are stored again.";
+    emit writesStoredAgain();
 }
 
 bool SqlWorker::flushWrites()
@@ -533,6 +562,7 @@ void SqlWorker::dropWrites()
 void SqlWorker::createConnection()
 {
     m_connection.reset();
+    m_fileMoved = false;
     try {
         // Only the database thread ever touches the live connection and its statements.
         m_connection = std::make_unique<SqLiteConnection>(autosaveFilePath().toStdString(),
@@ -593,8 +623,7 @@ void SqlWorker::run()
         dropped.swap(m_jobs);
     }
     m_connection.reset();
-    if (m_autosaveLock.isLocked())
-        m_autosaveLock.unlock();
+    m_autosaveLock.unlock();
     std::lock_guard<std::mutex> finished(m_finishMutex);
 }
 
@@ -859,7 +888,9 @@ void SqlWorker::saveSessionJob(const std::string &path)
     if (!flushWrites())
         throw SessionFileException("Unable to save session. The latest changes could not be written: " +
                                    m_failureCause);
-    const QString folder = QFileInfo(target).absolutePath();
+    // The copy is made beside the file the target names, which for a symbolic link is elsewhere.
+    const QString replaced = QFileInfo(target).canonicalFilePath();
+    const QString folder = QFileInfo(replaced.isEmpty() ? target : replaced).absolutePath();
     SaveLeftovers::removeIn(folder);
     m_saveLeftovers.saveStarting(folder);
     try {

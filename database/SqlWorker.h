@@ -4,11 +4,11 @@
 #include "IQueryRepository.h"
 #include "ISessionDatabase.h"
 #include "ISessionFileManager.h"
+#include "OwnedLockFile.h"
 #include "QueuedWrite.h"
 #include "RegisteredQuery.h"
 #include "SaveLeftovers.h"
 
-#include <QLockFile>
 #include <QString>
 #include <QThread>
 
@@ -81,6 +81,8 @@ signals:
     // Once per episode of writes the file refuses (a full disk, a busy file), on the database
     // thread: a text for the user. The writes stay queued.
     void writesFailing(const QString &notice);
+    // Once at the end of such an episode, when the queued writes are in the file again.
+    void writesStoredAgain();
 
 protected:
     void run() override;
@@ -103,6 +105,7 @@ private:
     // False when the file refused the write for a reason that may pass (see storageFailed).
     bool writePending(QueuedWrite &write, RegisteredQuery *query);
     void storageFailed(const std::exception &failure);
+    void restoreMovedFile();
     void writesStored();
     void removeWritten(std::size_t count);
     // Writes everything accepted so far, retrying for a while; false when the file refuses.
@@ -156,7 +159,7 @@ private:
     std::shared_ptr<DatabaseMigrator> m_migrator;
 
     // Taken on the creating thread, then used on the database thread only.
-    QLockFile m_autosaveLock;
+    OwnedLockFile m_autosaveLock;
     SaveLeftovers m_saveLeftovers;
 
     struct RowKey
@@ -193,6 +196,8 @@ private:
     std::chrono::milliseconds m_retryDelay{0};
     bool m_failing = false;
     std::string m_failureCause;
+    // The live file was deleted or moved while open: it is written to its path again.
+    bool m_fileMoved = false;
     // Entries at the front still to be written one per transaction after a failed commit.
     std::size_t m_isolatedWrites = 0;
 };

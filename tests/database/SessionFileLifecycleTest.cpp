@@ -10,6 +10,7 @@
 #include "database/SqLiteException.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -312,6 +314,36 @@ TEST_F(SessionFileLifecycleTest, AFailedLoadCopyKeepsTheAutosaveOpenWithItsRows)
     EXPECT_TRUE(isOpenAndWritable());
 }
 
+TEST_F(SessionFileLifecycleTest, ALoadTheDiskHasNoRoomForSaysSoAndKeepsTheAutosave)
+{
+    open();
+    queue({UpdateItem, 6, 66});
+    drain();
+    const QString chosen = sessionFile("chosen.session", newestVersion(), 12);
+    {
+        SqLiteConnection file(chosen.toStdString());
+        file.exec("CREATE TABLE Filler (bytes BLOB);"
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 64)"
+                  " INSERT INTO Filler SELECT randomblob(8192) FROM n;");
+    }
+    const auto limitPages = [this](const std::string &limit) {
+        worker
+            .onDatabaseThread([limit](SqLiteConnection *connection) {
+                connection->exec("PRAGMA max_page_count = " + limit);
+            })
+            .get();
+    };
+    limitPages(std::to_string(queryInts(worker, "PRAGMA page_count").at(0)));
+
+    const std::string failure = failureOf<SqLiteException>(worker.loadSessionFile(chosen.toStdString()));
+    limitPages("1073741823");
+
+    EXPECT_EQ(failure, "Unable to load the session: the disk is full.");
+    EXPECT_EQ(valueOf(6), 66);
+    EXPECT_TRUE(snapshotIds().empty());
+    EXPECT_TRUE(isOpenAndWritable());
+}
+
 TEST_F(SessionFileLifecycleTest, LoadingAFileThatIsNoDatabaseFailsAndLeavesTheSessionOpen)
 {
     open();
@@ -490,6 +522,67 @@ TEST(AutosaveLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver)
     EXPECT_TRUE(QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application));
     EXPECT_EQ(holder, QCoreApplication::applicationPid());
 }
+
+// A lock file without a readable owner: what a power cut between its creation and its write
+// leaves, or bytes that name no process.
+struct UnreadableLockCase
+{
+    const char *name;
+    QByteArray content;
+    // Seconds since the lock file was last written.
+    int age;
+    bool takenOver;
+};
+
+void PrintTo(const UnreadableLockCase &example, std::ostream *out)
+{
+    *out << example.name;
+}
+
+class UnreadableAutosaveLockTest : public testing::TestWithParam<UnreadableLockCase>
+{
+};
+
+TEST_P(UnreadableAutosaveLockTest, IsStaleOnceItsWriteIsOverAndTakenOverWithAWarning)
+{
+    const UnreadableLockCase &example = GetParam();
+    TemporarySessionDirectory directory;
+    LogCapture log;
+    QDir().mkpath(SqlWorker::sessionDirectory());
+    {
+        QFile lock(SqlWorker::autosaveLockPath());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(example.content);
+        lock.flush();
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-example.age),
+                         QFileDevice::FileModificationTime);
+    }
+    QFile::setPermissions(SqlWorker::autosaveLockPath(), QFileDevice::Permissions());
+
+    TestWorker worker(false);
+    worker.start();
+    std::future<void> opened = worker.openSession(false);
+    if (!example.takenOver) {
+        EXPECT_THAT(failureOf<SessionFileException>(std::move(opened)),
+                    testing::HasSubstr("in use by another instance of the program."));
+        EXPECT_TRUE(QFileInfo::exists(SqlWorker::autosaveLockPath()));
+        return;
+    }
+    EXPECT_NO_THROW(opened.get());
+    EXPECT_TRUE(log.has(QtWarningMsg, {"names no owner", SqlWorker::autosaveLockPath().toStdString()}));
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    EXPECT_TRUE(QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application));
+    EXPECT_EQ(holder, QCoreApplication::applicationPid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AutosaveLock, UnreadableAutosaveLockTest,
+    testing::Values(UnreadableLockCase{"Empty", {}, 60, true},
+                    UnreadableLockCase{"NoProcessNamed", QByteArray("\xff\xfe\n\x01", 4), 60, true},
+                    UnreadableLockCase{"EmptyAndJustCreated", {}, 0, false}),
+    [](const testing::TestParamInfo<UnreadableLockCase> &info) { return std::string(info.param.name); });
 
 // A provider of Snapshot ids that the closes reset, as a repository's would be.
 class SessionReloadRaceTest : public SessionFileLifecycleTest

@@ -7,9 +7,11 @@
 #include "database/UnableToCreateCleanSessionException.h"
 #include "database/UnableToOpenSessionException.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPointF>
 #include <QUrl>
 
@@ -19,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <ostream>
@@ -306,7 +309,12 @@ TEST_P(WriteRefusalTest, ARefusedBatchStaysQueuedInOrderUntilTheFileTakesItAndTh
     }));
     // Several attempts go by; what the file took before it refused is a prefix of the queue,
     // and nothing behind the refused batch is written.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    traceOn();
+    EXPECT_TRUE(waitUntil([&] {
+        const auto statements = trace.statements();
+        return std::count(statements.begin(), statements.end(), "BEGIN TRANSACTION;") >= 3;
+    }));
+    traceOff();
     const std::int64_t taken = intOn(other, "SELECT count(*) FROM Event");
     EXPECT_LT(taken, events);
     EXPECT_EQ(intOn(other, "SELECT count(*) FROM Event WHERE value < (SELECT count(*) FROM Event)"), taken);
@@ -323,6 +331,41 @@ TEST_P(WriteRefusalTest, ARefusedBatchStaysQueuedInOrderUntilTheFileTakesItAndTh
     ASSERT_EQ(told.size(), 1u);
     EXPECT_THAT(told.front(), testing::HasSubstr(example.cause));
     EXPECT_TRUE(log.has(QtInfoMsg, {"The queued writes are stored again."}));
+}
+
+TEST_F(SqlWorkerTest, AFolderRemovedWhileOpenIsMadeAgainWithEveryWriteAfterOneNotice)
+{
+    open();
+    queue({UpdateItem, 1, 11});
+    drain();
+    std::atomic<int> failing{0};
+    std::atomic<int> storedAgain{0};
+    QObject::connect(
+        &worker, &SqlWorker::writesFailing, &worker, [&failing] { ++failing; }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, &SqlWorker::writesStoredAgain, &worker, [&storedAgain] { ++storedAgain; },
+        Qt::DirectConnection);
+
+    ASSERT_TRUE(QDir(SqlWorker::sessionDirectory()).removeRecursively());
+    for (int id = 2; id <= 1200; ++id)
+        queue({UpdateItem, static_cast<std::uint64_t>(id), 7});
+    drain();
+
+    EXPECT_EQ(failing, 1);
+    EXPECT_EQ(storedAgain, 1);
+    EXPECT_TRUE(log.has(QtWarningMsg, {"The autosave file was removed while open"}));
+    // The file at the autosave path, not only the connection, holds what was written before and after.
+    SqLiteConnection file(SqlWorker::autosaveFilePath().toStdString(), SqLiteConnection::OpenMode::ReadOnly);
+    auto before = file.prepare("SELECT value FROM Item WHERE id = 1");
+    EXPECT_EQ(before.executeStep().getInt64(0), 11);
+    auto after = file.prepare("SELECT count(*) FROM Item WHERE value = 7");
+    EXPECT_EQ(after.executeStep().getInt64(0), 1199);
+    // The lock went with the folder and is held again.
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    EXPECT_TRUE(QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application));
+    EXPECT_EQ(holder, QCoreApplication::applicationPid());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,6 +38,7 @@
 #include "engine/messages/EngineMessageMetaTypes.h"
 #include "model/ISamplerateSource.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -203,6 +204,11 @@ TEST_F(CoreEngineConnectorTest, FaderAndMeterMessagesCrossToTheEngineThread)
     bool faderArrived = false;
     bool meterArrived = false;
     const auto onEngineThread = [] { return QThread::currentThread()->objectName() + " "; };
+    // Ends the thread before what its slots use goes, also when an assertion returns early.
+    const auto endThread = qScopeGuard([&engineThread] {
+        engineThread.quit();
+        engineThread.wait();
+    });
     QObject::connect(console.connector.get(), &UserInterface::CoreEngineConnector::consoleMessagePending,
                      &engineSide, [&](const EMS::ConsoleMessage &message) {
                          if (!std::exchange(faderArrived, true))
@@ -223,9 +229,6 @@ TEST_F(CoreEngineConnectorTest, FaderAndMeterMessagesCrossToTheEngineThread)
     EXPECT_EQ(faderMessage.get(), "EngineThread " + message(Channel, 12, 10, 0, 33, -10.0f));
     ASSERT_EQ(meterSetting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(meterSetting.get(), std::pair(int(EMS::MeterOversTimeout), 2.0f));
-
-    engineThread.quit();
-    engineThread.wait();
 }
 
 TEST_F(CoreEngineConnectorTest, ControlGroupChannelSendsNothingOfItsOwn)

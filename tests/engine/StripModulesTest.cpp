@@ -5,6 +5,8 @@
 #include "engine/DownmixGain.h"
 #include "engine/messages/ConsoleMessage.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -94,15 +96,21 @@ TEST_F(StripModulesTest, BandDynamicsOnSendsTheModeWordOnlyWhenItChanges)
 TEST_F(StripModulesTest, KeyedMessagesWaitForTheTypeChangeAndReplayInOrder)
 {
     channel(5, 6, 3, 11, 2);
-    QTest::qWait(50);
     channel(5, 6, 3, 14, -20.0f);
     const auto deferred = channel(5, 6, 3, 14, -10.0f);
     EXPECT_TRUE(select(deferred, frameOf(EngineMessage::Dynamics, 14)).isEmpty());
     const auto multiband = channel(5, 6, 0, 14, -20.0f);
     EXPECT_EQ(select(multiband, frameOf(EngineMessage::Dynamics, 14)).size(), 2);
 
-    QTest::qWait(80);
-    const auto replayed = engine.drain();
+    // The replay is waited for, not timed.
+    QVector<EngineMessage> replayed;
+    QElapsedTimer patience;
+    patience.start();
+    while (select(replayed, frameAt(10, 3, EngineMessage::Dynamics, 14)).isEmpty() &&
+           patience.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        replayed += engine.drain();
+    }
     EXPECT_NEAR(single(replayed, frameAt(10, 3, EngineMessage::Dynamics, 14)), std::pow(10.0f, -0.5f), 1e-6);
 }
 
@@ -202,6 +210,12 @@ struct NoSoloCase
     float left;
     float right;
 };
+
+// Names the case in test listings, which otherwise show its bytes.
+void PrintTo(const NoSoloCase &c, std::ostream *out)
+{
+    *out << "channel " << c.channel;
+}
 
 class NoSoloSourceTest : public StripModulesTest, public testing::WithParamInterface<NoSoloCase>
 {
@@ -353,6 +367,11 @@ struct TrimCase
     float leg1Port1;
     float leg1Port0;
 };
+
+void PrintTo(const TrimCase &c, std::ostream *out)
+{
+    *out << "parameter " << int(c.parameter);
+}
 
 class StereoTrimMatrixTest : public StripModulesTest, public testing::WithParamInterface<TrimCase>
 {

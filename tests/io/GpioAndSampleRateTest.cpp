@@ -13,10 +13,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
+#include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -34,48 +36,87 @@ TEST(SampleRateObserverTest, TheBandsIncludeTheirBounds)
 }
 
 // Intervals are scaled down: start-up 50 ms, check 400 ms (in the program 20000 and 5000 ms).
+// Nothing is measured: Qt fires expired timers in the order they fall due, so precise marker
+// timers tell on which side of the observer's coarse timer (within 5 %) an event lies, however
+// late the loop runs.
 class SampleRateObserverTimingTest : public testing::Test
 {
 protected:
+    static constexpr int checkInterval = 400;
+    // Below the earliest moment a coarse timer of the check interval fires.
+    static constexpr int justUnderInterval = checkInterval * 95 / 100 - 10;
+
     void SetUp() override
     {
-        QTest::qWait(80);
-        clock.start();
+        waitPast(60);
+        order.clear();
     }
+
+    // A precise single shot that notes its name when it fires, and runs `then` first.
+    void mark(int ms, const QString &name, std::function<void()> then = {})
+    {
+        QTimer::singleShot(ms, Qt::PreciseTimer, &observer, [this, name, then] {
+            if (then)
+                then();
+            order << name;
+        });
+    }
+    // Runs the loop until a marker set now has fired: every timer due before it has fired too.
+    void waitPast(int ms)
+    {
+        const QString name = QStringLiteral("past %1").arg(ms);
+        mark(ms, name);
+        EXPECT_TRUE(waitFor([&] { return order.contains(name); }));
+    }
+    bool waitFor(const std::function<bool()> &condition)
+    {
+        QElapsedTimer patience;
+        patience.start();
+        while (!condition() && patience.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return condition();
+    }
+
     QSignalSpy notices{Orvenna::Core::NotificationCenter::instance(),
                        &Orvenna::Core::NotificationCenter::notifySampleRateFluctuation};
-    SampleRateObserver observer{50, 400};
-    QElapsedTimer clock;
+    SampleRateObserver observer{50, checkInterval};
+    QStringList order;
 };
 
 TEST_F(SampleRateObserverTimingTest, ALastingDeviationRaisesOneNoticeAfterTheFirstReport)
 {
+    QObject::connect(Orvenna::Core::NotificationCenter::instance(),
+                     &Orvenna::Core::NotificationCenter::notifySampleRateFluctuation, &observer,
+                     [this] { order << QStringLiteral("notice"); });
     observer.onSampleRateChanged(44100.0f);
-    QTest::qWait(250);
-    observer.onSampleRateChanged(44000.0f);
-    ASSERT_TRUE(notices.wait(2000));
-    EXPECT_GE(clock.elapsed(), 350) << "counted from the first out-of-band report (coarse timer)";
-    EXPECT_LT(clock.elapsed(), 600) << "not from the second report";
+    mark(justUnderInterval, QStringLiteral("interval from the first report"));
+    mark(250, QStringLiteral("second report"), [this] {
+        observer.onSampleRateChanged(44000.0f);
+        mark(justUnderInterval, QStringLiteral("interval from the second report"));
+    });
+    ASSERT_TRUE(waitFor([&] { return order.size() == 4; }));
+    EXPECT_EQ(order, QStringList({"second report", "interval from the first report", "notice",
+                                  "interval from the second report"}))
+        << "counted from the first out-of-band report, not from the second";
     EXPECT_FLOAT_EQ(notices.at(0).at(0).toFloat(), 44000.0f);
     EXPECT_TRUE(observer.isInFaultState());
 
     observer.onSampleRateChanged(44100.0f);
-    QTest::qWait(600);
+    waitPast(2 * checkInterval);
     EXPECT_EQ(notices.count(), 1) << "nothing more until the warning is cleared";
 
     observer.clearWarningStatus();
     observer.onSampleRateChanged(48000.0f);
     observer.onSampleRateChanged(44100.0f);
-    ASSERT_TRUE(notices.wait(2000));
-    EXPECT_EQ(notices.count(), 2);
+    ASSERT_TRUE(waitFor([&] { return notices.count() == 2; }));
 }
 
 TEST_F(SampleRateObserverTimingTest, AnInBandReportInTimeRaisesNothingAndLaterClearsTheFault)
 {
     observer.onSampleRateChanged(44100.0f);
-    QTest::qWait(100);
-    observer.onSampleRateChanged(48000.0f);
-    QTest::qWait(600);
+    mark(100, QStringLiteral("in band"), [this] { observer.onSampleRateChanged(48000.0f); });
+    waitPast(2 * checkInterval);
+    EXPECT_TRUE(order.contains(QStringLiteral("in band")));
     EXPECT_EQ(notices.count(), 0);
     EXPECT_FALSE(observer.isInFaultState());
 }

@@ -1,5 +1,6 @@
 #include "RepositoryTestSupport.h"
 
+#include "database/DatabaseObserverList.h"
 #include "database/DatabaseObserverRegistration.h"
 #include "database/IIdentityProvider.h"
 #include "database/IdentityProvider.h"
@@ -222,9 +223,20 @@ TEST(RepositoryOutlivingTheWorkerTest, ARepositoryDestroyedAfterTheWorkerLeavesN
     auto passbands = std::make_unique<SqlPassbandRepository>(worker.get());
     auto macros = std::make_unique<SqlMacroRepository>(
         *worker, std::make_unique<Orvenna::Database::IdentityProvider>("Macro", worker.get()));
+    const std::weak_ptr<Orvenna::Database::DatabaseObserverList> observers = worker->observerList();
     worker.reset();
+    int registered = 0;
+    if (const auto list = observers.lock())
+        list->forEach([&registered](Orvenna::Database::IDatabaseObserver &) { ++registered; });
+    EXPECT_EQ(registered, 2) << "the repositories keep the list they registered with";
+
     passbands.reset();
     macros.reset();
+    EXPECT_TRUE(observers.expired()) << "the last registration lets the list go";
+    // The autosave file is free for the next worker.
+    DatabaseTest::TestWorker next(false);
+    next.start();
+    EXPECT_NO_THROW(next.openSession(false).get());
 }
 
 } // namespace

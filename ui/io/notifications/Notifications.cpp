@@ -91,7 +91,8 @@ QHash<int, QByteArray> Notifications::roleNames() const
     return {{NotificationRole, "notification"}};
 }
 
-void Notifications::add(int type, const QString &title, const QString &description, const QString &detail)
+std::shared_ptr<Notification> Notifications::add(int type, const QString &title, const QString &description,
+                                                 const QString &detail)
 {
     std::shared_ptr<Notification> notification(
         new Notification(Notification::Type(type), title, description, detail, this), deleteLaterDeleter);
@@ -108,6 +109,7 @@ void Notifications::add(int type, const QString &title, const QString &descripti
     }
     emit activeNotificationCountChanged();
     emit notificationAdded();
+    return notification;
 }
 
 void Notifications::acknowledgeAllNotifications()
@@ -227,6 +229,21 @@ void Notifications::onNotifyPresetMaxCountReached(ushort max_number)
 {
     add(Notification::Error, QStringLiteral("Max preset count reached"),
         QStringLiteral("Unable to create preset. Limit of %2 presets reached.").arg(max_number));
+}
+
+void Notifications::onSessionWritesFailing(const QString &notice)
+{
+    m_sessionNotSaved = add(Notification::Error, QStringLiteral("Session not saved"), notice);
+}
+
+void Notifications::onSessionWritesStoredAgain()
+{
+    // The warning is withdrawn and answered.
+    if (const auto notSaved = m_sessionNotSaved.lock())
+        notSaved->acknowledge();
+    m_sessionNotSaved.reset();
+    add(Notification::Info, QStringLiteral("Session saved again"),
+        QStringLiteral("The queued writes are stored again."));
 }
 
 } // namespace Orvenna::UI

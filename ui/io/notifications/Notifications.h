@@ -57,12 +57,18 @@ public slots:
     void onNotifySampleRateFluctuation(float sample_rate);
     void onNotifyPresetMaxCountBulkReached(ushort max_number, ushort uncreated);
     void onNotifyPresetMaxCountReached(ushort max_number);
+    // The session file refuses the edits (notice: the database worker's text), then takes them again.
+    void onSessionWritesFailing(const QString &notice);
+    void onSessionWritesStoredAgain();
 
 private:
-    void add(int type, const QString &title, const QString &description, const QString &detail = QString());
+    std::shared_ptr<Notification> add(int type, const QString &title, const QString &description,
+                                      const QString &detail = QString());
 
     QPointer<ConsoleSettingsBase> m_settings;
     QList<std::shared_ptr<Notification>> m_notifications;
+    // The "Session not saved" notification of the episode under way.
+    std::weak_ptr<Notification> m_sessionNotSaved;
 };
 
 } // namespace Orvenna::UI
