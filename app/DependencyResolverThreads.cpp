@@ -44,6 +44,9 @@ namespace UserInterface {
 
 namespace {
 
+// The engine side's time to start before the sample-rate observer, and with it the console, is made.
+constexpr unsigned long engineStartPauseMs = 300;
+
 // What must outlive a thread that did not end; reachable until the process exits.
 void keepUntilExit(std::shared_ptr<void> object)
 {
@@ -88,6 +91,8 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
                                   : std::make_shared<Orvenna::Database::SqlWorker>(cleanStart);
     m_database->setObjectName(QStringLiteral("DatabaseThread"));
     m_database->start();
+    // Built with the worker, so that no word of its storage trouble is lost.
+    notificationCenter(application);
 
     m_localAudioSocketController = std::make_shared<Orvenna::Core::LocalAudioSocketController>();
 
@@ -113,7 +118,7 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
         return false;
 
     connectEngine();
-    QThread::msleep(300);
+    QThread::msleep(engineStartPauseMs);
     sampleRateObserver(application);
     return true;
 }
@@ -186,13 +191,18 @@ void DependencyResolver::connectEngine()
 {
     using Orvenna::Core::Engine;
     const std::shared_ptr<Engine> adapter = engine();
-    QObject::connect(m_localAudioSocketController.get(),
-                     &Orvenna::Core::LocalAudioSocketController::consoleMessagePending, adapter.get(),
-                     &Engine::processConsoleMessage, Qt::QueuedConnection);
-    QObject::connect(m_engineConnector, &CoreEngineConnector::consoleMessagePending, adapter.get(),
-                     &Engine::processConsoleMessage, Qt::QueuedConnection);
-    QObject::connect(m_engineConnector, &CoreEngineConnector::meterMessagePending, adapter.get(),
-                     &Engine::processMeterMessage, Qt::QueuedConnection);
+    // One queue for all three, so that the messages of one pass reach the engine in one event, in order.
+    Engine *const receiver = adapter.get();
+    const auto consoleMessage = [receiver](const EMS::ConsoleMessage &message) {
+        receiver->processConsoleMessage(message);
+    };
+    adapter->messages().relay(m_localAudioSocketController.get(),
+                              &Orvenna::Core::LocalAudioSocketController::consoleMessagePending,
+                              consoleMessage);
+    adapter->messages().relay(m_engineConnector, &CoreEngineConnector::consoleMessagePending, consoleMessage);
+    adapter->messages().relay(
+        m_engineConnector, &CoreEngineConnector::meterMessagePending,
+        [receiver](EMS::MeterMessageType type, float value) { receiver->processMeterMessage(type, value); });
 }
 
 std::shared_ptr<Orvenna::Core::Engine> DependencyResolver::engine() const

@@ -1,5 +1,6 @@
 // A burst of console messages from the GUI thread through the real queued connection into the engine
-// adapter on "EngineThread", sending enabled, against the same messages into an empty slot there.
+// adapter on "EngineThread", sending enabled, against the same messages into an empty slot there; and
+// the same burst through the adapter's message batch, as the program wires it.
 
 #include "BenchSmoke.h"
 
@@ -85,11 +86,11 @@ private:
     QObject m_context;
 };
 
-void sendBurst(benchmark::State &state, QObject *receiver, const char *slot, EngineThread &thread)
+// Each iteration sends the burst from this thread over the connection `connect` makes.
+template <class Connect> void sendBurst(benchmark::State &state, EngineThread &thread, Connect connect)
 {
     EngineTesting::ConsoleMessageSource source;
-    QObject::connect(&source, SIGNAL(consoleMessagePending(EMS::ConsoleMessage)), receiver, slot,
-                     Qt::QueuedConnection);
+    connect(source);
     const auto messages = mixedMessages(Bench::sized(50000, 500));
     for (auto _ : state) {
         for (const EMS::ConsoleMessage &message : messages)
@@ -99,16 +100,24 @@ void sendBurst(benchmark::State &state, QObject *receiver, const char *slot, Eng
     state.SetItemsProcessed(state.iterations() * std::int64_t(messages.size()));
 }
 
+void connectQueued(EngineTesting::ConsoleMessageSource &source, QObject *receiver)
+{
+    QObject::connect(&source, SIGNAL(consoleMessagePending(EMS::ConsoleMessage)), receiver,
+                     SLOT(processConsoleMessage(EMS::ConsoleMessage)), Qt::QueuedConnection);
+}
+
 void EngineBurst_Baseline(benchmark::State &state)
 {
     EngineThread thread;
     std::unique_ptr<EmptyReceiver> receiver;
     thread.run([&] { receiver = std::make_unique<EmptyReceiver>(); });
-    sendBurst(state, receiver.get(), SLOT(processConsoleMessage(EMS::ConsoleMessage)), thread);
+    sendBurst(state, thread,
+              [&](EngineTesting::ConsoleMessageSource &source) { connectQueued(source, receiver.get()); });
     thread.run([&] { receiver.reset(); });
 }
 
-void EngineBurst_Adapter(benchmark::State &state)
+// The adapter on "EngineThread" with sending enabled, fed as `connect` wires it.
+template <class Connect> void burstIntoAdapter(benchmark::State &state, Connect connect)
 {
     EngineThread thread;
     EngineTesting::SmallConsoleSettings settings;
@@ -125,15 +134,38 @@ void EngineBurst_Adapter(benchmark::State &state)
         engine->start();
         engine->onDataLoadEnd();
     });
-    sendBurst(state, engine.get(), SLOT(processConsoleMessage(EMS::ConsoleMessage)), thread);
+    sendBurst(state, thread, [&](EngineTesting::ConsoleMessageSource &source) { connect(source, *engine); });
     thread.run([&] {
         engine.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
 }
 
+// One queued event per message.
+void EngineBurst_Adapter(benchmark::State &state)
+{
+    burstIntoAdapter(state, [](EngineTesting::ConsoleMessageSource &source, Orvenna::Core::Engine &engine) {
+        connectQueued(source, &engine);
+    });
+}
+
+// As the program wires it: the messages of one pass in one event.
+void EngineBurst_AdapterBatched(benchmark::State &state)
+{
+    burstIntoAdapter(state, [](EngineTesting::ConsoleMessageSource &source, Orvenna::Core::Engine &engine) {
+        engine.messages().relay(&source, &EngineTesting::ConsoleMessageSource::consoleMessagePending,
+                                [adapter = &engine](const EMS::ConsoleMessage &message) {
+                                    adapter->processConsoleMessage(message);
+                                });
+    });
+}
+
 BENCHMARK(EngineBurst_Baseline)->Name("EngineBurst/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EngineBurst_Adapter)->Name("EngineBurst/Adapter")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineBurst_AdapterBatched)
+    ->Name("EngineBurst/AdapterBatched")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

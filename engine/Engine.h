@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IEngine.h"
+#include "QueuedCallBatch.h"
 
 #include "io/common/IWrexaStatusListener.h"
 #include "model/SyncSourceOption.h"
@@ -39,6 +40,8 @@ public:
     void dataLoadEnd() override;
     std::shared_ptr<Orvenna::IAudioSocketController> audioSocketController() const override;
     void wrexaCardChanged(quint8 slotNumber) override;
+    // Console and meter messages bound for this object, delivered on its thread in the order sent.
+    QueuedCallBatch &messages() { return m_messages; }
 
 public slots:
     void processConsoleMessage(EMS::ConsoleMessage message) override;
@@ -71,6 +74,7 @@ private:
     Orvenna::SyncSourceOption m_syncSourceOption = Orvenna::SyncSourceInternal;
     std::mutex m_syncMutex;
     std::mutex m_startMutex;
+    QueuedCallBatch m_messages{this};
 };
 
 } // namespace Orvenna::Core

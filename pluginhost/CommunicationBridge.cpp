@@ -128,7 +128,7 @@ void CommunicationBridge::relay(Sender *sender, Signal signal, ListenerList<List
     if (!sender)
         return;
     auto connectList = [this, sender, signal, &list, deliver] {
-        connect(sender, signal, this, [&list, deliver](auto... args) {
+        m_changes.relay(sender, signal, [&list, deliver](auto... args) {
             for (const auto &listener : list.listeners) {
                 if (listener->isListening())
                     deliver(*listener, args...);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/QueuedCallBatch.h"
 #include "interface/IConsoleListeners.h"
 
 #include <QObject>
@@ -22,7 +23,8 @@ class ISnapshotManager;
 namespace Orvenna::Core {
 
 // Tells core plug-ins' listeners what changes in the console model. Lives on "PluginThread": model
-// signals on other threads reach the listeners there, queued, in emission order. The model objects
+// signals on other threads reach the listeners there, queued, in emission order; the changes queued
+// before "PluginThread" takes them arrive in one event. The model objects
 // are walked at registration, but a list's connections are made only when its first listener
 // comes, so that changes nobody listens to cost nothing.
 class CommunicationBridge : public QObject
@@ -85,6 +87,8 @@ private:
     ListenerList<Orvenna::IChannelEqualiserListener> m_equaliserListeners;
     ListenerList<Orvenna::IChannelBusSendListener> m_busSendListeners;
     ListenerList<Orvenna::IChannelDynamicsListener> m_dynamicsListeners;
+    // Last, so that it goes first and no queued change outlives the lists.
+    QueuedCallBatch m_changes{this};
 };
 
 } // namespace Orvenna::Core

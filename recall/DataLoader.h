@@ -93,6 +93,9 @@ public:
         entityLoaded(entity, firstLoad, context);
     }
 
+    // A failed read is carried by the dropped future; the load reads the snapshot again.
+    void prefetch(quint64 snapshotId) override { m_repository->load(snapshotId); }
+
     void beginMultiEdit() override
     {
         for (const auto &[entity, mapping] : multiEditBindings())

@@ -13,6 +13,9 @@ public:
     virtual ~IDataLoader() = default;
 
     virtual void load(Entity *entity, const DataLoadContext &context) = 0;
+    // Queues the read of the snapshot's records without waiting for it, so that the reads of
+    // every loader reach the database thread together instead of one write batch apart.
+    virtual void prefetch(quint64 snapshotId) { Q_UNUSED(snapshotId) }
     virtual void beginMultiEdit() = 0;
     virtual void addToMultiEdit(quint64 snapshotId) = 0;
     virtual void removeFromMultiEdit(quint64 snapshotId) = 0;

@@ -93,6 +93,8 @@ void SnapshotDataLoader::load(ISession &session, ISnapshotContext &context,
     std::size_t group = 0;
     const auto mark = [&] { marks[group++] = m_clock() - start; };
 
+    if (context.isLoading())
+        forEachRecordLoader([&](auto &loader) { loader.prefetch(loadContext.snapshotId); });
     if (const auto automixer = session.automixer(); automixer && context.isLoading())
         m_loaders.automixer->load(automixer.get(), loadContext);
     mark();
@@ -155,7 +157,7 @@ void SnapshotDataLoader::load(ISession &session, ISnapshotContext &context,
         m_soloController->applyAltSource();
 }
 
-template <typename Step> void SnapshotDataLoader::forEachMultiEditLoader(const Step &step) const
+template <typename Step> void SnapshotDataLoader::forEachRecordLoader(const Step &step) const
 {
     step(*m_loaders.automixer);
     step(*m_loaders.inputChannel);
@@ -185,7 +187,7 @@ void SnapshotDataLoader::beginMultiEdit()
 {
     QElapsedTimer timer;
     timer.start();
-    forEachMultiEditLoader([](auto &loader) { loader.beginMultiEdit(); });
+    forEachRecordLoader([](auto &loader) { loader.beginMultiEdit(); });
     qDebug() << "Started snapshot multiedit. Start load took:" << timer.elapsed();
 }
 
@@ -193,7 +195,7 @@ void SnapshotDataLoader::addToMultiEdit(quint64 snapshotId)
 {
     QElapsedTimer timer;
     timer.start();
-    forEachMultiEditLoader([snapshotId](auto &loader) { loader.addToMultiEdit(snapshotId); });
+    forEachRecordLoader([snapshotId](auto &loader) { loader.addToMultiEdit(snapshotId); });
     qDebug() << "Adding snapshot with id:" << snapshotId << "to multiedit took:" << timer.elapsed();
 }
 
@@ -201,7 +203,7 @@ void SnapshotDataLoader::removeFromMultiEdit(quint64 snapshotId)
 {
     QElapsedTimer timer;
     timer.start();
-    forEachMultiEditLoader([snapshotId](auto &loader) { loader.removeFromMultiEdit(snapshotId); });
+    forEachRecordLoader([snapshotId](auto &loader) { loader.removeFromMultiEdit(snapshotId); });
     qDebug() << "Unloading snapshot with id:" << snapshotId << "from multiedit took:" << timer.elapsed();
 }
 
@@ -209,7 +211,7 @@ void SnapshotDataLoader::endMultiEdit(quint64 currentSnapshotId, bool saved)
 {
     QElapsedTimer timer;
     timer.start();
-    forEachMultiEditLoader(
+    forEachRecordLoader(
         [currentSnapshotId, saved](auto &loader) { loader.endMultiEdit(currentSnapshotId, saved); });
     qDebug() << "Ending the multi edit took:" << timer.elapsed()
              << "Current snapshot id is:" << currentSnapshotId;

@@ -89,8 +89,8 @@ public:
     void endMultiEdit(quint64 currentSnapshotId, bool saved) override;
 
 private:
-    // Every loader taking part in multi-edit, in the multi-edit order.
-    template <typename Step> void forEachMultiEditLoader(const Step &step) const;
+    // Every loader that stores records (all but the matrix inputs), in the multi-edit order.
+    template <typename Step> void forEachRecordLoader(const Step &step) const;
 
     const SnapshotEntityLoaders m_loaders;
     ISoloController *const m_soloController;

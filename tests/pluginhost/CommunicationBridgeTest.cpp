@@ -15,6 +15,8 @@
 #include "model/IInputChannel.h"
 #include "model/IMultiBandDynamics.h"
 
+#include <QSemaphore>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +113,57 @@ TEST_F(CommunicationBridgeTest, FaderMovesReachListenersOnThePluginThreadAddress
         const QStringList calls = delivered().filter(QStringLiteral("channelGainChanged"));
         EXPECT_EQ(calls, QStringList{c.expected});
     }
+}
+
+TEST_F(CommunicationBridgeTest, ThousandsOfChangesOfOnePassFromSeveralChannelsAreAllToldInOrder)
+{
+    const std::vector<OrvennaCore::IChannel *> channels{
+        session()->inputChannels()[0], session()->inputChannels()[1], session()->busChannels()[2]};
+    QStringList expected;
+    for (int change = 0; change < 3000; ++change) {
+        OrvennaCore::IChannel *channel = channels[std::size_t(change % 3)];
+        const float gain = (change / 3) % 2 == 0 ? -10.5f : -20.5f;
+        channel->setFaderGain(gain);
+        const int type = channel == channels[2] ? 6 : 0;
+        expected << QStringLiteral("channelGainChanged %1 %2 %3@PluginThread")
+                        .arg(type)
+                        .arg(channel->channelNumber())
+                        .arg(double(gain));
+    }
+    EXPECT_EQ(delivered().filter(QStringLiteral("channelGainChanged")), expected);
+}
+
+// Holds "PluginThread" inside its first fader call until the test lets it go.
+class HoldingListener : public RecordingListener
+{
+public:
+    QSemaphore inside;
+    QSemaphore proceed;
+    void channelGainChanged(Orvenna::InterfaceChannelType t, ushort n, float v) override
+    {
+        RecordingListener::channelGainChanged(t, n, v);
+        if (v < -30.0f) {
+            inside.release();
+            proceed.acquire();
+        }
+    }
+};
+
+TEST_F(CommunicationBridgeTest, AChangeMadeWhileChangesAreBeingToldIsToldAfterThem)
+{
+    auto holding = std::make_shared<HoldingListener>();
+    bridge.add<Orvenna::IChannelListener>(holding);
+    session()->inputChannels()[0]->setFaderGain(-40.0f);
+    holding->inside.acquire();
+    session()->inputChannels()[1]->setFaderGain(-7.0f);
+    holding->proceed.release();
+
+    EXPECT_EQ(
+        delivered().filter(QStringLiteral("channelGainChanged")),
+        (QStringList{"channelGainChanged 0 1 -40@PluginThread", "channelGainChanged 0 2 -7@PluginThread"}));
+    EXPECT_EQ(
+        holding->calls().filter(QStringLiteral("channelGainChanged")),
+        (QStringList{"channelGainChanged 0 1 -40@PluginThread", "channelGainChanged 0 2 -7@PluginThread"}));
 }
 
 TEST_F(CommunicationBridgeTest, BusModeChangesAreToldAndLaterChangesCarryTheNewKind)

@@ -4,12 +4,11 @@
 
 #include "pluginhost/interface/IConsoleListeners.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 
 namespace PluginHostTest {
 
@@ -19,12 +18,12 @@ class CallRecord
 public:
     QStringList calls() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_calls;
     }
     void clear()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.clear();
     }
 
@@ -39,12 +38,13 @@ protected:
         QString line = QString::fromLatin1(callback);
         ((line += QLatin1Char(' ') + text(values)), ...);
         line += QLatin1Char('@') + QThread::currentThread()->objectName();
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_calls << line;
     }
 
 private:
-    mutable QMutex m_mutex;
+    // A standard mutex, which thread checkers see, unlike Qt's.
+    mutable std::mutex m_mutex;
     QStringList m_calls;
 };
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+using RecallRun::Journal;
 using RecallRun::SnapshotRecallFixture;
 
 class SnapshotDataLoaderTest : public testing::Test, public SnapshotRecallFixture
@@ -117,6 +118,27 @@ TEST_F(SnapshotDataLoaderTest, RecallsEveryGroupInOrderAndSkipsSocketsWithoutInf
     EXPECT_FALSE(manager->loading());
     EXPECT_EQ(loadingChanged.count(), 2);
     EXPECT_EQ(solo.updates, 1);
+}
+
+// The reads of every storing loader are queued together, before the first entity waits on one.
+TEST_F(SnapshotDataLoaderTest, QueuesTheReadsOfEveryStoringLoaderBeforeTheFirstEntity)
+{
+    addSnapshots({"One"});
+    journal->clear();
+
+    manager->loadSnapshot(1);
+    settle();
+
+    QStringList prefetched;
+    for (const Journal::Prefetch &prefetch : journal->prefetches()) {
+        prefetched << prefetch.what;
+        EXPECT_EQ(prefetch.entriesBefore, 0u) << prefetch.what.toStdString();
+    }
+    EXPECT_EQ(prefetched.size(), 22);
+    EXPECT_EQ(prefetched.filter(QStringLiteral(" prefetch 100")).size(), 22);
+    EXPECT_TRUE(prefetched.contains(QStringLiteral("sender socket prefetch 100")));
+    EXPECT_TRUE(prefetched.filter(QStringLiteral("matrix input")).isEmpty());
+    EXPECT_FALSE(loads().empty());
 }
 
 TEST_F(SnapshotDataLoaderTest, ANewRequestCancelsTheRecallInsideTheInputs)

@@ -83,11 +83,30 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_entries.clear();
+        m_prefetches.clear();
+    }
+
+    // A read queued ahead of the loads, with the number of entries logged before it.
+    struct Prefetch
+    {
+        QString what;
+        std::size_t entriesBefore = 0;
+    };
+    void addPrefetch(QString what)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_prefetches.push_back({std::move(what), m_entries.size()});
+    }
+    std::vector<Prefetch> prefetches() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_prefetches;
     }
 
 private:
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries;
+    std::vector<Prefetch> m_prefetches;
 };
 
 // Logs each call; a test may hook into a load to block it or throw.
@@ -105,6 +124,10 @@ public:
         m_journal->add({m_name, entity, context});
         if (onLoad)
             onLoad(entity, context);
+    }
+    void prefetch(quint64 snapshotId) override
+    {
+        m_journal->addPrefetch(m_name + QStringLiteral(" prefetch %1").arg(snapshotId));
     }
     void beginMultiEdit() override { step(QStringLiteral("begin")); }
     void addToMultiEdit(quint64 snapshotId) override { step(QStringLiteral("add %1").arg(snapshotId)); }

@@ -1,0 +1,292 @@
+#include "ConnectedConsole.h"
+#include "ConsoleMessageSource.h"
+
+#include "engine/QueuedCallBatch.h"
+#include "model/IBusChannel.h"
+#include "model/IChannelBusSend.h"
+#include "model/IEffect.h"
+#include "model/IEqualiser.h"
+#include "model/IGraphicEqualiser.h"
+#include "model/IInput.h"
+#include "model/IInputChannel.h"
+#include "model/IInsert.h"
+#include "model/IKeyedDynamics.h"
+#include "model/IMatrixInput.h"
+#include "model/IMultiBandDynamics.h"
+#include "model/IOutput.h"
+#include "model/IValvix.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSemaphore>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Orvenna::Core::QueuedCallBatch;
+
+// Counts the batch events that reach the object it watches.
+class BatchEventCounter : public QObject
+{
+public:
+    explicit BatchEventCounter(QObject *parent) : QObject(parent) {}
+    std::atomic<int> batches{0};
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() >= QEvent::User)
+            ++batches;
+        return false;
+    }
+};
+
+// What the receiver's thread was told, with a wait for the count that the test expects.
+class Arrivals
+{
+public:
+    void add(int value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_values.push_back(value);
+        m_threads.push_back(QThread::currentThread());
+        m_changed.notify_all();
+    }
+    std::vector<int> waitFor(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_values.size() >= count; });
+        return m_values;
+    }
+    std::vector<QThread *> threads()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_threads;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<int> m_values;
+    std::vector<QThread *> m_threads;
+};
+
+// A receiver with its batch on a thread of its own, which the test can hold still.
+class BatchTest : public testing::Test
+{
+protected:
+    BatchTest()
+    {
+        batch = new QueuedCallBatch(receiver);
+        counter = new BatchEventCounter(receiver);
+        batch->installEventFilter(counter);
+        thread.setObjectName(QStringLiteral("ReceiverThread"));
+        receiver->moveToThread(&thread);
+        context.moveToThread(&thread);
+        thread.start();
+    }
+    ~BatchTest() override
+    {
+        onReceiverThread([this] { delete receiver; });
+        thread.quit();
+        thread.wait();
+    }
+
+    // Until release, the receiver's thread serves no event.
+    void hold()
+    {
+        QMetaObject::invokeMethod(&context, [this] { held.acquire(); });
+    }
+    void release() { held.release(); }
+
+    void onReceiverThread(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(&context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread thread;
+    QObject context;
+    QObject *receiver = new QObject;
+    QueuedCallBatch *batch = nullptr;
+    BatchEventCounter *counter = nullptr;
+    QSemaphore held;
+    Arrivals arrivals;
+};
+
+std::vector<int> upTo(int count)
+{
+    std::vector<int> values;
+    for (int value = 0; value < count; ++value)
+        values.push_back(value);
+    return values;
+}
+
+TEST_F(BatchTest, ChangesOfOnePassFromSeveralSourcesArriveInOneEventInOrder)
+{
+    constexpr int changes = 3000;
+    EngineTesting::ConsoleMessageSource sources[3];
+    for (auto &source : sources)
+        batch->relay(&source, &EngineTesting::ConsoleMessageSource::consoleMessagePending,
+                     [this](const EMS::ConsoleMessage &message) { arrivals.add(message.index()); });
+    hold();
+    for (int change = 0; change < changes; ++change)
+        sources[change % 3].send(EMS::ConsoleMessage(1, quint16(change), 10, 0, 33, -10.0f));
+    release();
+
+    EXPECT_EQ(arrivals.waitFor(changes), upTo(changes));
+    for (QThread *arrivedOn : arrivals.threads())
+        ASSERT_EQ(arrivedOn, &thread);
+    onReceiverThread([] {});
+    EXPECT_EQ(counter->batches.load(), 1);
+}
+
+TEST_F(BatchTest, ConnectorMessagesOfOnePassArriveInOneEventInTheOrderEmitted)
+{
+    TestSupport::ConnectedConsole console;
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    QStringList received;
+    bool done = false;
+    batch->relay(console.connector.get(), &UserInterface::CoreEngineConnector::consoleMessagePending,
+                 [&](const EMS::ConsoleMessage &message) {
+                     std::lock_guard<std::mutex> lock(mutex);
+                     received << message.toString();
+                 });
+    console.sent.clear();
+    hold();
+    console.assembly.state.applySessionDefaults();
+    batch->post([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        doneChanged.notify_one();
+    });
+    release();
+    std::unique_lock<std::mutex> lock(mutex);
+    doneChanged.wait(lock, [&] { return done; });
+
+    ASSERT_GT(console.sent.size(), 1000);
+    ASSERT_EQ(received.size(), console.sent.size());
+    for (int at = 0; at < received.size(); ++at)
+        ASSERT_EQ(received.at(at), console.sent.at(at)) << "message " << at;
+    EXPECT_EQ(counter->batches.load(), 1);
+}
+
+TEST_F(BatchTest, CallsFromSeveralThreadsKeepEachThreadsOrderAndNoneIsLost)
+{
+    constexpr int threads = 4;
+    constexpr int callsPerThread = 5000;
+    std::vector<std::thread> posters;
+    for (int poster = 0; poster < threads; ++poster) {
+        posters.emplace_back([this, poster] {
+            for (int call = 0; call < callsPerThread; ++call)
+                batch->post([this, value = poster * callsPerThread + call] { arrivals.add(value); });
+        });
+    }
+    for (auto &poster : posters)
+        poster.join();
+
+    const std::vector<int> values = arrivals.waitFor(threads * callsPerThread);
+    ASSERT_EQ(values.size(), std::size_t(threads * callsPerThread));
+    std::vector<int> next(threads, 0);
+    for (int value : values) {
+        const int poster = value / callsPerThread;
+        ASSERT_EQ(value % callsPerThread, next[std::size_t(poster)]) << "from thread " << poster;
+        ++next[std::size_t(poster)];
+    }
+}
+
+TEST_F(BatchTest, ACallPostedWhileABatchRunsArrivesInTheNext)
+{
+    hold();
+    batch->post([this] {
+        arrivals.add(0);
+        batch->post([this] { arrivals.add(3); });
+    });
+    batch->post([this] { arrivals.add(1); });
+    batch->post([this] { arrivals.add(2); });
+    release();
+
+    EXPECT_EQ(arrivals.waitFor(4), upTo(4));
+    onReceiverThread([] {});
+    EXPECT_EQ(counter->batches.load(), 2);
+}
+
+TEST_F(BatchTest, TheSendingEndMayGoWhileABatchIsQueued)
+{
+    auto source = std::make_unique<EngineTesting::ConsoleMessageSource>();
+    batch->relay(source.get(), &EngineTesting::ConsoleMessageSource::consoleMessagePending,
+                 [this](const EMS::ConsoleMessage &message) { arrivals.add(message.index()); });
+    hold();
+    for (int change = 0; change < 100; ++change)
+        source->send(EMS::ConsoleMessage(1, quint16(change), 10, 0, 33, -10.0f));
+    source.reset();
+    release();
+
+    EXPECT_EQ(arrivals.waitFor(100), upTo(100));
+}
+
+TEST_F(BatchTest, CallsQueuedWhenTheReceiverGoesAreDroppedAndLaterOnesAreHarmless)
+{
+    EngineTesting::ConsoleMessageSource source;
+    batch->relay(&source, &EngineTesting::ConsoleMessageSource::consoleMessagePending,
+                 [this](const EMS::ConsoleMessage &message) { arrivals.add(message.index()); });
+    hold();
+    // Queued before the batch's event, so the receiver goes first.
+    QMetaObject::invokeMethod(&context, [this] {
+        delete receiver;
+        receiver = nullptr;
+    });
+    source.send(EMS::ConsoleMessage(1, 1, 10, 0, 33, -10.0f));
+    release();
+    onReceiverThread([] {});
+    source.send(EMS::ConsoleMessage(1, 2, 10, 0, 33, -10.0f));
+    onReceiverThread([] {});
+
+    EXPECT_TRUE(arrivals.threads().empty());
+}
+
+TEST_F(BatchTest, EmissionsRacingTheReceiversEndAreSafe)
+{
+    EngineTesting::ConsoleMessageSource source;
+    batch->relay(&source, &EngineTesting::ConsoleMessageSource::consoleMessagePending,
+                 [this](const EMS::ConsoleMessage &message) { arrivals.add(message.index()); });
+    std::atomic<bool> stop{false};
+    std::thread emitter([&] {
+        for (quint16 change = 0; !stop; ++change)
+            source.send(EMS::ConsoleMessage(1, change, 10, 0, 33, -10.0f));
+    });
+    arrivals.waitFor(10);
+    onReceiverThread([this] {
+        delete receiver;
+        receiver = nullptr;
+    });
+    stop = true;
+    emitter.join();
+
+    for (QThread *arrivedOn : arrivals.threads())
+        ASSERT_EQ(arrivedOn, &thread);
+}
+
+TEST_F(BatchTest, CallsFollowTheReceiverToItsNewThread)
+{
+    QThread other;
+    other.start();
+    onReceiverThread([&] { receiver->moveToThread(&other); });
+    batch->post([this] { arrivals.add(0); });
+    arrivals.waitFor(1);
+    QMetaObject::invokeMethod(
+        receiver, [this] { receiver->moveToThread(&thread); }, Qt::BlockingQueuedConnection);
+    other.quit();
+    other.wait();
+
+    EXPECT_EQ(arrivals.threads(), std::vector<QThread *>{&other});
+}
+
+} // namespace
