@@ -2,6 +2,7 @@
 
 #include "AssignChanged.h"
 
+#include <QPainter>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
@@ -162,6 +163,34 @@ void AbstractEqItem::updateHalfLine(QSGGeometryNode *node, const QVector<QPointF
         v[2 * n - 1].set(float(p.x()) + last.x() * half, float(p.y()) + last.y() * half, 0, 0, 0, 0);
     }
     node->markDirty(QSGNode::DirtyGeometry);
+}
+
+void AbstractEqItem::paintFill(QPainter &painter, const QVector<QPointF> &fill) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal bottom = height();
+    if (m_fillColor.alpha() > 0 && fill.size() >= 2) {
+        QPolygonF area;
+        for (const QPointF &point : fill)
+            area << QPointF(point.x(), qMin(point.y(), bottom));
+        area << QPointF(fill.last().x(), bottom) << QPointF(fill.first().x(), bottom);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_fillColor);
+        painter.drawPolygon(area);
+    }
+}
+
+void AbstractEqItem::paintCurve(QPainter &painter, const QVector<QPointF> &curve) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (curve.size() >= 2) {
+        // The fading strips look about half as wide as the line width.
+        QPen pen(m_curveColor, qMax(1.0, m_lineWidth * 0.5));
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(QPolygonF(curve));
+    }
 }
 
 } // namespace UserInterface

@@ -7,11 +7,13 @@
 #include <QQuickItem>
 
 class QSGGeometryNode;
+class QPainter;
 
 namespace UserInterface {
 
 // What the equaliser curve items share: the graph model, curve and fill colours, and the
-// analyser settings. The curve is two fading triangle strips, the fill one flat strip.
+// analyser settings. The curve is two fading triangle strips, the fill one flat strip. The software
+// renderer draws no geometry nodes: there a SoftwarePaintedNode, the last child, shows fill and curve.
 class AbstractEqItem : public QQuickItem
 {
     Q_OBJECT
@@ -61,6 +63,9 @@ protected:
     void updateFill(QSGGeometryNode *node, const QVector<QPointF> &points) const;
     // side +1 or -1: the strip fading out to that side of the curve.
     void updateHalfLine(QSGGeometryNode *node, const QVector<QPointF> &points, float side) const;
+    // What the fill and the two strips draw, for the software renderer's painted node.
+    void paintFill(QPainter &painter, const QVector<QPointF> &fill) const;
+    void paintCurve(QPainter &painter, const QVector<QPointF> &curve) const;
 
 private:
     template <class T> void setDrawn(T &stored, const T &value, void (AbstractEqItem::*changed)());

@@ -1,7 +1,10 @@
 #include "ConnectorCurve.h"
 
 #include "AssignChanged.h"
+#include "SoftwarePaintedNode.h"
 
+#include <QPainter>
+#include <QRadialGradient>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
@@ -89,21 +92,47 @@ QPointF ConnectorCurve::pointAt(double t) const
 
 QSGNode *ConnectorCurve::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
-    // No dots below one segment; a single dot sits at p1.
+    QSGNode *root = oldNode;
+    if (!root) {
+        root = new QSGNode;
+        SoftwarePaintedNode::appendTo(root, *this);
+    }
+    // No dots below one segment; a single dot sits at p1. The painted node stays last.
+    QSGNode *painted = SoftwarePaintedNode::of(root);
     const int dots = qMax(0, m_segmentCount);
-    while (root->childCount() > dots) {
-        QSGNode *surplus = root->lastChild();
+    while (root->childCount() - (painted ? 1 : 0) > dots) {
+        QSGNode *surplus = root->childAtIndex(dots);
         root->removeChildNode(surplus);
         delete surplus;
     }
-    while (root->childCount() < dots)
-        root->appendChildNode(newDot());
+    while (root->childCount() - (painted ? 1 : 0) < dots) {
+        if (painted)
+            root->insertChildNodeBefore(newDot(), painted);
+        else
+            root->appendChildNode(newDot());
+    }
+    QVector<QPointF> centres;
     for (int i = 0; i < dots; ++i) {
         const double t = dots > 1 ? double(i) / (dots - 1) : 0.0;
-        const QPointF centre = pointAt(t);
-        placeDot(static_cast<QSGGeometryNode *>(root->childAtIndex(i)), float(centre.x()), float(centre.y()));
+        centres << pointAt(t);
+        placeDot(static_cast<QSGGeometryNode *>(root->childAtIndex(i)), float(centres.last().x()),
+                 float(centres.last().y()));
     }
+    SoftwarePaintedNode::repaint(
+        root, *this,
+        [&](QPainter &painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            for (const QPointF &centre : centres) {
+                QRadialGradient glow(centre, 2);
+                glow.setColorAt(0, Qt::white);
+                glow.setColorAt(1, QColor(255, 255, 255, 0));
+                painter.setBrush(glow);
+                painter.drawPolygon(QPolygonF({centre + QPointF(0, -2), centre + QPointF(2, 0),
+                                               centre + QPointF(0, 2), centre + QPointF(-2, 0)}));
+            }
+        },
+        boundingRect().adjusted(-2, -2, 2, 2));
     return root;
 }
 

@@ -1,5 +1,8 @@
 #include "EqPassbandItem.h"
 
+#include "SoftwarePaintedNode.h"
+
+#include <QPainter>
 #include <QSGGeometryNode>
 
 namespace UserInterface {
@@ -16,11 +19,17 @@ QSGNode *EqPassbandItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
         root->appendChildNode(newFillNode());
         root->appendChildNode(newHalfLineNode());
         root->appendChildNode(newHalfLineNode());
+        SoftwarePaintedNode::appendTo(root, *this);
     }
     const QVector<QPointF> curve = graphModel()->passbandCurvePoints();
-    updateFill(static_cast<QSGGeometryNode *>(root->childAtIndex(0)), graphModel()->passbandFillPoints());
+    const QVector<QPointF> fill = graphModel()->passbandFillPoints();
+    updateFill(static_cast<QSGGeometryNode *>(root->childAtIndex(0)), fill);
     updateHalfLine(static_cast<QSGGeometryNode *>(root->childAtIndex(1)), curve, 1.0f);
     updateHalfLine(static_cast<QSGGeometryNode *>(root->childAtIndex(2)), curve, -1.0f);
+    SoftwarePaintedNode::repaint(root, *this, [&](QPainter &painter) {
+        paintFill(painter, fill);
+        paintCurve(painter, curve);
+    });
     root->markDirty(QSGNode::DirtyGeometry);
     return root;
 }

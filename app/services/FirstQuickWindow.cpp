@@ -1,7 +1,9 @@
 #include "FirstQuickWindow.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 namespace UserInterface {
 
@@ -15,6 +17,12 @@ QQuickWindow *textureReadyWindow()
 {
     QQuickWindow *window = firstQuickWindow();
     return window && window->isSceneGraphInitialized() ? window : nullptr;
+}
+
+bool rendersInSoftware(const QQuickItem &item)
+{
+    return item.window() &&
+           item.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
 } // namespace UserInterface

@@ -1,5 +1,6 @@
 #pragma once
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace UserInterface {
@@ -9,5 +10,8 @@ QQuickWindow *firstQuickWindow();
 
 // The first window when its scene graph can make textures now, else none.
 QQuickWindow *textureReadyWindow();
+
+// True when the item's window draws with Qt Quick's software renderer, which skips geometry nodes.
+bool rendersInSoftware(const QQuickItem &item);
 
 } // namespace UserInterface

@@ -1,7 +1,9 @@
 #include "GEQItem.h"
 
 #include "AssignChanged.h"
+#include "SoftwarePaintedNode.h"
 
+#include <QPainter>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGSimpleRectNode>
@@ -206,6 +208,7 @@ QSGNode *GEQItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         bars->setMaterial(new QSGFlatColorMaterial);
         bars->setFlag(QSGNode::OwnsMaterial);
         root->appendChildNode(bars);
+        SoftwarePaintedNode::appendTo(root, *this);
         root->markDirty(QSGNode::DirtyGeometry);
     }
     const double w = width();
@@ -228,8 +231,8 @@ QSGNode *GEQItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     if (geometry->vertexCount() != 2 * bands)
         geometry->allocate(2 * bands);
     geometry->setLineWidth(m_barWidth);
-    static_cast<QSGFlatColorMaterial *>(bars->material())
-        ->setColor(isEnabled() ? m_bandColor : m_disabledColor);
+    const QColor barColor = isEnabled() ? m_bandColor : m_disabledColor;
+    static_cast<QSGFlatColorMaterial *>(bars->material())->setColor(barColor);
     QSGGeometry::Point2D *points = geometry->vertexDataAsPoint2D();
     const float centre = float(h / 2 + m_verticalOffset);
     for (int band = 0; band < bands; ++band) {
@@ -245,6 +248,15 @@ QSGNode *GEQItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         }
     }
     bars->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    SoftwarePaintedNode::repaint(root, *this, [&](QPainter &painter) {
+        for (int band = 0; band < bands; ++band) {
+            const QPointF from(points[2 * band].x, points[2 * band].y);
+            const QPointF to(points[2 * band + 1].x, points[2 * band + 1].y);
+            painter.fillRect(QRectF(from.x() - m_barWidth / 2, qMin(from.y(), to.y()), m_barWidth,
+                                    std::fabs(to.y() - from.y())),
+                             barColor);
+        }
+    });
     return root;
 }
 

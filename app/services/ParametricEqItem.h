@@ -17,7 +17,7 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
-    void updateBars(QSGNode *bars, bool flatten);
+    void updateBars(QSGNode *bars, bool flatten, const QColor &colour);
 
     bool m_rtaOffAtLastPaint = false;
 };

@@ -2,8 +2,10 @@
 
 #include "AssignChanged.h"
 #include "PannerTextureProvider.h"
+#include "SoftwarePaintedNode.h"
 
 #include <QDebug>
+#include <QPainter>
 #include <QSGGeometryNode>
 #include <QSGSimpleTextureNode>
 #include <QSGVertexColorMaterial>
@@ -71,6 +73,7 @@ QSGNode *QuickPanIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
         line->setFlag(QSGNode::OwnsMaterial);
         root->appendChildNode(line);
         root->appendChildNode(new QSGSimpleTextureNode);
+        SoftwarePaintedNode::appendTo(root, *this);
     }
     const float w = float(width());
     const float x = float((m_value + 100.0) / 100.0 * w / 2.0);
@@ -93,6 +96,19 @@ QSGNode *QuickPanIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
         qWarning() << "PanIndicator: Texture not ready";
     handle->setRect(x - 4, -4, 8, 8);
     handle->markDirty(QSGNode::DirtyMaterial);
+    // The line is as thick as the item, centred on its top edge; the handle stays visible above it.
+    const QRectF band(0, -height() / 2, w, height());
+    const QRectF handleRect = handle->rect();
+    SoftwarePaintedNode::repaint(
+        root, *this,
+        [&](QPainter &painter) {
+            if (m_texture)
+                painter.setClipRegion(QRegion(band.toAlignedRect()) - QRegion(handleRect.toAlignedRect()));
+            painter.fillRect(band, m_backgroundColor);
+            painter.fillRect(QRectF(QPointF(w / 2, band.top()), QPointF(x, band.bottom())).normalized(),
+                             m_indicatorColor);
+        },
+        band);
     root->markDirty(QSGNode::DirtyGeometry);
     return root;
 }

@@ -1,7 +1,9 @@
 #include "ReverbDiagram.h"
 
 #include "AssignChanged.h"
+#include "SoftwarePaintedNode.h"
 
+#include <QPainter>
 #include <QSGGeometryNode>
 #include <QSGSimpleRectNode>
 #include <QSGVertexColorMaterial>
@@ -196,6 +198,7 @@ QSGNode *ReverbDiagram::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         root->appendChildNode(new QSGSimpleRectNode);
         root->appendChildNode(new QSGSimpleRectNode);
         root->appendChildNode(linesNode(2 * envelopeLines, 2));
+        SoftwarePaintedNode::appendTo(root, *this);
     }
     const double h = height();
     static_cast<QSGSimpleRectNode *>(root->childAtIndex(0))->setRect(boundingRect());
@@ -244,6 +247,21 @@ QSGNode *ReverbDiagram::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         }
     }
     envelope->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    SoftwarePaintedNode::repaint(root, *this, [&](QPainter &painter) {
+        // The grid lies under the two areas, the envelope over them.
+        QRegion uncovered(boundingRect().toAlignedRect());
+        uncovered -= QRect(0, 0, int(std::ceil(m_preDelayWidth + m_reverbTimeOffset)), int(std::ceil(h)));
+        painter.setClipRegion(uncovered);
+        for (int dot = 0; dot < gridVertices; dot += 2)
+            painter.fillRect(QRectF(dots[dot].x - 0.5, dots[dot].y, 1, 1), Qt::white);
+        painter.setClipping(false);
+        for (int line = 0; line < 2 * envelopeLines; line += 2) {
+            const QSGGeometry::ColoredPoint2D &bottom = lines[line];
+            const QSGGeometry::ColoredPoint2D &top = lines[line + 1];
+            painter.fillRect(QRectF(bottom.x - 1, top.y, 2, bottom.y - top.y),
+                             QColor(bottom.r, bottom.g, bottom.b, bottom.a));
+        }
+    });
     return root;
 }
 

@@ -2,8 +2,12 @@
 
 #include "AssignChanged.h"
 #include "MeterTextureProvider.h"
+#include "SoftwarePaintedNode.h"
 #include "ThemeDefaults.h"
 
+#include "ui/channels/IMeter.h"
+
+#include <QPainter>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
@@ -54,7 +58,7 @@ void Spectrogram::updateTextures()
         provider->texture(MeterOrientation::Horizontal, MeterTextureProvider::DefaultMeter, false);
 }
 
-void Spectrogram::setAnalyser(QPointer<ISpectrumBands> &stored, ISpectrumBands *analyser,
+void Spectrogram::setAnalyser(QPointer<SpectrumAnalyzer> &stored, SpectrumAnalyzer *analyser,
                               void (Spectrogram::*changed)())
 {
     if (stored == analyser)
@@ -66,12 +70,12 @@ void Spectrogram::setAnalyser(QPointer<ISpectrumBands> &stored, ISpectrumBands *
         update();
 }
 
-void Spectrogram::setLeftSpectrogram(ISpectrumBands *analyser)
+void Spectrogram::setLeftSpectrogram(SpectrumAnalyzer *analyser)
 {
     setAnalyser(m_left, analyser, &Spectrogram::leftSpectrogramChanged);
 }
 
-void Spectrogram::setRightSpectrogram(ISpectrumBands *analyser)
+void Spectrogram::setRightSpectrogram(SpectrumAnalyzer *analyser)
 {
     setAnalyser(m_right, analyser, &Spectrogram::rightSpectrogramChanged);
 }
@@ -169,7 +173,7 @@ void Spectrogram::updateLayoutParameters()
 
 void Spectrogram::appendSide(QSGNode *root, bool right)
 {
-    ISpectrumBands *analyser = right ? m_right : m_left;
+    SpectrumAnalyzer *analyser = right ? m_right : m_left;
     if (!analyser)
         return;
     root->appendChildNode(
@@ -179,7 +183,15 @@ void Spectrogram::appendSide(QSGNode *root, bool right)
     root->appendChildNode(lineNode(QSGGeometry::defaultAttributes_Point2D(), 8, mask));
 }
 
-void Spectrogram::refreshSide(QSGNode *rows, QSGNode *mask, const ISpectrumBands &analyser, bool right)
+double Spectrogram::levelReach(const SpectrumAnalyzer &analyser, int row) const
+{
+    // A row without a band of its own, or whose meter is gone, shows no level.
+    const IMeter *meter = analyser.itemAt(analyser.rowCount() - 1 - row);
+    const int value = meter ? meter->value() : 0;
+    return qMax(0.0, (value - 135) * m_horizontalScale);
+}
+
+void Spectrogram::refreshSide(QSGNode *rows, QSGNode *mask, const SpectrumAnalyzer &analyser, bool right)
 {
     const float w = float(width());
     const float centre = w / 2;
@@ -188,7 +200,6 @@ void Spectrogram::refreshSide(QSGNode *rows, QSGNode *mask, const ISpectrumBands
     auto *maskNode = static_cast<QSGGeometryNode *>(mask);
     QSGGeometry::ColoredPoint2D *colours = rowNode->geometry()->vertexDataAsColoredPoint2D();
     QSGGeometry::Point2D *levels = maskNode->geometry()->vertexDataAsPoint2D();
-    const int bands = analyser.bandCount();
     for (int row = 0; row < rowCount; ++row) {
         const float y = float(row * m_rowHeight);
         const QColor colour = rowColor(row);
@@ -196,15 +207,28 @@ void Spectrogram::refreshSide(QSGNode *rows, QSGNode *mask, const ISpectrumBands
                    a = uchar(colour.alpha());
         colours[2 * row].set(centre, y, r, g, b, a);
         colours[2 * row + 1].set(edge, y, r, g, b, a);
-        // A row without a band of its own shows no level: the mask covers the whole half.
-        const int band = bands - 1 - row;
-        const int value = band >= 0 ? analyser.bandValue(band) : 0;
-        const float reach = float(qMax(0.0, (value - 135) * m_horizontalScale));
+        const auto reach = float(levelReach(analyser, row));
         levels[2 * row].set(right ? centre + reach : centre - reach, y);
         levels[2 * row + 1].set(edge, y);
     }
     rowNode->markDirty(QSGNode::DirtyGeometry);
     maskNode->markDirty(QSGNode::DirtyGeometry);
+}
+
+// What the rows and masks show: each row's colour from the centre out to its level.
+void Spectrogram::paintRows(QPainter &painter) const
+{
+    const double centre = width() / 2;
+    for (int row = 0; row < rowCount; ++row) {
+        const QColor colour = rowColor(row);
+        const double top = row * m_rowHeight - 2.5;
+        if (m_right)
+            painter.fillRect(QRectF(centre, top, levelReach(*m_right, row), 5), colour);
+        if (m_left) {
+            const double reach = levelReach(*m_left, row);
+            painter.fillRect(QRectF(centre - reach, top, reach, 5), colour);
+        }
+    }
 }
 
 QSGNode *Spectrogram::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -222,7 +246,8 @@ QSGNode *Spectrogram::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         m_rebuild = true;
     }
     // An analyser destroyed since the last paint also changes the children.
-    const int expectedChildren = 2 * ((m_right ? 1 : 0) + (m_left ? 1 : 0));
+    const bool software = SoftwarePaintedNode::isNeeded(*this);
+    const int expectedChildren = 2 * ((m_right ? 1 : 0) + (m_left ? 1 : 0)) + (software ? 1 : 0);
     if (m_rebuild || root->childCount() != expectedChildren) {
         while (QSGNode *child = root->firstChild()) {
             root->removeChildNode(child);
@@ -230,6 +255,7 @@ QSGNode *Spectrogram::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         }
         appendSide(root, true);
         appendSide(root, false);
+        SoftwarePaintedNode::appendTo(root, *this);
         m_rebuild = false;
     }
     int child = 0;
@@ -239,6 +265,7 @@ QSGNode *Spectrogram::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     if (m_left)
         refreshSide(root->childAtIndex(child), root->childAtIndex(child + 1), *m_left, false);
+    SoftwarePaintedNode::repaint(root, *this, [this](QPainter &painter) { paintRows(painter); });
     update();
     return root;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ISpectrumBands.h"
+#include "ui/channels/SpectrumAnalyzer.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 
+class QPainter;
 class QSGTexture;
 
 namespace UserInterface {
@@ -15,10 +16,10 @@ namespace UserInterface {
 class Spectrogram : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(UserInterface::ISpectrumBands *leftSpectrogram READ leftSpectrogram WRITE setLeftSpectrogram
+    Q_PROPERTY(UserInterface::SpectrumAnalyzer *leftSpectrogram READ leftSpectrogram WRITE setLeftSpectrogram
                    NOTIFY leftSpectrogramChanged)
-    Q_PROPERTY(UserInterface::ISpectrumBands *rightSpectrogram READ rightSpectrogram WRITE setRightSpectrogram
-                   NOTIFY rightSpectrogramChanged)
+    Q_PROPERTY(UserInterface::SpectrumAnalyzer *rightSpectrogram READ rightSpectrogram WRITE
+                   setRightSpectrogram NOTIFY rightSpectrogramChanged)
     Q_PROPERTY(double minEnabledFrequency READ minEnabledFrequency WRITE setMinEnabledFrequency NOTIFY
                    minEnabledFrequencyChanged)
     Q_PROPERTY(double maxEnabledFrequency READ maxEnabledFrequency WRITE setMaxEnabledFrequency NOTIFY
@@ -39,8 +40,8 @@ public:
 
     explicit Spectrogram(QQuickItem *parent = nullptr);
 
-    ISpectrumBands *leftSpectrogram() const { return m_left; }
-    ISpectrumBands *rightSpectrogram() const { return m_right; }
+    SpectrumAnalyzer *leftSpectrogram() const { return m_left; }
+    SpectrumAnalyzer *rightSpectrogram() const { return m_right; }
     double minEnabledFrequency() const { return m_minEnabledFrequency; }
     double maxEnabledFrequency() const { return m_maxEnabledFrequency; }
     double topOffsetY() const { return m_topOffsetY; }
@@ -53,8 +54,8 @@ public:
     bool lowRangeActive() const { return m_lowRangeActive; }
     bool ignoreEnabledFrequencies() const { return m_ignoreEnabledFrequencies; }
 
-    void setLeftSpectrogram(ISpectrumBands *analyser);
-    void setRightSpectrogram(ISpectrumBands *analyser);
+    void setLeftSpectrogram(SpectrumAnalyzer *analyser);
+    void setRightSpectrogram(SpectrumAnalyzer *analyser);
     void setMinEnabledFrequency(double frequency);
     void setMaxEnabledFrequency(double frequency);
     void setHighColor(const QColor &color);
@@ -94,14 +95,17 @@ protected:
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    void setAnalyser(QPointer<ISpectrumBands> &stored, ISpectrumBands *analyser,
+    void setAnalyser(QPointer<SpectrumAnalyzer> &stored, SpectrumAnalyzer *analyser,
                      void (Spectrogram::*changed)());
     template <class T> void setAppearance(T &stored, const T &value, void (Spectrogram::*changed)());
     void appendSide(QSGNode *root, bool right);
-    void refreshSide(QSGNode *rows, QSGNode *mask, const ISpectrumBands &analyser, bool right);
+    void refreshSide(QSGNode *rows, QSGNode *mask, const SpectrumAnalyzer &analyser, bool right);
+    // Pixels from the centre line out to the level of the analyser's band in that row.
+    double levelReach(const SpectrumAnalyzer &analyser, int row) const;
+    void paintRows(QPainter &painter) const;
 
-    QPointer<ISpectrumBands> m_left;
-    QPointer<ISpectrumBands> m_right;
+    QPointer<SpectrumAnalyzer> m_left;
+    QPointer<SpectrumAnalyzer> m_right;
     double m_minEnabledFrequency = 0.0;
     double m_maxEnabledFrequency = 20000.0;
     double m_topOffsetY = -1.0;

@@ -6,8 +6,10 @@
 #include "model/FaderResponseCurve.h"
 
 #include <QGuiApplication>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -160,6 +162,50 @@ TEST(MeterTextureProvider, TwelveTexturesOnceTheWindowsSceneGraphExists)
         }
     }
     EXPECT_FALSE(provider->texture(0, 7, true));
+}
+
+// The software renderer draws rectangle and image nodes: meter and gain bar show without geometry nodes.
+TEST(PaintedItems, SoftwareRendererShowsMeterAndGainBar)
+{
+    QQuickWindow window;
+    window.resize(560, 130);
+    auto *meter = new Tervane::QuickMeter(window.contentItem());
+    meter->setSize(QSizeF(10, 120));
+    meter->setPosition(QPointF(0, 10));
+    meter->setBackgroundColor(Qt::blue);
+    meter->setPeakColor(Qt::red);
+    meter->setPeakSize(4);
+    meter->setValue(195);
+    meter->setPeak(225);
+    auto *gain = new Tervane::QuickGainIndicator(window.contentItem());
+    gain->setSize(QSizeF(511, 10));
+    gain->setPosition(QPointF(20, 0));
+    gain->setColor(Qt::blue);
+    gain->setIndicatorColor(Qt::green);
+    gain->setGapColor(Qt::red);
+    gain->setValue(0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.grabWindow();
+    // The meter textures exist from the first frame on.
+    const QSharedPointer<QQuickItemGrabResult> grab = window.contentItem()->grabToImage();
+    ASSERT_TRUE(grab);
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    ASSERT_TRUE(ready.wait(2000));
+    const QImage image = grab->image();
+    ASSERT_EQ(image.size(), QSize(560, 130));
+
+    // Value 195 masks the upper half; the peak 225 sits 30 steps of one pixel from the top.
+    EXPECT_EQ(image.pixelColor(5, 20), QColor(Qt::blue));
+    const QColor level = image.pixelColor(5, 100);
+    EXPECT_NE(level, QColor(Qt::blue));
+    EXPECT_NE(level, QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(5, 40), QColor(Qt::red));
+
+    // 0 dB fills 400 of 511 pixels; its mark starts 2 pixels before the bar's end.
+    EXPECT_EQ(image.pixelColor(20 + 200, 5), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(20 + 400, 5), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(20 + 450, 5), QColor(Qt::blue));
 }
 
 int main(int argc, char **argv)

@@ -1,6 +1,5 @@
 #include "SpectrumAnalyzer.h"
 
-#include "channels/IMeter.h"
 #include "io/sockets/SenderSocket.h"
 
 #include "model/IReceiverSocket.h"
@@ -11,7 +10,7 @@ namespace UserInterface {
 
 SpectrumAnalyzer::SpectrumAnalyzer(OrvennaCore::ISpectrumAnalyzer *analyzer, QList<IMeter *> bands,
                                    QObject *parent)
-    : QAbstractListModel(parent), m_analyzer(analyzer), m_bands(std::move(bands))
+    : QAbstractListModel(parent), m_analyzer(analyzer), m_bands(bands.cbegin(), bands.cend())
 {}
 
 SenderSocket *SpectrumAnalyzer::source() const
@@ -48,7 +47,7 @@ QVariant SpectrumAnalyzer::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
         role != Qt::DisplayRole)
         return QVariant();
-    return QVariant::fromValue(m_bands.at(index.row()));
+    return QVariant::fromValue(m_bands.at(index.row()).data());
 }
 
 } // namespace UserInterface

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "channels/IMeter.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 
@@ -9,7 +11,6 @@ class ISpectrumAnalyzer;
 
 namespace UserInterface {
 
-class IMeter;
 class SenderSocket;
 
 // The band meters of a core spectrum analyser, one row per band, and the socket it measures.
@@ -34,7 +35,8 @@ signals:
 
 private:
     OrvennaCore::ISpectrumAnalyzer *const m_analyzer;
-    const QList<IMeter *> m_bands;
+    // The meters share the analyser's parent, which may destroy them first.
+    const QList<QPointer<IMeter>> m_bands;
     QPointer<SenderSocket> m_source;
 };
 

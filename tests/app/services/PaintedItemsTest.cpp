@@ -12,14 +12,18 @@
 #include "QuickUnitLabel.h"
 #include "ReducedOutputMeter.h"
 #include "ReverbDiagram.h"
+#include "SoftwarePaintedNode.h"
 #include "Spectrogram.h"
 #include "TQuickRotariesAttached.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGImageNode>
 #include <QSGSimpleRectNode>
 #include <QSGSimpleTextureNode>
 #include <QSignalSpy>
@@ -396,7 +400,8 @@ TEST(ConnectorCurve, DefaultCurveRunsFromCornerToCorner)
     window();
     Painted<ConnectorCurve> curve(100, 50);
     QSGNode *root = curve.paint();
-    ASSERT_EQ(root->childCount(), 20);
+    // The last child is the software renderer's painted image.
+    ASSERT_EQ(root->childCount(), 21);
     EXPECT_EQ(dotCentre(root, 0), QPointF(0, 0));
     EXPECT_EQ(dotCentre(root, 19), QPointF(100, 50));
     const auto *first =
@@ -420,7 +425,7 @@ TEST(ConnectorCurve, DotCountFollowsTheSegmentCountDownToOneAndNone)
         SCOPED_TRACE(c.segments);
         curve.setSegmentCount(c.segments);
         QSGNode *root = curve.paint();
-        ASSERT_EQ(root->childCount(), c.dots);
+        ASSERT_EQ(root->childCount(), c.dots + 1);
         if (c.dots > 0) {
             EXPECT_EQ(dotCentre(root, 0), QPointF(50, 25));
         }
@@ -471,13 +476,23 @@ TEST(PanIndicator, DisabledIndicatorShowsTheGreyHandle)
 
 namespace {
 
-class FixedBands : public ISpectrumBands
+// An analyser model over meters that show fixed values, lowest band first.
+class FixedBands
 {
 public:
-    explicit FixedBands(QVector<int> values) : values(std::move(values)) {}
-    QVector<int> values;
-    int bandCount() const override { return values.size(); }
-    int bandValue(int band) const override { return values.at(band); }
+    FixedBands(int count, int value)
+    {
+        QList<IMeter *> bands;
+        for (int band = 0; band < count; ++band) {
+            auto *meter = new FixedMeter;
+            meter->shownValue = value;
+            meters.emplace_back(meter);
+            bands.append(meter);
+        }
+        analyser = std::make_unique<SpectrumAnalyzer>(nullptr, bands, nullptr);
+    }
+    std::vector<std::unique_ptr<FixedMeter>> meters;
+    std::unique_ptr<SpectrumAnalyzer> analyser;
 };
 
 QColor rowColour(QSGNode *root, int child, int row)
@@ -502,15 +517,16 @@ TEST(Spectrogram, RowsAboveTheEnabledRangeTakeTheHighColour)
 {
     window();
     MeterTextureProvider::instance()->createTextures();
-    FixedBands analyser(QVector<int>(30, 255));
+    FixedBands bands(30, 255);
     Painted<Spectrogram> item(240, 290);
-    item.setRightSpectrogram(&analyser);
+    item.setRightSpectrogram(bands.analyser.get());
     item.setHighColor(Qt::red);
     item.setMidColor(Qt::green);
     item.setHighRangeActive(true);
     item.setMaxEnabledFrequency(1000);
     QSGNode *root = item.paint();
-    ASSERT_EQ(root->childCount(), 2);
+    // The last child is the software renderer's painted image.
+    ASSERT_EQ(root->childCount(), 3);
     for (int row = 0; row <= 12; ++row)
         EXPECT_EQ(rowColour(root, 0, row), QColor(Qt::red)) << row;
     EXPECT_EQ(rowColour(root, 0, 13), QColor(Qt::green));
@@ -522,13 +538,13 @@ TEST(Spectrogram, RowsWithoutABandShowNoLevelAndTheRightSideComesFirst)
 {
     window();
     MeterTextureProvider::instance()->createTextures();
-    FixedBands left(QVector<int>(20, 195));
-    auto right = std::make_unique<FixedBands>(QVector<int>(30, 255));
+    FixedBands left(20, 195);
+    auto right = std::make_unique<FixedBands>(30, 255);
     Painted<Spectrogram> item(240, 290);
-    item.setLeftSpectrogram(&left);
-    item.setRightSpectrogram(right.get());
+    item.setLeftSpectrogram(left.analyser.get());
+    item.setRightSpectrogram(right->analyser.get());
     QSGNode *root = item.paint();
-    ASSERT_EQ(root->childCount(), 4);
+    ASSERT_EQ(root->childCount(), 5);
     EXPECT_EQ(maskStart(root, 1, 0), 240.0f);
     // 60 steps of one pixel out from the centre on the left.
     EXPECT_EQ(maskStart(root, 3, 0), 60.0f);
@@ -537,8 +553,13 @@ TEST(Spectrogram, RowsWithoutABandShowNoLevelAndTheRightSideComesFirst)
         EXPECT_EQ(maskStart(root, 3, row), 120.0f) << row;
 
     right.reset();
-    EXPECT_EQ(item.paint()->childCount(), 2);
+    EXPECT_EQ(item.paint()->childCount(), 3);
     EXPECT_EQ(maskStart(item.paint(), 1, 0), 60.0f);
+
+    // A band meter gone before its analyser shows no level.
+    left.meters.front().reset();
+    EXPECT_EQ(maskStart(item.paint(), 1, 19), 120.0f);
+    EXPECT_EQ(maskStart(item.paint(), 1, 18), 60.0f);
 }
 
 namespace {
@@ -571,7 +592,7 @@ TEST(ReverbDiagram, TimesAreLimitedAndSteepnessOutsideItsRangeIgnored)
     diagram.setSteepValue(1.0);
     diagram.setSteepValue(0.0);
     EXPECT_EQ(diagram.steepValue(), steep);
-    EXPECT_EQ(diagram.paint()->childCount(), 5);
+    EXPECT_EQ(diagram.paint()->childCount(), 6);
 }
 
 TEST(ReverbDiagram, InvisibleDiagramStoresSilently)
@@ -721,7 +742,8 @@ TEST(EqGraph, CurveIsTwoFadingStripsOverAFill)
     EXPECT_EQ(graph.paint(), nullptr);
     graph.setGraphModel(&points);
     QSGNode *root = graph.paint();
-    ASSERT_EQ(root->childCount(), 4);
+    // The fifth child is the software renderer's painted image.
+    ASSERT_EQ(root->childCount(), 5);
     const auto *fill = childGeometry(root, 0)->vertexDataAsPoint2D();
     EXPECT_EQ(childGeometry(root, 0)->vertexCount(), 6);
     EXPECT_EQ(fill[1].y, 120.0f);
@@ -770,9 +792,293 @@ TEST(PassbandGraph, FillsThePassbandFillPointsAndDrawsTheCurve)
     Painted<EqPassbandItem> graph(100, 50);
     graph.setGraphModel(&points);
     QSGNode *root = graph.paint();
-    ASSERT_EQ(root->childCount(), 3);
+    ASSERT_EQ(root->childCount(), 4);
     EXPECT_EQ(childGeometry(root, 0)->vertexCount(), 4);
     EXPECT_EQ(childGeometry(root, 1)->vertexCount(), 4);
+}
+
+namespace {
+
+// The item as the software renderer draws it; transparent where it draws nothing.
+QImage rendered(QQuickItem &item)
+{
+    const QSharedPointer<QQuickItemGrabResult> grab = item.grabToImage();
+    if (!grab)
+        return {};
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    if (!ready.wait(2000))
+        return {};
+    return grab->image();
+}
+
+const QColor nothing(Qt::transparent);
+
+} // namespace
+
+TEST(EqGraph, SoftwareRendererShowsTheCurveOverItsFill)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 60}, {200, 60}, {300, 30}, {400, 30}};
+    ParametricEqItem graph(window().contentItem());
+    graph.setSize(QSizeF(400, 120));
+    graph.setLineWidth(6);
+    graph.setCurveColor(Qt::red);
+    graph.setFillColor(Qt::blue);
+    graph.setGraphModel(&points);
+    const QImage image = rendered(graph);
+    ASSERT_EQ(image.size(), QSize(400, 120));
+    EXPECT_EQ(image.pixelColor(100, 60), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(350, 30), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(350, 60), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(100, 20), nothing);
+
+    points.curve = {{0, 90}, {400, 90}};
+    emit points.graphChanged();
+    const QImage moved = rendered(graph);
+    EXPECT_EQ(moved.pixelColor(100, 90), QColor(Qt::red));
+    EXPECT_EQ(moved.pixelColor(100, 60), nothing);
+}
+
+TEST(EqGraph, SoftwareRendererShowsTheAnalyserBarsOnceBetweenFillAndCurve)
+{
+    window();
+    FixedEqPoints points;
+    points.curve = {{0, 30}, {600, 30}};
+    FixedRta rta;
+    ParametricEqItem graph(window().contentItem());
+    graph.setSize(QSizeF(600, 120));
+    graph.setLineWidth(6);
+    graph.setCurveColor(Qt::red);
+    graph.setFillColor(Qt::blue);
+    graph.setRtaColour(QColor(0, 255, 0, 128));
+    graph.setGraphModel(&points);
+    graph.setRtaModel(&rta);
+    graph.setDrawRta(true);
+    const QImage image = rendered(graph);
+    ASSERT_EQ(image.size(), QSize(600, 120));
+    // The loudest bar spans x 150 .. 175 and y 10 .. 60.
+    const QColor aboveFill = image.pixelColor(155, 20);
+    EXPECT_EQ(aboveFill.green(), 255);
+    EXPECT_NEAR(aboveFill.alpha(), 128, 2);
+    const QColor overFill = image.pixelColor(155, 45);
+    EXPECT_GT(overFill.green(), 100);
+    EXPECT_GT(overFill.blue(), 100);
+    EXPECT_EQ(image.pixelColor(100, 45), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(155, 30), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(155, 5), nothing);
+}
+
+TEST(PassbandGraph, SoftwareRendererFillsOnlyTheEnabledFilters)
+{
+    window();
+    struct PassbandPoints : FixedEqPoints
+    {
+        QVector<QPointF> passbandFillPoints() const override { return {{0, 100}, {400, 100}}; }
+    } points;
+    points.curve = {{0, 40}, {400, 40}};
+    EqPassbandItem graph(window().contentItem());
+    graph.setSize(QSizeF(400, 120));
+    graph.setLineWidth(6);
+    graph.setCurveColor(Qt::green);
+    graph.setFillColor(Qt::blue);
+    graph.setGraphModel(&points);
+    const QImage image = rendered(graph);
+    ASSERT_EQ(image.size(), QSize(400, 120));
+    EXPECT_EQ(image.pixelColor(200, 40), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(200, 70), nothing);
+    EXPECT_EQ(image.pixelColor(200, 110), QColor(Qt::blue));
+}
+
+TEST(Spectrogram, SoftwareRendererShowsEachRowFromTheCentreOutToItsLevel)
+{
+    window();
+    MeterTextureProvider::instance()->createTextures();
+    FixedBands left(30, 195);
+    FixedBands right(30, 255);
+    // Row 0 shows the last band.
+    left.meters.back()->shownValue = 135;
+    Spectrogram item(window().contentItem());
+    item.setSize(QSizeF(240, 290));
+    item.setMidColor(Qt::green);
+    item.setHighColor(Qt::red);
+    item.setHighRangeActive(true);
+    item.setMaxEnabledFrequency(1000);
+    item.setLeftSpectrogram(left.analyser.get());
+    item.setRightSpectrogram(right.analyser.get());
+    const QImage image = rendered(item);
+    ASSERT_EQ(image.size(), QSize(240, 290));
+    // Rows are 10 apart; row 20 (200 Hz) lies inside the range, row 0 (20 kHz) above it.
+    EXPECT_EQ(image.pixelColor(230, 200), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(70, 200), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(50, 200), nothing);
+    EXPECT_EQ(image.pixelColor(230, 206), nothing);
+    EXPECT_EQ(image.pixelColor(230, 1), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(110, 1), nothing);
+}
+
+namespace {
+
+// The pixel of an image that holds the point.
+QColor pixelAt(const QImage &image, const QPointF &point)
+{
+    return image.pixelColor(int(point.x()), int(point.y()));
+}
+
+} // namespace
+
+// Rectangle and texture nodes need no painted image: the software renderer draws them.
+TEST_F(MeterFixture, SoftwareRendererShowsMeterAndGainBarWithoutAPaintedImage)
+{
+    QuickMeter level(window().contentItem());
+    level.setSize(QSizeF(8, 240));
+    level.setBackgroundColor(Qt::blue);
+    level.setPeakColor(Qt::red);
+    level.setPeakSize(4);
+    level.setModel(&meter);
+    meter.show(225, 245);
+    const QImage meterImage = rendered(level);
+    ASSERT_EQ(meterImage.size(), QSize(8, 240));
+    EXPECT_EQ(meterImage.pixelColor(4, 10), QColor(Qt::blue));
+    EXPECT_EQ(meterImage.pixelColor(4, 20), QColor(Qt::red));
+    EXPECT_NE(meterImage.pixelColor(4, 150), QColor(Qt::blue));
+    EXPECT_NE(meterImage.pixelColor(4, 150), nothing);
+
+    QuickGainIndicator gain(window().contentItem());
+    gain.setSize(QSizeF(511, 10));
+    gain.setColor(Qt::blue);
+    gain.setIndicatorColor(Qt::green);
+    gain.setGapColor(Qt::red);
+    gain.setValue(0);
+    const QImage gainImage = rendered(gain);
+    ASSERT_EQ(gainImage.size(), QSize(511, 10));
+    EXPECT_EQ(gainImage.pixelColor(200, 5), QColor(Qt::green));
+    EXPECT_EQ(gainImage.pixelColor(400, 5), QColor(Qt::red));
+    EXPECT_EQ(gainImage.pixelColor(450, 5), QColor(Qt::blue));
+}
+
+TEST(SoftwarePaintedNode, RepaintingReleasesThePreviousImage)
+{
+    window();
+    Painted<ReverbDiagram> diagram(340, 100);
+    QSGNode *root = diagram.paint();
+    SoftwarePaintedNode *painted = SoftwarePaintedNode::of(root);
+    ASSERT_TRUE(painted);
+    auto image = [&] { return static_cast<QSGImageNode *>(painted->firstChild()); };
+    EXPECT_EQ(image()->rect(), QRectF(0, 0, 340, 100));
+    const QPointer<QSGTexture> first = image()->texture();
+    ASSERT_TRUE(first);
+    diagram.paint();
+    EXPECT_TRUE(image()->texture());
+    EXPECT_FALSE(first);
+}
+
+TEST(PanIndicator, SoftwareRendererShowsTheStretchOverTheLine)
+{
+    window();
+    PannerTextureProvider::instance()->createTextures();
+    const struct
+    {
+        double value;
+        int inside;
+        int outside;
+        int handle;
+    } cases[] = {{50, 125, 175, 150}, {-100, 10, 190, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        QuickPanIndicator pan(window().contentItem());
+        pan.setSize(QSizeF(200, 4));
+        pan.setBackgroundColor(Qt::blue);
+        pan.setIndicatorColor(Qt::red);
+        pan.setValue(c.value);
+        const QImage image = rendered(pan);
+        ASSERT_EQ(image.size(), QSize(200, 4));
+        // The line is as thick as the item around its top edge: the lower half shows.
+        EXPECT_EQ(image.pixelColor(c.inside, 1), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(c.outside, 1), QColor(Qt::blue));
+        EXPECT_EQ(image.pixelColor(c.inside, 3), nothing);
+        EXPECT_EQ(image.pixelColor(c.outside, 3), nothing);
+        // The handle at the pan position stays above the line.
+        EXPECT_NE(image.pixelColor(c.handle, 1), QColor(Qt::red));
+        EXPECT_NE(image.pixelColor(c.handle, 1), QColor(Qt::blue));
+    }
+}
+
+TEST(ConnectorCurve, SoftwareRendererShowsTheDotsAlongTheCurve)
+{
+    window();
+    ConnectorCurve curve(window().contentItem());
+    curve.setSize(QSizeF(100, 50));
+    const QImage image = rendered(curve);
+    ASSERT_EQ(image.size(), QSize(100, 50));
+    for (int dot : {5, 10}) {
+        const QColor centre = pixelAt(image, curve.pointAt(dot / 19.0));
+        EXPECT_GE(centre.lightness(), 250) << dot;
+        EXPECT_GT(centre.alpha(), 100) << dot;
+    }
+    // The curve keeps to the diagonal from top left to bottom right.
+    EXPECT_EQ(image.pixelColor(97, 3), nothing);
+    EXPECT_EQ(image.pixelColor(3, 47), nothing);
+
+    const QPointF gone = curve.pointAt(5 / 19.0);
+    curve.setSegmentCount(3);
+    const QImage fewer = rendered(curve);
+    EXPECT_GT(pixelAt(fewer, curve.pointAt(0.5)).alpha(), 100);
+    EXPECT_EQ(pixelAt(fewer, gone), nothing);
+}
+
+TEST_F(GraphicEqFixture, SoftwareRendererShowsTheBandLinesOverTheBackground)
+{
+    GEQItem graph(window().contentItem());
+    graph.setSize(QSizeF(320, 160));
+    graph.setBandModel(&bands);
+    graph.setHighlightMinIndex(0);
+    graph.setHighlightMaxIndex(0);
+    graph.setBackgroundColor(Qt::black);
+    graph.setBandColor(Qt::green);
+    bands.item(4)->setData(6.0, Qt::UserRole + 1);
+    bands.item(6)->setData(-6.0, Qt::UserRole + 1);
+    const QImage image = rendered(graph);
+    ASSERT_EQ(image.size(), QSize(320, 160));
+    // Band 4 at x 50 rises 38 pixels from the centre at 80, band 6 at x 70 falls as far.
+    EXPECT_EQ(image.pixelColor(50, 60), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(70, 100), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(70, 60), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(Qt::black));
+
+    graph.setEnabled(false);
+    graph.setDisabledColor(Qt::gray);
+    EXPECT_EQ(rendered(graph).pixelColor(50, 60), QColor(Qt::gray));
+}
+
+TEST(ReverbDiagram, SoftwareRendererShowsGridAndEnvelopeOverTheAreas)
+{
+    window();
+    ReverbDiagram diagram(window().contentItem());
+    diagram.setSize(QSizeF(340, 100));
+    const QColor reverb(74, 139, 202);
+    const QColor background(30, 30, 30);
+    diagram.setReverbTimeColor(reverb);
+    diagram.setReverbTime(1000);
+    const QImage image = rendered(diagram);
+    ASSERT_EQ(image.size(), QSize(340, 100));
+    // The reverb-time area spans 80 pixels; the grid columns are 40 apart, its dots 5 apart.
+    EXPECT_EQ(image.pixelColor(40, 5), reverb);
+    const bool dotShown =
+        image.pixelColor(119, 5) == QColor(Qt::white) || image.pixelColor(120, 5) == QColor(Qt::white);
+    EXPECT_TRUE(dotShown);
+    EXPECT_EQ(image.pixelColor(120, 7), background);
+    EXPECT_EQ(image.pixelColor(210, 50), background);
+
+    // With the longest time the area fills the item; the envelope line of x 224 reaches y 58.
+    diagram.setReverbTime(4250);
+    const QImage longest = rendered(diagram);
+    EXPECT_EQ(longest.pixelColor(224, 80), QColor(Qt::white));
+    EXPECT_EQ(longest.pixelColor(224, 40), reverb);
+    EXPECT_EQ(longest.pixelColor(120, 5), reverb);
 }
 
 #include "PaintedItemsTest.moc"
