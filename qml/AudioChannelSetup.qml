@@ -24,6 +24,36 @@ Item {
 
     function delayStep(delay, change) { return InputDelayStep.delayStep(delay, change) }
 
+    // The senders routed to the input; the right one follows the left.
+    readonly property var _leftSender: _sockets && _sockets.leftSocket ? _sockets.leftSocket.senderSocket : null
+    readonly property var _rightSender: _sockets && _sockets.rightSocket ? _sockets.rightSocket.senderSocket : null
+
+    function _copyToRightSender(setting, capability) {
+        if (_rightSender && _rightSender[capability])
+            _rightSender[setting] = _leftSender[setting]
+    }
+
+    function togglePad() {
+        if (!_leftSender || !_leftSender.hasPadProperty)
+            return
+        _leftSender.pad = !_leftSender.pad
+        _copyToRightSender("pad", "hasPadProperty")
+    }
+
+    function turnFrequency(change) {
+        if (!_leftSender || !_leftSender.hasFrequencyProperty)
+            return
+        _leftSender.frequency = Math.round(_leftSender.frequency * (1 + 0.025 * change))
+        _copyToRightSender("frequency", "hasFrequencyProperty")
+    }
+
+    function togglePhantom() {
+        if (!_leftSender || !_leftSender.hasPhantomPowerProperty)
+            return
+        _leftSender.phantomPower = !_leftSender.phantomPower
+        _copyToRightSender("phantomPower", "hasPhantomPowerProperty")
+    }
+
     function _confirm(title, text, okText, onOk) {
         const dialog = viewStack.openView(confirmation, "Confirm", {title: title, text: text, okText: okText}, false)
         if (dialog)
@@ -41,6 +71,28 @@ Item {
         }
         channel.isStereo = stereo
         return null
+    }
+
+    readonly property var _modeNames: {
+        const names = {}
+        names[Channel.Mono] = qsTr("Mono")
+        names[Channel.Stereo] = qsTr("Stereo")
+        names[Channel.LCR] = qsTr("LCR")
+        names[Channel.LRM] = qsTr("LRM")
+        return names
+    }
+    readonly property var _modeIcons: {
+        const icons = {}
+        icons[Channel.Mono] = "img/channelsetup/mono"
+        icons[Channel.Stereo] = "img/channelsetup/stereo"
+        icons[Channel.LCR] = "img/channelsetup/lcr"
+        icons[Channel.LRM] = "img/channelsetup/lrm"
+        return icons
+    }
+
+    function setStereoMode(mode) {
+        channel.stereoMode = mode
+        actions[0].expanded = false
     }
 
     function changeBusMode() {
@@ -64,19 +116,24 @@ Item {
 
     readonly property list<QtObject> actions: [
         Action {
-            text: qsTr("Stereo Mode") + phrase.isTranslatable
+            readonly property int mode: body.channel ? body.channel.stereoMode : Channel.Mono
+
+            objectName: "stereoModeAction"
+            text: body._modeNames[mode] + phrase.isTranslatable
             enabled: body._type === Orvenna.StripTypeMaster
-            iconSource: "img/channelsetup/balance"
+            iconSource: body._modeIcons[mode]
+            onTriggered: expanded = !expanded
             subActions: [
-                Action { text: qsTr("Mono") + phrase.isTranslatable; onTriggered: body.channel.stereoMode = Channel.Mono },
-                Action { text: qsTr("Stereo") + phrase.isTranslatable; onTriggered: body.channel.stereoMode = Channel.Stereo },
-                Action { text: qsTr("LCR") + phrase.isTranslatable; onTriggered: body.channel.stereoMode = Channel.LCR },
-                Action { text: qsTr("LRM") + phrase.isTranslatable; onTriggered: body.channel.stereoMode = Channel.LRM }
+                Action { text: qsTr("Mono") + phrase.isTranslatable; onTriggered: body.setStereoMode(Channel.Mono) },
+                Action { text: qsTr("Stereo") + phrase.isTranslatable; onTriggered: body.setStereoMode(Channel.Stereo) },
+                Action { text: qsTr("LCR") + phrase.isTranslatable; onTriggered: body.setStereoMode(Channel.LCR) },
+                Action { text: qsTr("LRM") + phrase.isTranslatable; onTriggered: body.setStereoMode(Channel.LRM) }
             ]
         },
         Action {
             text: body.channel && body.channel.isStereo ? qsTr("Stereo") + phrase.isTranslatable
                                                         : qsTr("Mono") + phrase.isTranslatable
+            iconSource: body.channel && body.channel.isStereo ? "img/channelsetup/stereo" : "img/channelsetup/mono"
             enabled: body._type !== Orvenna.StripTypeMatrix && body._type !== Orvenna.StripTypeMaster
             onTriggered: body.setStereo(!body.channel.isStereo)
         },
@@ -270,6 +327,34 @@ Item {
         }
     }
 
+    Component {
+        id: frequencyRotary
+        RotaryIndicator {
+            objectName: "frequencyRotary"
+            active: body._rotariesActive
+            color: colors.inputChannel
+            primaryText: qsTr("Frequency") + phrase.isTranslatable
+            primaryValue: body._sockets ? body._sockets.frequency : 0
+            primaryValuePrecision: 0
+            primarySuffixText: "Hz"
+            onPrimaryControlChanged: valueChange => body.turnFrequency(valueChange)
+        }
+    }
+
+    Component {
+        id: phantomRotary
+        RotaryIndicator {
+            objectName: "phantomRotary"
+            active: body._rotariesActive && body._sockets !== null && body._sockets.hasPhantomProperty
+            color: colors.inputChannel
+            showPrimaryZeroValue: false
+            primaryText: qsTr("+48V Phantom") + phrase.isTranslatable
+            primaryPrefix: body._sockets && body._sockets.phantomEnabled ? qsTr("On") + phrase.isTranslatable
+                                                                         : qsTr("Off") + phrase.isTranslatable
+            onRotaryPressed: body.togglePhantom()
+        }
+    }
+
     RotaryControlColumn {
         id: rotaries
         objectName: "rotaries"
@@ -296,8 +381,10 @@ Item {
                     if (hasGain)
                         body._sockets.updateInputGain(valueChange)
                 }
+                onRotaryPressed: body.togglePad()
             }
         }
+        rotaryIndicator2: body._sockets !== null && body._sockets.hasFrequencyProperty ? frequencyRotary : phantomRotary
         rotaryIndicator3: Component {
             RotaryIndicator {
                 active: body._rotariesActive && !body._isSolo && body._input !== null

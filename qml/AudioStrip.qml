@@ -29,6 +29,7 @@ ChannelStrip {
         case StripBlockType.EQBlock: return colors.eqBlockLed
         case StripBlockType.Dynamics1Block: return colors.dyn1BlockLed
         case StripBlockType.Dynamics2Block: return colors.dyn2BlockLed
+        case StripBlockType.AmmBlock: return colors.ammBlockLed
         default: return "transparent"
         }
     }
@@ -93,6 +94,18 @@ ChannelStrip {
                 onPressAndHold: window.selectChannelBlock(StripBlockType.EQBlock)
             }
 
+            // The curve is not clipped: these bars hide what leaves the block.
+            Repeater {
+                model: eqBlock.visible ? [eqBlock.y - processing._spacing, eqBlock.y + eqBlock.height] : []
+                delegate: Rectangle {
+                    required property real modelData
+                    y: modelData
+                    width: processing.width
+                    height: processing._spacing
+                    color: colors.background
+                }
+            }
+
             Dynamics1Block {
                 id: dynamics1
                 objectName: "dynamics1Block"
@@ -150,12 +163,31 @@ ChannelStrip {
             topMargin: metrics.stripBlockSpacing
             left: parent.left
             right: parent.right
-            bottom: output.top
+            bottom: ammBlock.visible ? ammBlock.top : output.top
             bottomMargin: metrics.stripBlockSpacing
         }
         visible: !strip.hideBlocks
         sourceComponent: strip.listComponent
         onLoaded: item.shades = Qt.binding(function() { return strip.shades })
+    }
+
+    AutoMixerBlock {
+        id: ammBlock
+        objectName: "ammBlock"
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: output.top
+            bottomMargin: metrics.stripBlockSpacing
+        }
+        visible: strip._isInput && (automixer.mixerAEnabled || automixer.mixerBEnabled)
+        channel: strip.channel
+        shades: strip.shades
+        ammSafe: strip._safes !== null && strip._safes.channelStereoSafeEnabled
+        showOverrideColor: strip._selectedBlock === StripBlockType.AmmBlock && strip.isSelected
+        overrideColor: strip._overrideColor(StripBlockType.AmmBlock)
+        onClicked: strip._selectAndOpen(window.openChannelAutoMixView)
+        onPressAndHold: window.selectChannelBlock(StripBlockType.AmmBlock)
     }
 
     OutputBlock {

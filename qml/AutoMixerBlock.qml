@@ -75,7 +75,7 @@ StripBlock {
         color: block.textColor
     }
 
-    Rectangle {
+    Meter {
         id: shareBar
 
         objectName: "shareBar"
@@ -85,14 +85,10 @@ StripBlock {
         anchors.margins: metrics.stripBlockMargin
         width: metrics.meterThicknessSmall
         visible: block.automixerActive
-        color: colors.channelDarkBg
-
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.height * (block.meterModel ? Math.max(0, Math.min(255, block.meterModel.value)) / 255 : 0)
-            color: block.levelFillColor
-        }
+        model: block.meterModel
+        meterType: Meter.ShareMeter
+        drawPeak: false
+        backgroundColor: colors.channelDarkBg
     }
 
     GainIndicator {

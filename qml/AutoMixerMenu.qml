@@ -270,6 +270,9 @@ View {
             objectName: "floorSlider" + row.letter
             width: metrics.stripWidth * 7
             height: parent.height
+            // The value leans towards the middle, clear of the end labels at either end.
+            labelCenterOffset: Math.round((0.5 - (value - sliderMinValue) / (sliderMaxValue - sliderMinValue))
+                                          * metrics.stripWidth)
             title: row.floorTitle
             sliderMinValue: -130
             sliderMaxValue: -30
@@ -296,6 +299,9 @@ View {
     }
 
     component FloorRotary: RotaryIndicator {
+        id: floorRotary
+
+        property string title
         property real floor: -130
         property bool enabledMixer: false
 
@@ -310,6 +316,16 @@ View {
         primaryText: qsTr("Click to reset") + phrase.isTranslatable
         onPrimaryControlChanged: valueChange => floorRequested(floor + valueChange)
         onRotaryPressed: floorRequested(-130)
+
+        // The title is too long to share a line with the value, so it has a line of its own.
+        CommonText {
+            objectName: "floorRotaryTitle"
+            anchors.right: parent.right
+            anchors.rightMargin: metrics.marginLarge + metrics.marginExtraLarge
+            anchors.top: parent.top
+            anchors.topMargin: metrics.marginLarge * 2
+            text: floorRotary.title
+        }
     }
 
     RotaryControlColumn {
@@ -324,7 +340,7 @@ View {
         rotaryIndicator3: Component {
             FloorRotary {
                 objectName: "floorRotaryA"
-                primaryPrefix: qsTr("AMM A Floor") + phrase.isTranslatable
+                title: qsTr("AMM A Floor") + phrase.isTranslatable
                 floor: automixer.mixerAFloor
                 enabledMixer: automixer.mixerAEnabled
                 onFloorRequested: value => automixer.mixerAFloor = value
@@ -334,7 +350,7 @@ View {
         rotaryIndicator4: Component {
             FloorRotary {
                 objectName: "floorRotaryB"
-                primaryPrefix: qsTr("AMM B Floor") + phrase.isTranslatable
+                title: qsTr("AMM B Floor") + phrase.isTranslatable
                 floor: automixer.mixerBFloor
                 enabledMixer: automixer.mixerBEnabled
                 onFloorRequested: value => automixer.mixerBFloor = value

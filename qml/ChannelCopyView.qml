@@ -116,9 +116,14 @@ ChannelSubView {
         width: view.blockWidth
         height: metrics.stripBlockHeightSmall
 
+        // Kept to the column, a long caption wraps instead of running into the next one.
         CommonText {
             id: captionText
+            width: Math.min(implicitWidth, parent.width - (letterCircle.visible ? letterCircle.width
+                                                                                 + letterCircle.anchors.leftMargin : 0))
             anchors.verticalCenter: parent.verticalCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             font.pixelSize: metrics.fontSizeMedium
         }
 

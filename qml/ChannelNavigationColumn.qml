@@ -24,6 +24,7 @@ Rectangle {
         color: colors.darkButton
 
         Image {
+            id: arrow
             anchors {
                 horizontalCenter: parent.horizontalCenter
                 top: parent.top
@@ -37,15 +38,17 @@ Rectangle {
             source: "img/common/white-arrow"
         }
 
+        // Centred under the arrow, clear of the screen's bottom edge.
         Text {
             id: label
             anchors {
                 left: parent.left
                 right: parent.right
+                top: arrow.bottom
                 bottom: parent.bottom
-                bottomMargin: metrics.marginMedium
             }
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             font.pixelSize: metrics.fontSizeSmall

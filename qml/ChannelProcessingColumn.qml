@@ -91,7 +91,7 @@ Item {
             objectName: "orderButton"
             visible: !column._isSolo
             width: parent.width
-            height: column._blockHeight
+            height: metrics.stripBlockHeightLarge
             iconSource: "img/common/eq_dyn_swap"
             color: column.dynamicsFirst ? colors.dynamics : colors.darkButton
             text: column.dynamicsFirst ? qsTr("Dynamics then EQ") + phrase.isTranslatable

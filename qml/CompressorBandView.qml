@@ -64,8 +64,17 @@ Item {
 
             Text {
                 required property int modelData
+                // Hidden while the threshold's value label is drawn over it.
+                readonly property bool covered: {
+                    const area = curve.handleArea
+                    const left = x - curve.x
+                    const top = y - curve.y
+                    return left < area.x + area.width && left + width > area.x
+                            && top < area.y + area.height && top + height > area.y
+                }
                 x: curve.x + curve.width - (curve.width / curve.minThreshold) * modelData - width - 5
                 y: curve.y + (curve.height / curve.minThreshold) * modelData - height - 5
+                visible: !covered
                 text: modelData
                 font.pixelSize: metrics.fontSizeSmall
                 color: colors.darkText
@@ -236,6 +245,8 @@ Item {
         Column {
             spacing: metrics.marginLarge
             anchors.bottom: parent.bottom
+            // Room for the gain slider's mid mark, drawn left of the slider.
+            rightPadding: gainMidMark.width
 
             CommonText {
                 text: qsTr("Knee") + phrase.isTranslatable
@@ -280,6 +291,7 @@ Item {
             }
 
             Text {
+                id: gainMidMark
                 anchors.right: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: "20"

@@ -13,6 +13,44 @@ Item {
     readonly property var _spill: channel ? channel.spillSelection : null
     readonly property bool _spillShown: window.showCGSpill && _spill !== null && uiModel.cgSpillModel === _spill
     readonly property bool _anySafe: channel !== null && channel.safeEnabled
+    // Bumped whenever the spill selection changes (edits and snapshot recalls), so the frames follow.
+    property int _spillRevision: 0
+    readonly property bool _viewShown: setupView !== null && (setupView.viewStatus === ViewStatus.Active
+                                                               || setupView.viewStatus === ViewStatus.Overlapped)
+
+    function isInSpill(member) {
+        return _spillRevision >= 0 && _spill !== null && member !== null && _spill.containsChannel(member)
+    }
+
+    function toggleSpillMember(member) {
+        if (!channel || !member)
+            return
+        if (channel.isSpillMember(member))
+            channel.removeSpillSelection(member)
+        else
+            channel.addSpillSelection(member)
+    }
+
+    function moveMember(fromIndex, toIndex) {
+        if (channel && fromIndex >= 0 && toIndex >= 0 && fromIndex !== toIndex)
+            channel.moveChannel(fromIndex, toIndex)
+    }
+
+    on_ViewShownChanged: {
+        if (!_viewShown)
+            spillEditModeEnabled = false
+    }
+
+    Connections {
+        target: body._spill
+        function onLengthChanged() { ++body._spillRevision }
+        function onMemberMoved() { ++body._spillRevision }
+    }
+
+    ControlGroupMemberEditor {
+        id: memberEditor
+        channel: body.channel
+    }
 
     function _confirmModeChange(text, mode) {
         const target = channel
@@ -28,6 +66,42 @@ Item {
             iconSource: "img/common/spill"
             enabled: body._spill !== null && body._spill.length > 0 && !body._spillShown
             onTriggered: window.toggleCgSpill(body.channel)
+        },
+        Action {
+            id: editAction
+            objectName: "editAction"
+            text: qsTr("Edit...") + phrase.isTranslatable
+            iconSource: "img/common/edit-list"
+            checkable: true
+            checked: body.spillEditModeEnabled
+            onTriggered: {
+                if (body.spillEditModeEnabled) {
+                    body.spillEditModeEnabled = false
+                    expanded = false
+                } else {
+                    expanded = !expanded
+                }
+                checked = Qt.binding(function() { return body.spillEditModeEnabled })
+            }
+            subActions: [
+                Action {
+                    objectName: "editMembersAction"
+                    text: qsTr("Members") + phrase.isTranslatable
+                    onTriggered: {
+                        editAction.expanded = false
+                        memberEditor.editMembers()
+                    }
+                },
+                Action {
+                    objectName: "editSpillAction"
+                    text: qsTr("Spill\nSelection") + phrase.isTranslatable
+                    enabled: body.channel !== null && body.channel.channelCount > 0
+                    onTriggered: {
+                        editAction.expanded = false
+                        body.spillEditModeEnabled = !body.spillEditModeEnabled
+                    }
+                }
+            ]
         },
         Action {
             text: qsTr("Safes") + phrase.isTranslatable
@@ -76,6 +150,8 @@ Item {
     }
 
     GridView {
+        id: members
+        objectName: "memberGrid"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: heading.bottom
@@ -84,14 +160,65 @@ Item {
         cellWidth: metrics.stripWidth
         cellHeight: metrics.outputBlockHeight
         clip: true
+        interactive: !body.spillEditModeEnabled
         model: body.channel ? body.channel.channelModel : null
-        delegate: OutputBlock {
-            width: metrics.stripWidth - metrics.stripMargin
-            channelObject: model.channel
-            shades: colors.selectedColors(model.channel ? model.channel.type : Orvenna.StripTypeEmpty)
-            border.width: 2
-            border.color: body._spill && model.channel && body._spill.containsChannel(model.channel)
-                          ? colors.cgChannel : "transparent"
+        delegate: DropArea {
+            id: cell
+
+            required property int index
+            required property var model
+            // The dragged block stays under the pointer when its cell moves to the new place.
+            property real _placedX: x
+            property real _placedY: y
+
+            width: members.cellWidth
+            height: members.cellHeight
+            z: memberBlock.dragged ? 1 : 0
+            keys: ["cgMember"]
+            onEntered: drag => body.moveMember(drag.source.memberIndex, cell.index)
+            onXChanged: {
+                if (memberBlock.dragged)
+                    memberBlock.x -= x - _placedX
+                _placedX = x
+            }
+            onYChanged: {
+                if (memberBlock.dragged)
+                    memberBlock.y -= y - _placedY
+                _placedY = y
+            }
+
+            OutputBlock {
+                id: memberBlock
+
+                readonly property int memberIndex: cell.index
+                readonly property bool dragged: dragArea.drag.active
+
+                objectName: "memberBlock" + cell.index
+                width: metrics.stripWidth - metrics.stripMargin
+                height: cell.height
+                channelObject: cell.model.channel
+                shades: colors.selectedColors(cell.model.channel ? cell.model.channel.type : Orvenna.StripTypeEmpty)
+                border.width: 2
+                border.color: body.isInSpill(cell.model.channel) ? colors.cgChannel : "transparent"
+                scale: !body.spillEditModeEnabled ? 1.0 : dragged ? 1.2 : 0.9
+                Drag.active: dragged
+                Drag.source: memberBlock
+                Drag.keys: ["cgMember"]
+                Drag.hotSpot.x: width / 2
+                Drag.hotSpot.y: height / 2
+
+                MouseArea {
+                    id: dragArea
+                    anchors.fill: parent
+                    enabled: body.spillEditModeEnabled
+                    drag.target: memberBlock
+                    onClicked: body.toggleSpillMember(cell.model.channel)
+                    onReleased: {
+                        memberBlock.x = 0
+                        memberBlock.y = 0
+                    }
+                }
+            }
         }
     }
 }

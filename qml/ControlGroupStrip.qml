@@ -12,59 +12,9 @@ ChannelStrip {
     readonly property bool spillShown: window.showCGSpill && channel !== null
                                        && uiModel.cgSpillModel === channel.spillSelection
 
-    // The picker edits the members; the two lists are applied when it is done.
-    property var _picker: null
-    property var _added: []
-    property var _removed: []
-
-    function editMembers() {
-        if (!channel)
-            return
-        const members = []
-        for (let i = 0; i < channel.channelModel.length; ++i)
-            members.push(channel.channelModel.channel(i))
-        _added = []
-        _removed = []
-        _picker = window.openChannelPicker(members, [channel],
-                                           [Orvenna.StripTypeSolo, Orvenna.StripTypeControlGroup], null, true)
-        if (!_picker)
-            return
-        _picker.itemPicked.connect(_picked)
-        _picker.itemRemoved.connect(_unpicked)
-        _picker.selectionDone.connect(_done)
-        _picker.closeView.connect(_forget)
-    }
-
-    function _picked(item) {
-        _removed = _removed.filter(function(c) { return c !== item })
-        if (_added.indexOf(item) < 0)
-            _added = _added.concat([item])
-    }
-
-    function _unpicked(item) {
-        _added = _added.filter(function(c) { return c !== item })
-        if (_removed.indexOf(item) < 0)
-            _removed = _removed.concat([item])
-    }
-
-    function _done() {
-        if (channel) {
-            channel.removeChannels(_removed)
-            channel.addChannels(_added)
-        }
-        _forget()
-    }
-
-    function _forget() {
-        if (_picker) {
-            _picker.itemPicked.disconnect(_picked)
-            _picker.itemRemoved.disconnect(_unpicked)
-            _picker.selectionDone.disconnect(_done)
-            _picker.closeView.disconnect(_forget)
-        }
-        _picker = null
-        _added = []
-        _removed = []
+    ControlGroupMemberEditor {
+        id: memberEditor
+        channel: strip.channel
     }
 
     Column {
@@ -157,7 +107,7 @@ ChannelStrip {
         safeEnabled: strip._safes !== null && strip._safes.controlGroupMembersSafeEnabled
         onDoubleClicked: {
             strip.selected()
-            strip.editMembers()
+            memberEditor.editMembers()
         }
         onPressAndHold: {
             strip.selected()

@@ -23,7 +23,8 @@ Item {
     property alias highlightReleaseSlider: releaseSlider.highlight
 
     readonly property real _handleSize: metrics.controlSizeMedium
-    readonly property real _rowHeight: height / 3
+    // A margin below the last row keeps its tick labels off the screen's bottom edge.
+    readonly property real _rowHeight: (height - metrics.marginLarge) / 3
 
     // The x of a time on the common axis across the whole width.
     function axisX(time) {

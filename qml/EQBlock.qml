@@ -16,6 +16,8 @@ StripBlock {
     property bool lpfEnabled: _passBand ? _passBand.lowPassEnabled : false
     property bool showHpfLabel: true
     readonly property bool _eqOn: eqObject ? eqObject.enabled : false
+    // The shade currentColor shows, as an index into shades.
+    readonly property int _currentShade: pressed || (selected && !active) ? 0 : active ? shade - 1 : shade
 
     // Ctrl+wheel: below 21 Hz the direction switches the high-pass, then the frequency moves by 5 % a step.
     function _changeHighPass(delta) {
@@ -47,9 +49,9 @@ StripBlock {
         graphModel: graphModel
         lineWidth: 3
         curveColor: root._eqOn ? colors.lightText : colors.lightGrey
-        fillColor: !root._eqOn ? root._shadeAt(root.shade)
+        fillColor: !root._eqOn ? root.currentColor
                    : root.showOverrideColor ? Qt.lighter(root.overrideColor, 2)
-                   : root._shadeAt(root.shade - 2)
+                   : root._shadeAt(root._currentShade - 2)
     }
 
     Row {

@@ -3,7 +3,7 @@ import orvenna 1.0
 import Tervane.Components 2.0
 import "javascript/EffectFunctions.js" as EffectFunctions
 
-// The delay's units, tap tempo, sliders and rotaries.
+// The delay's spectrum, units, tap tempo, sliders and rotaries.
 FXParameterPanel {
     id: panel
 
@@ -22,6 +22,14 @@ FXParameterPanel {
     function turnDelay(change) {
         if (effect)
             effect.delay = EffectFunctions.turnedDelay(effect.delay, change)
+    }
+
+    FXFrequencyPair {
+        objectName: "frequencyPair"
+        height: parent.height
+        frame: panel.frame
+        target: panel.effect
+        passBandColor: colors.delayView
     }
 
     Column {
@@ -65,17 +73,39 @@ FXParameterPanel {
         }
     }
 
-    FXParameterSlider {
-        objectName: "delaySlider"
+    FXLogarithmicParameterSlider {
+        id: delaySlider
         target: panel.effect
         parameter: "delay"
-        sliderMinValue: 0.01
-        sliderMaxValue: 5
+        minValue: 0.01
+        maxValue: 5
         minValueText: panel.delayText(0.01)
         maxValueText: panel.delayText(5)
+        // The handle shows the delay in the chosen unit.
+        handleComponent: Item {
+            width: metrics.controlSizeMedium
+            height: width
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: colors.lightText
+            }
+
+            Text {
+                objectName: "delayHandleText"
+                anchors.bottom: parent.top
+                anchors.bottomMargin: metrics.marginSmall
+                anchors.horizontalCenter: parent.horizontalCenter
+                font.pixelSize: metrics.fontSizeLarge
+                color: colors.lightText
+                text: panel.effect ? panel.delayText(panel.effect.delay) : ""
+            }
+        }
         highlight: panel.rotaries.rotary1Touched
     }
     FXParameterSlider {
+        id: feedbackSlider
         target: panel.effect
         parameter: "feedback"
         sliderMinValue: 0
@@ -85,6 +115,8 @@ FXParameterPanel {
         highlight: panel.rotaries.rotary2Touched
     }
     FXParameterSlider {
+        id: modulationRateSlider
+        highlight: panel.rotaries.rotary3Touched && !panel.rotaries.rotary3ControllingSecondary
         target: panel.effect
         parameter: "modulationRate"
         title: qsTr("Frequency") + phrase.isTranslatable
@@ -96,6 +128,8 @@ FXParameterPanel {
         enabled: panel.isStudioDelay
     }
     FXParameterSlider {
+        id: modulationDepthSlider
+        highlight: panel.rotaries.rotary3Touched && panel.rotaries.rotary3ControllingSecondary
         target: panel.effect
         parameter: "modulationDepth"
         title: qsTr("Depth") + phrase.isTranslatable
@@ -106,6 +140,7 @@ FXParameterPanel {
         enabled: panel.isStudioDelay
     }
     FXParameterSlider {
+        id: dryWetMixSlider
         target: panel.effect
         parameter: "dryWetMix"
         sliderMinValue: 0
@@ -117,6 +152,7 @@ FXParameterPanel {
 
     rotaries.rotaryIndicator1: Component {
         RotaryIndicator {
+            highlightPrimary: delaySlider.pressed
             objectName: "delayRotary"
             active: panel.rotariesActive
             color: colors.delayTime
@@ -128,16 +164,19 @@ FXParameterPanel {
     }
     rotaries.rotaryIndicator2: Component {
         RotaryIndicator {
+            highlightPrimary: feedbackSlider.pressed
             active: panel.rotariesActive
             color: colors.delayView
             primaryText: qsTr("Feedback") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.feedback * 100 : 0
+            primaryValue: panel.effect ? panel.effect.feedback : 0
             onPrimaryControlChanged: valueChange => panel.step("feedback", valueChange / 100)
         }
     }
     rotaries.rotaryIndicator3: Component {
         RotaryIndicator {
+            highlightSecondary: modulationDepthSlider.pressed
+            highlightPrimary: modulationRateSlider.pressed
             active: panel.rotariesActive && panel.isStudioDelay
             color: colors.delayView
             pressTogglesPrimaryAndSecondary: true
@@ -148,18 +187,19 @@ FXParameterPanel {
             primaryValue: panel.effect ? panel.effect.modulationRate : 0
             secondaryText: qsTr("Mod. depth") + phrase.isTranslatable
             secondaryUnit: Unit.Percent
-            secondaryValue: panel.effect ? panel.effect.modulationDepth * 100 : 0
+            secondaryValue: panel.effect ? panel.effect.modulationDepth : 0
             onPrimaryControlChanged: valueChange => panel.step("modulationRate", valueChange / 10)
             onSecondaryControlChanged: valueChange => panel.step("modulationDepth", valueChange / 100)
         }
     }
     rotaries.rotaryIndicator4: Component {
         RotaryIndicator {
+            highlightPrimary: dryWetMixSlider.pressed
             active: panel.rotariesActive
             color: colors.delayView
             primaryText: qsTr("Wet/Dry Mix") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.dryWetMix * 100 : 0
+            primaryValue: panel.effect ? panel.effect.dryWetMix : 0
             onPrimaryControlChanged: valueChange => panel.step("dryWetMix", valueChange / 100)
         }
     }

@@ -13,17 +13,21 @@ FXParameterPanel {
             effect[parameter] = effect[parameter] + effect[parameter] * 0.05 * change
     }
 
-    FXParameterSlider {
+    FXLogarithmicParameterSlider {
+        id: delaySlider
+        highlight: panel.rotaries.rotary1Touched
         target: panel.effect
         parameter: "delay"
         title: qsTr("Delay") + phrase.isTranslatable
-        sliderMinValue: 0.0001
-        sliderMaxValue: 0.020
+        minValue: 0.0001
+        maxValue: 0.020
         minValueText: "0.10ms"
         maxValueText: "20ms"
     }
 
     FXParameterSlider {
+        id: feedbackSlider
+        highlight: panel.rotaries.rotary2Touched
         target: panel.effect
         parameter: "feedback"
         title: qsTr("Feedback") + phrase.isTranslatable
@@ -34,6 +38,8 @@ FXParameterPanel {
     }
 
     FXParameterSlider {
+        id: modulationDepthSlider
+        highlight: panel.rotaries.rotary3Touched && !panel.rotaries.rotary3ControllingSecondary
         target: panel.effect
         parameter: "modulationDepth"
         title: qsTr("Depth") + phrase.isTranslatable
@@ -44,6 +50,8 @@ FXParameterPanel {
     }
 
     FXParameterSlider {
+        id: modulationRateSlider
+        highlight: panel.rotaries.rotary3Touched && panel.rotaries.rotary3ControllingSecondary
         target: panel.effect
         parameter: "modulationRate"
         title: qsTr("Frequency") + phrase.isTranslatable
@@ -51,9 +59,12 @@ FXParameterPanel {
         sliderMaxValue: 7
         minValueText: "0.01Hz"
         maxValueText: "7Hz"
+        valuePrecision: 2
     }
 
     FXParameterSlider {
+        id: dryWetMixSlider
+        highlight: panel.rotaries.rotary4Touched
         target: panel.effect
         parameter: "dryWetMix"
         title: qsTr("Dry/Wet Mix") + phrase.isTranslatable
@@ -65,28 +76,31 @@ FXParameterPanel {
 
     rotaries.rotaryIndicator2: Component {
         RotaryIndicator {
+            highlightPrimary: feedbackSlider.pressed
             active: panel.rotariesActive
             color: colors.delayView
             primaryText: qsTr("Feedback") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.feedback * 100 : 0
+            primaryValue: panel.effect ? panel.effect.feedback : 0
             onPrimaryControlChanged: valueChange => panel.step("feedback", valueChange / 100)
         }
     }
 
     rotaries.rotaryIndicator4: Component {
         RotaryIndicator {
+            highlightPrimary: dryWetMixSlider.pressed
             active: panel.rotariesActive
             color: colors.delayView
             primaryText: qsTr("Wet/Dry Mix") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.dryWetMix * 100 : 0
+            primaryValue: panel.effect ? panel.effect.dryWetMix : 0
             onPrimaryControlChanged: valueChange => panel.step("dryWetMix", valueChange / 100)
         }
     }
 
     rotaries.rotaryIndicator1: Component {
         RotaryIndicator {
+            highlightPrimary: delaySlider.pressed
             active: panel.rotariesActive
             color: colors.delayTime
             primaryText: qsTr("Delay") + phrase.isTranslatable
@@ -98,15 +112,18 @@ FXParameterPanel {
 
     rotaries.rotaryIndicator3: Component {
         RotaryIndicator {
+            highlightSecondary: modulationRateSlider.pressed
+            highlightPrimary: modulationDepthSlider.pressed
             active: panel.rotariesActive
             color: colors.delayMod
             pressTogglesPrimaryAndSecondary: true
             secondaryEnabled: true
             primaryText: qsTr("Mod. Depth") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.modulationDepth * 100 : 0
+            primaryValue: panel.effect ? panel.effect.modulationDepth : 0
             secondaryText: qsTr("Mod. Rate") + phrase.isTranslatable
             secondaryUnit: Unit.Frequency
+            secondaryValuePrecision: 2
             secondaryValue: panel.effect ? panel.effect.modulationRate : 0
             onPrimaryControlChanged: valueChange => panel.step("modulationDepth", valueChange / 100)
             onSecondaryControlChanged: valueChange => panel.step("modulationRate", valueChange / 50)

@@ -7,7 +7,11 @@ Slider {
 
     property var target: null
     property string parameter
+    // Counts such as the number of echoes are written as whole numbers.
+    property bool wholeNumbers: false
 
+    objectName: parameter + "Slider"
+    width: metrics.controlSizeExtraLarge + 2 * metrics.marginLarge
     height: parent ? parent.height : 0
     orientation: Qt.Vertical
 
@@ -18,7 +22,8 @@ Slider {
     }
 
     onValueChanged: {
-        if (pressed && target && target[parameter] !== value)
-            target[parameter] = value
+        const written = wholeNumbers ? Math.round(value) : value
+        if (pressed && target && target[parameter] !== written)
+            target[parameter] = written
     }
 }

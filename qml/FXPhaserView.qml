@@ -8,6 +8,8 @@ FXParameterPanel {
     titleColor: colors.delayView
 
     FXParameterSlider {
+        id: offsetSlider
+        highlight: panel.rotaries.rotary1Touched
         target: panel.effect
         parameter: "offset"
         title: qsTr("Centre") + phrase.isTranslatable
@@ -18,6 +20,8 @@ FXParameterPanel {
     }
 
     FXParameterSlider {
+        id: modulationRateSlider
+        highlight: panel.rotaries.rotary2Touched
         target: panel.effect
         parameter: "modulationRate"
         title: qsTr("Rate") + phrase.isTranslatable
@@ -25,9 +29,12 @@ FXParameterPanel {
         sliderMaxValue: 10
         minValueText: "0.05Hz"
         maxValueText: "10Hz"
+        valuePrecision: 2
     }
 
     FXParameterSlider {
+        id: feedbackSlider
+        highlight: panel.rotaries.rotary3Touched && panel.rotaries.rotary3ControllingSecondary
         target: panel.effect
         parameter: "feedback"
         title: qsTr("Feedback") + phrase.isTranslatable
@@ -38,6 +45,8 @@ FXParameterPanel {
     }
 
     FXParameterSlider {
+        id: modulationDepthSlider
+        highlight: panel.rotaries.rotary3Touched && !panel.rotaries.rotary3ControllingSecondary
         target: panel.effect
         parameter: "modulationDepth"
         title: qsTr("Depth") + phrase.isTranslatable
@@ -48,6 +57,8 @@ FXParameterPanel {
     }
 
     FXParameterSlider {
+        id: dryWetMixSlider
+        highlight: panel.rotaries.rotary4Touched && !panel.rotaries.rotary4ControllingSecondary
         target: panel.effect
         parameter: "dryWetMix"
         title: ""
@@ -59,17 +70,19 @@ FXParameterPanel {
 
     rotaries.rotaryIndicator1: Component {
         RotaryIndicator {
+            highlightPrimary: offsetSlider.pressed
             active: panel.rotariesActive
             color: colors.delayView
             primaryText: qsTr("Centre") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.offset * 100 : 0
+            primaryValue: panel.effect ? panel.effect.offset : 0
             onPrimaryControlChanged: valueChange => panel.step("offset", valueChange / 100)
         }
     }
 
     rotaries.rotaryIndicator2: Component {
         RotaryIndicator {
+            highlightPrimary: modulationRateSlider.pressed
             active: panel.rotariesActive
             color: colors.delayMod
             primaryText: qsTr("Mod. Rate") + phrase.isTranslatable
@@ -81,16 +94,18 @@ FXParameterPanel {
 
     rotaries.rotaryIndicator3: Component {
         RotaryIndicator {
+            highlightSecondary: feedbackSlider.pressed
+            highlightPrimary: modulationDepthSlider.pressed
             active: panel.rotariesActive
             color: colors.delayMod
             pressTogglesPrimaryAndSecondary: true
             secondaryEnabled: true
             primaryText: qsTr("Mod. Depth") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.modulationDepth * 100 : 0
+            primaryValue: panel.effect ? panel.effect.modulationDepth : 0
             secondaryText: qsTr("Feedback") + phrase.isTranslatable
             secondaryUnit: Unit.Percent
-            secondaryValue: panel.effect ? panel.effect.feedback * 100 : 0
+            secondaryValue: panel.effect ? panel.effect.feedback : 0
             onPrimaryControlChanged: valueChange => panel.step("modulationDepth", valueChange / 100)
             onSecondaryControlChanged: valueChange => panel.step("feedback", valueChange / 100)
         }
@@ -98,13 +113,14 @@ FXParameterPanel {
 
     rotaries.rotaryIndicator4: Component {
         RotaryIndicator {
+            highlightPrimary: dryWetMixSlider.pressed
             active: panel.rotariesActive
             color: colors.delayView
             pressTogglesPrimaryAndSecondary: true
             secondaryEnabled: true
             primaryText: qsTr("Wet/Dry Mix") + phrase.isTranslatable
             primaryUnit: Unit.Percent
-            primaryValue: panel.effect ? panel.effect.dryWetMix * 100 : 0
+            primaryValue: panel.effect ? panel.effect.dryWetMix : 0
             secondaryText: qsTr("Stages") + phrase.isTranslatable
             secondaryUnit: Unit.None
             secondaryValue: panel.effect ? panel.effect.stages : 0

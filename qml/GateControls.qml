@@ -44,6 +44,8 @@ Item {
 
         Spectrogram {
             anchors.fill: filterSlider
+            leftSpectrogram: uiModel.spectrumAnalyzerLeft
+            rightSpectrogram: panel.isStereo ? uiModel.spectrumAnalyzerRight : null
             minEnabledFrequency: panel.passbandObject ? panel.passbandObject.highPassFrequency : EqRange.MinFrequency
             maxEnabledFrequency: panel.passbandObject ? panel.passbandObject.lowPassFrequency : EqRange.MaxFrequency
         }

@@ -204,7 +204,8 @@ View {
             top: parent.top
             topMargin: metrics.marginTopRotary
         }
-        height: grid.height
+        // Ends where the spectrum area begins, so that the spectrogram never covers the indicators.
+        height: grid.height - metrics.marginTopRotary
         numberOfIndicators: 2
 
         rotaryIndicator1: Component {
@@ -241,6 +242,27 @@ View {
         }
     }
 
+    // The selected equaliser's output spectrum across the right screen, low bands on the left.
+    Item {
+        id: spectrumArea
+        objectName: "spectrumArea"
+        anchors {
+            top: grid.bottom
+            right: parent.right
+        }
+        width: Math.min(parent.width, settings.screenWidth)
+        height: metrics.controlSizeExtraLarge
+
+        Spectrogram {
+            objectName: "spectrogram"
+            leftSpectrogram: uiModel.spectrumAnalyzerLeft
+            anchors.centerIn: parent
+            width: parent.height
+            height: parent.width
+            rotation: 90
+        }
+    }
+
     ListView {
         id: faderList
         objectName: "faderList"
@@ -248,7 +270,7 @@ View {
         anchors {
             left: parent.left
             right: parent.right
-            top: grid.bottom
+            top: spectrumArea.bottom
             bottom: parent.bottom
         }
         orientation: ListView.Horizontal
@@ -313,6 +335,20 @@ View {
             Connections {
                 target: position.band
                 function onGainChanged() { fader.moveTo(position.band.gain) }
+            }
+
+            Meter {
+                objectName: "bandMeter"
+                anchors {
+                    right: parent.right
+                    top: fader.top
+                    bottom: fader.bottom
+                    margins: metrics.marginSmall
+                    // Clear of the next position's scale values, which sit on its left edge.
+                    rightMargin: metrics.marginLarge * 2
+                }
+                width: metrics.meterThicknessSmall
+                model: uiModel.spectrumAnalyzerLeft ? uiModel.spectrumAnalyzerLeft.itemAt(index) : null
             }
 
             Rectangle {

@@ -69,21 +69,24 @@ View {
     Column {
         id: slotColumn
 
-        x: metrics.marginLarge
+        // Room at the left edge for the captions, which are wider than their buttons.
+        x: metrics.marginExtraLarge * 2
         y: metrics.marginLarge
-        width: metrics.stripWidth * 2
+        width: metrics.stripWidth * 2 + metrics.marginExtraLarge
         spacing: metrics.marginMedium
 
-        Repeater {
-            model: 2
+        Row {
+            spacing: metrics.marginExtraLarge
 
-            ColorButton {
-                objectName: "slotButton" + index
-                width: slotColumn.width
-                height: metrics.controlSizeMedium
-                text: (index === 0 ? qsTr("Wrexa 1") : qsTr("Wrexa 2")) + phrase.isTranslatable
-                color: root.selectedWrexaSlot === index ? colors.darkGreen : colors.lightGrey
-                onClicked: root.selectedWrexaSlot = index
+            Repeater {
+                model: 2
+
+                ColorButton {
+                    objectName: "slotButton" + index
+                    text: (index === 0 ? qsTr("Wrexa 1") : qsTr("Wrexa 2")) + phrase.isTranslatable
+                    color: root.selectedWrexaSlot === index ? colors.darkGreen : colors.lightGrey
+                    onClicked: root.selectedWrexaSlot = index
+                }
             }
         }
 
@@ -119,12 +122,10 @@ View {
         }
 
         Row {
-            spacing: metrics.marginMedium
+            spacing: metrics.marginExtraLarge
 
             ColorButton {
                 objectName: "updateButton"
-                width: (slotColumn.width - metrics.marginMedium) / 2
-                height: metrics.controlSizeLarge
                 text: qsTr("Update Slot setup") + phrase.isTranslatable
                 onClicked: {
                     if (root.chosenCard)
@@ -134,8 +135,6 @@ View {
 
             ColorButton {
                 objectName: "emulationButton"
-                width: (slotColumn.width - metrics.marginMedium) / 2
-                height: metrics.controlSizeLarge
                 text: qsTr("Emulation") + phrase.isTranslatable
                 iconSource: root._emulating ? "qrc:///Tervane/components/img/checkmark"
                                             : "qrc:///Tervane/components/img/cross"

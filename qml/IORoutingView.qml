@@ -322,6 +322,34 @@ ChannelSubView {
     }
 
     Component {
+        id: danteControls
+        Column {
+            spacing: metrics.marginMedium
+            SocketControlModeControl {
+                port: view.selectedPort
+            }
+            SampleRateConversionControl {
+                port: view.selectedPort
+                wrexaCard: wrexaController.wrexaCardFor(view.selectedPort)
+            }
+        }
+    }
+
+    Component {
+        id: madiControls
+        Column {
+            spacing: metrics.marginMedium
+            SocketControlModeControl {
+                port: view.selectedPort
+            }
+            MadiSampleRateConversionControl {
+                port: view.selectedPort
+                wrexaCard: wrexaController.wrexaCardFor(view.selectedPort)
+            }
+        }
+    }
+
+    Component {
         id: rackWarning
         HosvarrackSamplerateMismatchWarning {}
     }
@@ -485,12 +513,21 @@ ChannelSubView {
                             if (!port)
                                 return null
                             switch (port.portDeviceType) {
+                            case Port.Tarnak:
+                                return operationModeControl
                             case Port.Dante6496:
+                                return danteControls
                             case Port.Madi:
                             case Port.MadiCat5:
-                                return socketControlMode
+                                return madiControls
                             }
                             return port.hasSocketControlMode ? socketControlMode : null
+                        }
+                        Component {
+                            id: operationModeControl
+                            WrexaCardOperationModeControl {
+                                port: view.selectedPort
+                            }
                         }
                     }
                     Loader {
@@ -575,8 +612,22 @@ ChannelSubView {
         anchors.top: parent.top
         width: metrics.stripWidth
         height: metrics.stripWidth * 4
-        active: !view._senderSelection
-        sourceComponent: ReceiverSocketRotaries {
+        sourceComponent: view._senderSelection ? senderRotaries : receiverRotaries
+    }
+
+    Component {
+        id: senderRotaries
+        SenderSocketRotaries {
+            audioReceiverObject: view.channel ? view.channel.inputSockets : null
+            insertObject: view.insertObject
+            senderSockets: view.channelSockets
+            routingViewActive: view.viewStatus === ViewStatus.Active
+        }
+    }
+
+    Component {
+        id: receiverRotaries
+        ReceiverSocketRotaries {
             insertObject: view.insertObject
             directOutObject: view.directOutObject
             routingViewActive: view.viewStatus === ViewStatus.Active

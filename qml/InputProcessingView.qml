@@ -217,6 +217,9 @@ ChannelSubView {
         Spectrogram {
             objectName: "spectrogram"
             anchors.fill: filterSlider
+            leftSpectrogram: uiModel.spectrumAnalyzerLeft
+            rightSpectrogram: root.channel && root.channel.isStereo ? uiModel.spectrumAnalyzerRight
+                                                                    : uiModel.spectrumAnalyzerLeft
             minEnabledFrequency: root._passBand && root._passBand.highPassEnabled
                                  ? root._passBand.highPassFrequency : EqRange.MinFrequency
             maxEnabledFrequency: root._passBand && root._passBand.lowPassEnabled

@@ -21,6 +21,9 @@ Item {
     readonly property var _source: insertObject ? insertObject.sendSource : null
     readonly property var _receiver: insertObject ? insertObject.returnReceiver : null
     readonly property real _blockHeight: metrics.stripBlockHeightSmall
+    readonly property bool _showsAutomixer: insertType === InsertType.PostInsert && channel !== null
+                                            && channel.type === Orvenna.StripTypeInput
+                                            && (automixer.mixerAEnabled || automixer.mixerBEnabled)
 
     // Opens a routing view with the remembered automatic routing, and remembers what the user picks there.
     function openRouting(title, type) {
@@ -70,7 +73,6 @@ Item {
             centerSocket: column._threeLegs && column._source ? (column._source.centerSocket || null) : null
             safe: column.isSafe
             trim: column.insertObject ? column.insertObject.sendTrim : 0
-            showTrim: true
             onClicked: column.openRouting(qsTr("Insert Send") + phrase.isTranslatable,
                                           column.insertType === InsertType.PostInsert ? RouteSelectionType.PostInsertSendRoute
                                                                                       : RouteSelectionType.PreInsertSendRoute)
@@ -96,7 +98,6 @@ Item {
             centerSocket: column._threeLegs && column._receiver ? (column._receiver.centerSocket || null) : null
             safe: column.isSafe
             trim: column.insertObject ? column.insertObject.returnTrim : 0
-            showTrim: true
             onClicked: column.openRouting(qsTr("Insert Return") + phrase.isTranslatable,
                                           column.insertType === InsertType.PostInsert ? RouteSelectionType.PostInsertReturnRoute
                                                                                       : RouteSelectionType.PreInsertReturnRoute)
@@ -111,6 +112,32 @@ Item {
             color: column._on && column.channel ? colors.channelColor(column.channel.type) : colors.darkButton
             text: column._on ? qsTr("Insert On") + phrase.isTranslatable : qsTr("Insert Off") + phrase.isTranslatable
             onClicked: column.insertObject.enabled = !column.insertObject.enabled
+        }
+    }
+
+    // Insert B of an input shows its automixer below, over the bottom margin (not in the implicit height).
+    Column {
+        objectName: "automixer"
+        anchors.top: content.bottom
+        anchors.topMargin: metrics.stripBlockSpacing
+        width: parent.width
+        spacing: metrics.stripBlockSpacing
+        visible: column._showsAutomixer
+
+        CommonText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: metrics.fontSizeSmall
+            color: column.textColor
+            text: qsTr("AMM") + phrase.isTranslatable
+        }
+
+        AutoMixerBlock {
+            objectName: "ammBlock"
+            width: parent.width
+            channel: column.channel
+            shades: column.shades
+            onClicked: window.openChannelAutoMixView()
         }
     }
 }

@@ -255,6 +255,7 @@ ChannelSubView {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
+                anchors.bottomMargin: metrics.marginLarge
                 height: window.rotaryControllableControlHeight
 
                 Spectrogram {

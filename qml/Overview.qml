@@ -172,8 +172,9 @@ View {
         if (!contentLoader.item || item.parent !== contentLoader.item.dragLayer)
             return
         _spillItemDragged = null
-        const target = item.Drag.target
         const action = item.Drag.active ? item.Drag.drop() : Qt.IgnoreAction
+        // Read after the drop: the drop delivers the last move first and may change the target.
+        const target = item.Drag.target
         item.dimmed = false
         if (action !== Qt.IgnoreAction && target && target.parksItems) {
             _park(item, target)
@@ -214,6 +215,9 @@ View {
         const parked = _parked
         _parked = []
         for (const item of parked) {
+            // An item whose slot went with its bank has nothing to go back to.
+            if (!item)
+                continue
             if (item.dragType !== OverviewDragType.SpillSetItem)
                 putBack(item)
             _settle(item)
@@ -332,6 +336,10 @@ View {
             readonly property Item dragLayer: dragLayer
             readonly property Item view: overview
             readonly property real editScale: overview.atLeastEdit ? 0.8 : 1.0
+            // Nothing to show or drop on under the banks: they may use the whole height.
+            readonly property bool nothingBelow: overview.mode === OverviewMode.None
+                                                 && uiModel.unusedChannels.length === 0
+                                                 && uiModel.pinnedChannels.length === 0
 
             OverviewBanks {
                 id: banks
@@ -339,8 +347,11 @@ View {
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: masterBank.left
-                anchors.bottom: overview.editingBanks ? parent.bottom : unassigned.top
-                anchors.bottomMargin: overview.editingBanks ? 0 : metrics.marginExtraLarge * 2
+                // Whole rows only, so no bank is cut at the bottom.
+                readonly property real space: overview.editingBanks || content.nothingBelow
+                                              ? content.height
+                                              : content.height - unassigned.height - metrics.marginExtraLarge * 2
+                height: Math.max(cellHeight, Math.floor((space + metrics.stripMargin) / cellHeight) * cellHeight)
                 scale: content.editScale
                 overview: content.view
                 model: overview.visible ? overview.bankModel : null

@@ -22,9 +22,11 @@ StripBlock {
 
     Column {
         objectName: "routeLines"
+        // The whole width, the lines kept to the right, so short routes are not elided.
         anchors {
-            left: parent.horizontalCenter
+            left: parent.left
             right: parent.right
+            leftMargin: metrics.stripMargin
             rightMargin: metrics.stripMargin
             verticalCenter: parent.verticalCenter
             verticalCenterOffset: block.showTrim ? -(trimIndicator.height + metrics.stripBlockSpacing) : 0
@@ -37,6 +39,7 @@ StripBlock {
                 width: parent.width
                 visible: block.linesShown[index]
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignRight
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.pixelSize: block.multiChannel && block.anyRoute

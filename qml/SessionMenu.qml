@@ -387,6 +387,7 @@ View {
         id: rightColumn
 
         anchors.right: parent.right
+        anchors.rightMargin: metrics.marginLarge
         anchors.bottom: parent.bottom
         width: metrics.stripWidth
 

@@ -22,6 +22,7 @@ Column {
         property alias caption: captionText.text
         property alias iconSource: icon.source
         property bool checked: false
+        readonly property color selectionColor: control._selectionColor
         signal clicked()
         spacing: metrics.marginExtraSmall
         MouseArea {
@@ -31,7 +32,7 @@ Column {
             Rectangle {
                 anchors.fill: parent
                 radius: metrics.radiusSmall
-                color: parent.parent.checked ? control._selectionColor : colors.darkButton
+                color: parent.parent.checked ? parent.parent.selectionColor : colors.darkButton
             }
             Image {
                 id: icon

@@ -127,7 +127,6 @@ Item {
                 leftSocket: column._recording ? column._recording.sendSource.leftSocket : null
                 rightSocket: column._recording ? column._recording.sendSource.rightSocket : null
                 trim: column._recording ? column._recording.sendTrim : 0
-                showTrim: true
                 onClicked: column._openRouting(qsTr("Recording Send Selection") + phrase.isTranslatable,
                                                RouteSelectionType.RecordingInsertSendRoute)
             }
@@ -146,7 +145,6 @@ Item {
                 leftSocket: column._recordingReturn ? column._recordingReturn.leftSocket : null
                 rightSocket: column._recordingReturn ? column._recordingReturn.rightSocket : null
                 trim: column._recording ? column._recording.returnTrim : 0
-                showTrim: true
                 onClicked: column._openRouting(qsTr("Recording Return Selection") + phrase.isTranslatable,
                                                RouteSelectionType.RecordingInsertReturnRoute)
             }

@@ -9,6 +9,10 @@ View {
 
     readonly property bool _available: consoleStatus.isConsole || consoleStatus.inDeveloperMode
 
+    function _rows(grid) {
+        return Math.ceil(grid.children.length / grid.columns)
+    }
+
     function _openTimeZoneChooser() {
         zoneChooser.target = viewStack.openView("TimeZoneSelectionMenu.qml", "Timezone", {})
     }
@@ -178,170 +182,193 @@ View {
         }
     }
 
-    Column {
-        anchors {
-            top: parent.top
-            topMargin: metrics.stripWidth / 4
-            left: parent.left
-            right: parent.right
-            leftMargin: metrics.stripWidth - metrics.menuItemSize / 2
-            rightMargin: metrics.stripWidth - metrics.menuItemSize / 2
-        }
-        spacing: metrics.stripMargin * 2
+    // A floating view ends above the strips' output blocks. Where that is too low for rows a quarter
+    // strip width apart (a desktop window's screens are lower than a console's), the rows close up to
+    // one strip margin, and the menu scrolls where even that does not fit.
+    Flickable {
+        id: flickable
+        objectName: "systemMenuFlickable"
 
-        CommonText {
-            width: parent.width
-            font.pixelSize: metrics.fontSizeLarge
-            elide: Text.ElideRight
-            text: qsTr("Software") + phrase.isTranslatable
-        }
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: content.y + content.height + metrics.stripMargin
 
-        Grid {
-            columns: 3
-            columnSpacing: metrics.stripWidth * 0.5
-            rowSpacing: metrics.stripWidth / 4
+        Column {
+            id: content
 
-            MenuItem {
-                objectName: "timeAndDateItem"
-                text: qsTr("Time And Date Settings") + phrase.isTranslatable
-                icon: "img/common/clock"
-                iconColor: colors.geqMenu
-                enabled: root._available
-                onClicked: viewStack.openView("TimeAndDateMenu.qml", "Date And Time", {})
+            readonly property int _rowCount: root._rows(softwareGrid) + root._rows(hardwareGrid)
+            readonly property real _heightWithoutRowSpacing: y + metrics.stripMargin
+                + softwareHeading.height + spacer.height + hardwareHeading.height
+                + (children.length - 1) * spacing + _rowCount * metrics.menuItemSize
+            readonly property real rowSpacing: Math.max(metrics.stripMargin, Math.min(metrics.stripWidth / 4,
+                (flickable.height - _heightWithoutRowSpacing) / (_rowCount - 2)))
+
+            x: metrics.stripWidth - metrics.menuItemSize / 2
+            y: metrics.stripWidth / 4
+            width: flickable.width - 2 * x
+            spacing: metrics.stripMargin * 2
+
+            CommonText {
+                id: softwareHeading
+                width: parent.width
+                font.pixelSize: metrics.fontSizeLarge
+                elide: Text.ElideRight
+                text: qsTr("Software") + phrase.isTranslatable
             }
 
-            MenuItem {
-                objectName: "timeZoneItem"
-                text: qsTr("Set Time Automatically") + phrase.isTranslatable
-                subText: (consoleStatus.hasAddress ? qsTr("From internet time server")
-                                                   : qsTr("Requires network connection")) + phrase.isTranslatable
-                subTextColor: consoleStatus.hasAddress ? colors.darkText : colors.darkRed
-                icon: "img/mainmenu/network"
-                iconColor: colors.geqMenu
-                enabled: (consoleStatus.isConsole && consoleStatus.hasAddress) || consoleStatus.inDeveloperMode
-                onClicked: root._openTimeZoneChooser()
-            }
+            Grid {
+                id: softwareGrid
+                columns: 3
+                columnSpacing: metrics.stripWidth * 0.5
+                rowSpacing: content.rowSpacing
 
-            MenuItem {
-                objectName: "backupItem"
-                text: qsTr("Backup Local Sessions") + phrase.isTranslatable
-                subText: (systemControl.fileCopying
-                          ? qsTr("A file copy is in progress (%1 %), press-and-hold to cancel").arg(systemControl.fileCopyProgress)
-                          : qsTr("Copy sessions to USB storage")) + phrase.isTranslatable
-                icon: "img/common/save"
-                iconColor: colors.updateSnapshot
-                enabled: root._available
-                onClicked: {
-                    if (!systemControl.fileCopying)
-                        viewStack.openView(backupConfirmDialog, "Copy User Partition Dialog", {}, false)
+                MenuItem {
+                    objectName: "timeAndDateItem"
+                    text: qsTr("Time And Date Settings") + phrase.isTranslatable
+                    icon: "img/common/clock"
+                    iconColor: colors.geqMenu
+                    enabled: root._available
+                    onClicked: viewStack.openView("TimeAndDateMenu.qml", "Date And Time", {})
                 }
-                onPressAndHold: {
-                    if (systemControl.fileCopying)
-                        systemControl.cancelFileCopy()
+
+                MenuItem {
+                    objectName: "timeZoneItem"
+                    text: qsTr("Set Time Automatically") + phrase.isTranslatable
+                    subText: (consoleStatus.hasAddress ? qsTr("From internet time server")
+                                                       : qsTr("Requires network connection")) + phrase.isTranslatable
+                    subTextColor: consoleStatus.hasAddress ? colors.darkText : colors.darkRed
+                    icon: "img/mainmenu/network"
+                    iconColor: colors.geqMenu
+                    enabled: (consoleStatus.isConsole && consoleStatus.hasAddress) || consoleStatus.inDeveloperMode
+                    onClicked: root._openTimeZoneChooser()
                 }
-            }
 
-            MenuItem {
-                objectName: "clearItem"
-                text: qsTr("Clear User Partition") + phrase.isTranslatable
-                subText: qsTr("You will be required to enter console serial number to continue") + phrase.isTranslatable
-                icon: "img/common/clear"
-                iconColor: colors.sessionMenu
-                enabled: root._available && !systemControl.fileCopying
-                onClicked: root._openClearDialog()
-            }
+                MenuItem {
+                    objectName: "backupItem"
+                    text: qsTr("Backup Local Sessions") + phrase.isTranslatable
+                    subText: (systemControl.fileCopying
+                              ? qsTr("A file copy is in progress (%1 %), press-and-hold to cancel").arg(systemControl.fileCopyProgress)
+                              : qsTr("Copy sessions to USB storage")) + phrase.isTranslatable
+                    icon: "img/common/save"
+                    iconColor: colors.updateSnapshot
+                    enabled: root._available
+                    onClicked: {
+                        if (!systemControl.fileCopying)
+                            viewStack.openView(backupConfirmDialog, "Copy User Partition Dialog", {}, false)
+                    }
+                    onPressAndHold: {
+                        if (systemControl.fileCopying)
+                            systemControl.cancelFileCopy()
+                    }
+                }
 
-            MenuItem {
-                objectName: "licencesItem"
-                text: qsTr("Licences") + phrase.isTranslatable
-                icon: "img/mainmenu/licences"
-                iconColor: colors.updateSnapshot
-                enabled: root._available
-                onClicked: viewStack.openView("LicencesView.qml", "Licences", {})
-            }
-        }
+                MenuItem {
+                    objectName: "clearItem"
+                    text: qsTr("Clear User Partition") + phrase.isTranslatable
+                    subText: qsTr("You will be required to enter console serial number to continue") + phrase.isTranslatable
+                    icon: "img/common/clear"
+                    iconColor: colors.sessionMenu
+                    enabled: root._available && !systemControl.fileCopying
+                    onClicked: root._openClearDialog()
+                }
 
-        Item {
-            width: 1
-            height: metrics.stripMargin
-        }
-
-        CommonText {
-            width: parent.width
-            font.pixelSize: metrics.fontSizeLarge
-            elide: Text.ElideRight
-            text: qsTr("Hardware") + phrase.isTranslatable
-        }
-
-        Grid {
-            columns: 3
-            columnSpacing: metrics.stripWidth * 0.5
-            rowSpacing: metrics.stripWidth / 4
-
-            MenuItem {
-                objectName: "wrexaItem"
-                text: qsTr("Wrexa Slots") + phrase.isTranslatable
-                icon: "img/routing/Wrexa"
-                iconColor: colors.wrexaMenu
-                enabled: root._available
-                onClicked: viewStack.openView("WrexaMenu.qml", "Wrexa Slots", {})
-
-                Loader {
-                    anchors { left: parent.left; bottom: parent.bottom }
-                    active: wrexaController.rackUpdating
-                    sourceComponent: active ? systemWarningIconComponent : null
+                MenuItem {
+                    objectName: "licencesItem"
+                    text: qsTr("Licences") + phrase.isTranslatable
+                    icon: "img/mainmenu/licences"
+                    iconColor: colors.updateSnapshot
+                    enabled: root._available
+                    onClicked: viewStack.openView("LicencesView.qml", "Licences", {})
                 }
             }
 
-            MenuItem {
-                objectName: "calibrateItem"
-                text: qsTr("Recalibrate Faders") + phrase.isTranslatable
-                subText: (Surface.isCalibrating ? qsTr("Calibrating...") : qsTr("Requires 30+ seconds")) + phrase.isTranslatable
-                icon: "img/mainmenu/restart"
-                iconColor: colors.prefsMenu
-                enabled: root._available && !Surface.isCalibrating
-                onClicked: viewStack.openView(calibrateDialog, "Calibrate", {}, false)
+            Item {
+                id: spacer
+                width: 1
+                height: metrics.stripMargin
             }
 
-            MenuItem {
-                objectName: "omblermadiItem"
-                text: (systemControl.omblermadiUpdating ? qsTr("Programming Ombler MADI")
-                                                        : qsTr("Reprogramme Ombler MADI")) + phrase.isTranslatable
-                icon: "img/common/usb"
-                iconColor: colors.snapshotColumn
-                enabled: !systemControl.omblermadiUpdating && consoleStatus.isConsole
-                onClicked: systemControl.flashOmblermadi()
+            CommonText {
+                id: hardwareHeading
+                width: parent.width
+                font.pixelSize: metrics.fontSizeLarge
+                elide: Text.ElideRight
+                text: qsTr("Hardware") + phrase.isTranslatable
             }
 
-            MenuItem {
-                objectName: "nameItem"
-                text: qsTr("Set Console Name") + phrase.isTranslatable
-                subText: consoleStatus.isConsole ? qsTr("Currently '%1'").arg(consoleStatus.name) + phrase.isTranslatable : ""
-                icon: "img/common/star-on"
-                iconColor: colors.systemMenu
-                enabled: root._available
-                onClicked: root._openNameDialog()
-            }
+            Grid {
+                id: hardwareGrid
+                columns: 3
+                columnSpacing: metrics.stripWidth * 0.5
+                rowSpacing: content.rowSpacing
 
-            MenuItem {
-                objectName: "addressItem"
-                text: qsTr("Set IP address manually") + phrase.isTranslatable
-                subText: consoleStatus.hasAddress ? consoleStatus.ipAddress : qsTr("No IP address") + phrase.isTranslatable
-                subTextColor: consoleStatus.hasAddress ? colors.darkGreen : colors.darkRed
-                icon: "img/mainmenu/network"
-                iconColor: colors.matrixMenu
-                enabled: root._available
-                onClicked: root._openAddressDialog()
-            }
+                MenuItem {
+                    objectName: "wrexaItem"
+                    text: qsTr("Wrexa Slots") + phrase.isTranslatable
+                    icon: "img/routing/Wrexa"
+                    iconColor: colors.wrexaMenu
+                    enabled: root._available
+                    onClicked: viewStack.openView("WrexaMenu.qml", "Wrexa Slots", {})
 
-            MenuItem {
-                objectName: "dhcpItem"
-                text: qsTr("DHCP Renew") + phrase.isTranslatable
-                subText: qsTr("Attempt to acquire address") + phrase.isTranslatable
-                icon: "img/mainmenu/network"
-                iconColor: colors.matrixMenu
-                enabled: consoleStatus.isConsole
-                onClicked: systemControl.dhcpRenew()
+                    Loader {
+                        anchors { left: parent.left; bottom: parent.bottom }
+                        active: wrexaController.rackUpdating
+                        sourceComponent: active ? systemWarningIconComponent : null
+                    }
+                }
+
+                MenuItem {
+                    objectName: "calibrateItem"
+                    text: qsTr("Recalibrate Faders") + phrase.isTranslatable
+                    subText: (Surface.isCalibrating ? qsTr("Calibrating...") : qsTr("Requires 30+ seconds")) + phrase.isTranslatable
+                    icon: "img/mainmenu/restart"
+                    iconColor: colors.prefsMenu
+                    enabled: root._available && !Surface.isCalibrating
+                    onClicked: viewStack.openView(calibrateDialog, "Calibrate", {}, false)
+                }
+
+                MenuItem {
+                    objectName: "omblermadiItem"
+                    text: (systemControl.omblermadiUpdating ? qsTr("Programming Ombler MADI")
+                                                            : qsTr("Reprogramme Ombler MADI")) + phrase.isTranslatable
+                    icon: "img/common/usb"
+                    iconColor: colors.snapshotColumn
+                    enabled: !systemControl.omblermadiUpdating && consoleStatus.isConsole
+                    onClicked: systemControl.flashOmblermadi()
+                }
+
+                MenuItem {
+                    objectName: "nameItem"
+                    text: qsTr("Set Console Name") + phrase.isTranslatable
+                    subText: consoleStatus.isConsole ? qsTr("Currently '%1'").arg(consoleStatus.name) + phrase.isTranslatable : ""
+                    icon: "img/common/star-on"
+                    iconColor: colors.systemMenu
+                    enabled: root._available
+                    onClicked: root._openNameDialog()
+                }
+
+                MenuItem {
+                    objectName: "addressItem"
+                    text: qsTr("Set IP address manually") + phrase.isTranslatable
+                    subText: consoleStatus.hasAddress ? consoleStatus.ipAddress : qsTr("No IP address") + phrase.isTranslatable
+                    subTextColor: consoleStatus.hasAddress ? colors.darkGreen : colors.darkRed
+                    icon: "img/mainmenu/network"
+                    iconColor: colors.matrixMenu
+                    enabled: root._available
+                    onClicked: root._openAddressDialog()
+                }
+
+                MenuItem {
+                    objectName: "dhcpItem"
+                    text: qsTr("DHCP Renew") + phrase.isTranslatable
+                    subText: qsTr("Attempt to acquire address") + phrase.isTranslatable
+                    icon: "img/mainmenu/network"
+                    iconColor: colors.matrixMenu
+                    enabled: consoleStatus.isConsole
+                    onClicked: systemControl.dhcpRenew()
+                }
             }
         }
     }

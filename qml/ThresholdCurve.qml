@@ -10,6 +10,9 @@ DynamicsCurve {
     property var band: null
     property bool highlightHandle: false
     readonly property bool handlePressed: dragArea.pressed
+    // Where the handle and its value label are drawn, in the curve's coordinates.
+    readonly property rect handleArea: Qt.rect(handle.x + handle.childrenRect.x, handle.y + handle.childrenRect.y,
+                                               handle.childrenRect.width, handle.childrenRect.height)
     // The area that takes the drags; the curve by default, the panel can give a larger one.
     property Item dragSurface: curve
 

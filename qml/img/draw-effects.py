@@ -48,6 +48,20 @@ icon("fx/chorus", """
  stroke-width="4" stroke-linecap="round"/>
 """)
 
+# Echoes rising in level.
+icon("fx/ramp_up", """
+<path d="M6 56 L58 8 V56 Z" fill="W" opacity="0.35"/>
+<path d="M6 56 L58 8" fill="none" stroke="W" stroke-width="4" stroke-linecap="round"/>
+""")
+
+# Echoes at one level.
+icon("fx/blocks", """
+<rect x="6" y="24" width="10" height="32" rx="2" fill="W"/>
+<rect x="20" y="24" width="10" height="32" rx="2" fill="W"/>
+<rect x="34" y="24" width="10" height="32" rx="2" fill="W"/>
+<rect x="48" y="24" width="10" height="32" rx="2" fill="W"/>
+""")
+
 # An arrow turning back.
 icon("common/undo", """
 <path d="M20 24 H40 A14 14 0 0 1 40 52 H24" fill="none" stroke="W" stroke-width="5"

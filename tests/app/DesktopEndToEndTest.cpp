@@ -8,11 +8,16 @@
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
 #include "ui/channels/Channel.h"
+#include "ui/channels/ChannelList.h"
 #include "ui/channels/Console.h"
+#include "ui/channels/Equaliser.h"
 #include "ui/channels/Session.h"
+#include "ui/channels/Snapshot.h"
+#include "ui/io/ConsoleMetrics.h"
 #include "ui/io/Preferences.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +27,11 @@
 #include <sqlite3.h>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,55 +72,154 @@ void dragToTopOf(QQuickWindow *window, QQuickItem *grip, QQuickItem *track)
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(start.x(), top), 5);
 }
 
-// The program as a user runs it, on a real X display: the menu shortcut shows the software
-// surface, its master fader moves the master channel, and the quit shortcut stores the move.
-TEST(EndToEnd, TheToolWindowsMasterFaderSetsTheMasterAndQuitStoresIt)
+// Runs xdotool with the arguments on the display of the test, keeping the event loop going.
+bool xdotool(const QStringList &arguments)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs a real X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
-    DatabaseTest::TemporarySessionDirectory folder;
-    QString autosave;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForStarted())
+        return false;
+    AppTest::settleUntil([&] { return process.state() == QProcess::NotRunning; });
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// One of the sizes the program ships to its views ("metrics" in QML).
+int metric(const char *name)
+{
+    return ConsoleMetrics::instance()->property(name).toInt();
+}
+
+// The centre of input 1's equaliser block in the console screens: the first strip of layer 0 on the
+// left screen, below the top bar and the input block.
+QPointF inputOnesEqBlockCentre()
+{
+    const int topBar = metric("macroBarHeight") + metric("stripMargin");
+    const int inputBlock = metric("stripBlockHeightLarge") + metric("stripBlockSpacing");
+    return {metric("stripWidth") / 2.0, topBar + inputBlock + metric("stripBlockHeightSmall") / 2.0};
+}
+
+// The program as a user starts it on a real X display, in the temporary folders of the test, with its
+// start-up session loaded and its window shown.
+class EndToEnd : public testing::Test
+{
+protected:
+    void SetUp() override
     {
-        auto &application = *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance());
-        UserInterface::Program program(application, {});
-        ASSERT_TRUE(program.start());
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs a real X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+        m_program = std::make_unique<UserInterface::Program>(application(), UserInterface::Program::Seams{});
+        ASSERT_TRUE(m_program->start());
         qSetMessagePattern(QString());
-        autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
-        UserInterface::DependencyResolver &root = program.resolver();
-        ASSERT_TRUE(root.consoleStatus()->inDeveloperMode()) << "start the test with --developer";
-        OrvennaCore::ISession *session = root.coreConsole(&application)->session();
+        m_autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
+        OrvennaCore::ISession *session = root().coreConsole(&application())->session();
         ASSERT_TRUE(AppTest::settleUntil([&] { return !session->isSessionLoading(); }));
-
-        auto *window = qobject_cast<QQuickWindow *>(program.qmlEngine()->rootObjects().first());
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->requestActivate();
-        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
-        QQuickWindow *tools = nullptr;
-        ASSERT_TRUE(
-            AppTest::settleUntil([&] { return (tools = visibleWindowTitled("Worksurface controls")); }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(tools));
-
-        auto *fader = itemNamed(tools->contentItem(), QStringLiteral("masterFader"));
-        ASSERT_TRUE(fader);
-        auto *grip = itemNamed(fader, QStringLiteral("handle"));
-        ASSERT_TRUE(grip);
-        dragToTopOf(tools, grip, fader);
-
-        auto *uiSession = qobject_cast<UserInterface::Session *>(root.uiConsole(&application)->session());
-        ASSERT_TRUE(uiSession);
-        UserInterface::Channel *master = uiSession->preferences()->masterFaderChannel();
-        ASSERT_TRUE(master);
-        EXPECT_TRUE(AppTest::settleUntil([&] { return qFuzzyCompare(master->faderGain(), 10.0f); }))
-            << master->faderGain();
-
-        QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
-        EXPECT_EQ(program.exec(), 0);
+        m_window = qobject_cast<QQuickWindow *>(m_program->qmlEngine()->rootObjects().first());
+        ASSERT_TRUE(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
     }
-    EXPECT_DOUBLE_EQ(storedDouble(autosave, "SELECT gain FROM Channel WHERE type = 3 AND snapshotId = "
-                                            "(SELECT id FROM Snapshot WHERE number = 1)"),
+
+    static UserInterface::ConsoleApplication &application()
+    {
+        return *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance());
+    }
+    UserInterface::DependencyResolver &root() const { return m_program->resolver(); }
+    UserInterface::Session *uiSession() const
+    {
+        return qobject_cast<UserInterface::Session *>(root().uiConsole(&application())->session());
+    }
+
+    // Runs the event loop until the program quits, then takes the program down; its exit code.
+    int runUntilQuit()
+    {
+        const int code = m_program->exec();
+        m_program.reset();
+        return code;
+    }
+
+    DatabaseTest::TemporarySessionDirectory m_folder;
+    std::unique_ptr<UserInterface::Program> m_program;
+    QString m_autosave;
+    QQuickWindow *m_window = nullptr;
+};
+
+// The menu shortcut shows the software surface, its master fader moves the master channel, and the
+// quit shortcut stores the move.
+TEST_F(EndToEnd, TheToolWindowsMasterFaderSetsTheMasterAndQuitStoresIt)
+{
+    ASSERT_TRUE(root().consoleStatus()->inDeveloperMode()) << "start the test with --developer";
+    m_window->requestActivate();
+    QTest::keyClick(m_window, Qt::Key_W, Qt::ControlModifier);
+    QQuickWindow *tools = nullptr;
+    ASSERT_TRUE(AppTest::settleUntil([&] { return (tools = visibleWindowTitled("Worksurface controls")); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tools));
+
+    auto *fader = itemNamed(tools->contentItem(), QStringLiteral("masterFader"));
+    ASSERT_TRUE(fader);
+    auto *grip = itemNamed(fader, QStringLiteral("handle"));
+    ASSERT_TRUE(grip);
+    dragToTopOf(tools, grip, fader);
+
+    ASSERT_TRUE(uiSession());
+    UserInterface::Channel *master = uiSession()->preferences()->masterFaderChannel();
+    ASSERT_TRUE(master);
+    EXPECT_TRUE(AppTest::settleUntil([&] { return qFuzzyCompare(master->faderGain(), 10.0f); }))
+        << master->faderGain();
+
+    QQuickWindow *window = m_window;
+    QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
+    EXPECT_EQ(runUntilQuit(), 0);
+    EXPECT_DOUBLE_EQ(storedDouble(m_autosave, "SELECT gain FROM Channel WHERE type = 3 AND snapshotId = "
+                                              "(SELECT id FROM Snapshot WHERE number = 1)"),
                      10.0);
-    EXPECT_DOUBLE_EQ(storedDouble(autosave, "SELECT crashRecovery FROM Session"), 0.0);
+    EXPECT_DOUBLE_EQ(storedDouble(m_autosave, "SELECT crashRecovery FROM Session"), 0.0);
+}
+
+// Through the X server as a user's mouse: "1" shows the left screen, a right click on input 1's
+// equaliser block, found from the metrics, turns its equaliser over, and SIGTERM ends the program with
+// the change in the autosave.
+TEST_F(EndToEnd, ARightClickOnInputOnesEqBlockTurnsItsEqualiserOverAndSigtermStoresIt)
+{
+    QQuickItem *console = AppTest::consoleWindow(m_window->contentItem());
+    ASSERT_TRUE(console);
+    QQuickItem *stack = itemNamed(console, QStringLiteral("viewStack"));
+    ASSERT_TRUE(stack);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return stack->property("channelViewLoaded").toBool(); }));
+    QQuickItem *bank = itemNamed(console, QStringLiteral("bank0"));
+    QQuickItem *strip = bank ? itemNamed(bank, QStringLiteral("strip0")) : nullptr;
+    QQuickItem *block = strip ? itemNamed(strip, QStringLiteral("eqBlock")) : nullptr;
+    ASSERT_TRUE(block) << "no equaliser block in the first strip of layer 0";
+    auto *input = qobject_cast<UserInterface::Channel *>(strip->property("channel").value<QObject *>());
+    ASSERT_TRUE(input);
+    ASSERT_EQ(input, uiSession()->channels()->firstInputChannel());
+
+    const QString row =
+        QStringLiteral("SELECT enabled FROM Equaliser WHERE channelType = 0 AND channelNumber = %1"
+                       " AND snapshotId = (SELECT id FROM Snapshot WHERE number = %2)")
+            .arg(input->channelNumber())
+            .arg(uiSession()->currentSnapshot()->indexInSession());
+    const double fresh = storedDouble(m_autosave, row.toUtf8().constData());
+    ASSERT_TRUE(fresh == 0 || fresh == 1) << "no Equaliser row of input 1 in the fresh autosave: " << fresh;
+    ASSERT_EQ(input->eq()->enabled(), fresh == 1);
+
+    m_window->requestActivate();
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
+    ASSERT_TRUE(xdotool({"key", "1"})) << "xdotool failed (scripts/install-deps installs it)";
+    ASSERT_TRUE(AppTest::settleUntil([&] { return console->mapToScene(QPointF()).x() == 0; }))
+        << "the left screen does not show";
+
+    const QPointF inScene = console->mapToScene(inputOnesEqBlockCentre());
+    ASSERT_TRUE(QRectF(block->mapToScene(QPointF()), block->size()).contains(inScene))
+        << "the metrics do not place input 1's equaliser block where it is drawn";
+    const QPoint onScreen = m_window->mapToGlobal(inScene.toPoint());
+    ASSERT_TRUE(xdotool(
+        {"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "3"}));
+    EXPECT_TRUE(AppTest::settleUntil([&] { return input->eq()->enabled() != (fresh == 1); }));
+
+    QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+    EXPECT_EQ(runUntilQuit(), 0);
+    EXPECT_EQ(storedDouble(m_autosave, row.toUtf8().constData()), fresh == 1 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(storedDouble(m_autosave, "SELECT crashRecovery FROM Session"), 0.0);
 }
 
 } // namespace

@@ -17,6 +17,17 @@ inline QQuickItem *itemNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// The console window (Window.qml) below root, root included.
+inline QQuickItem *consoleWindow(QQuickItem *root)
+{
+    if (QString::fromLatin1(root->metaObject()->className()).startsWith(QLatin1String("Window_QMLTYPE")))
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = consoleWindow(child))
+            return found;
+    return nullptr;
+}
+
 // The first menu entry below root whose text is text.
 inline QObject *menuItem(QObject *root, const QString &text)
 {

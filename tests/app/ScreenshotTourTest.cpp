@@ -5,6 +5,7 @@
 #include "tests/app/ProgramRun.h"
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
+#include "ui/io/ConsoleMetrics.h"
 #include "ui/io/DesktopSettings.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -25,16 +28,6 @@ namespace {
 
 using AppTest::itemNamed;
 
-QQuickItem *consoleWindow(QQuickItem *root)
-{
-    if (QString::fromLatin1(root->metaObject()->className()).startsWith(QLatin1String("Window_QMLTYPE")))
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = consoleWindow(child))
-            return found;
-    return nullptr;
-}
-
 // How many colours an image holds, up to two: one colour means nothing was drawn.
 bool holdsSeveralColours(const QImage &image)
 {
@@ -46,14 +39,29 @@ bool holdsSeveralColours(const QImage &image)
     return false;
 }
 
+// Runs a QML expression in the console window's own context (that of its ids), as its files run theirs.
+QVariant evaluate(QQuickItem *console, const QString &expression)
+{
+    QQmlExpression run(qmlContext(itemNamed(console, QStringLiteral("viewStack"))), console, expression);
+    const QVariant result = run.evaluate();
+    if (run.hasError())
+        ADD_FAILURE() << run.error().toString().toStdString();
+    return result;
+}
+
+// A stop of the tour: a picture of the whole screen, or of the console screens in the window.
 struct Stop
 {
     const char *name;
     std::function<void()> bringUp;
+    // The view on top of the stack once it is up; none for the shell's own stops.
+    const char *viewName = nullptr;
 };
 
-// The program as a user sees it on a real X display, one picture of the whole screen per main view:
-// each picture is saved under PELMORA_SCREENSHOT_DIR and must show more than one colour.
+// The program as a user sees it on a real X display, in a window wide enough for both console
+// screens: the shell's stops as pictures of the whole screen, each main view as a picture of the
+// console screens (1280 x 800 each). Pictures are saved under PELMORA_SCREENSHOT_DIR and must show more
+// than one colour.
 TEST(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
 {
     const QString folder = qEnvironmentVariable("PELMORA_SCREENSHOT_DIR");
@@ -71,46 +79,100 @@ TEST(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
     auto *window = qobject_cast<QQuickWindow *>(program.qmlEngine()->rootObjects().first());
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QQuickItem *console = consoleWindow(window->contentItem());
+    QQuickItem *console = AppTest::consoleWindow(window->contentItem());
     ASSERT_TRUE(console);
-    QQuickItem *stack = itemNamed(console, QStringLiteral("viewStack"));
-    ASSERT_TRUE(stack);
-
-    const auto call = [](QObject *target, const char *function, QVariantList arguments = {}) {
-        QVariant result;
-        switch (arguments.size()) {
-        case 0:
-            QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result));
-            break;
-        default:
-            QMetaObject::invokeMethod(
-                target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, arguments.value(0)),
-                Q_ARG(QVariant, arguments.value(1)), Q_ARG(QVariant, arguments.value(2)),
-                Q_ARG(QVariant, arguments.value(3)));
-        }
-        return result;
+    ASSERT_TRUE(itemNamed(console, QStringLiteral("viewStack")));
+    Orvenna::UI::DesktopSettings &settings = *root.desktopSettings(&application);
+    const auto consoleScreens = [&settings] {
+        return QSize(settings.screenWidth() * settings.numberOfScreens(), settings.screenHeight());
     };
-    const auto openOnStack = [&](const char *file, const char *name) {
-        call(stack, "popAll");
+    // Wide enough for every console screen and the control strip.
+    const auto showAllScreens = [&] {
+        window->resize(consoleScreens().width() + ConsoleMetrics::instance()->property("stripWidth").toInt(),
+                       consoleScreens().height());
+    };
+    showAllScreens();
+
+    const auto run = [console](const char *expression) {
+        evaluate(console, QString::fromLatin1(expression));
+    };
+    const auto topViewName = [console] { return evaluate(console, "viewStack.topViewName()").toString(); };
+    const auto openOnStack = [&](const char *opening) {
+        run("viewStack.popAll()");
         QTest::qWait(100);
-        call(stack, "openView", {QString::fromLatin1(file), QString::fromLatin1(name), QVariantMap(), false});
+        run(opening);
+    };
+    // Views of a channel open for input 1, as a click on one of its blocks opens them.
+    const auto openForInputOne = [&](const char *opening) {
+        openOnStack("uiModel.selectChannel(uiModel.session.channels.firstInputChannel())");
+        run(opening);
+    };
+    // Views the channel setup opens from its top bar or its blocks.
+    const auto openFromChannelSetup = [&](const std::function<void(QQuickItem *)> &opening) {
+        openForInputOne("window.openChannelSetupView()");
+        ASSERT_TRUE(AppTest::settleUntil([&] { return topViewName() == QLatin1String("Channel Setup"); }));
+        opening(evaluate(console, "viewStack.topView()").value<QQuickItem *>());
+    };
+    // As its top bar does when the action's button is clicked.
+    const auto triggerAction = [&](const char *text) {
+        openFromChannelSetup([&](QQuickItem *) {
+            const QVariant index =
+                evaluate(console, QStringLiteral("(function() {"
+                                                 "    const actions = viewStack.topBarItem.topBarActions;"
+                                                 "    for (let i = 0; i < actions.length; ++i) {"
+                                                 "        if (actions[i].text === \"%1\") {"
+                                                 "            actions[i].trigger();"
+                                                 "            return i;"
+                                                 "        }"
+                                                 "    }"
+                                                 "    return -1;"
+                                                 "})()")
+                                      .arg(QLatin1String(text)));
+            EXPECT_GE(index.toInt(), 0) << "no top-bar action " << text;
+        });
     };
     const Stop stops[] = {
         {"start", [] {}},
-        {"main-menu", [&] { call(console, "openMainMenu"); }},
-        {"system-menu", [&] { openOnStack("SystemMenu.qml", "System Menu"); }},
-        {"developer-menu", [&] { openOnStack("DeveloperMenu.qml", "Developer Menu"); }},
-        {"diagnostics", [&] { openOnStack("DiagnosticsMenu.qml", "Diagnostics"); }},
-        {"text-dialog", [&] { openOnStack("TextInputDialog.qml", "Text Input"); }},
-        {"file-browser", [&] { openOnStack("FileBrowser.qml", "File Browser"); }},
-        {"lock-screen",
+        {"main-menu", [&] { run("window.openMainMenu()"); }},
+        {"system-menu", [&] { openOnStack("viewStack.openView(\"SystemMenu.qml\", \"System\", {})"); }},
+        {"developer-menu", [&] { openOnStack("window.openDeveloperMenu()"); }},
+        {"diagnostics",
+         [&] { openOnStack("viewStack.openView(\"DiagnosticsMenu.qml\", \"Diagnostics\", {})"); }},
+        {"text-dialog",
+         [&] { openOnStack("viewStack.openView(\"TextInputDialog.qml\", \"Text Input\", {}, false)"); }},
+        {"file-browser",
+         [&] { openOnStack("viewStack.openView(\"FileBrowser.qml\", \"File Browser\", {}, false)"); }},
+        {"channel-setup", [&] { openForInputOne("window.openChannelSetupView()"); }, "Channel Setup"},
+        {"overview", [&] { openOnStack("window.toggleOverview()"); }, "Overview"},
+        {"equaliser", [&] { openForInputOne("window.openEqView()"); }, "Equaliser"},
+        {"dynamics", [&] { openForInputOne("window.openMultiDynamicsView()"); }, "Dynamics 1"},
+        {"fx-rack", [&] { openOnStack("window.openFXView()"); }, "FX Rack"},
+        {"session", [&] { openOnStack("window.openSessionMenu()"); }, "Session"},
+        {"presets", [&] { triggerAction("Presets"); }, "Presets"},
+        {"copy", [&] { triggerAction("Copy Channel"); }, "Copy Channel"},
+        {"safes", [&] { triggerAction("Safes"); }, "Channel Safe Setup"},
+        {"io-editor", [&] { openOnStack("window.openIOSetupMenu()"); }, "I/O Editor"},
+        {"routing-input-selection",
          [&] {
-             call(stack, "popAll");
-             call(console, "lockConsole");
-         }},
+             openFromChannelSetup([](QQuickItem *setup) {
+                 QQuickItem *source = itemNamed(setup, QStringLiteral("inputSourceBlock"));
+                 ASSERT_TRUE(source);
+                 QMetaObject::invokeMethod(source, "clicked", Q_ARG(QVariant, QVariant()));
+             });
+         },
+         "Input Selection"},
+        {"preferences", [&] { openOnStack("viewStack.openView(\"PreferencesMenu.qml\", \"Preferences\")"); },
+         "Preferences"},
+        {"amm", [&] { openOnStack("window.openAutoMixerView()"); }, "AMM"},
+        {"wrexa-slots", [&] { openOnStack("viewStack.openView(\"WrexaMenu.qml\", \"Wrexa Slots\", {})"); },
+         "Wrexa Slots"},
+        {"graphic-eq", [&] { openOnStack("window.openGEQView()"); }, "Graphic EQs"},
+        {"matrix", [&] { openOnStack("window.openMatrixView()"); }, "Matrix"},
+        {"macros", [&] { openOnStack("window.openMacroView()"); }, "Macros"},
+        {"lock-screen", [&] { openOnStack("window.lockConsole()"); }},
         {"tool-window",
          [&] {
-             call(console, "lockConsole");
+             run("window.lockConsole()");
              window->requestActivate();
              QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
              // Without a window manager the tool window would cover the main one.
@@ -121,15 +183,22 @@ TEST(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
         {"qesk-mode",
          [&] {
              QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
-             root.desktopSettings(&application)->setConsoleType(Orvenna::UI::IConsoleSettings::TervaneQesk);
+             settings.setConsoleType(Orvenna::UI::IConsoleSettings::TervaneQesk);
+             showAllScreens();
          }},
     };
     QScreen *screen = QGuiApplication::primaryScreen();
     for (const Stop &stop : stops) {
         stop.bringUp();
+        if (stop.viewName) {
+            EXPECT_TRUE(AppTest::settleUntil([&] { return topViewName() == QLatin1String(stop.viewName); }))
+                << stop.name << ": " << topViewName().toStdString() << " on top";
+        }
         // Time for opening animations, then one more frame.
         QTest::qWait(1200);
-        const QImage picture = screen->grabWindow(0).toImage();
+        const QRect area = stop.viewName ? QRect(window->position(), consoleScreens()) : QRect(0, 0, -1, -1);
+        const QImage picture =
+            screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
         const QString file = QDir(folder).filePath(QString::fromLatin1(stop.name) + QLatin1String(".png"));
         EXPECT_TRUE(picture.save(file)) << file.toStdString();
         EXPECT_TRUE(holdsSeveralColours(picture)) << stop.name;

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Orvenna.Components 1.0
 import orvenna 1.0
 import Tervane.Components 2.0
 
@@ -471,6 +472,14 @@ Item {
             const item = makeBlock(input)
             mouseWheel(item, item.width / 2, item.height / 2, 0, data.delta, Qt.NoButton, data.modifiers)
             compare(input.channelAutomixer.automixerWeight, data.expected)
+        }
+
+        function test_shareMeterIsThePaintedShareMeter() {
+            const item = makeBlock(input)
+            const meter = findChild(item, "shareBar")
+            compare(meter.meterType, Meter.ShareMeter)
+            compare(meter.model, input.channelAutomixer.shareMeter)
+            verify(!meter.drawPeak)
         }
 
         function test_followsTheWeight() {

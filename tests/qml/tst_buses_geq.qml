@@ -205,6 +205,20 @@ Item {
             verify(!items.itemAt(items.count - 1).safeEnabled)
         }
 
+        function test_spectrumOnTheRightScreenAndBandMeters() {
+            const area = findChild(view, "spectrumArea")
+            compare(area.x + area.width, view.width)
+            compare(area.width, Math.min(view.width, settings.screenWidth))
+            const spectrogram = findChild(area, "spectrogram")
+            compare(spectrogram.rotation, 90)
+            compare(spectrogram.height, area.width)
+            const analyser = uiModel.spectrumAnalyzerLeft
+            compare(spectrogram.leftSpectrogram, analyser)
+            compare(spectrogram.rightSpectrogram, null)
+            compare(findChild(positionAt(0), "bandMeter").model, analyser.itemAt(0))
+            compare(findChild(positionAt(7), "bandMeter").model, analyser.itemAt(7))
+        }
+
         function test_flattenTheSelected() {
             const selected = view.selectedItem
             band(selected, 5).gain = 3

@@ -411,6 +411,10 @@ Item {
             create("ControlStrip.qml", {channel: channel, width: 120, height: 700})
             create("SmallOutputBlock.qml", {name: channel ? channel.name : "", width: 120, height: 60,
                                             meterObject: channel && channel.output ? channel.output.meter : null})
+            create("EQBlock.qml", {eqObject: channel ? channel.eq : null, width: 120})
+            create("AutoMixerBlock.qml", {channel: channel, width: 120})
+            create("InsertColumn.qml", {channel: channel, insertType: InsertType.PostInsert,
+                                        insertObject: channel ? channel.postInsert : null})
             wait(0)
         }
     }

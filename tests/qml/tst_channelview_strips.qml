@@ -74,6 +74,8 @@ Item {
             prefs.soloOpensCgSpill = false
             prefs.soloAssignsAuxesToFaders = false
             prefs.soloSelectsChannel = false
+            automixer.mixerAEnabled = false
+            automixer.mixerBEnabled = false
             soloChannel.clearSolos()
             uiModel.selectChannel(null)
             win.currentLayer = 0
@@ -338,6 +340,58 @@ Item {
             const block = findChild(delegateAt(0, 2), "outputBlock")
             mouseWheel(block, block.width / 2, block.height / 2, 0, 120)
             compare(channel.faderGain, old)
+        }
+
+        function test_automixerBlockOnInputsWhileAMixerIsOn_data() {
+            return [
+                {tag: "both off", a: false, b: false, shown: false},
+                {tag: "A on", a: true, b: false, shown: true},
+                {tag: "B on", a: false, b: true, shown: true}
+            ]
+        }
+
+        function test_automixerBlockOnInputsWhileAMixerIsOn(data) {
+            automixer.mixerAEnabled = data.a
+            automixer.mixerBEnabled = data.b
+            const inputBlock = findChild(delegateAt(0, 2), "ammBlock")
+            compare(inputBlock.visible, data.shown)
+            compare(inputBlock.channel, input(3))
+            const aux = slotOf(Orvenna.StripTypeAux)
+            verify(!findChild(delegateAt(aux.bank, aux.slot), "ammBlock").visible, "only inputs have one")
+        }
+
+        function test_automixerBlockOpensTheChannelsView() {
+            automixer.mixerAEnabled = true
+            const block = findChild(delegateAt(0, 2), "ammBlock")
+            tryVerify(function() { return block.width > 0 && block.height > 0 }, 2000)
+            mouseClick(block)
+            compare(uiModel.currentSelection, input(3))
+            const stack = findChild(win, "viewStack")
+            compare(stack.topViewName(), "Channel AMM Setup")
+            stack.popAll()
+        }
+
+        function test_automixerBlockPressAndHoldSelectsItsBlockType() {
+            automixer.mixerAEnabled = true
+            const block = findChild(delegateAt(0, 2), "ammBlock")
+            tryVerify(function() { return block.width > 0 && block.height > 0 }, 2000)
+            uiModel.selectChannel(input(3))
+            block.pressAndHold(null)
+            compare(findChild(win, "channelContent").selectedBlockType, StripBlockType.AmmBlock)
+            verify(block.showOverrideColor)
+            compare(block.currentColor, colors.ammBlockLed)
+            win.clearSelectedChannelBlock()
+            verify(!block.showOverrideColor)
+        }
+
+        function test_hiddenBlocksKeepTheAutomixer() {
+            automixer.mixerAEnabled = true
+            const delegate = delegateAt(0, 2)
+            delegate.hideBlocks = true
+            verify(!findChild(delegate, "inputBlock").parent.visible, "the processing blocks hide")
+            verify(findChild(delegate, "ammBlock").visible)
+            verify(findChild(delegate, "outputBlock").visible)
+            delegate.hideBlocks = false
         }
 
         function test_namesWithMarkupShowLiterally() {

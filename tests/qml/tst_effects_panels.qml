@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import orvenna 1.0
+import Orvenna.Ranges 1.0
 import Tervane.Components 2.0
 
 // The effect parameter panels inside the real effect frame, opened from the rack of the console window.
@@ -96,6 +97,8 @@ Item {
             slot.delay.delay = data.delay
             slot.delay.unit = data.unit
             compare(frame.panel.delayText(slot.delay.delay), data.text)
+            compare(findChild(frame.panel, "delayHandleText").text, data.text)
+            compare(findChild(frame.panel, "indicatorLoader1").item.primarySuffixText, data.text)
             verify(findChild(frame.panel, "unitButton" + data.unit).checked)
         }
 
@@ -170,6 +173,241 @@ Item {
             slot.enhancer.lowListenEnabled = true
             stack.closeView(frame)
             tryVerify(function() { return !slot.enhancer.highListenEnabled && !slot.enhancer.lowListenEnabled })
+        }
+
+        function input(number) { return uiModel.banks.bankAt(0).channelAt(number - 1) }
+
+        // Drags a handle of a dual slider vertically by `distance` in steps; `whilePressed` runs before release.
+        function dragHandle(frame, handle, distance, whilePressed) {
+            const start = handle.mapToItem(frame, handle.width / 2, handle.height / 2)
+            mousePress(frame, start.x, start.y)
+            for (let step = 1; step <= 5; ++step)
+                mouseMove(frame, start.x, start.y + distance * step / 5)
+            whilePressed()
+            mouseRelease(frame, start.x, start.y + distance)
+        }
+
+        function test_frequencyPairs_data() {
+            return [
+                {tag: "reverb", type: Effect.Reverb_LargeHall},
+                {tag: "delay", type: Effect.Delay_StereoDelay},
+                {tag: "stereo thicken", type: Effect.StereoThicken},
+                {tag: "ten tap", type: Effect.TenTapDelay}
+            ]
+        }
+
+        // The spectrum's enabled range follows the pass band; each handle writes whole hertz outwards.
+        function test_frequencyPairs(data) {
+            const frame = openPanel(data.type)
+            const effect = slot.currentEffect
+            effect.highPassFrequency = 100
+            effect.lowPassFrequency = 8000
+            const pair = findChild(frame.panel, "frequencyPair")
+            const spectrogram = findChild(pair, "spectrogram")
+            compare(spectrogram.minEnabledFrequency, 100)
+            compare(spectrogram.maxEnabledFrequency, 8000)
+            const slider = findChild(pair, "frequencySlider")
+            compare(slider.minimumValue, 20)
+            compare(slider.maximumValue, 20000)
+            dragHandle(frame, findChild(slider, "lowHandle"), -40, function() {
+                verify(slider.lowValue > 100, "the low handle moved up: " + slider.lowValue)
+                compare(effect.highPassFrequency, Math.floor(slider.lowValue))
+            })
+            verify(effect.highPassFrequency > 100)
+            dragHandle(frame, findChild(slider, "highHandle"), 40, function() {
+                verify(slider.highValue < 8000, "the high handle moved down: " + slider.highValue)
+                compare(effect.lowPassFrequency, Math.ceil(slider.highValue))
+            })
+            verify(effect.lowPassFrequency < 8000)
+            compare(spectrogram.maxEnabledFrequency, effect.lowPassFrequency)
+        }
+
+        function test_spectrumAnalysersBySide_data() {
+            return [
+                {tag: "reverb, nothing routed: each side the other's", type: Effect.Reverb_LargeHall,
+                 routeLeft: false, left: "right", right: "left"},
+                {tag: "reverb, left routed", type: Effect.Reverb_LargeHall, routeLeft: true, left: "left", right: "left"},
+                {tag: "enhancer, left routed", type: Effect.Enhancer, routeLeft: true, left: "left", right: "left"},
+                {tag: "stereo thicken, mono: left only", type: Effect.StereoThicken, routeLeft: true,
+                 left: "left", right: "none"},
+                {tag: "ten tap, nothing routed", type: Effect.TenTapDelay, routeLeft: false, left: "left", right: "none"}
+            ]
+        }
+
+        function test_spectrumAnalysersBySide(data) {
+            const analysers = {left: uiModel.spectrumAnalyzerLeft, right: uiModel.spectrumAnalyzerRight, none: null}
+            const receiver = slot.audioReceiver
+            if (data.routeLeft)
+                receiver.leftSocket.setAudioSource(input(1).postInsert.sendSource.leftSocket)
+            const frame = openPanel(data.type)
+            compare(receiver.leftSocket.isRouted, data.routeLeft)
+            verify(!frame.isStereo)
+            const pair = findChild(frame.panel, "frequencyPair")
+            compare(pair.leftAnalyser, analysers[data.left])
+            compare(pair.rightAnalyser, analysers[data.right])
+            compare(pair.spectrogram.leftSpectrogram, analysers[data.left])
+            compare(pair.spectrogram.rightSpectrogram, analysers[data.right])
+            receiver.leftSocket.setAudioSource(null)
+        }
+
+        // An open reverb's left half changes analyser as its left input is routed and unrouted.
+        function test_spectrogramFollowsTheRouting() {
+            const receiver = slot.audioReceiver
+            const spectrogram = findChild(openPanel(Effect.Reverb_LargeHall), "frequencyPair").spectrogram
+            compare(spectrogram.leftSpectrogram, uiModel.spectrumAnalyzerRight)
+            receiver.leftSocket.setAudioSource(input(1).postInsert.sendSource.leftSocket)
+            tryCompare(spectrogram, "leftSpectrogram", uiModel.spectrumAnalyzerLeft)
+            receiver.leftSocket.setAudioSource(null)
+            tryCompare(spectrogram, "leftSpectrogram", uiModel.spectrumAnalyzerRight)
+        }
+
+        function test_reverbDiagramFollowsAndDragsTheDecay() {
+            const frame = openPanel(Effect.Reverb_LargeHall)
+            const reverb = slot.reverb
+            reverb.decay = 1.5
+            reverb.preDelay = 0.1
+            reverb.earlyReflections = -20
+            const diagram = findChild(frame.panel, "reverbDiagram")
+            fuzzyCompare(diagram.reverbTime, 1500, 0.5)
+            fuzzyCompare(diagram.preDelay, 100, 0.5)
+            fuzzyCompare(diagram.earlyReflections, EffectRange.MinEarlyReflections + 20, 0.01)
+            verify(Qt.colorEqual(diagram.reverbTimeColor, colors.reverbTime))
+            verify(Qt.colorEqual(diagram.preDelayTimeColor, colors.reverbDelay))
+            compare(diagram.height, 2 * frame.panel.rotaries.indicatorHeight)
+            compare(findChild(frame.panel, "timeLabel0").text, "0 s")
+            compare(findChild(frame.panel, "timeLabel4").text, "4 s")
+            const connector = findChild(frame.panel, "lowConnector")
+            compare(connector.x + connector.width, diagram.x)
+
+            const grab = diagram.reverbTimeX
+            mousePress(diagram, grab, diagram.height / 2)
+            for (let step = 1; step <= 4; ++step)
+                mouseMove(diagram, grab + 10 * step, diagram.height / 2)
+            verify(diagram.draggingActive)
+            mouseRelease(diagram, grab + 40, diagram.height / 2)
+            verify(reverb.decay > 1.5, "dragging right lengthens the decay: " + reverb.decay)
+            fuzzyCompare(reverb.decay * 1000, diagram.reverbTime, 1)
+        }
+
+        // The percent formatter scales by 100 itself: the rotaries hand it the fraction.
+        function test_percentRotariesTakeTheFraction_data() {
+            return [
+                {tag: "reverb mix", type: Effect.Reverb_LargeHall, rotary: 4, parameter: "dryWetMix"},
+                {tag: "delay feedback", type: Effect.Delay_StudioDelay, rotary: 2, parameter: "feedback"},
+                {tag: "enhancer drive", type: Effect.Enhancer, rotary: 1, parameter: "highDrive"},
+                {tag: "phaser centre", type: Effect.Phaser, rotary: 1, parameter: "offset"}
+            ]
+        }
+
+        function test_percentRotariesTakeTheFraction(data) {
+            const frame = openPanel(data.type)
+            slot.currentEffect[data.parameter] = 0.25
+            const indicator = findChild(frame.panel, "indicatorLoader" + data.rotary).item
+            compare(indicator.primaryUnit, Unit.Percent)
+            fuzzyCompare(indicator.primaryValue, 0.25, 1e-6)
+        }
+
+        function test_delaySliderIsLogarithmic() {
+            const frame = openPanel(Effect.Delay_StudioDelay)
+            const delay = slot.delay
+            delay.delay = Math.sqrt(0.01 * 5)
+            const slider = findChild(frame.panel, "delaySlider")
+            const groove = findChild(slider, "groove")
+            const handle = findChild(slider, "handle")
+            const grooveMiddle = groove.mapToItem(frame, 0, groove.height / 2).y
+            const handleMiddle = handle.mapToItem(frame, 0, handle.height / 2).y
+            verify(Math.abs(grooveMiddle - handleMiddle) < 2, "the geometric mean sits mid-way: "
+                   + handleMiddle + " against " + grooveMiddle)
+            const before = delay.delay
+            const start = handle.mapToItem(frame, handle.width / 2, handle.height / 2)
+            mousePress(frame, start.x, start.y)
+            for (let step = 1; step <= 5; ++step)
+                mouseMove(frame, start.x, start.y - 8 * step)
+            mouseRelease(frame, start.x, start.y - 40)
+            verify(delay.delay > before, "dragging up lengthens the delay: " + delay.delay)
+            fuzzyCompare(slider.value, delay.delay, 1e-4)
+        }
+
+        function test_slidersAndRotariesHighlightEachOther_data() {
+            return [
+                {tag: "chorus depth", type: Effect.Chorus_Vocal, slider: "leftModulationDepthSlider", rotary: 2},
+                {tag: "flanger delay", type: Effect.Flanger, slider: "delaySlider", rotary: 1},
+                {tag: "enhancer crunch", type: Effect.Enhancer, slider: "midDriveSlider", rotary: 3},
+                {tag: "reverb mix", type: Effect.Reverb_LargeHall, slider: "dryWetMixSlider", rotary: 4}
+            ]
+        }
+
+        function test_slidersAndRotariesHighlightEachOther(data) {
+            const frame = openPanel(data.type)
+            const slider = findChild(frame.panel, data.slider)
+            const rotary = findChild(frame.panel, "indicatorLoader" + data.rotary).item
+            verify(!slider.highlight && !rotary.highlightPrimary)
+            mousePress(rotary)
+            verify(slider.highlight, "touching the rotary highlights its slider")
+            mouseRelease(rotary)
+            const handle = findChild(slider, "handle")
+            mousePress(handle)
+            verify(rotary.highlightPrimary, "pressing the slider highlights its rotary")
+            mouseRelease(handle)
+            verify(!rotary.highlightPrimary)
+        }
+
+        function test_delayRotaryNamesTheGlobalTap_data() {
+            return [
+                {tag: "delay, own tempo", type: Effect.Delay_StudioDelay, global: false, text: "Delay"},
+                {tag: "delay, global", type: Effect.Delay_StudioDelay, global: true, text: "Global tap"},
+                {tag: "ten tap, global", type: Effect.TenTapDelay, global: true, text: "Global tap"}
+            ]
+        }
+
+        function test_delayRotaryNamesTheGlobalTap(data) {
+            const frame = openPanel(data.type)
+            slot.currentEffect.globalTapTempoEnabled = data.global
+            compare(findChild(frame.panel, "indicatorLoader1").item.primaryText, data.text)
+            slot.currentEffect.globalTapTempoEnabled = false
+        }
+
+        function test_enhancerListensToOneBandAtATime() {
+            const frame = openPanel(Effect.Enhancer)
+            const enhancer = slot.enhancer
+            const high = findChild(frame.panel, "listenButton_highListenEnabled")
+            const mid = findChild(frame.panel, "listenButton_midListenEnabled")
+            const spectrogram = findChild(frame.panel, "spectrogram")
+            verify(!spectrogram.midRangeActive && !spectrogram.highRangeActive && !spectrogram.lowRangeActive)
+            mouseClick(high)
+            verify(enhancer.highListenEnabled)
+            verify(high.checked)
+            verify(spectrogram.highRangeActive)
+            mouseClick(mid)
+            verify(enhancer.midListenEnabled)
+            verify(!enhancer.highListenEnabled, "switching mid on switches high off")
+            verify(!high.checked && mid.checked)
+            verify(spectrogram.midRangeActive && !spectrogram.highRangeActive)
+            mouseClick(mid)
+            verify(!enhancer.midListenEnabled)
+            verify(!enhancer.highListenEnabled && !enhancer.lowListenEnabled)
+        }
+
+        function test_enhancerBandsAreSetUnrounded() {
+            const frame = openPanel(Effect.Enhancer)
+            const enhancer = slot.enhancer
+            const pair = findChild(frame.panel, "frequencyPair")
+            const slider = findChild(pair, "frequencySlider")
+            compare(slider.minimumValue, 15)
+            verify(findChild(pair, "spectrogram").ignoreEnabledFrequencies)
+            const before = enhancer.midFrequency
+            dragHandle(frame, findChild(slider, "lowHandle"), -30, function() {
+                verify(Math.abs(slider.lowValue - before) > 1, "the low handle moved")
+                fuzzyCompare(enhancer.midFrequency, slider.lowValue, 0.01)
+            })
+        }
+
+        function test_enhancerFlagsClearWhenCovered() {
+            const frame = openPanel(Effect.Enhancer)
+            slot.enhancer.midListenEnabled = true
+            win.openGEQView()
+            tryCompare(frame, "viewStatus", ViewStatus.Hidden)
+            verify(!slot.enhancer.midListenEnabled)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import orvenna 1.0
 
 // The strip's EQ block over the first input's real equaliser.
 Item {
@@ -7,6 +8,42 @@ Item {
 
     width: 400
     height: 400
+
+    // Reads back what the renderer drew for an item: grabbed, copied into an image, drawn on a canvas.
+    Canvas {
+        id: pixelReader
+
+        function pixels(item) {
+            let grabbed = false
+            item.grabToImage(function(result) {
+                grabImage.source = result.url
+                grabbed = true
+            })
+            eqBlock.tryVerify(function() { return grabbed }, 2000, "the item is grabbed")
+            const context = getContext("2d")
+            context.clearRect(0, 0, width, height)
+            context.drawImage(grabImage, 0, 0)
+            const data = context.getImageData(0, 0, item.width, item.height).data
+            return {
+                pixel: function(x, y) {
+                    const i = (Math.round(y) * item.width + Math.round(x)) * 4
+                    return Qt.rgba(data[i] / 255, data[i + 1] / 255, data[i + 2] / 255, data[i + 3] / 255)
+                }
+            }
+        }
+
+        x: 200
+        width: 200
+        height: 200
+        renderTarget: Canvas.Image
+
+        Image {
+            id: grabImage
+            asynchronous: false
+            cache: false
+            visible: false
+        }
+    }
 
     TestCase {
         id: eqBlock
@@ -19,6 +56,61 @@ Item {
         function cleanup() {
             passBand.highPassEnabled = false
             passBand.highPassFrequency = 20
+            channel.eq.reset()
+            channel.eq.enabled = false
+        }
+
+        function near(colour, expected) {
+            return Math.abs(colour.r - expected.r) < 0.15 && Math.abs(colour.g - expected.g) < 0.15
+                    && Math.abs(colour.b - expected.b) < 0.15
+        }
+
+        function distance(a, b) {
+            return Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b)
+        }
+
+        // Whether a pixel nearer the curve's colour than the fill's lies within two pixels of y in column x
+        // (the thin curve is smoothed into its neighbours).
+        function curveAt(image, x, y, colour, fill) {
+            for (let dy = -2; dy <= 2; ++dy) {
+                const pixel = image.pixel(x, y + dy)
+                if (distance(pixel, colour) < distance(pixel, fill))
+                    return true
+            }
+            return false
+        }
+
+        function test_theCurveIsDrawn_data() {
+            return [
+                {tag: "flat and on", enabled: true, gain: 0},
+                {tag: "flat and off", enabled: false, gain: 0},
+                {tag: "band 1 raised by 12 dB", enabled: true, gain: 12}
+            ]
+        }
+
+        // Drawn by the software renderer as the tests run: the graph must not need OpenGL.
+        function test_theCurveIsDrawn(data) {
+            channel.eq.enabled = data.enabled
+            const band = channel.eq.bands.at(1)
+            band.gain = data.gain
+            const block = createBlock(channel.eq)
+            block.shades = colors.selectedColors(Orvenna.StripTypeInput)
+            block.shade = 3
+            const graph = findChild(block, "eqGraph")
+            compare(graph.width, block.width)
+            compare(graph.height, block.height)
+            const model = graph.graphModel
+            compare(model.eqModel, channel.eq)
+            const curveColour = data.enabled ? colors.lightText : colors.lightGrey
+            const x = Math.round(model.xCoordinateForFrequency(band.frequency, graph.width, 50000, 8))
+            const y = model.yCoordinateForGain(data.gain, graph.height, 22, -22)
+            const fill = graph.fillColor
+            tryVerify(function() { return curveAt(pixelReader.pixels(block), x, y, curveColour, fill) }, 2000,
+                      "the curve passes through (" + x + ", " + y + ")")
+            const image = pixelReader.pixels(block)
+            verify(!curveAt(image, x, y - 8, curveColour, fill), "nothing of the curve above it")
+            verify(near(image.pixel(x, graph.height - 3), fill), "the fill below it")
+            verify(curveAt(image, 2, graph.height / 2, curveColour, fill), "the far left is flat")
         }
 
         function createBlock(eq) {
@@ -73,6 +165,30 @@ Item {
             compare(label.parent.visible, data.shown)
             block.showHpfLabel = false
             verify(!label.parent.visible)
+        }
+
+        function test_fillFollowsTheBlocksLook_data() {
+            const shades = colors.selectedColors(Orvenna.StripTypeInput)
+            return [
+                {tag: "on", enabled: true, fill: shades[1]},
+                {tag: "on, active", enabled: true, active: true, fill: shades[0]},
+                {tag: "on, override", enabled: true, override: true, fill: Qt.lighter(colors.eqBlockLed, 2)},
+                {tag: "off", enabled: false, fill: shades[3]},
+                {tag: "off, active", enabled: false, active: true, fill: shades[2]},
+                {tag: "off, override", enabled: false, override: true, fill: colors.eqBlockLed}
+            ]
+        }
+
+        function test_fillFollowsTheBlocksLook(data) {
+            channel.eq.enabled = data.enabled
+            const block = createBlock(channel.eq)
+            block.shades = colors.selectedColors(Orvenna.StripTypeInput)
+            block.shade = 3
+            block.active = !!data.active
+            block.overrideColor = colors.eqBlockLed
+            block.showOverrideColor = !!data.override
+            compare(findChild(block, "eqGraph").fillColor, data.fill)
+            compare(findChild(block, "eqGraph").curveColor, data.enabled ? colors.lightText : colors.lightGrey)
         }
 
         function test_marksFollowTheBlock() {

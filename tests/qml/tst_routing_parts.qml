@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import orvenna 1.0
 
-// The routing view's socket button, overwrite dialog, ripple panel and device names.
+// The routing view's socket button, overwrite dialog, device names, port control mode and sender rotaries.
 Item {
     id: root
 
@@ -106,10 +106,37 @@ Item {
             const receive = findChild(control, "receiveButton")
             verify(full.checked)
             verify(!receive.checked)
+            verify(Qt.colorEqual(full.selectionColor, colors.mediumGrey))
+            verify(Qt.colorEqual(receive.selectionColor, colors.mediumGrey))
             const mode = port.socketControlMode
-            control.setMode(Port.ReadOnly)
+            mouseClick(receive, receive.width / 2, metrics.controlSizeExtraLarge / 2)
             compare(port.socketControlMode, mode)
             verify(full.checked)
+            verify(!receive.checked)
+            mouseClick(full, full.width / 2, metrics.controlSizeExtraLarge / 2)
+            compare(port.socketControlMode, mode)
+            verify(full.checked)
+        }
+
+        // Without routed senders every rotary stays inactive and no edit reaches anything.
+        function test_senderRotariesWithoutSenders_data() {
+            return [{tag: "no sockets", sockets: []}, {tag: "gaps in the list", sockets: [null, undefined, null]}]
+        }
+
+        function test_senderRotariesWithoutSenders(data) {
+            const rotaries = create("SenderSocketRotaries.qml", {senderSockets: data.sockets, routingViewActive: true,
+                                                                 height: 400})
+            compare(rotaries.senderSocket, null)
+            compare(rotaries.senderSocketRight, null)
+            compare(rotaries.senderSocketCenter, null)
+            rotaries.turnGain(2)
+            rotaries.togglePad()
+            rotaries.togglePhantom()
+            rotaries.turnFrequency(1)
+            rotaries.turnTrim(5)
+            rotaries.toggleMicLine()
+            for (let place = 1; place <= 4; ++place)
+                verify(!findChild(rotaries, "indicatorLoader" + place).item.active, "place " + place)
         }
 
         function test_portAndDeviceLookUp() {

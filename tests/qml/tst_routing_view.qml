@@ -26,6 +26,14 @@ Item {
         }
     }
 
+    Instantiator {
+        id: slotPorts
+        model: wrexaController
+        QtObject {
+            readonly property var port: modelData
+        }
+    }
+
     function firstInput() { return uiModel.session.channels.firstInputChannel() }
 
     function channelOfType(type) {
@@ -44,7 +52,13 @@ Item {
 
         property int savedMasterMode: -1
 
+        // Receivers a test routed; unrouted again after it.
+        property var routedReceivers: []
+
         function cleanup() {
+            for (const receiver of routedReceivers)
+                receiver.setAudioSource(null)
+            routedReceivers = []
             firstInput().isStereo = false
             if (savedMasterMode >= 0)
                 channelOfType(Orvenna.StripTypeMaster).stereoMode = savedMasterMode
@@ -145,8 +159,6 @@ Item {
             const left = cards.senderSocket(0, 4)
             const right = cards.senderSocket(0, 5)
             tapSocket(view, 0, 4)
-            // The selection cannot yet find the tapped socket among this program's devices.
-            expectFail("", "the ripple selection does not locate sockets of the program's devices", TestCase.Abort)
             verify(view.channelSockets[0].isRoutedTo(left), "the left input comes from the tapped socket")
             verify(view.channelSockets[1].isRoutedTo(right), "the right input comes from the next socket")
             compare(view.channelSockets[0].senderSocket.fullName, left.fullName)
@@ -340,6 +352,174 @@ Item {
             verify(!trim.active)
             trim.primaryControlChanged(5)
             compare(channel.preInsert.sendTrim, before)
+        }
+
+        function deviceOfType(deviceType) {
+            const ports = ioModel.ports
+            for (let p = 0; p < ports.count; ++p) {
+                const devices = ports.portAt(p).devices
+                for (let d = 0; d < devices.count; ++d) {
+                    if (devices.deviceAt(d).deviceType === deviceType)
+                        return devices.deviceAt(d)
+                }
+            }
+            fail("no device of type " + deviceType)
+        }
+
+        // The oscillator whose frequency can be set.
+        function tunableOscillator() {
+            const cards = deviceOfType(DeviceType.SignalGenerator).cards
+            for (let i = 0; cards.senderSocket(0, i); ++i) {
+                if (cards.senderSocket(0, i).hasFrequencyProperty)
+                    return cards.senderSocket(0, i)
+            }
+            fail("no oscillator with a frequency")
+        }
+
+        function route(receiver, sender) {
+            routedReceivers = routedReceivers.concat([receiver])
+            receiver.setAudioSource(sender)
+            tryVerify(function() { return receiver.isRoutedTo(sender) })
+        }
+
+        function rotaryIn(view, place) {
+            const loader = findChild(findChild(view, "rotaryColumn").item, "indicatorLoader" + place)
+            return loader.item
+        }
+
+        function openInputRoute(stereo) {
+            const channel = firstInput()
+            channel.isStereo = stereo
+            uiModel.selectChannel(channel)
+            return openRouting("Input Selection", {routeSelectionMode: RouteSelection.SelectSender,
+                                                   routeSelectionType: RouteSelectionType.InputRoute})
+        }
+
+        function openMasterInsertReturn(stereoMode) {
+            const master = channelOfType(Orvenna.StripTypeMaster)
+            savedMasterMode = master.stereoMode
+            master.stereoMode = stereoMode
+            uiModel.selectChannel(master)
+            return openRouting("Insert Return", {routeSelectionType: RouteSelectionType.PreInsertReturnRoute})
+        }
+
+        // What the sender of the first routed socket offers decides which rotary stands where.
+        function test_senderRotaryPlacement_data() {
+            return [
+                {tag: "microphone into the input", route: "input", sender: DeviceType.LocalIO, socket: 6,
+                 places: ["gainRotary", "phantomRotary", "", ""], trimText: ""},
+                {tag: "oscillator into the input", route: "input", sender: DeviceType.SignalGenerator, socket: -1,
+                 places: ["trimRotary", "frequencyRotary", "", ""], trimText: "Trim"},
+                {tag: "microphone into an insert return", route: "insert", sender: DeviceType.LocalIO, socket: 6,
+                 places: ["gainRotary", "phantomRotary", "trimRotary", ""], trimText: "Return Trim"},
+                {tag: "AES card socket into an insert return", route: "insert", sender: DeviceType.Aes, socket: 0,
+                 places: ["trimRotary", "", "", ""], trimText: "Return Trim"},
+                {tag: "internal effect socket into an insert return", route: "insert", sender: DeviceType.Effect, socket: 0,
+                 places: ["", "", "", ""], trimText: ""}
+            ]
+        }
+
+        function test_senderRotaryPlacement(data) {
+            const view = data.route === "input" ? openInputRoute(false) : openMasterInsertReturn(Channel.Stereo)
+            const sender = data.socket < 0 ? tunableOscillator() : deviceOfType(data.sender).cards.senderSocket(0, data.socket)
+            verify(sender !== null)
+            route(view.channelSockets[0], sender)
+            for (let place = 1; place <= 4; ++place) {
+                const rotary = rotaryIn(view, place)
+                compare(rotary.objectName, data.places[place - 1], "place " + place)
+                compare(rotary.active, data.places[place - 1] !== "", "place " + place + " active")
+            }
+            const trim = findChild(view, "trimRotary")
+            if (data.trimText !== "")
+                compare(trim.primaryText, data.trimText)
+        }
+
+        function test_oscillatorFrequencySteps_data() {
+            return [{tag: "one step up", steps: 1, frequency: 1025}, {tag: "one step down", steps: -1, frequency: 975}]
+        }
+
+        function test_oscillatorFrequencySteps(data) {
+            const view = openInputRoute(false)
+            const oscillator = tunableOscillator()
+            const before = oscillator.frequency
+            route(view.channelSockets[0], oscillator)
+            oscillator.frequency = 1000
+            tryCompare(oscillator, "frequency", 1000)
+            const rotary = findChild(view, "frequencyRotary")
+            verify(rotary.active)
+            rotary.primaryControlChanged(data.steps)
+            tryCompare(oscillator, "frequency", data.frequency)
+            oscillator.frequency = before
+        }
+
+        function test_lcrPhantomTogglesAllThree() {
+            const view = openMasterInsertReturn(Channel.LCR)
+            compare(view.channelSockets.length, 3)
+            const cards = deviceOfType(DeviceType.LocalIO).cards
+            const senders = [cards.senderSocket(0, 10), cards.senderSocket(0, 11), cards.senderSocket(0, 12)]
+            for (let i = 0; i < 3; ++i) {
+                senders[i].phantomPower = false
+                route(view.channelSockets[i], senders[i])
+            }
+            const phantom = findChild(view, "phantomRotary")
+            compare(phantom.primaryPrefix, "Off")
+            mouseClick(phantom)
+            for (let i = 0; i < 3; ++i)
+                tryCompare(senders[i], "phantomPower", true)
+            compare(phantom.primaryPrefix, "On")
+            mouseClick(phantom)
+            for (let i = 0; i < 3; ++i)
+                tryCompare(senders[i], "phantomPower", false)
+        }
+
+        // The channel's own inputs keep left and right in step through the input gain.
+        function test_gainOfAStereoInputFedByTwoMicrophones() {
+            const view = openInputRoute(true)
+            const cards = view.selectedDevice.cards
+            const left = cards.senderSocket(0, 8)
+            const right = cards.senderSocket(0, 9)
+            route(view.channelSockets[0], left)
+            route(view.channelSockets[1], right)
+            left.gain = 10
+            right.gain = 0
+            tryCompare(left, "gain", 10)
+            findChild(view, "gainRotary").primaryControlChanged(2)
+            tryCompare(left, "gain", 11)
+            tryCompare(right, "gain", 11)
+        }
+
+        function test_returnTrimOfAnInsertFedFromACardSocket() {
+            const master = channelOfType(Orvenna.StripTypeMaster)
+            const view = openMasterInsertReturn(Channel.Stereo)
+            route(view.channelSockets[0], deviceOfType(DeviceType.Aes).cards.senderSocket(0, 1))
+            const before = master.preInsert.returnTrim
+            findChild(view, "trimRotary").primaryControlChanged(5)
+            tryCompare(master.preInsert, "returnTrim", before + 1)
+            master.preInsert.returnTrim = before
+        }
+
+        // A MADI card in slot 1: the port's control mode above its rate control, switched by the buttons.
+        function test_aMadiPortShowsItsControlModeAndRateControls() {
+            const port = slotPorts.objectAt(0).port
+            wrexaController.connectWrexaCard(0, Port.Madi)
+            tryCompare(wrexaController.wrexaCardFor(port), "connected", true, 15000)
+            tryVerify(function() { return port.devices.count > 0 && port.hasSocketControlMode }, 10000)
+            const view = openInputRoute(false)
+            view.selectDevice(port, port.devices.deviceAt(0))
+            const control = findChild(view, "portControl")
+            tryVerify(function() { return control.item !== null })
+            verify(control.visible)
+            verify(findChild(control.item, "autoButton") !== null, "the MADI rate control")
+            const full = findChild(control.item, "fullButton")
+            const receive = findChild(control.item, "receiveButton")
+            verify(Qt.colorEqual(receive.selectionColor, colors.socketControlMode))
+            mouseClick(receive, receive.width / 2, metrics.controlSizeExtraLarge / 2)
+            tryCompare(port, "socketControlMode", Port.ReadOnly)
+            verify(receive.checked && !full.checked)
+            mouseClick(full, full.width / 2, metrics.controlSizeExtraLarge / 2)
+            tryCompare(port, "socketControlMode", Port.Full)
+            verify(full.checked && !receive.checked)
+            wrexaController.disconnectWrexaCard(0)
         }
 
         function test_matrixInputTakesItsSocketWithoutAChannel() {

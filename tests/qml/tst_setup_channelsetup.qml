@@ -33,6 +33,8 @@ Item {
         property var win: null
         property var stack: null
         property var renamed: []
+        // Receivers a test routed; unrouted again after it.
+        property var routedReceivers: []
 
         function cleanupTestCase() { wait(1000) }
 
@@ -45,6 +47,12 @@ Item {
         }
 
         function cleanup() {
+            for (const receiver of routedReceivers)
+                receiver.setAudioSource(null)
+            routedReceivers = []
+            automixer.mixerAEnabled = false
+            automixer.mixerBEnabled = false
+            clearGroup(channelOfType(Orvenna.StripTypeControlGroup))
             for (const entry of renamed)
                 entry.channel.name = entry.name
             renamed = []
@@ -406,6 +414,278 @@ Item {
             field.text = data.typed
             mouseClick(findChild(dialog, "nextButton"))
             compare(first.name, data.stored ? data.typed : "Kick")
+        }
+
+        function deviceOfType(deviceType) {
+            const ports = ioModel.ports
+            for (let p = 0; p < ports.count; ++p) {
+                const devices = ports.portAt(p).devices
+                for (let d = 0; d < devices.count; ++d) {
+                    if (devices.deviceAt(d).deviceType === deviceType)
+                        return devices.deviceAt(d)
+                }
+            }
+            fail("no device of type " + deviceType)
+        }
+
+        function senderWith(deviceType, capability, skip) {
+            const cards = deviceOfType(deviceType).cards
+            let skipped = 0
+            for (let i = 0; cards.senderSocket(0, i); ++i) {
+                if (cards.senderSocket(0, i)[capability] && skipped++ === (skip || 0))
+                    return cards.senderSocket(0, i)
+            }
+            fail("no sender with " + capability)
+        }
+
+        function route(receiver, sender) {
+            routedReceivers = routedReceivers.concat([receiver])
+            receiver.setAudioSource(sender)
+            tryVerify(function() { return receiver.isRoutedTo(sender) })
+        }
+
+        function rotary(view, place) {
+            const loader = findChild(findChild(view, "rotaries"), "indicatorLoader" + place)
+            verify(loader && loader.item)
+            return loader.item
+        }
+
+        // A stereo input fed by two senders that can do what the rotary asks.
+        function stereoInputFedBy(deviceType, capability) {
+            const input = channelOfType(Orvenna.StripTypeInput, 9)
+            const wasStereo = input.isStereo
+            input.isStereo = true
+            route(input.inputSockets.leftSocket, senderWith(deviceType, capability, 0))
+            route(input.inputSockets.rightSocket, senderWith(deviceType, capability, 1))
+            return {channel: input, wasStereo: wasStereo, left: input.inputSockets.leftSocket.senderSocket,
+                    right: input.inputSockets.rightSocket.senderSocket}
+        }
+
+        function test_secondRotaryTogglesThePhantomOfBothSenders() {
+            const fed = stereoInputFedBy(DeviceType.LocalIO, "hasPhantomPowerProperty")
+            fed.left.phantomPower = false
+            fed.right.phantomPower = false
+            const view = openOn(fed.channel)
+            const phantom = rotary(view, 2)
+            compare(phantom.objectName, "phantomRotary")
+            verify(phantom.active)
+            compare(phantom.primaryText, "+48V Phantom")
+            compare(phantom.primaryPrefix, "Off")
+            phantom.rotaryPressed()
+            tryCompare(fed.left, "phantomPower", true)
+            tryCompare(fed.right, "phantomPower", true)
+            tryCompare(phantom, "primaryPrefix", "On")
+            phantom.rotaryPressed()
+            tryCompare(fed.left, "phantomPower", false)
+            tryCompare(fed.right, "phantomPower", false)
+            fed.channel.isStereo = fed.wasStereo
+        }
+
+        function test_secondRotaryTurnsTheFrequency_data() {
+            return [{tag: "one step up", change: 1, expected: 1025},
+                    {tag: "one step down", change: -1, expected: 975}]
+        }
+
+        function test_secondRotaryTurnsTheFrequency(data) {
+            const input = channelOfType(Orvenna.StripTypeInput, 9)
+            verify(!input.isStereo)
+            const oscillator = senderWith(DeviceType.SignalGenerator, "hasFrequencyProperty", 0)
+            const before = oscillator.frequency
+            route(input.inputSockets.leftSocket, oscillator)
+            oscillator.frequency = 1000
+            tryCompare(oscillator, "frequency", 1000)
+            const view = openOn(input)
+            const frequency = rotary(view, 2)
+            compare(frequency.objectName, "frequencyRotary")
+            compare(frequency.primaryText, "Frequency")
+            frequency.primaryControlChanged(data.change)
+            tryCompare(oscillator, "frequency", data.expected)
+            oscillator.frequency = before
+        }
+
+        function test_anUnroutedInputOffersAnInertPhantomRotary() {
+            const input = channelOfType(Orvenna.StripTypeInput, 10)
+            const view = openOn(input)
+            const phantom = rotary(view, 2)
+            compare(phantom.objectName, "phantomRotary")
+            verify(!phantom.active)
+            phantom.rotaryPressed()
+            compare(phantom.primaryPrefix, "Off")
+        }
+
+        function test_insertBShowsTheAutomixerOfAnInput_data() {
+            return [{tag: "input, mixer A on", type: Orvenna.StripTypeInput, mixerA: true, shown: true},
+                    {tag: "input, mixer B on", type: Orvenna.StripTypeInput, mixerB: true, shown: true},
+                    {tag: "input, both off", type: Orvenna.StripTypeInput, shown: false},
+                    {tag: "aux, mixer A on", type: Orvenna.StripTypeAux, mixerA: true, shown: false}]
+        }
+
+        function test_insertBShowsTheAutomixerOfAnInput(data) {
+            automixer.mixerAEnabled = !!data.mixerA
+            automixer.mixerBEnabled = !!data.mixerB
+            const channel = channelOfType(data.type)
+            const view = openOn(channel)
+            const automixerB = findChild(findChild(view, "insertB"), "automixer")
+            compare(automixerB.visible, data.shown)
+            verify(!findChild(findChild(view, "insertA"), "automixer").visible, "insert A never shows it")
+            if (!data.shown)
+                return
+            const block = findChild(automixerB, "ammBlock")
+            compare(block.channel, channel)
+            compare(automixerB.children[0].text, "AMM")
+            mouseClick(block)
+            compare(stack.topViewName(), "Channel AMM Setup")
+        }
+
+        function test_theMasterStereoModeActionExpandsAndCollapses() {
+            const master = channelOfType(Orvenna.StripTypeMaster)
+            const oldMode = master.stereoMode
+            master.stereoMode = Channel.Stereo
+            const view = openOn(master)
+            const modeAction = action(view, "Stereo")
+            verify(modeAction.iconSource.toString().endsWith("img/channelsetup/stereo"))
+            modeAction.trigger()
+            verify(modeAction.expanded)
+            modeAction.subActions[2].trigger()
+            compare(master.stereoMode, Channel.LCR)
+            verify(!modeAction.expanded)
+            compare(modeAction.text, "LCR")
+            master.stereoMode = oldMode
+        }
+
+        function controlGroupWith(memberCount) {
+            const group = channelOfType(Orvenna.StripTypeControlGroup)
+            for (let i = 0; i < memberCount; ++i)
+                group.addChannel(channelOfType(Orvenna.StripTypeInput, i))
+            return group
+        }
+
+        function clearGroup(group) {
+            const members = []
+            for (let i = 0; i < group.channelModel.length; ++i)
+                members.push(group.channelModel.channel(i))
+            for (const member of members)
+                group.removeSpillSelection(member)
+            group.removeChannels(members)
+        }
+
+        function test_editMembersAppliesThePickersChanges() {
+            const group = controlGroupWith(1)
+            const first = channelOfType(Orvenna.StripTypeInput, 0)
+            const second = channelOfType(Orvenna.StripTypeInput, 1)
+            const view = openOn(group)
+            const edit = action(view, "Edit...")
+            edit.trigger()
+            verify(edit.expanded)
+            edit.subActions[0].trigger()
+            verify(!edit.expanded)
+            compare(stack.topViewName(), "Channel Picker")
+            const picker = stack.topView()
+            verify(picker.selected(first))
+            verify(picker.excluded(group))
+            verify(picker.allowEmptySelection)
+            picker.removeItem(first)
+            picker.addItem(second)
+            picker.selectionDone(picker.selectedItems)
+            verify(!group.channelModel.containsChannel(first))
+            verify(group.channelModel.containsChannel(second))
+        }
+
+        function test_spillEditNeedsAMember() {
+            const group = controlGroupWith(0)
+            const view = openOn(group)
+            const spillAction = action(view, "Edit...").subActions[1]
+            compare(spillAction.text, "Spill\nSelection")
+            verify(!spillAction.enabled)
+            group.addChannel(channelOfType(Orvenna.StripTypeInput, 0))
+            verify(spillAction.enabled)
+        }
+
+        function test_spillEditModeTogglesSpillMembersByClick() {
+            const group = controlGroupWith(2)
+            const first = group.channelModel.channel(0)
+            const view = openOn(group)
+            const edit = action(view, "Edit...")
+            edit.trigger()
+            edit.subActions[1].trigger()
+            verify(view.body.spillEditModeEnabled)
+            verify(edit.checked)
+            const block = findChild(view, "memberBlock0")
+            tryCompare(block, "scale", 0.9)
+            // New members join the spill selection while it has room.
+            const wasSpilled = group.isSpillMember(first)
+            const frame = function(spilled) { return spilled ? colors.cgChannel : Qt.rgba(0, 0, 0, 0) }
+            compare(block.border.color, frame(wasSpilled))
+            mouseClick(block)
+            compare(group.isSpillMember(first), !wasSpilled)
+            compare(block.border.color, frame(!wasSpilled))
+            mouseClick(block)
+            compare(group.isSpillMember(first), wasSpilled)
+            compare(block.border.color, frame(wasSpilled))
+            // A press of "Edit..." while editing ends the mode.
+            edit.trigger()
+            verify(!view.body.spillEditModeEnabled)
+            verify(!edit.checked)
+            verify(!edit.expanded)
+            compare(block.scale, 1.0)
+            mouseClick(block)
+            compare(group.isSpillMember(first), wasSpilled, "outside the mode a click changes nothing")
+        }
+
+        function test_spillFramesFollowChangesMadeElsewhere() {
+            const group = controlGroupWith(1)
+            group.removeSpillSelection(group.channelModel.channel(0))
+            const view = openOn(group)
+            const block = findChild(view, "memberBlock0")
+            compare(block.border.color, Qt.rgba(0, 0, 0, 0))
+            group.addSpillSelection(group.channelModel.channel(0))
+            compare(block.border.color, colors.cgChannel)
+            group.removeSpillSelection(group.channelModel.channel(0))
+            compare(block.border.color, Qt.rgba(0, 0, 0, 0))
+        }
+
+        function test_spillEditModeEndsWhenTheViewHides() {
+            const group = controlGroupWith(1)
+            const view = openOn(group)
+            view.body.spillEditModeEnabled = true
+            const body = view.body
+            stack.popAll()
+            tryVerify(function() { return !body || !body.spillEditModeEnabled })
+        }
+
+        function test_spillEditModeEndsOnAGroupWithoutSpillMembers() {
+            const group = controlGroupWith(1)
+            const other = channelOfType(Orvenna.StripTypeControlGroup, 1)
+            compare(other.spillSelection.length, 0)
+            const view = openOn(group)
+            view.body.spillEditModeEnabled = true
+            uiModel.selectChannel(other)
+            tryVerify(function() { return view.channel === other })
+            verify(!view.body.spillEditModeEnabled)
+        }
+
+        function test_membersMoveByDraggingInSpillEditMode() {
+            const group = controlGroupWith(3)
+            const first = group.channelModel.channel(0)
+            const view = openOn(group)
+            view.body.spillEditModeEnabled = true
+            const block = findChild(view, "memberBlock0")
+            const target = findChild(view, "memberBlock2")
+            tryVerify(function() { return block.width > 0 && target.width > 0 })
+            const grid = findChild(view, "memberGrid")
+            const from = grid.mapFromItem(block, block.width / 2, block.height / 2)
+            const to = grid.mapFromItem(target, target.width / 2, target.height / 2)
+            mousePress(grid, from.x, from.y)
+            const steps = 10
+            // Drag moves are posted: let each one arrive before the next.
+            for (let i = 1; i <= steps; ++i) {
+                mouseMove(grid, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps, -1,
+                          Qt.LeftButton)
+                wait(0)
+            }
+            mouseRelease(grid, to.x, to.y)
+            verify(group.channelModel.indexOf(first) > 0, "the dragged member moved on, to "
+                   + group.channelModel.indexOf(first))
         }
 
         function test_namesWithMarkupShowLiterally() {

@@ -250,27 +250,79 @@ Item {
             compare(pinned.length, 2)
         }
 
-        // Drags an item with the mouse to a point of the overview and lets go there.
+        // Drags an item with the mouse until its centre is at a point of the overview and lets go there.
+        // The item follows the mouse from where the drag started, so the last move makes up the lag.
         function dragTo(item, x, y) {
             mousePress(item, item.width / 2, item.height / 2)
             const start = item.mapToItem(overview, item.width / 2, item.height / 2)
             for (let i = 1; i <= 10; ++i)
                 mouseMove(overview, start.x + (x - start.x) * i / 10, start.y + (y - start.y) * i / 10, -1, Qt.LeftButton)
-            for (let i = 1; i <= 3; ++i)
-                mouseMove(overview, x + i, y, -1, Qt.LeftButton)
-            mouseRelease(overview, x, y)
+            const centre = item.mapToItem(overview, item.width / 2, item.height / 2)
+            const mouseX = 2 * x - centre.x
+            const mouseY = 2 * y - centre.y
+            mouseMove(overview, mouseX, mouseY, -1, Qt.LeftButton)
+            mouseRelease(overview, mouseX, mouseY)
         }
 
+        // The top left corner is bare once the grid has shrunk for editing.
         function test_anItemReleasedOverNothingGoesBack() {
             UIViewState.overviewMode = OverviewMode.Edit
-            wait(metrics.mediumTime * 2)
-            const item = slotOf(row(0), 0)
+            tryCompare(findChild(overview, "overviewBanks"), "scale", 0.8)
+            const item = slotOf(row(0), 4)
             const channel = item.channelItem
-            dragTo(item, 4, 4)
+            const unusedBefore = unused.length
+            dragTo(item, 8, 8)
             verify(item.Drag.active === false)
+            compare(item.Drag.target, null, "nothing took the drop")
             compare(item.parent, item.home)
-            compare(banks.bankAt(0).channelAt(0), channel)
             compare(item.x, 0)
+            compare(item.y, 0)
+            compare(banks.bankAt(0).channelAt(4), channel)
+            compare(unused.length, unusedBefore)
+        }
+
+        function screenEdgeArea() {
+            const areas = findChild(overview, "screenEdgeAreas")
+            compare(areas.count, settings.numberOfScreens - 1)
+            return areas.itemAt(0)
+        }
+
+        // Parked between the screens, over the slots of two banks; leaving Edit brings it home.
+        function test_anItemParkedAtAScreenEdgeGoesBackWhenEditIsLeft_data() {
+            return [{tag: "from the left", slot: 2, side: "left"},
+                    {tag: "from the right", bankRow: 1, slot: 3, side: "right"},
+                    {tag: "overview closed while parked", slot: 5, side: "left", close: true}]
+        }
+
+        function test_anItemParkedAtAScreenEdgeGoesBackWhenEditIsLeft(data) {
+            UIViewState.overviewMode = OverviewMode.Edit
+            tryCompare(findChild(overview, "overviewBanks"), "scale", 0.8)
+            const area = screenEdgeArea()
+            verify(area.visible && area.enabled)
+            const bankRow = data.bankRow || 0
+            const item = slotOf(row(bankRow), data.slot)
+            const channel = item.channelItem
+            const unusedBefore = unused.length
+            const edge = area.mapToItem(overview, area.width / 2, 0)
+            const y = item.mapToItem(overview, 0, item.height / 2).y
+            dragTo(item, edge.x + (data.side === "left" ? -1 : 1) * metrics.stripWidth * 0.3, y)
+            compare(item.parent, area, "parked at the screen edge")
+            compare(item.x, data.side === "left" ? 0 : area.width - item.width)
+            compare(banks.bankAt(bankRow).channelAt(data.slot), channel, "parking changes no model")
+            compare(unused.length, unusedBefore)
+            if (data.close) {
+                win.toggleOverview()
+                tryCompare(UIViewState, "overviewMode", OverviewMode.None)
+                compare(banks.bankAt(bankRow).channelAt(data.slot), channel)
+                compare(unused.length, unusedBefore)
+                return
+            }
+            UIViewState.overviewMode = OverviewMode.None
+            compare(item.parent, item.home)
+            compare(item.x, 0)
+            compare(item.y, 0)
+            compare(banks.bankAt(bankRow).channelAt(data.slot), channel)
+            compare(unused.length, unusedBefore)
         }
 
         function test_pickingBanks_data() {
