@@ -21,26 +21,16 @@ extern "C" const char *__lsan_default_options()
     return "suppressions=" PELMORA_LEAK_SUPPRESSIONS;
 }
 
-// A test run that has shown the views leaves a few of the console's meters (about 320 bytes each)
-// held when the process ends; not yet found, and not what these tests are about.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:OrvennaCore::MeterFactory::make\n";
-}
-
 namespace {
 
 QtMessageHandler testLogHandler = nullptr;
 
-// Two notices of Qt's own asynchronous creation, which say nothing of a view: the test's engine
-// goes away as soon as its last case has run, while views may still be creating their items; and a
-// list view whose model shrinks while it creates a delegate cancels that creation.
+// A notice of Qt's own asynchronous creation, which says nothing of a view: the test's engine goes
+// away as soon as its last case has run, while views may still be creating their items.
 bool isIncubationNotice(const QString &message)
 {
-    return (message.startsWith(QLatin1String("There are still")) &&
-            message.endsWith(
-                QLatin1String("items in the process of being created at engine destruction."))) ||
-           message.startsWith(QLatin1String("DelegateModel::cancel: index out range"));
+    return message.startsWith(QLatin1String("There are still")) &&
+           message.endsWith(QLatin1String("items in the process of being created at engine destruction."));
 }
 
 void dropIncubationNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
