@@ -2,7 +2,7 @@
 // until the first frame that shows "Main Menu" active; beside MainMenu created visible in that
 // window, until its first frame.
 #include "BenchSmoke.h"
-#include "OffscreenPlatformLeaks.h"
+#include "ShownViewLeaks.h"
 
 #include "StartedProgram.h"
 

@@ -3,7 +3,7 @@
 // rectangle; 1,000 openings and closings of the text input dialog through the view stack, beside
 // creating and destroying the same dialog directly.
 #include "BenchSmoke.h"
-#include "OffscreenPlatformLeaks.h"
+#include "ShownViewLeaks.h"
 
 #include "StartedProgram.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// LeakSanitizer over the program's shown views, as the QML tests run them, with the tests' suppression
-// file and whole stacks for it to match. Include in one file of a program, in place of
-// OffscreenPlatformLeaks.h.
+// LeakSanitizer over the started program and its shown views, as the QML tests run them: the
+// tests' suppression file, and whole stacks for it to match. Include in one file of a program.
 extern "C" const char *__asan_default_options()
 {
     return "fast_unwind_on_malloc=0";

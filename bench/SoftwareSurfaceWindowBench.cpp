@@ -3,7 +3,7 @@
 // the window has drawn them; GUI-thread CPU per round, beside the same bindings driving bare fader
 // controls without drawn items.
 #include "BenchSmoke.h"
-#include "OffscreenPlatformLeaks.h"
+#include "ShownViewLeaks.h"
 
 #include "StartedProgram.h"
 
