@@ -126,15 +126,22 @@ void runLayerChanges(benchmark::State &state, QQuickWindow *window, QObject *tar
     report(state, spent, baseline, isBaseline);
 }
 
-void LayerChange_PlainScene(benchmark::State &state)
+// The plain scene in place of the channel view; null, with the case skipped, when it was not drawn.
+std::unique_ptr<QQuickItem> openPlainScene(benchmark::State &state)
 {
     scene->closeChannelView();
     Bench::Spent built;
     std::unique_ptr<QQuickItem> plain = scene->openBaseline(plainScene, {}, plainStrip, stripCount(), built);
-    if (!plain) {
+    if (!plain)
         state.SkipWithError("the plain scene was not drawn");
+    return plain;
+}
+
+void LayerChange_PlainScene(benchmark::State &state)
+{
+    std::unique_ptr<QQuickItem> plain = openPlainScene(state);
+    if (!plain)
         return;
-    }
     runLayerChanges(state, scene->baselineWindow(), plain.get(), "currentLayerIndex", layerBaseline, true);
 }
 
@@ -192,13 +199,9 @@ void recall(const std::vector<Recalled> &channels)
 
 void Recall_PlainScene(benchmark::State &state)
 {
-    scene->closeChannelView();
-    Bench::Spent built;
-    std::unique_ptr<QQuickItem> plain = scene->openBaseline(plainScene, {}, plainStrip, stripCount(), built);
-    if (!plain) {
-        state.SkipWithError("the plain scene was not drawn");
+    std::unique_ptr<QQuickItem> plain = openPlainScene(state);
+    if (!plain)
         return;
-    }
     const std::vector<Recalled> channels = recalledChannels();
     Bench::Spent spent;
     for (auto _ : state) {
@@ -270,7 +273,7 @@ void Recall_ChannelView(benchmark::State &state)
         const bool drawn = Bench::ChannelViewScene::measure(scene->consoleWindow(), once, [&] {
             recall(channels);
             // A curve the recall left unchanged is not redrawn: the counter tells.
-            Bench::waitUntil([&] { return curves.allRedrawnSince(before); }, curveWaitMs);
+            Bench::runUntil([&] { return curves.allRedrawnSince(before); }, curveWaitMs);
             return true;
         });
         if (!drawn) {

@@ -31,23 +31,6 @@ inline double guiThreadCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// Runs the event loop until the condition holds; false once timeoutMs have passed without it.
-// Unlike runUntil it sleeps while no event is due (a 1 ms timer wakes it), so that the GUI
-// thread's CPU time counts the work, not the waiting.
-inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.start(1);
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 // Every item below root, root included, that take accepts.
 inline void collectItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &take,
                          QList<QQuickItem *> &found)
@@ -101,11 +84,11 @@ public:
             .resolver()
             .desktopSettings(&program.program().application())
             ->setConsoleType(console);
-        if (!waitUntil([this] { return !evaluate("uiModel.session.sessionLoading").toBool(); },
-                       sceneTimeoutMs))
+        if (!runUntil([this] { return !evaluate("uiModel.session.sessionLoading").toBool(); },
+                      sceneTimeoutMs))
             return;
         // What the load started (the plug-ins, the first writes) settles first.
-        waitUntil([] { return false; }, settleMs);
+        runUntil([] { return false; }, settleMs);
         evaluate("uiModel.session.preferences.animateLayerChange = false");
         const QSize size(evaluate("settings.screenWidth * settings.numberOfScreens").toInt(),
                          evaluate("settings.screenHeight").toInt());
@@ -113,7 +96,7 @@ public:
         m_console->setSource(QUrl(QStringLiteral("qrc:/Window.qml")));
         m_baseline = makeWindow(size);
         m_ready =
-            m_console->rootObject() != nullptr && waitUntil([this] { return channelView(); }, sceneTimeoutMs);
+            m_console->rootObject() != nullptr && runUntil([this] { return channelView(); }, sceneTimeoutMs);
     }
 
     bool ready() const { return m_ready; }
@@ -148,7 +131,7 @@ public:
         nextFrame(m_console.get());
         return measure(m_console.get(), spent, [&] {
             QMetaObject::invokeMethod(m_console->rootObject(), "numberOfScreenChanged");
-            return waitUntil(
+            return runUntil(
                 [&] { return builtStrips(channelView(), "stripLoader") >= strips && !incubating(); },
                 sceneTimeoutMs);
         });
@@ -181,8 +164,8 @@ public:
                 scene->setProperty(qPrintable(property.key()), property.value());
             scene->setParentItem(m_baseline->contentItem());
             component.completeCreate();
-            return waitUntil([&] { return builtStrips(scene.get(), stripName) >= strips && !incubating(); },
-                             sceneTimeoutMs);
+            return runUntil([&] { return builtStrips(scene.get(), stripName) >= strips && !incubating(); },
+                            sceneTimeoutMs);
         });
         if (!drawn)
             scene.reset();
@@ -196,7 +179,7 @@ public:
         const QMetaObject::Connection frames =
             QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
         window->update();
-        const bool drawn = waitUntil([&swapped] { return swapped > 0; }, sceneTimeoutMs);
+        const bool drawn = runUntil([&swapped] { return swapped > 0; }, sceneTimeoutMs);
         QObject::disconnect(frames);
         return drawn;
     }

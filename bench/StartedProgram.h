@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <functional>
 
@@ -62,14 +63,18 @@ private:
 };
 
 // Runs the event loop until the condition holds; false once timeoutMs have passed without it.
+// It sleeps while no event is due (a 1 ms timer wakes it), so that the GUI thread's CPU time
+// counts the work, not the waiting.
 inline bool runUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer wake;
+    wake.start(1);
     while (!condition()) {
         if (timer.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
