@@ -460,10 +460,13 @@ void WrexaCard::attachCard(int cardType)
     log(QStringLiteral("Samplerate:          %1").arg(samplerate()));
     if (!m_settings)
         return;
-    if (const auto image = m_settings->firmwareFile(cardType, MicrocontrollerUpdate))
-        store(m_cpuVersionAvailable, quint8(image->firmwareVersion()));
-    if (const auto image = m_settings->firmwareFile(cardType, FpgaUpdate))
-        store(m_fpgaDateAvailable, QString::fromStdString(image->versionText()));
+    // Both under one lock, so that no reader sees one version of the new card and one of none.
+    const auto cpuImage = m_settings->firmwareFile(cardType, MicrocontrollerUpdate);
+    const auto fpgaImage = m_settings->firmwareFile(cardType, FpgaUpdate);
+    storePair(m_cpuVersionAvailable,
+              cpuImage ? quint8(cpuImage->firmwareVersion()) : read(m_cpuVersionAvailable),
+              m_fpgaDateAvailable,
+              fpgaImage ? QString::fromStdString(fpgaImage->versionText()) : read(m_fpgaDateAvailable));
 }
 
 void WrexaCard::clearCardStatus()

@@ -89,6 +89,7 @@ Item {
         Row {
             id: leftButtons
 
+            objectName: "leftButtons"
             height: parent.height
 
             TopBarItem {

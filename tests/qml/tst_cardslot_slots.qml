@@ -100,8 +100,10 @@ CardSlotScene {
             compare(item(delegate, "outputCountText").text, madiCard.outputCount + " outputs")
             verify(item(delegate, "developerButtons").visible)
             verify(item(delegate, "developerDetails").visible)
-            compare(item(delegate, "updateItem").subText, "CPU available: V" + madiCard.cpuVersionAvailable
-                    + "\nFPGA available: " + madiCard.fpgaDateAvailable)
+            // The card thread may still be storing the available versions; their change notice follows.
+            tryVerify(function() { return madiCard.fpgaDateAvailable !== "-" })
+            tryCompare(item(delegate, "updateItem"), "subText", "CPU available: V" + madiCard.cpuVersionAvailable
+                       + "\nFPGA available: " + madiCard.fpgaDateAvailable)
             consoleStatus.inDeveloperMode = false
             verify(!item(delegate, "temperatureText").visible)
             verify(!item(delegate, "developerButtons").visible)

@@ -193,7 +193,9 @@ TestCase {
         const shown = actionComponent.createObject(testCase, { text: "Shown" })
         const hidden = actionComponent.createObject(testCase, { text: "Hidden", enabled: false })
         const session = item("sessionArea")
-        tryVerify(function() { return session.x >= metrics.stripWidth })
+        // The row lays its buttons out when it is next polished: read the start once that is done.
+        topBar.actions = []
+        tryVerify(function() { return !isPolishScheduled(item("leftButtons")) })
         const before = session.x
         topBar.actions = [shown, hidden]
         tryCompare(session, "x", before + metrics.stripWidth * 0.75)
