@@ -23,23 +23,6 @@ extern "C" const char *__lsan_default_options()
 
 namespace {
 
-QtMessageHandler testLogHandler = nullptr;
-
-// A notice of Qt's own asynchronous creation, which says nothing of a view: the test's engine goes
-// away as soon as its last case has run, while views may still be creating their items.
-bool isIncubationNotice(const QString &message)
-{
-    return message.startsWith(QLatin1String("There are still")) &&
-           message.endsWith(QLatin1String("items in the process of being created at engine destruction."));
-}
-
-void dropIncubationNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && isIncubationNotice(message))
-        return;
-    testLogHandler(type, context, message);
-}
-
 // Gives each test engine what the program's own engine has: its context properties and the
 // folder of the two QML plug-ins.
 class Setup : public QObject
@@ -55,9 +38,6 @@ public slots:
         m_program.applyContextProperties(engine->rootContext());
         engine->setUrlInterceptor(&m_sources);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlSourceTree"), &m_tree);
-        // Qt Quick Test's own handler is installed by now; the notices are taken out before it.
-        if (!testLogHandler)
-            testLogHandler = qInstallMessageHandler(dropIncubationNotices);
     }
 
 private:
