@@ -146,10 +146,10 @@ TEST_F(StartupWiringTest, ConnectorMessagesCrossToTheEngineThreadQueued)
     emit threads.engineConnector()->consoleMessagePending(EMS::ConsoleMessage(1, 1, 0, 0, 0, QVariant(0.5f)));
     emit threads.engineConnector()->meterMessagePending(EMS::MeterMessageType(2), 0.25f);
     // Both were queued: the engine thread runs them before this blocking call returns.
-    bool reached = false;
+    std::atomic_bool reached = false;
     QMetaObject::invokeMethod(
         engine.get(), [&] { reached = true; }, Qt::BlockingQueuedConnection);
-    EXPECT_TRUE(reached);
+    EXPECT_TRUE(reached.load());
     for (const QString &line : LogLines::lines())
         EXPECT_FALSE(line.contains("Cannot queue arguments")) << line.toStdString();
 }
