@@ -34,6 +34,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -199,6 +200,8 @@ struct TableRows
     // The column given a fresh value per copy: the snapshot id, or the row id when it is a key.
     std::vector<bool> fresh;
     std::vector<std::vector<Value>> rows;
+    // The column that holds the copy's snapshot id: its rows' foreign keys name that snapshot.
+    std::string copyIdColumn = "snapshotId";
 };
 
 std::vector<std::string> textColumn(sqlite3 *db, const std::string &sql, int column)
@@ -225,12 +228,15 @@ std::vector<std::string> snapshotTables(sqlite3 *db)
     return tables;
 }
 
-// The rows of one snapshot, every table.
+// The rows of one snapshot, every table, after the snapshot's own row.
 std::vector<TableRows> rowsOf(sqlite3 *db, std::int64_t snapshotId)
 {
     std::vector<TableRows> result;
-    for (const std::string &table : snapshotTables(db)) {
-        TableRows rows{table, {}, {}, {}};
+    std::vector<std::string> tables = snapshotTables(db);
+    tables.insert(tables.begin(), "Snapshot");
+    for (const std::string &table : tables) {
+        const std::string copyIdColumn = table == "Snapshot" ? "id" : "snapshotId";
+        TableRows rows{table, {}, {}, {}, copyIdColumn};
         sqlite3_stmt *info = nullptr;
         sqlite3_prepare_v2(db, ("PRAGMA table_info(\"" + table + "\")").c_str(), -1, &info, nullptr);
         while (sqlite3_step(info) == SQLITE_ROW) {
@@ -238,12 +244,12 @@ std::vector<TableRows> rowsOf(sqlite3 *db, std::int64_t snapshotId)
             const std::string type = reinterpret_cast<const char *>(sqlite3_column_text(info, 2));
             rows.columns.push_back(name);
             const bool rowKey = sqlite3_column_int(info, 5) > 0 && type == "INTEGER" && name != "snapshotId";
-            rows.fresh.push_back(name == "snapshotId" || rowKey);
+            rows.fresh.push_back(name == copyIdColumn || rowKey);
         }
         sqlite3_finalize(info);
         sqlite3_stmt *select = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" WHERE snapshotId = ?").c_str(), -1, &select,
-                           nullptr);
+        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" WHERE " + copyIdColumn + " = ?").c_str(), -1,
+                           &select, nullptr);
         sqlite3_bind_int64(select, 1, snapshotId);
         while (sqlite3_step(select) == SQLITE_ROW) {
             std::vector<Value> row;
@@ -303,17 +309,14 @@ struct CreatingConsole : RecalledConsole
                 sqlite3_commit_hook(db, &InsertCounter::committing, &counter);
             })
             .get();
-        // A first creation tells how many rows one writes: they stop coming after a while.
+        // A first creation tells how many rows one writes, counted between two saves: a save
+        // first writes every row handed over.
+        writeOut();
         const std::int64_t before = counter.committed;
         run.manager->createSnapshot();
         run.settle();
-        std::int64_t seen = -1;
-        while (seen != counter.committed) {
-            seen = counter.committed;
-            QThread::msleep(500);
-            QCoreApplication::processEvents();
-        }
-        insertsPerSnapshot = seen - before;
+        writeOut();
+        insertsPerSnapshot = counter.committed - before;
     }
     ~CreatingConsole()
     {
@@ -322,6 +325,12 @@ struct CreatingConsole : RecalledConsole
                 sqlite3_update_hook(db, nullptr, nullptr);
                 sqlite3_commit_hook(db, nullptr, nullptr);
             })
+            .get();
+    }
+
+    void writeOut()
+    {
+        run.worker.saveSession(QUrl::fromLocalFile(probeCopy.filePath(QStringLiteral("Probe.pelmora"))))
             .get();
     }
 
@@ -340,6 +349,7 @@ struct CreatingConsole : RecalledConsole
         return id;
     }
 
+    QTemporaryDir probeCopy;
     InsertCounter counter;
     sqlite3 *db = nullptr;
     std::int64_t insertsPerSnapshot = 0;
@@ -357,7 +367,8 @@ void bindValue(sqlite3_stmt *statement, int index, const Value &value)
         sqlite3_bind_null(statement, index);
 }
 
-// Writes the rows as a copy under a new snapshot id, 500 per transaction.
+// Writes the rows as a copy under a new snapshot id, 500 per transaction. Every row must be
+// stored: a refused INSERT would time a failure.
 void insertCopy(sqlite3 *db, const std::vector<TableRows> &tables, std::int64_t snapshotId)
 {
     int inTransaction = 0;
@@ -373,12 +384,17 @@ void insertCopy(sqlite3 *db, const std::vector<TableRows> &tables, std::int64_t 
             for (std::size_t column = 0; column < row.size(); ++column) {
                 if (!table.fresh[column])
                     bindValue(insert, int(column) + 1, row[column]);
-                else if (table.columns[column] == "snapshotId")
+                else if (table.columns[column] == table.copyIdColumn)
                     sqlite3_bind_int64(insert, int(column) + 1, snapshotId);
                 else
                     sqlite3_bind_null(insert, int(column) + 1);
             }
-            sqlite3_step(insert);
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                const std::string failure = table.table + ": " + sqlite3_errmsg(db);
+                sqlite3_finalize(insert);
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw std::runtime_error(failure);
+            }
             sqlite3_reset(insert);
             if (++inTransaction == 500) {
                 sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
@@ -404,10 +420,15 @@ void BM_CreateSnapshot_Baseline(benchmark::State &state)
     std::int64_t copyId = 1000000;
     for (auto _ : state) {
         const auto start = Clock::now();
-        console.run.worker
-            .onDatabaseThread(
-                [&](Orvenna::Database::SqLiteConnection *) { insertCopy(console.db, rows, ++copyId); })
-            .get();
+        try {
+            console.run.worker
+                .onDatabaseThread(
+                    [&](Orvenna::Database::SqLiteConnection *) { insertCopy(console.db, rows, ++copyId); })
+                .get();
+        } catch (const std::exception &failure) {
+            state.SkipWithError(failure.what());
+            break;
+        }
         state.SetIterationTime(secondsSince(start));
     }
     setCounters(state, {{"rows", double(rowCount)}, {"tables", double(rows.size())}});
@@ -427,8 +448,18 @@ void BM_CreateSnapshot_Committed(benchmark::State &state)
         const auto start = Clock::now();
         console.run.manager->createSnapshot();
         returned += secondsSince(start);
-        while (console.counter.committed < expected)
+        // A creation that writes fewer rows than the first ends the case rather than the wait.
+        const auto deadline = start + std::chrono::seconds(30);
+        while (console.counter.committed < expected && Clock::now() < deadline)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (console.counter.committed < expected) {
+            state.SkipWithError(
+                ("a creation stored " +
+                 std::to_string(console.counter.committed - expected + console.insertsPerSnapshot) +
+                 " rows of " + std::to_string(console.insertsPerSnapshot))
+                    .c_str());
+            break;
+        }
         state.SetIterationTime(secondsSince(start));
         console.run.settle();
     }

@@ -20,12 +20,45 @@ template <typename T> const T &storedAs(const QVariant &value)
 
 SqLiteBindings::SqLiteBindings(std::uint64_t key, std::size_t parameterCount) : m_key(key)
 {
-    m_parameters.reserve(parameterCount);
+    m_names.reserve(parameterCount);
+    m_values.reserve(parameterCount);
+}
+
+SqLiteBindings::SqLiteBindings(std::uint64_t key, std::shared_ptr<const Names> names)
+    : m_key(key), m_sharedNames(std::move(names))
+{
+    if (m_sharedNames)
+        m_values.reserve(m_sharedNames->size());
+}
+
+std::vector<SqLiteBindings::Parameter> SqLiteBindings::parameters() const
+{
+    std::vector<Parameter> result;
+    result.reserve(m_values.size());
+    for (std::size_t position = 0; position < m_values.size(); ++position)
+        result.emplace_back(names()[position], m_values[position]);
+    return result;
 }
 
 void SqLiteBindings::replaceParameters(const SqLiteBindings &other)
 {
-    m_parameters = other.m_parameters;
+    m_sharedNames = other.m_sharedNames;
+    m_names = other.m_names;
+    m_values = other.m_values;
+}
+
+void SqLiteBindings::add(const std::string &name, QVariant value)
+{
+    if (!m_sharedNames) {
+        m_names.push_back(name);
+    } else {
+        // Shared names come in the order their binder binds them; only the count is checked.
+        Q_ASSERT(m_values.size() >= m_sharedNames->size() || (*m_sharedNames)[m_values.size()] == name);
+        if (m_values.size() >= m_sharedNames->size())
+            throw SqLiteException("Unable to bind value " + name + ": the binder names fewer parameters",
+                                  SQLITE_MISUSE);
+    }
+    m_values.push_back(std::move(value));
 }
 
 void SqLiteBindings::bind(const std::string &name, std::uint8_t value)
@@ -40,71 +73,75 @@ void SqLiteBindings::bind(const std::string &name, std::uint16_t value)
 
 void SqLiteBindings::bind(const std::string &name, std::int32_t value)
 {
-    m_parameters.emplace_back(name, QVariant(static_cast<int>(value)));
+    add(name, QVariant(static_cast<int>(value)));
 }
 
 void SqLiteBindings::bind(const std::string &name, float value)
 {
-    m_parameters.emplace_back(name, QVariant(value));
+    add(name, QVariant(value));
 }
 
 void SqLiteBindings::bind(const std::string &name, const std::string &value)
 {
-    m_parameters.emplace_back(name, QVariant(QByteArray(value.data(), static_cast<int>(value.size()))));
+    add(name, QVariant(QByteArray(value.data(), static_cast<int>(value.size()))));
 }
 
 void SqLiteBindings::bind(const std::string &name, const QByteArray &value)
 {
-    m_parameters.emplace_back(name, QVariant(value));
+    add(name, QVariant(value));
 }
 
 void SqLiteBindings::bind(const std::string &name, const QString &value)
 {
-    m_parameters.emplace_back(name, QVariant(value));
+    add(name, QVariant(value));
 }
 
 void SqLiteBindings::bind(const std::string &name, unsigned int value)
 {
-    m_parameters.emplace_back(name, QVariant(value));
+    add(name, QVariant(value));
 }
 
 void SqLiteBindings::bind(const std::string &name, long value)
 {
-    m_parameters.emplace_back(name, QVariant(static_cast<qlonglong>(value)));
+    add(name, QVariant(static_cast<qlonglong>(value)));
 }
 
 void SqLiteBindings::bind(const std::string &name, long long value)
 {
-    m_parameters.emplace_back(name, QVariant(static_cast<qlonglong>(value)));
+    add(name, QVariant(static_cast<qlonglong>(value)));
 }
 
 void SqLiteBindings::bind(const std::string &name, unsigned long value)
 {
-    m_parameters.emplace_back(name, QVariant(static_cast<qulonglong>(value)));
+    add(name, QVariant(static_cast<qulonglong>(value)));
 }
 
 void SqLiteBindings::bind(const std::string &name, unsigned long long value)
 {
-    m_parameters.emplace_back(name, QVariant(static_cast<qulonglong>(value)));
+    add(name, QVariant(static_cast<qulonglong>(value)));
 }
 
 void SqLiteBindings::bind(const std::string &name, bool value)
 {
-    m_parameters.emplace_back(name, QVariant(value));
+    add(name, QVariant(value));
 }
 
 void SqLiteBindings::bindVariant(const std::string &name, QVariant value)
 {
-    m_parameters.emplace_back(name, std::move(value));
+    add(name, std::move(value));
 }
 
 void SqLiteBindings::applyTo(SqLiteStatement &statement) const
 {
     // The indexes are resolved once per statement and checked by name; a value of the previous
     // run must never leak into this one, so bindings that do not cover every parameter clear first.
-    for (std::size_t position = 0; position < m_parameters.size(); ++position)
-        statement.parameterIndex(position, m_parameters[position].first);
-    const bool cleared = !statement.bindsEveryParameter(m_parameters.size());
+    if (m_sharedNames) {
+        statement.resolveParameters(m_sharedNames);
+    } else {
+        for (std::size_t position = 0; position < m_names.size(); ++position)
+            statement.parameterIndex(position, m_names[position]);
+    }
+    const bool cleared = !statement.bindsEveryParameter(m_values.size());
     if (cleared)
         statement.clearBindings();
     try {
@@ -122,8 +159,8 @@ void SqLiteBindings::applyTo(SqLiteStatement &statement) const
 
 void SqLiteBindings::bindEach(SqLiteStatement &statement) const
 {
-    for (std::size_t position = 0; position < m_parameters.size(); ++position) {
-        const auto &[name, value] = m_parameters[position];
+    for (std::size_t position = 0; position < m_values.size(); ++position) {
+        const QVariant &value = m_values[position];
         const int index = statement.rememberedIndex(position);
         switch (value.userType()) {
         case QMetaType::Bool:
@@ -154,9 +191,9 @@ void SqLiteBindings::bindEach(SqLiteStatement &statement) const
             statement.bind(index, storedAs<QByteArray>(value));
             break;
         default:
-            throw SqLiteException("Unable to bind value " + name + " -type-> " +
+            throw SqLiteException("Unable to bind value " + names()[position] + " -type-> " +
                                       std::to_string(value.userType()) +
-                                      " Number of parameters: " + std::to_string(m_parameters.size()),
+                                      " Number of parameters: " + std::to_string(m_values.size()),
                                   SQLITE_MISMATCH);
         }
     }

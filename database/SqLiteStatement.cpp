@@ -99,15 +99,26 @@ int SqLiteStatement::parameterIndex(std::size_t position, const std::string &nam
         if (remembered.first != name) {
             remembered = {name, parameterIndex(name)};
             m_positionsChanged = true;
+            m_resolvedNames.reset();
         }
         return remembered.second;
     }
     if (position == m_parameterPositions.size()) {
         m_parameterPositions.emplace_back(name, parameterIndex(name));
         m_positionsChanged = true;
+        m_resolvedNames.reset();
         return m_parameterPositions.back().second;
     }
     return parameterIndex(name);
+}
+
+void SqLiteStatement::resolveParameters(const std::shared_ptr<const std::vector<std::string>> &names)
+{
+    if (!names || names == m_resolvedNames)
+        return;
+    for (std::size_t position = 0; position < names->size(); ++position)
+        parameterIndex(position, (*names)[position]);
+    m_resolvedNames = names;
 }
 
 bool SqLiteStatement::bindsEveryParameter(std::size_t count)

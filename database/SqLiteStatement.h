@@ -43,7 +43,10 @@ public:
     // As parameterIndex, remembering the name at this position of a parameter list: bindings
     // built by the same code give their names in the same order every time.
     int parameterIndex(std::size_t position, const std::string &name);
-    // The index the call above resolved for this position.
+    // As the call above for every name of the list in order; a list resolved last time is
+    // not looked at again.
+    void resolveParameters(const std::shared_ptr<const std::vector<std::string>> &names);
+    // The index the calls above resolved for this position.
     int rememberedIndex(std::size_t position) const { return m_parameterPositions[position].second; }
     // True when the names remembered at the first `count` positions, and no others, name every
     // parameter of the statement once: binding them leaves nothing of an earlier run.
@@ -66,6 +69,8 @@ private:
     std::shared_ptr<sqlite3_stmt> m_statement;
     std::unordered_map<std::string, int> m_columns;
     std::vector<std::pair<std::string, int>> m_parameterPositions;
+    // The shared list the remembered positions were resolved from; null once they changed.
+    std::shared_ptr<const std::vector<std::string>> m_resolvedNames;
     int m_parameterCount = 0;
     // Whether m_parameterPositions names every parameter once; stale while m_positionsChanged.
     bool m_positionsCoverAll = false;

@@ -21,6 +21,7 @@ template <typename SqlData> struct IdFunctionBinding
     {
         SqlValue<quint64>::bind(bindings, names.parameter, record.id());
     }
+    void addNames(SqLiteBindings::Names &list) const { list.push_back(names.parameter); }
 
     SqlColumnNames names{"id"};
 };
@@ -39,6 +40,7 @@ template <typename SqlData, typename T> struct FunctionBinding
     {
         SqlValue<T>::bind(bindings, names.parameter, (data.*record)());
     }
+    void addNames(SqLiteBindings::Names &list) const { list.push_back(names.parameter); }
 
     SqlColumnNames names;
     Accessor record;
@@ -65,6 +67,7 @@ template <typename SqlData, typename Entity, typename T, typename EntityT = T> s
     {
         SqlValue<T>::bind(bindings, names.parameter, recordValue(data));
     }
+    void addNames(SqLiteBindings::Names &list) const { list.push_back(names.parameter); }
 
     SqlColumnNames names;
     RecordAccessor record;
@@ -106,6 +109,11 @@ template <typename SqlData, typename T> struct PropertyBinding
         SqlValue<T>::bind(bindings, names.parameter, property.value());
         SqlValue<T>::bind(bindings, names.savedParameter, property.savedValue());
     }
+    void addNames(SqLiteBindings::Names &list) const
+    {
+        list.push_back(names.parameter);
+        list.push_back(names.savedParameter);
+    }
 
     SqlColumnNames names;
     Member member;
@@ -142,6 +150,7 @@ template <typename SqlData, typename T> struct ValueBinding
     {
         SqlValue<T>::bind(bindings, names.parameter, (data.*member).value());
     }
+    void addNames(SqLiteBindings::Names &list) const { list.push_back(names.parameter); }
 
     SqlColumnNames names;
     Member member;

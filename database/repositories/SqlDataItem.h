@@ -1,10 +1,10 @@
 #pragma once
 
+#include "IDataChangedNotifier.h"
 #include "ISqlDataItem.h"
 #include "ISqlProperty.h"
 #include "MappedSqlProperty.h"
 #include "MappedSqlValue.h"
-#include "NullDataChangedNotifier.h"
 
 #include <QDebug>
 
@@ -24,8 +24,7 @@ namespace Database {
 template <typename IData> class SqlDataItem : public IData, public ISqlDataItem
 {
 public:
-    SqlDataItem(quint64 id, quint64 snapshotId)
-        : m_id(id), m_snapshotId(snapshotId), m_notifier(std::make_unique<NullDataChangedNotifier>())
+    SqlDataItem(quint64 id, quint64 snapshotId) : m_id(id), m_snapshotId(snapshotId)
     {
         // Room for the values of every record but the effect's, which grows once: a snapshot
         // creation makes thousands of records.
@@ -51,7 +50,12 @@ public:
         std::lock_guard<std::mutex> guard(m_valueLock);
         m_notifier = std::move(notifier);
     }
-    void notifyChanged() { m_notifier->notify(); }
+    // Nothing is told while no repository has taken the record.
+    void notifyChanged()
+    {
+        if (m_notifier)
+            m_notifier->notify();
+    }
 
     // The opening of the session file the record was cached under; writes of records
     // from an earlier file are dropped by the repository.

@@ -71,7 +71,11 @@ public:
             loaded.set_value();
             return loaded.get_future();
         }
-        m_cache.try_emplace(snapshotId);
+        if (const auto [snapshot, added] = m_cache.try_emplace(snapshotId); added) {
+            // A snapshot holds a record per entity, as the session does: room for them at once.
+            if (const auto session = m_cache.find(0); session != m_cache.end())
+                snapshot->second.reserve(session->second.size());
+        }
         const quint64 generation = m_generation.load();
         return m_database->load(
             loadStatement(snapshotId),

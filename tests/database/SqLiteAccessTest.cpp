@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 using namespace Orvenna::Database;
@@ -44,6 +46,16 @@ template <typename Call> SqLiteException captured(Call call)
     }
     ADD_FAILURE() << "no SqLiteException";
     return SqLiteException("none", 0);
+}
+
+// Runs "SELECT :a AS a, :b AS b" once with the bindings and reads both; an unbound b reads -1.
+std::pair<int, int> selectedPair(SqLiteStatement &select, const SqLiteBindings &bindings)
+{
+    select.reset();
+    bindings.applyTo(select);
+    auto row = select.executeStep();
+    const bool bUnbound = sqlite3_column_type(select.statementHandle(), 1) == SQLITE_NULL;
+    return std::make_pair(row.getInt("a"), bUnbound ? -1 : row.getInt("b"));
 }
 
 } // namespace
@@ -385,12 +397,7 @@ TEST_F(SqLiteAccessTest, ParameterNamesInAnotherOrderStillFindTheirPlaces)
         SqLiteBindings bindings;
         for (const auto &[name, value] : values)
             bindings.bind(name, value);
-        select.reset();
-        bindings.applyTo(select);
-        auto row = select.executeStep();
-        return std::make_pair(row.getInt("a"), sqlite3_column_type(select.statementHandle(), 1) == SQLITE_NULL
-                                                   ? -1
-                                                   : row.getInt("b"));
+        return selectedPair(select, bindings);
     };
     EXPECT_EQ(run({{":a", 1}, {":b", 2}}), std::make_pair(1, 2));
     EXPECT_EQ(run({{":b", 3}, {":a", 4}}), std::make_pair(4, 3));
@@ -402,4 +409,44 @@ TEST_F(SqLiteAccessTest, ParameterNamesInAnotherOrderStillFindTheirPlaces)
     unknown.bind(":c", 1);
     EXPECT_EQ(captured([&] { unknown.applyTo(select); }).code(), SQLITE_RANGE);
     EXPECT_EQ(run({{":a", 8}, {":b", 9}}), std::make_pair(8, 9));
+}
+
+// Bindings of a binder share their name list; a statement resolves a list once and must still
+// bind every run right when the lists, or named bindings, take turns on it.
+TEST_F(SqLiteAccessTest, SharedNameListsTakingTurnsOnAStatementBindTheirOwnValues)
+{
+    auto select = connection.prepare("SELECT :a AS a, :b AS b");
+    const auto inOrder = std::make_shared<const SqLiteBindings::Names>(SqLiteBindings::Names{":a", ":b"});
+    const auto reversed = std::make_shared<const SqLiteBindings::Names>(SqLiteBindings::Names{":b", ":a"});
+    const auto onlyA = std::make_shared<const SqLiteBindings::Names>(SqLiteBindings::Names{":a"});
+    using Names = std::shared_ptr<const SqLiteBindings::Names>;
+    auto run = [&](const Names &names, std::initializer_list<int> values) {
+        SqLiteBindings bindings(1, names);
+        auto value = values.begin();
+        for (const std::string &name : *names)
+            bindings.bind(name, *value++);
+        return selectedPair(select, bindings);
+    };
+    EXPECT_EQ(run(inOrder, {1, 2}), std::make_pair(1, 2));
+    EXPECT_EQ(run(inOrder, {3, 4}), std::make_pair(3, 4));
+    EXPECT_EQ(run(reversed, {5, 6}), std::make_pair(6, 5));
+    EXPECT_EQ(run(onlyA, {7}), std::make_pair(7, -1));
+    EXPECT_EQ(run(inOrder, {8, 9}), std::make_pair(8, 9));
+
+    SqLiteBindings named;
+    named.bind(":b", 10);
+    named.bind(":a", 11);
+    select.reset();
+    named.applyTo(select);
+    EXPECT_EQ(select.executeStep().getInt("a"), 11);
+    EXPECT_EQ(run(inOrder, {12, 13}), std::make_pair(12, 13));
+    EXPECT_EQ(run(reversed, {14, 15}), std::make_pair(15, 14));
+
+    SqLiteBindings shared(4, reversed);
+    shared.bind(":b", 1);
+    shared.bind(":a", 2);
+    ASSERT_EQ(shared.parameters().size(), 2u);
+    EXPECT_EQ(shared.parameters()[1].first, ":a");
+    EXPECT_EQ(shared.parameters()[1].second.toInt(), 2);
+    EXPECT_EQ(captured([&] { shared.bind(":c", 3); }).code(), SQLITE_MISUSE);
 }
