@@ -76,7 +76,7 @@ CardSlotScene {
             verify(before !== 45)
             const networkItem = item(delegate, "networkIdItem")
             compare(networkItem.text, "Set Network ID")
-            compare(networkItem.subText, "Current ID: " + before)
+            tryCompare(networkItem, "subText", "Current ID: " + before)
             compare(networkItem.iconColor, colors.sorvik)
             mouseClick(networkItem)
             const dialog = scene.topView(firmware, "Network ID")
@@ -96,7 +96,8 @@ CardSlotScene {
             scene.topView(firmware, "Wrexa Slots")
             if (data.written) {
                 requestedNetworkId(delegate, 45)
-                compare(networkItem.subText, "Current ID: 45")
+                // The card reads its id at once; the item hears of it by a queued notice.
+                tryCompare(networkItem, "subText", "Current ID: 45")
                 return
             }
             // The card's own setter would warn about 300; the card keeps its id.

@@ -94,13 +94,14 @@ CardSlotScene {
             const delegate = madiSlot()
             compare(item(delegate, "drawnCard").color, colors.channelLightBg)
             compare(item(delegate, "cardName").text, "Madi-B")
-            compare(item(delegate, "cpuVersionText").text, "V" + madiCard.cpuVersion)
-            compare(item(delegate, "temperatureText").text, madiCard.temperature + "˚C")
-            compare(item(delegate, "inputCountText").text, madiCard.inputCount + " inputs")
-            compare(item(delegate, "outputCountText").text, madiCard.outputCount + " outputs")
+            // The card reads its values at once; the items hear of them by queued notices.
+            tryCompare(item(delegate, "cpuVersionText"), "text", "V" + madiCard.cpuVersion)
+            tryCompare(item(delegate, "temperatureText"), "text", madiCard.temperature + "˚C")
+            tryCompare(item(delegate, "inputCountText"), "text", madiCard.inputCount + " inputs")
+            tryCompare(item(delegate, "outputCountText"), "text", madiCard.outputCount + " outputs")
             verify(item(delegate, "developerButtons").visible)
             verify(item(delegate, "developerDetails").visible)
-            // The card thread may still be storing the available versions; their change notice follows.
+            // The card thread may still be storing the available versions.
             tryVerify(function() { return madiCard.fpgaDateAvailable !== "-" })
             tryCompare(item(delegate, "updateItem"), "subText", "CPU available: V" + madiCard.cpuVersionAvailable
                        + "\nFPGA available: " + madiCard.fpgaDateAvailable)
