@@ -204,14 +204,26 @@ void PortDataLoadWithCardSlots_AllPorts(benchmark::State &state)
     }
 }
 
-BENCHMARK(PortDataLoad_Baseline)->Name("PortDataLoad/Baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(PortDataLoad_LocalPort)->Name("PortDataLoad/LocalPort")->Unit(benchmark::kMillisecond);
+// Each iteration opens a fresh session file outside the timing, which costs far more than the
+// timed load: a fixed count keeps the run short.
+const int iterations = Bench::sized(20, 1);
+
+BENCHMARK(PortDataLoad_Baseline)
+    ->Name("PortDataLoad/Baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iterations);
+BENCHMARK(PortDataLoad_LocalPort)
+    ->Name("PortDataLoad/LocalPort")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iterations);
 BENCHMARK(PortDataLoadWithCardSlots_Baseline)
     ->Name("PortDataLoadWithCardSlots/Baseline")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iterations);
 BENCHMARK(PortDataLoadWithCardSlots_AllPorts)
     ->Name("PortDataLoadWithCardSlots/AllPorts")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iterations);
 
 } // namespace
 
