@@ -516,11 +516,7 @@ TEST(AutosaveLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver)
     TestWorker worker(false);
     worker.start();
     EXPECT_NO_THROW(worker.openSession(false).get());
-    qint64 holder = 0;
-    QString host;
-    QString application;
-    EXPECT_TRUE(QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application));
-    EXPECT_EQ(holder, QCoreApplication::applicationPid());
+    EXPECT_EQ(autosaveLockHolder(), QCoreApplication::applicationPid());
 }
 
 // A lock file without a readable owner: what a power cut between its creation and its write
@@ -570,11 +566,7 @@ TEST_P(UnreadableAutosaveLockTest, IsStaleOnceItsWriteIsOverAndTakenOverWithAWar
     }
     EXPECT_NO_THROW(opened.get());
     EXPECT_TRUE(log.has(QtWarningMsg, {"names no owner", SqlWorker::autosaveLockPath().toStdString()}));
-    qint64 holder = 0;
-    QString host;
-    QString application;
-    EXPECT_TRUE(QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application));
-    EXPECT_EQ(holder, QCoreApplication::applicationPid());
+    EXPECT_EQ(autosaveLockHolder(), QCoreApplication::applicationPid());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPointF>
 #include <QUrl>
 
@@ -361,11 +360,7 @@ TEST_F(SqlWorkerTest, AFolderRemovedWhileOpenIsMadeAgainWithEveryWriteAfterOneNo
     auto after = file.prepare("SELECT count(*) FROM Item WHERE value = 7");
     EXPECT_EQ(after.executeStep().getInt64(0), 1199);
     // The lock went with the folder and is held again.
-    qint64 holder = 0;
-    QString host;
-    QString application;
-    EXPECT_TRUE(QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application));
-    EXPECT_EQ(holder, QCoreApplication::applicationPid());
+    EXPECT_EQ(autosaveLockHolder(), QCoreApplication::applicationPid());
 }
 
 INSTANTIATE_TEST_SUITE_P(

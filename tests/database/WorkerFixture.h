@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLockFile>
+#include <QString>
+
 #include <cstdint>
 #include <future>
 #include <string>
@@ -124,5 +127,16 @@ protected:
     TestWorker worker{false};
     std::uint64_t markers = 0;
 };
+
+// The process id the autosave lock names as its holder, or 0 when the lock cannot be read.
+inline qint64 autosaveLockHolder()
+{
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(SqlWorker::autosaveLockPath()).getLockInfo(&holder, &host, &application))
+        return 0;
+    return holder;
+}
 
 } // namespace DatabaseTest

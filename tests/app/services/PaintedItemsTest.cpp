@@ -813,6 +813,16 @@ QImage rendered(QQuickItem &item)
 
 const QColor nothing(Qt::transparent);
 
+// A graph 120 high over the points, its 6-pixel curve in the given colour over a blue fill.
+void drawOverBlue(AbstractEqItem &graph, qreal width, const QColor &curve, IEqGraphPoints *points)
+{
+    graph.setSize(QSizeF(width, 120));
+    graph.setLineWidth(6);
+    graph.setCurveColor(curve);
+    graph.setFillColor(Qt::blue);
+    graph.setGraphModel(points);
+}
+
 } // namespace
 
 TEST(EqGraph, SoftwareRendererShowsTheCurveOverItsFill)
@@ -821,11 +831,7 @@ TEST(EqGraph, SoftwareRendererShowsTheCurveOverItsFill)
     FixedEqPoints points;
     points.curve = {{0, 60}, {200, 60}, {300, 30}, {400, 30}};
     ParametricEqItem graph(window().contentItem());
-    graph.setSize(QSizeF(400, 120));
-    graph.setLineWidth(6);
-    graph.setCurveColor(Qt::red);
-    graph.setFillColor(Qt::blue);
-    graph.setGraphModel(&points);
+    drawOverBlue(graph, 400, Qt::red, &points);
     const QImage image = rendered(graph);
     ASSERT_EQ(image.size(), QSize(400, 120));
     EXPECT_EQ(image.pixelColor(100, 60), QColor(Qt::red));
@@ -848,12 +854,8 @@ TEST(EqGraph, SoftwareRendererShowsTheAnalyserBarsOnceBetweenFillAndCurve)
     points.curve = {{0, 30}, {600, 30}};
     FixedRta rta;
     ParametricEqItem graph(window().contentItem());
-    graph.setSize(QSizeF(600, 120));
-    graph.setLineWidth(6);
-    graph.setCurveColor(Qt::red);
-    graph.setFillColor(Qt::blue);
+    drawOverBlue(graph, 600, Qt::red, &points);
     graph.setRtaColour(QColor(0, 255, 0, 128));
-    graph.setGraphModel(&points);
     graph.setRtaModel(&rta);
     graph.setDrawRta(true);
     const QImage image = rendered(graph);
@@ -879,11 +881,7 @@ TEST(PassbandGraph, SoftwareRendererFillsOnlyTheEnabledFilters)
     } points;
     points.curve = {{0, 40}, {400, 40}};
     EqPassbandItem graph(window().contentItem());
-    graph.setSize(QSizeF(400, 120));
-    graph.setLineWidth(6);
-    graph.setCurveColor(Qt::green);
-    graph.setFillColor(Qt::blue);
-    graph.setGraphModel(&points);
+    drawOverBlue(graph, 400, Qt::green, &points);
     const QImage image = rendered(graph);
     ASSERT_EQ(image.size(), QSize(400, 120));
     EXPECT_EQ(image.pixelColor(200, 40), QColor(Qt::green));
