@@ -47,6 +47,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QStyleHints>
@@ -62,7 +63,8 @@ Program::Program(int &argc, char **argv, Seams seams)
 {}
 
 Program::Program(ConsoleApplication &application, Seams seams)
-    : m_seams(seams), m_application(&application), m_quitSignals(std::make_unique<QuitSignalPipe>())
+    : m_seams(seams), m_application(&application), m_applicationChildrenBefore(application.children()),
+      m_quitSignals(std::make_unique<QuitSignalPipe>())
 {}
 
 Program::~Program()
@@ -76,7 +78,22 @@ Program::~Program()
     m_engine.reset();
     m_resolver.reset();
     m_quitSignals.reset();
-    m_ownedApplication.reset();
+    if (m_ownedApplication)
+        m_ownedApplication.reset();
+    else
+        deleteWhatTheProgramMadeUnderTheApplication();
+}
+
+void Program::deleteWhatTheProgramMadeUnderTheApplication()
+{
+    // A child's end may take others with it.
+    QList<QPointer<QObject>> made;
+    for (QObject *child : m_application->children()) {
+        if (!m_applicationChildrenBefore.contains(child))
+            made.append(child);
+    }
+    for (const QPointer<QObject> &child : made)
+        delete child.data();
 }
 
 QString Program::messagePattern()

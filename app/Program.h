@@ -36,7 +36,7 @@ public:
     Program(int &argc, char **argv);
     Program(int &argc, char **argv, Seams seams);
     // Over an application object made elsewhere, which outlives the program (tests run the program
-    // in their own process).
+    // in their own process). What the program makes under the application goes with the program.
     Program(ConsoleApplication &application, Seams seams);
     ~Program();
     Program(const Program &) = delete;
@@ -69,10 +69,14 @@ private:
     // The solo channels' input meters joined; null when a solo channel lacks one.
     CombinedMeter *soloMeter() const;
     void onAboutToQuit();
+    // The application's children made since the program began, in the order the application's
+    // own end would delete them.
+    void deleteWhatTheProgramMadeUnderTheApplication();
 
     const Seams m_seams;
     std::unique_ptr<ConsoleApplication> m_ownedApplication;
     ConsoleApplication *const m_application;
+    const QObjectList m_applicationChildrenBefore;
     std::unique_ptr<QuitSignalPipe> m_quitSignals;
     std::unique_ptr<DependencyResolver> m_resolver;
     std::shared_ptr<Orvenna::Core::Engine> m_engine;

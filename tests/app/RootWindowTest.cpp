@@ -111,6 +111,19 @@ TEST_F(RootWindowTest, TheFirstStartShowsTheStripAutoScrollsAndHasTheDefaultSize
     EXPECT_EQ(m_program->exec(), 0);
 }
 
+// Tests run programs one after another over one application: each takes what it made under the
+// application with it, as the program's own application would.
+TEST_F(RootWindowTest, AProgramLeavesNothingUnderAnApplicationMadeElsewhere)
+{
+    const QObjectList before = QCoreApplication::instance()->children();
+    ASSERT_TRUE(start());
+    EXPECT_GT(QCoreApplication::instance()->children().size(), before.size());
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    EXPECT_EQ(m_program->exec(), 0);
+    stop();
+    EXPECT_EQ(QCoreApplication::instance()->children(), before);
+}
+
 // The crash-recovery flag of the autosave session's record, -1 when it cannot be read.
 int crashRecoveryFlag(const QString &autosave)
 {

@@ -359,11 +359,6 @@ void PrintTo(const MainMenuPlugins &c, std::ostream *out)
     *out << c.corePlugins.size() << " core plug-ins, opens " << qPrintable(c.opens);
 }
 
-std::ostream &operator<<(std::ostream &out, const MainMenuPlugins &plugins)
-{
-    return out << plugins.corePlugins.join(QLatin1Char(',')).toStdString();
-}
-
 class MainMenuPluginsTest : public testing::TestWithParam<MainMenuPlugins>
 {
 };

@@ -2,6 +2,8 @@
 #include "app/Program.h"
 
 #include "AddresslessConsoleStatus.h"
+#include "BackgroundLogger.h"
+#include "MainThreadTestLog.h"
 #include "PrivateHome.h"
 #include "QmlSourceInterceptor.h"
 #include "QmlSourceTree.h"
@@ -38,12 +40,14 @@ public slots:
         m_program.applyContextProperties(engine->rootContext());
         engine->setUrlInterceptor(&m_sources);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlSourceTree"), &m_tree);
+        engine->rootContext()->setContextProperty(QStringLiteral("backgroundLogger"), &m_logger);
     }
 
 private:
     UserInterface::Program &m_program;
     QmlSourceInterceptor m_sources{QStringLiteral(PELMORA_QML_TEST_DIR "/standins")};
     QmlSourceTree m_tree;
+    BackgroundLogger m_logger;
 };
 
 } // namespace
@@ -52,6 +56,7 @@ private:
 // -input, in an engine that has the program's context properties.
 int main(int argc, char **argv)
 {
+    MainThreadTestLog::install();
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     QStandardPaths::setTestModeEnabled(true);
     usePrivateHome();

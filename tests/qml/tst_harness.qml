@@ -9,4 +9,11 @@ TestCase {
         verify(settings !== null)
         compare(typeof phrase.isTranslatable, "string")
     }
+
+    // The lines of a thread that goes on logging after the last case reach the log on the main
+    // thread, also while Qt Test ends.
+    function test_aThreadLoggingPastTheLastCase() {
+        backgroundLogger.start()
+        wait(20)
+    }
 }

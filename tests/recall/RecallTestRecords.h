@@ -94,7 +94,10 @@ public:
 private:
     std::future<void> read(quint64 snapshotId)
     {
-        auto promise = std::make_shared<std::promise<void>>();
+        // The promise stays here until its thread is joined: the read's result, a thrown exception
+        // among them, then never ends on the read's thread while the reader still looks at it.
+        m_promises.push_back(std::make_unique<std::promise<void>>());
+        std::promise<void> *const promise = m_promises.back().get();
         auto future = promise->get_future();
         m_threads.emplace_back([this, promise, snapshotId] {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -112,6 +115,7 @@ private:
 
     std::vector<quint64> m_asked;
     std::atomic<int> m_finished{0};
+    std::vector<std::unique_ptr<std::promise<void>>> m_promises;
     std::vector<std::thread> m_threads;
 };
 
