@@ -34,6 +34,8 @@ public:
     virtual void renameSnapshot(ushort number, const QString &newName) = 0;
     // -1 appends; returns the new number, -1 when none was made.
     virtual int createSnapshot(int afterSnapshotNumber) = 0;
+    // The same without the recall of the new snapshot, for a caller that recalls one itself.
+    virtual int createSnapshotWithoutRecall(int afterSnapshotNumber) = 0;
     virtual void undoSnapshotLoad() = 0;
     // Forgets the selection, the undo history and a running multi-edit.
     virtual void reset() = 0;

@@ -139,8 +139,9 @@ void SessionDataLoader::loadSnapshotList(ISessionData &record, OrvennaCore::ISna
         QCoreApplication::processEvents();
     }
 
+    // The load recalls the default snapshot at its end, so the first snapshot is not recalled here.
     if (list.count() == 0)
-        defaultNumber = m_snapshotManager->createSnapshot(-1);
+        defaultNumber = m_snapshotManager->createSnapshotWithoutRecall(-1);
     if (defaultNumber == -1)
         defaultNumber = 1;
     record.setDefaultSnapshotNumber(quint16(defaultNumber));

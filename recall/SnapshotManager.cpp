@@ -285,6 +285,16 @@ void SnapshotManager::deleteSnapshot(ushort number)
 
 int SnapshotManager::createSnapshot(int after_snapshot_number)
 {
+    return create(after_snapshot_number, true);
+}
+
+int SnapshotManager::createSnapshotWithoutRecall(int afterSnapshotNumber)
+{
+    return create(afterSnapshotNumber, false);
+}
+
+int SnapshotManager::create(int after_snapshot_number, bool recall)
+{
     waitForLoadFinished();
     QElapsedTimer timer;
     timer.start();
@@ -312,7 +322,8 @@ int SnapshotManager::createSnapshot(int after_snapshot_number)
     emit hasNextSnapshotChanged();
     emit hasPreviousSnapshotChanged();
     emit snapshotCreated(number);
-    load(ushort(number), false, {});
+    if (recall)
+        load(ushort(number), false, {});
     qDebug() << "Snapshot creation took" << timer.elapsed() << "ms";
     return number;
 }

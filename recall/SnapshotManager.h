@@ -59,6 +59,7 @@ public:
     Q_INVOKABLE void deleteSnapshot(ushort number) override;
     Q_INVOKABLE void renameSnapshot(ushort snapshot_number, const QString &new_name) override;
     Q_INVOKABLE int createSnapshot(int after_snapshot_number = -1) override;
+    int createSnapshotWithoutRecall(int afterSnapshotNumber) override;
     Q_INVOKABLE void saveSnapshot(int number, bool emitSingleSavedSignal = true);
     Q_INVOKABLE void undoSnapshotLoad() override;
     Q_INVOKABLE void redoSnapshotLoad();
@@ -127,6 +128,8 @@ private:
     void saveContext(ISnapshotContext &context, bool emitSingleSavedSignal);
     void endActiveMultiEdit();
     void finishMultiEdit(bool saveChanges);
+    // Makes a snapshot from the live values and, when asked, recalls it; its number, or -1.
+    int create(int afterSnapshotNumber, bool recall);
     // Moves the snapshots above an unused number back down after a failed creation.
     void closeRoom(int number);
     void setLoading(bool loading);

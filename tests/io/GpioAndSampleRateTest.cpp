@@ -140,6 +140,7 @@ public:
     void deleteSnapshot(ushort) override {}
     void renameSnapshot(ushort, const QString &) override {}
     int createSnapshot(int) override { return -1; }
+    int createSnapshotWithoutRecall(int) override { return -1; }
     void undoSnapshotLoad() override {}
     void reset() override {}
     void addSnapshotAwareRepository(std::shared_ptr<OrvennaCore::ISnapshotAwareRepository>) override {}

@@ -235,6 +235,7 @@ TEST_F(SessionDataLoaderTest, ANewSessionGetsItsRecordAndAFirstSnapshot)
 {
     auto loadContext = std::make_shared<Orvenna::Core::SessionLoadContext>();
     QSignalSpy finished(loadContext.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished);
+    QSignalSpy recalled(manager.get(), &OrvennaCore::ISnapshotManager::snapshotLoaded);
     const auto prepared = sessionLoader->prepareSession().lock();
     ASSERT_NE(prepared, nullptr);
     sessionLoader->load(*session, loadContext);
@@ -249,6 +250,8 @@ TEST_F(SessionDataLoaderTest, ANewSessionGetsItsRecordAndAFirstSnapshot)
     EXPECT_EQ(listNames(), QStringList{"Snapshot 1"});
     EXPECT_EQ(sessions->record->defaultSnapshotNumber(), 1);
     EXPECT_EQ(manager->currentSnapshotNumber(), 1);
+    // The new snapshot is recalled once, by the load's own recall of the default snapshot.
+    EXPECT_EQ(recalled.count(), 1);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(sessions->record->crashRecovery());
 }

@@ -231,6 +231,8 @@ void SessionManager::startSessionLoading()
     connect(context.get(), &Orvenna::Core::SessionLoadContext::snapshotPreLoadingFinished, this,
             &SessionManager::snapshotPreLoadingFinished);
     m_consoleDataLoader->load(*m_console, context);
+    // The recall the load started holds the context until it ends, also while it waits for a thread.
+    const std::weak_ptr<Orvenna::Core::SessionLoadContext> recallHold = context;
     context.reset();
     qDebug() << "Loading console data took" << loadTimer.elapsed() << "milliseconds";
 
@@ -257,7 +259,7 @@ void SessionManager::startSessionLoading()
         qDebug() << "Loaded new/unsaved session in" << loadTimer.elapsed() << "milliseconds";
 
     // A snapshot load the session load started runs on the thread pool.
-    while (snapshotLoading()) {
+    while (!recallHold.expired() || snapshotLoading()) {
         serveEvents();
         QThread::msleep(recallPollIntervalMs);
     }
