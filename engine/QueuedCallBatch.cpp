@@ -22,6 +22,8 @@ QueuedCallBatch::QueuedCallBatch(QObject *receiver)
 QueuedCallBatch::~QueuedCallBatch()
 {
     m_queue->close();
+    for (const QMetaObject::Connection &relay : m_relays)
+        disconnect(relay);
 }
 
 bool QueuedCallBatch::event(QEvent *event)

@@ -40,14 +40,16 @@ public:
     void post(std::function<void()> call) { m_queue->post(std::move(call)); }
 
     // Every emission of the signal, on any thread, posts the call with copies of its arguments. The
-    // connection ends with this batch or the sender.
+    // connection ends with this batch or the sender. Its context is the sender, which is alive while
+    // it emits: Qt reads a connection's context during an emission, and this batch may end on its
+    // own thread meanwhile.
     template <typename Sender, typename Signal, typename Call>
     void relay(Sender *sender, Signal signal, Call call)
     {
-        connect(
-            sender, signal, this,
+        m_relays.push_back(connect(
+            sender, signal, sender,
             [queue = m_queue, call](auto... args) { queue->post([call, args...] { call(args...); }); },
-            Qt::DirectConnection);
+            Qt::DirectConnection));
     }
 
 protected:
@@ -55,6 +57,7 @@ protected:
 
 private:
     const std::shared_ptr<Queue> m_queue;
+    std::vector<QMetaObject::Connection> m_relays;
 };
 
 } // namespace Orvenna::Core
