@@ -37,8 +37,6 @@
 #include "model/SyncSourceOption.h"
 #include "model/WrexaCardModes.h"
 
-#include "pluginhost/interface/InterfaceTypes.h"
-
 #include <QMetaType>
 
 #include <chrono>
@@ -48,7 +46,7 @@ namespace OrvennaCore {
 
 namespace {
 
-// Enumerations of the engine, interface and card sides that the model only passes on:
+// Enumerations of the engine and card sides that the model only passes on:
 // registered by name as their 4-byte underlying type.
 template <typename Type> void registerAs(const char *name)
 {
@@ -92,15 +90,6 @@ QStringList coreMetaTypeNames()
             "Orvenna::Core::MadiPortMode",
             "Orvenna::Core::ChannelMode",
             "EMS::ConsoleMessage",
-            "Orvenna::InterfaceChannelType",
-            "Orvenna::InterfaceBusSendType",
-            "Orvenna::InterfaceMultiBandDynamicsMode",
-            "Orvenna::InterfaceKeyedDynamicsMode",
-            "Orvenna::InterfaceEqualiserBandType",
-            "Orvenna::InterfaceEqualiserBandDynamicsMode",
-            "Orvenna::InterfaceInputPolarity",
-            "Orvenna::InterfaceInsertType",
-            "Orvenna::InterfaceMeterType",
             "EMS::ConsoleMessage::Parameter",
             "EMS::ConsoleMessage::AudioPort",
             "EMS::MeterMessageType",
@@ -141,15 +130,6 @@ void registerCoreMetaTypes()
     registerEnumeration("Orvenna::Core::MadiPortMode");
     registerAs<Orvenna::Core::ChannelMode>("Orvenna::Core::ChannelMode");
     EMS::registerEngineMessageMetaTypes();
-    registerAs<Orvenna::InterfaceChannelType>("Orvenna::InterfaceChannelType");
-    registerAs<Orvenna::InterfaceBusSendType>("Orvenna::InterfaceBusSendType");
-    registerAs<Orvenna::InterfaceMultiBandDynamicsMode>("Orvenna::InterfaceMultiBandDynamicsMode");
-    registerAs<Orvenna::InterfaceKeyedDynamicsMode>("Orvenna::InterfaceKeyedDynamicsMode");
-    registerAs<Orvenna::InterfaceEqualiserBandType>("Orvenna::InterfaceEqualiserBandType");
-    registerAs<Orvenna::InterfaceEqualiserBandDynamicsMode>("Orvenna::InterfaceEqualiserBandDynamicsMode");
-    registerAs<Orvenna::InterfaceInputPolarity>("Orvenna::InterfaceInputPolarity");
-    registerAs<Orvenna::InterfaceInsertType>("Orvenna::InterfaceInsertType");
-    registerAs<Orvenna::InterfaceMeterType>("Orvenna::InterfaceMeterType");
     registerEnumeration("Orvenna::Engine::AutomixerDevice");
     registerAs<Orvenna::Core::KlangUsbLogWriteResult>("Orvenna::Core::KlangUsbLogWriteResult");
 

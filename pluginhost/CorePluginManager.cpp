@@ -1,4 +1,5 @@
 #include "CorePluginManager.h"
+#include "InterfaceMetaTypes.h"
 
 #include "PluginLibraries.h"
 
@@ -27,7 +28,10 @@ PluginManager::PluginManager(std::unique_ptr<Orvenna::ISnapshotController> snaps
       m_matrixController(std::move(matrixController)),
       m_consolePropertyController(std::move(consolePropertyController)),
       m_channelController(std::move(channelController))
-{}
+{
+    // Plug-ins queue the interface's enumerations by name.
+    registerInterfaceMetaTypes();
+}
 
 PluginManager::~PluginManager()
 {

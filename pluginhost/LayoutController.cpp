@@ -2,7 +2,7 @@
 
 #include "UiSharedViewState.h"
 
-#include "ui/channels/OrvennaTypes.h"
+#include "model/StripTypes.h"
 
 namespace Orvenna::UI {
 
@@ -11,19 +11,19 @@ namespace {
 LayoutChannelType layoutType(int stripType)
 {
     switch (stripType) {
-    case OrvennaTypes::StripTypeInput:
+    case StripTypes::StripTypeInput:
         return InputLayoutChannel;
-    case OrvennaTypes::StripTypeControlGroup:
+    case StripTypes::StripTypeControlGroup:
         return ControlGroupLayoutChannel;
-    case OrvennaTypes::StripTypeGroup:
+    case StripTypes::StripTypeGroup:
         return GroupLayoutChannel;
-    case OrvennaTypes::StripTypeAux:
+    case StripTypes::StripTypeAux:
         return AuxLayoutChannel;
-    case OrvennaTypes::StripTypeMaster:
+    case StripTypes::StripTypeMaster:
         return MasterLayoutChannel;
-    case OrvennaTypes::StripTypeMatrix:
+    case StripTypes::StripTypeMatrix:
         return MatrixLayoutChannel;
-    case OrvennaTypes::StripTypeSolo:
+    case StripTypes::StripTypeSolo:
         return SoloLayoutChannel;
     default:
         return NoLayoutChannel;

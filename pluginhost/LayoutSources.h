@@ -19,7 +19,7 @@ class ILayoutBank
 public:
     struct Strip
     {
-        // The channel layer's strip type (OrvennaTypes::StripType).
+        // The channel layer's strip type (StripTypes::StripType).
         int stripType = 0;
         quint16 number = 0;
     };

@@ -5,6 +5,7 @@
 #include "assembly/Console.h"
 #include "assembly/CoreMetaTypes.h"
 #include "assembly/ISession.h"
+#include "pluginhost/InterfaceMetaTypes.h"
 #include "pluginhost/interface/InterfaceTypes.h"
 
 #include "engine/messages/ConsoleMessage.h"
@@ -253,7 +254,9 @@ TEST_F(ConsoleFactoryTest, ConsoleWideObjectsOfTheWholeConsole)
 
 TEST_F(ConsoleFactoryTest, EveryCoreMetaTypeNameResolves)
 {
-    const QStringList names = coreMetaTypeNames();
+    // The plug-in host registers the interface's enumerations beside the core's.
+    Orvenna::registerInterfaceMetaTypes();
+    const QStringList names = coreMetaTypeNames() + Orvenna::interfaceMetaTypeNames();
     ASSERT_EQ(names.size(), 43);
     for (const QString &name : names) {
         const int id = QMetaType::type(name.toLatin1());

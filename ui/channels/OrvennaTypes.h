@@ -1,28 +1,15 @@
 #pragma once
 
+#include "model/StripTypes.h"
+
 #include <QObject>
 
-// Enumerations the channel layer and its views share ("Orvenna" in QML).
-class OrvennaTypes
+// Enumerations the channel layer and its views share ("Orvenna" in QML), the strip types among them.
+class OrvennaTypes : public StripTypes
 {
     Q_GADGET
 
 public:
-    enum StripType
-    {
-        StripTypeEmpty = 1,
-        StripTypeSoft = 2,
-        StripTypeInput = 3,
-        StripTypeControlGroup = 4,
-        StripTypeGroup = 5,
-        StripTypeAux = 6,
-        StripTypeMaster = 7,
-        StripTypeMatrix = 8,
-        StripTypeSolo = 9,
-        StripTypeAll = 10,
-    };
-    Q_ENUM(StripType)
-
     // Same values as the core's send positions.
     enum SendPosition
     {
