@@ -5,47 +5,20 @@
 #include "OffscreenPlatformLeaks.h"
 #include "WorkerBenchSupport.h"
 
-#include "ConsoleAssembly.h"
+#include "tests/ui/ChannelLayerFixture.h"
 #include "tests/ui/InMemoryLayout.h"
 
 #include "channels/ChannelAssigner.h"
-#include "channels/ChannelBusSendFactory.h"
-#include "channels/ChannelBusSendsFactory.h"
-#include "channels/ChannelFactory.h"
-#include "channels/ChannelList.h"
-#include "channels/ChannelModel.h"
-#include "channels/ChannelScopeFactory.h"
 #include "channels/Console.h"
 #include "channels/ConsoleBanks.h"
-#include "channels/DynamicsFactory.h"
-#include "channels/DynamicsProcessorFactory.h"
-#include "channels/EqualiserBandFactory.h"
-#include "channels/EqualiserBandsFactory.h"
-#include "channels/EqualiserFactory.h"
-#include "channels/GroupMember.h"
-#include "channels/GroupMembersModel.h"
-#include "channels/InputFactory.h"
-#include "channels/InsertFactory.h"
-#include "channels/MeterFactory.h"
-#include "channels/OutputFactory.h"
-#include "channels/PanFactory.h"
-#include "channels/PassbandFactory.h"
 #include "channels/UiChannelDataProvider.h"
-#include "channels/UiChannelResolver.h"
-#include "channels/ValvixFactory.h"
 #include "io/DesktopSettings.h"
-#include "io/sockets/AudioReceiverFactory.h"
-#include "io/sockets/AudioSourceFactory.h"
-#include "io/sockets/SocketFactory.h"
-#include "io/sockets/SocketStore.h"
 
-#include "assembly/IConsole.h"
 #include "database/SessionRepositories.h"
 #include "database/SqlBankRepository.h"
 #include "database/SqlUiChannelRepository.h"
 
 #include <QGuiApplication>
-#include <QSettings>
 
 #include <memory>
 
@@ -54,62 +27,21 @@ namespace {
 // The whole console wrapped once, with its root and banks; the assigner is made per case.
 struct WrappedConsole
 {
-    WrappedConsole()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-        core = assembly.consoleFactory.createConsole(&owner);
-        assembly.state.applySessionDefaults();
-        channels = listFactory.create(core->session(), &owner);
-        console = new UserInterface::Console(core, nullptr, banks, nullptr, nullptr, &settings, &owner);
-    }
-
     std::unique_ptr<UserInterface::ChannelAssigner>
     assigner(std::shared_ptr<OrvennaDatabase::IUiBankRepository> bankRecords,
              std::shared_ptr<OrvennaDatabase::IUiChannelRepository> records)
     {
         return std::make_unique<UserInterface::ChannelAssigner>(
-            bankFactory, console, channels, banks, console->unusedChannels(), console->pinnedChannels(),
-            std::move(bankRecords), std::move(records), dataProvider, &settings, &owner);
+            bankFactory, console, layer.channels, banks, console->unusedChannels(), console->pinnedChannels(),
+            std::move(bankRecords), std::move(records), dataProvider, &settings, &layer.owner);
     }
 
-    QTemporaryDir settingsFolder;
-    TestSupport::ConsoleAssembly assembly;
-    QObject owner;
-    OrvennaCore::IConsole *core = nullptr;
-    UserInterface::MeterFactory meters;
-    UserInterface::SocketStore store;
-    UserInterface::SocketFactory sockets{&meters, &store};
-    UserInterface::AudioReceiverFactory receivers{&sockets};
-    UserInterface::AudioSourceFactory sources{&sockets};
-    UserInterface::PanFactory pans;
-    UserInterface::PassbandFactory passbands;
-    UserInterface::InputFactory inputs{&meters};
-    UserInterface::ValvixFactory valvixes{&meters};
-    UserInterface::InsertFactory inserts{&receivers, &sources};
-    UserInterface::OutputFactory outputs{&pans, &sources, &meters};
-    UserInterface::DynamicsProcessorFactory processors{&meters};
-    UserInterface::DynamicsFactory dynamics{&processors, &passbands, &sockets, &meters};
-    UserInterface::EqualiserBandFactory bands{&meters};
-    UserInterface::EqualiserBandsFactory bandLists{&bands};
-    UserInterface::EqualiserFactory equalisers{&passbands, &bandLists, &sources};
-    UserInterface::ChannelBusSendFactory sends{&pans};
-    UserInterface::ChannelBusSendsFactory sendLists{&sends, &assembly.state};
-    UserInterface::GroupMemberFactory memberFactory;
-    UserInterface::GroupMembersModelFactory membersFactory{&memberFactory};
-    std::shared_ptr<UserInterface::UiChannelResolver> resolver =
-        std::make_shared<UserInterface::UiChannelResolver>();
-    UserInterface::ChannelFactory channelFactory{
-        &inputs,     &valvixes,
-        &outputs,    &inserts,
-        &equalisers, &dynamics,
-        &sendLists,  &membersFactory,
-        resolver,    std::make_shared<UserInterface::ChannelScopeFactory>(),
-        &receivers,  &meters};
-    UserInterface::ChannelListFactory listFactory{&channelFactory};
-    UserInterface::ChannelList *channels = nullptr;
-    Orvenna::UI::DesktopSettings settings{assembly.channels.settings};
-    UserInterface::ConsoleBanks *banks = new UserInterface::ConsoleBanks(&owner);
-    UserInterface::Console *console = nullptr;
+    UiTest::SettingsSandbox settingsFolder;
+    UiTest::ChannelLayer layer;
+    Orvenna::UI::DesktopSettings settings{layer.assembly.channels.settings};
+    UserInterface::ConsoleBanks *banks = new UserInterface::ConsoleBanks(&layer.owner);
+    UserInterface::Console *console =
+        new UserInterface::Console(layer.console, nullptr, banks, nullptr, nullptr, &settings, &layer.owner);
     std::shared_ptr<UserInterface::ChannelBankFactory> bankFactory =
         std::make_shared<UserInterface::ChannelBankFactory>(&settings);
     std::shared_ptr<UserInterface::UiChannelDataProvider> dataProvider =

@@ -31,17 +31,264 @@ namespace {
 using Type = Orvenna::InterfaceChannelType;
 constexpr Orvenna::Common::ValueChangeOrigin UserEdit = 0;
 
-// The value read from object, or the type's zero when there is none.
-template <typename Object, typename Read> auto readOr(Object *object, Read read) -> decltype(read(object))
+// Where the block of a value is, from the address a face names: channel type, number, any index.
+template <typename Block, typename... Index>
+using Finder = Block *(*)(const ChannelLookup &, Type, ushort, Index...);
+
+// A value of a block as the faces read it and as a request writes it.
+template <typename Block, typename Value> struct Field
 {
-    return object ? read(object) : decltype(read(object)){};
+    Value (*read)(Block *);
+    void (*write)(Block *, Value);
+};
+
+// The value in the block the address finds, or the type's zero when there is none.
+template <typename Block, typename Value, typename... Index>
+Value readValue(const ChannelLookup &lookup, Finder<Block, Index...> find, Field<Block, Value> field, Type t,
+                ushort n, Index... index)
+{
+    Block *block = find(lookup, t, n, index...);
+    return block ? field.read(block) : Value{};
 }
 
-template <typename Object, typename Apply> void applyTo(Object *object, Apply apply)
+// Writes each request of the signal, in the session's thread, into the block its address finds.
+template <typename Block, typename Value, typename... Index, typename... Arguments>
+void handleRequests(ChannelController *controller, QObject *session, const ChannelLookup &lookup,
+                    void (ChannelController::*request)(Type, ushort, Arguments...),
+                    Finder<Block, Index...> find, Field<Block, Value> field)
 {
-    if (object)
-        apply(object);
+    QObject::connect(controller, request, session,
+                     [&lookup, find, field](Type t, ushort n, Index... index, Value v) {
+                         if (Block *block = find(lookup, t, n, index...))
+                             field.write(block, v);
+                     });
 }
+
+// The blocks of a channel.
+
+// A part of a block, or none without the block.
+template <typename Block, typename Part> auto partOf(Block *block, Part part) -> decltype(part(block))
+{
+    return block ? part(block) : nullptr;
+}
+
+OrvennaCore::IChannel *channel(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return lookup.anyChannel(t, n);
+}
+OrvennaCore::IInput *input(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(lookup.audioChannel(t, n), [](auto *x) { return x->input(); });
+}
+OrvennaCore::IValvix *valvix(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(lookup.audioChannel(t, n), [](auto *x) { return x->valvix(); });
+}
+Orvenna::Core::IPanner *panner(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(lookup.audioChannel(t, n), [](auto *x) { return x->panner(); });
+}
+OrvennaCore::IInsert *insert(const ChannelLookup &lookup, Type t, ushort n,
+                             Orvenna::InterfaceInsertType insert)
+{
+    auto *channel = lookup.audioChannel(t, n);
+    if (!channel)
+        return nullptr;
+    if (insert == Orvenna::InterfaceInsertType::InsertA)
+        return channel->preInsert();
+    if (insert == Orvenna::InterfaceInsertType::InsertB)
+        return channel->postInsert();
+    return nullptr;
+}
+OrvennaCore::IEqualiser *equaliser(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(lookup.audioChannel(t, n), [](auto *x) { return x->equaliser(); });
+}
+OrvennaCore::IPassband *filters(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(equaliser(lookup, t, n), [](auto *x) { return x->passband(); });
+}
+OrvennaCore::IEqualiserBand *equaliserBand(const ChannelLookup &lookup, Type t, ushort n, ushort band)
+{
+    return lookup.equaliserBand(t, n, band);
+}
+OrvennaCore::IChannelBusSend *send(const ChannelLookup &lookup, Type t, ushort n, ushort bus)
+{
+    return lookup.busSend(t, n, bus);
+}
+Orvenna::Core::IPanner *sendPanner(const ChannelLookup &lookup, Type t, ushort n, ushort bus)
+{
+    return partOf(send(lookup, t, n, bus), [](auto *x) { return x->panner(); });
+}
+OrvennaCore::IMultiBandDynamics *multiband(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(lookup.audioChannel(t, n), [](auto *x) { return x->multiBandDynamics(); });
+}
+OrvennaCore::IPassband *multibandFilters(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(multiband(lookup, t, n), [](auto *x) { return x->passband(); });
+}
+OrvennaCore::IDynamicsProcessor *multibandProcessor(const ChannelLookup &lookup, Type t, ushort n,
+                                                    ushort processor)
+{
+    return lookup.multibandProcessor(t, n, processor);
+}
+OrvennaCore::IKeyedDynamics *keyed(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(lookup.audioChannel(t, n), [](auto *x) { return x->keyedDynamics(); });
+}
+OrvennaCore::IPassband *keyedFilters(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(keyed(lookup, t, n), [](auto *x) { return x->passband(); });
+}
+OrvennaCore::IDynamicsProcessor *keyedProcessor(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(keyed(lookup, t, n), [](auto *x) { return x->processor(); });
+}
+OrvennaCore::IAudioReceiver *receiver(const ChannelLookup &lookup, Type t, ushort n)
+{
+    return partOf(lookup.inputChannel(t, n), [](auto *x) { return x->receiver(); });
+}
+OrvennaCore::IControlGroupChannel *controlGroup(const ChannelLookup &lookup, ushort n)
+{
+    return dynamic_cast<OrvennaCore::IControlGroupChannel *>(lookup.anyChannel(Type::ControlGroup, n));
+}
+
+// The values, by the block that holds them; a value without a write is only read.
+
+using OrvennaCore::IChannel;
+constexpr Field<IChannel, float> FaderGain{[](auto *x) { return x->faderGain(); },
+                                           [](auto *x, float v) { x->setFaderGain(v); }};
+constexpr Field<IChannel, float> TotalGain{[](auto *x) { return x->totalGain(); }, nullptr};
+constexpr Field<IChannel, bool> Muted{[](auto *x) { return x->muted(); },
+                                      [](auto *x, bool v) { x->setMuted(v); }};
+constexpr Field<IChannel, bool> Soloed{[](auto *x) { return x->soloed(); },
+                                       [](auto *x, bool v) { x->setSoloed(v); }};
+constexpr Field<IChannel, bool> IsStereo{[](auto *x) { return x->stereoMode() == Orvenna::Core::Stereo; },
+                                         [](auto *x, bool v) {
+                                             const auto mode =
+                                                 v ? Orvenna::Core::Stereo : Orvenna::Core::Mono;
+                                             if (x->stereoMode() != mode)
+                                                 x->stereoModeProperty.set(mode, false, UserEdit);
+                                         }};
+constexpr Field<IChannel, QString> Name{[](auto *x) { return x->name(); },
+                                        [](auto *x, QString v) { x->setName(v); }};
+constexpr Field<IChannel, bool> ControlGroupMuted{[](auto *x) { return x->controlGroupMuted(); }, nullptr};
+constexpr Field<IChannel, float> ControlGroupGain{[](auto *x) { return x->controlGroupGain(); }, nullptr};
+
+constexpr Field<Orvenna::Core::IPanner, float> Balance{
+    [](auto *x) { return x->balanceProperty.value(); },
+    [](auto *x, float v) { x->balanceProperty.set(v, false, UserEdit); }};
+
+template <typename Block>
+constexpr Field<Block, bool> Enabled{[](auto *x) { return x->enabled(); },
+                                     [](auto *x, bool v) { x->setEnabled(v); }};
+template <typename Block>
+constexpr Field<Block, float> Gain{[](auto *x) { return x->gain(); },
+                                   [](auto *x, float v) { x->setGain(v); }};
+
+using OrvennaCore::IInput;
+constexpr Field<IInput, float> Trim{[](auto *x) { return x->trim(); },
+                                    [](auto *x, float v) { x->setTrim(v); }};
+constexpr Field<IInput, Orvenna::InterfaceInputPolarity> Polarity{
+    [](auto *x) { return static_cast<Orvenna::InterfaceInputPolarity>(x->polarity()); },
+    [](auto *x, Orvenna::InterfaceInputPolarity v) {
+        x->setPolarity(static_cast<OrvennaCore::InputPolarity>(v));
+    }};
+constexpr Field<IInput, float> InputBalance{[](auto *x) { return x->balance(); },
+                                            [](auto *x, float v) { x->setBalance(v); }};
+constexpr Field<IInput, bool> GainTracking{[](auto *x) { return x->gainTrackingEnabled(); },
+                                           [](auto *x, bool v) { x->setGainTrackingEnabled(v); }};
+constexpr Field<IInput, float> Width{[](auto *x) { return x->width(); },
+                                     [](auto *x, float v) { x->setWidth(v); }};
+constexpr Field<IInput, float> Delay{[](auto *x) { return x->delay(); },
+                                     [](auto *x, float v) { x->setDelay(v); }};
+constexpr Field<IInput, bool> DelayEnabled{[](auto *x) { return x->delayEnabled(); },
+                                           [](auto *x, bool v) { x->setDelayEnabled(v); }};
+
+using OrvennaCore::IValvix;
+constexpr Field<IValvix, int> Bias{[](auto *x) { return x->bias(); }, [](auto *x, int v) { x->setBias(v); }};
+constexpr Field<IValvix, float> Drive{[](auto *x) { return x->drive(); },
+                                      [](auto *x, float v) { x->setDrive(v); }};
+
+using OrvennaCore::IAudioReceiver;
+constexpr Field<IAudioReceiver, bool> Routed{[](auto *x) { return x->isRouted(); }, nullptr};
+constexpr Field<IAudioReceiver, bool> Phantom{[](auto *x) { return x->phantomEnabled(); },
+                                              [](auto *x, bool v) { x->setPhantomEnabled(v); }};
+constexpr Field<IAudioReceiver, bool> Pad{[](auto *x) { return x->padEnabled(); },
+                                          [](auto *x, bool v) { x->setPadEnabled(v); }};
+
+using OrvennaCore::IPassband;
+constexpr Field<IPassband, float> HighPassFrequency{
+    [](auto *x) { return x->highPassFilterFrequency(); },
+    [](auto *x, float v) { x->setHighPassFilterFrequency(v); }};
+constexpr Field<IPassband, bool> HighPassEnabled{[](auto *x) { return x->highPassFilterEnabled(); },
+                                                 [](auto *x, bool v) { x->setHighPassFilterEnabled(v); }};
+constexpr Field<IPassband, float> LowPassFrequency{[](auto *x) { return x->lowPassFilterFrequency(); },
+                                                   [](auto *x, float v) { x->setLowPassFilterFrequency(v); }};
+constexpr Field<IPassband, bool> LowPassEnabled{[](auto *x) { return x->lowPassFilterEnabled(); },
+                                                [](auto *x, bool v) { x->setLowPassFilterEnabled(v); }};
+
+using OrvennaCore::IEqualiserBand;
+constexpr Field<IEqualiserBand, float> QValue{[](auto *x) { return x->qValue(); },
+                                              [](auto *x, float v) { x->setQValue(v); }};
+// Whole hertz: a request is truncated toward zero.
+constexpr Field<IEqualiserBand, float> BandFrequency{
+    [](auto *x) { return static_cast<float>(x->frequency()); },
+    [](auto *x, float v) { x->setFrequency(static_cast<int>(std::trunc(v))); }};
+constexpr Field<IEqualiserBand, Orvenna::InterfaceEqualiserBandType> BandType{
+    [](auto *x) { return toInterfaceBandType(x->bandType()); },
+    [](auto *x, Orvenna::InterfaceEqualiserBandType v) { x->setBandType(toModelBandType(v)); }};
+constexpr Field<IEqualiserBand, bool> BandDynamicsEnabled{
+    [](auto *x) { return x->dynamicsEnabled(); },
+    [](auto *x, bool v) { x->dynamicsEnabledProperty.set(v, false, UserEdit); }};
+// Any non-zero mode requested is under.
+constexpr Field<IEqualiserBand, Orvenna::InterfaceEqualiserBandDynamicsMode> BandDynamicsMode{
+    [](auto *x) {
+        return x->dynamicsMode() != Orvenna::Core::Over ? Orvenna::InterfaceEqualiserBandDynamicsMode::Under
+                                                        : Orvenna::InterfaceEqualiserBandDynamicsMode::Over;
+    },
+    [](auto *x, Orvenna::InterfaceEqualiserBandDynamicsMode v) {
+        const auto mode = static_cast<int>(v) != 0 ? Orvenna::Core::Under : Orvenna::Core::Over;
+        x->dynamicsModeProperty.set(mode, false, UserEdit);
+    }};
+constexpr Field<IEqualiserBand, float> BandDynamicsThreshold{
+    [](auto *x) { return x->dynamicsThreshold(); },
+    [](auto *x, float v) { x->dynamicsThresholdProperty.set(v, false, UserEdit); }};
+constexpr Field<IEqualiserBand, float> BandDynamicsRatio{
+    [](auto *x) { return x->dynamicsRatio(); },
+    [](auto *x, float v) { x->dynamicsRatioProperty.set(v, false, UserEdit); }};
+constexpr Field<IEqualiserBand, float> BandDynamicsAttack{
+    [](auto *x) { return x->dynamicsAttack(); },
+    [](auto *x, float v) { x->dynamicsAttackProperty.set(v, false, UserEdit); }};
+constexpr Field<IEqualiserBand, float> BandDynamicsRelease{
+    [](auto *x) { return x->dynamicsRelease(); },
+    [](auto *x, float v) { x->dynamicsReleaseProperty.set(v, false, UserEdit); }};
+
+constexpr Field<OrvennaCore::IMultiBandDynamics, Orvenna::InterfaceMultiBandDynamicsMode> MultibandMode{
+    [](auto *x) { return toInterfaceMultibandMode(x->mode()); },
+    [](auto *x, Orvenna::InterfaceMultiBandDynamicsMode v) { x->setMode(toModelMultibandMode(v)); }};
+constexpr Field<OrvennaCore::IKeyedDynamics, Orvenna::InterfaceKeyedDynamicsMode> KeyedMode{
+    [](auto *x) { return static_cast<Orvenna::InterfaceKeyedDynamicsMode>(x->mode()); },
+    [](auto *x, Orvenna::InterfaceKeyedDynamicsMode v) { x->setMode(static_cast<int>(v)); }};
+
+using OrvennaCore::IDynamicsProcessor;
+constexpr Field<IDynamicsProcessor, bool> Listen{[](auto *x) { return x->listen(); },
+                                                 [](auto *x, bool v) { x->setListen(v); }};
+constexpr Field<IDynamicsProcessor, float> Threshold{[](auto *x) { return x->threshold(); },
+                                                     [](auto *x, float v) { x->setThreshold(v); }};
+constexpr Field<IDynamicsProcessor, float> Attack{[](auto *x) { return x->attack(); },
+                                                  [](auto *x, float v) { x->setAttack(v); }};
+constexpr Field<IDynamicsProcessor, float> Release{[](auto *x) { return x->release(); },
+                                                   [](auto *x, float v) { x->setRelease(v); }};
+constexpr Field<IDynamicsProcessor, float> Ratio{[](auto *x) { return x->ratio(); },
+                                                 [](auto *x, float v) { x->setRatio(v); }};
+constexpr Field<IDynamicsProcessor, int> Knee{[](auto *x) { return x->knee(); },
+                                              [](auto *x, int v) { x->setKnee(v); }};
+constexpr Field<IDynamicsProcessor, float> Hold{[](auto *x) { return x->hold(); },
+                                                [](auto *x, float v) { x->setHold(v); }};
+constexpr Field<IDynamicsProcessor, float> Range{[](auto *x) { return x->range(); },
+                                                 [](auto *x, float v) { x->setRange(v); }};
 
 quint64 stereoMeterId(const std::shared_ptr<OrvennaCore::IStereoMeter> &meter,
                       Orvenna::InterfaceMeterType type)
@@ -60,328 +307,117 @@ quint64 meterId(const std::weak_ptr<OrvennaCore::IMeter> &meter)
 
 } // namespace
 
-// Block lookups shared by getters and request handlers.
-struct ChannelBlocks
-{
-    const ChannelLookup &lookup;
-
-    OrvennaCore::IInput *input(Type t, ushort n) const
-    {
-        auto *channel = lookup.audioChannel(t, n);
-        return channel ? channel->input() : nullptr;
-    }
-    OrvennaCore::IValvix *valvix(Type t, ushort n) const
-    {
-        auto *channel = lookup.audioChannel(t, n);
-        return channel ? channel->valvix() : nullptr;
-    }
-    Orvenna::Core::IPanner *panner(Type t, ushort n) const
-    {
-        auto *channel = lookup.audioChannel(t, n);
-        return channel ? channel->panner() : nullptr;
-    }
-    OrvennaCore::IInsert *insert(Type t, ushort n, Orvenna::InterfaceInsertType insert) const
-    {
-        auto *channel = lookup.audioChannel(t, n);
-        if (!channel)
-            return nullptr;
-        if (insert == Orvenna::InterfaceInsertType::InsertA)
-            return channel->preInsert();
-        if (insert == Orvenna::InterfaceInsertType::InsertB)
-            return channel->postInsert();
-        return nullptr;
-    }
-    OrvennaCore::IEqualiser *equaliser(Type t, ushort n) const
-    {
-        auto *channel = lookup.audioChannel(t, n);
-        return channel ? channel->equaliser() : nullptr;
-    }
-    OrvennaCore::IPassband *filters(Type t, ushort n) const
-    {
-        auto *block = equaliser(t, n);
-        return block ? block->passband() : nullptr;
-    }
-    OrvennaCore::IMultiBandDynamics *multiband(Type t, ushort n) const
-    {
-        auto *channel = lookup.audioChannel(t, n);
-        return channel ? channel->multiBandDynamics() : nullptr;
-    }
-    OrvennaCore::IPassband *multibandFilters(Type t, ushort n) const
-    {
-        auto *block = multiband(t, n);
-        return block ? block->passband() : nullptr;
-    }
-    OrvennaCore::IKeyedDynamics *keyed(Type t, ushort n) const
-    {
-        auto *channel = lookup.audioChannel(t, n);
-        return channel ? channel->keyedDynamics() : nullptr;
-    }
-    OrvennaCore::IPassband *keyedFilters(Type t, ushort n) const
-    {
-        auto *block = keyed(t, n);
-        return block ? block->passband() : nullptr;
-    }
-    OrvennaCore::IDynamicsProcessor *keyedProcessor(Type t, ushort n) const
-    {
-        auto *block = keyed(t, n);
-        return block ? block->processor() : nullptr;
-    }
-    OrvennaCore::IAudioReceiver *receiver(Type t, ushort n) const
-    {
-        auto *channel = lookup.inputChannel(t, n);
-        return channel ? channel->receiver() : nullptr;
-    }
-    OrvennaCore::IControlGroupChannel *controlGroup(ushort n) const
-    {
-        return dynamic_cast<OrvennaCore::IControlGroupChannel *>(lookup.anyChannel(Type::ControlGroup, n));
-    }
-};
-
 ChannelController::ChannelController(OrvennaCore::ISession *session) : m_session(session), m_lookup(session)
 {
     qRegisterMetaType<Orvenna::InterfaceControlGroupMode>("Orvenna::InterfaceControlGroupMode");
     if (!m_session)
         return;
-    connectChannelRequests();
-    connectInputRequests();
-    connectEqualiserRequests();
-    connectSendRequests();
-    connectDynamicsRequests();
+    connectRequests();
 }
 
-void ChannelController::connectChannelRequests()
+void ChannelController::connectRequests()
 {
+    const auto handle = [this](auto request, auto find, auto field) {
+        handleRequests(this, m_session, m_lookup, request, find, field);
+    };
     const ChannelLookup &lookup = m_lookup;
-    const ChannelBlocks blocks{m_lookup};
-    connect(this, &ChannelController::setChannelGainRequest, m_session, [&lookup](Type t, ushort n, float v) {
-        applyTo(lookup.anyChannel(t, n), [v](auto *c) { c->setFaderGain(v); });
-    });
-    connect(this, &ChannelController::setChannelMuteRequest, m_session, [&lookup](Type t, ushort n, bool v) {
-        applyTo(lookup.anyChannel(t, n), [v](auto *c) { c->setMuted(v); });
-    });
-    connect(this, &ChannelController::setChannelSoloRequest, m_session, [&lookup](Type t, ushort n, bool v) {
-        applyTo(lookup.anyChannel(t, n), [v](auto *c) { c->setSoloed(v); });
-    });
-    connect(this, &ChannelController::setChannelPanBalanceRequest, m_session,
-            [blocks](Type t, ushort n, float v) {
-                applyTo(blocks.panner(t, n), [v](auto *p) { p->balanceProperty.set(v, false, UserEdit); });
-            });
-    connect(this, &ChannelController::setChannelStereoRequest, m_session,
-            [&lookup](Type t, ushort n, bool v) {
-                applyTo(lookup.anyChannel(t, n), [v](OrvennaCore::IChannel *c) {
-                    const auto mode = v ? Orvenna::Core::Stereo : Orvenna::Core::Mono;
-                    if (c->stereoMode() != mode)
-                        c->stereoModeProperty.set(mode, false, UserEdit);
-                });
-            });
-    connect(this, &ChannelController::setChannelNameRequest, m_session,
-            [&lookup](Type t, ushort n, const QString &v) {
-                applyTo(lookup.anyChannel(t, n), [&v](auto *c) { c->setName(v); });
-            });
+
+    // Channel face.
+    handle(&ChannelController::setChannelGainRequest, channel, FaderGain);
+    handle(&ChannelController::setChannelMuteRequest, channel, Muted);
+    handle(&ChannelController::setChannelSoloRequest, channel, Soloed);
+    handle(&ChannelController::setChannelPanBalanceRequest, panner, Balance);
+    handle(&ChannelController::setChannelStereoRequest, channel, IsStereo);
+    handle(&ChannelController::setChannelNameRequest, channel, Name);
     connect(this, &ChannelController::setControlGroupChannelModeRequest, m_session,
-            [blocks](ushort n, Orvenna::InterfaceControlGroupMode v) {
-                applyTo(blocks.controlGroup(n), [v](auto *c) {
-                    c->setControlMode(static_cast<OrvennaCore::ControlGroupControlMode>(v));
-                });
-            });
-}
-
-void ChannelController::connectInputRequests()
-{
-    const ChannelBlocks b{m_lookup};
-    connect(this, &ChannelController::setChannelInputTrimRequest, m_session,
-            [b](Type t, ushort n, float v) { applyTo(b.input(t, n), [v](auto *x) { x->setTrim(v); }); });
-    connect(this, &ChannelController::setChannelInputPolarityRequest, m_session,
-            [b](Type t, ushort n, Orvenna::InterfaceInputPolarity v) {
-                applyTo(b.input(t, n),
-                        [v](auto *x) { x->setPolarity(static_cast<OrvennaCore::InputPolarity>(v)); });
-            });
-    connect(this, &ChannelController::setChannelInputBalanceRequest, m_session,
-            [b](Type t, ushort n, float v) { applyTo(b.input(t, n), [v](auto *x) { x->setBalance(v); }); });
-    connect(this, &ChannelController::setChannelInputGainTrackingRequest, m_session,
-            [b](Type t, ushort n, bool v) {
-                applyTo(b.input(t, n), [v](auto *x) { x->setGainTrackingEnabled(v); });
-            });
-    connect(this, &ChannelController::setChannelInputWidthRequest, m_session,
-            [b](Type t, ushort n, float v) { applyTo(b.input(t, n), [v](auto *x) { x->setWidth(v); }); });
-    connect(this, &ChannelController::setChannelInputDelayRequest, m_session,
-            [b](Type t, ushort n, float v) { applyTo(b.input(t, n), [v](auto *x) { x->setDelay(v); }); });
-    connect(
-        this, &ChannelController::setChannelInputDelayEnabledRequest, m_session,
-        [b](Type t, ushort n, bool v) { applyTo(b.input(t, n), [v](auto *x) { x->setDelayEnabled(v); }); });
-    connect(this, &ChannelController::setChannelValvixBiasRequest, m_session,
-            [b](Type t, ushort n, int v) { applyTo(b.valvix(t, n), [v](auto *x) { x->setBias(v); }); });
-    connect(this, &ChannelController::setChannelValvixDriveRequest, m_session,
-            [b](Type t, ushort n, float v) { applyTo(b.valvix(t, n), [v](auto *x) { x->setDrive(v); }); });
-    connect(this, &ChannelController::setChannelValvixEnabledRequest, m_session,
-            [b](Type t, ushort n, bool v) { applyTo(b.valvix(t, n), [v](auto *x) { x->setEnabled(v); }); });
-    connect(this, &ChannelController::setChannelInputSocketGainRequest, m_session,
-            [b](Type t, ushort n, float v) { applyTo(b.receiver(t, n), [v](auto *x) { x->setGain(v); }); });
-    connect(this, &ChannelController::setChannelInputSocketPhantomRequest, m_session,
-            [b](Type t, ushort n, bool v) {
-                applyTo(b.receiver(t, n), [v](auto *x) { x->setPhantomEnabled(v); });
-            });
-    connect(
-        this, &ChannelController::setChannelInputSocketPadRequest, m_session,
-        [b](Type t, ushort n, bool v) { applyTo(b.receiver(t, n), [v](auto *x) { x->setPadEnabled(v); }); });
-    connect(this, &ChannelController::setChannelInsetEnabledRequest, m_session,
-            [b](Type t, ushort n, Orvenna::InterfaceInsertType i, bool v) {
-                applyTo(b.insert(t, n, i), [v](auto *x) { x->setEnabled(v); });
-            });
-}
-
-void ChannelController::connectEqualiserRequests()
-{
-    const ChannelBlocks b{m_lookup};
-    const ChannelLookup &lookup = m_lookup;
-    connect(this, &ChannelController::setChannelHighPassFilterFrequencyRequest, m_session,
-            [b](Type t, ushort n, float v) {
-                applyTo(b.filters(t, n), [v](auto *x) { x->setHighPassFilterFrequency(v); });
-            });
-    connect(this, &ChannelController::setChannelHighPassFilterEnabledRequest, m_session,
-            [b](Type t, ushort n, bool v) {
-                applyTo(b.filters(t, n), [v](auto *x) { x->setHighPassFilterEnabled(v); });
-            });
-    connect(this, &ChannelController::setChannelLowPassFilterFrequencyRequest, m_session,
-            [b](Type t, ushort n, float v) {
-                applyTo(b.filters(t, n), [v](auto *x) { x->setLowPassFilterFrequency(v); });
-            });
-    connect(this, &ChannelController::setChannelLowPassFilterEnabledRequest, m_session,
-            [b](Type t, ushort n, bool v) {
-                applyTo(b.filters(t, n), [v](auto *x) { x->setLowPassFilterEnabled(v); });
-            });
-    connect(
-        this, &ChannelController::setChannelEqualiserEnabledRequest, m_session,
-        [b](Type t, ushort n, bool v) { applyTo(b.equaliser(t, n), [v](auto *x) { x->setEnabled(v); }); });
-    connect(this, &ChannelController::flattenEqualiserRequest, m_session,
-            [b](Type t, ushort n) { applyTo(b.equaliser(t, n), [](auto *x) { x->resetBands(); }); });
-    auto onBand = [this, &lookup](auto signal, auto apply) {
-        connect(this, signal, m_session, [&lookup, apply](Type t, ushort n, ushort band, auto v) {
-            applyTo(lookup.equaliserBand(t, n, band), [&](OrvennaCore::IEqualiserBand *x) { apply(x, v); });
-        });
-    };
-    onBand(&ChannelController::setChannelEqualiserBandQValueRequest,
-           [](OrvennaCore::IEqualiserBand *x, float v) { x->setQValue(v); });
-    onBand(&ChannelController::setChannelEqualiserBandGainRequest,
-           [](OrvennaCore::IEqualiserBand *x, float v) { x->setGain(v); });
-    onBand(&ChannelController::setChannelEqualiserBandFrequencyRequest,
-           [](OrvennaCore::IEqualiserBand *x, float v) { x->setFrequency(static_cast<int>(std::trunc(v))); });
-    onBand(&ChannelController::setChannelEqualiserBandTypeRequest,
-           [](OrvennaCore::IEqualiserBand *x, Orvenna::InterfaceEqualiserBandType v) {
-               x->setBandType(toModelBandType(v));
-           });
-    onBand(
-        &ChannelController::setChannelEqualiserBandDynamicsEnabledRequest,
-        [](OrvennaCore::IEqualiserBand *x, bool v) { x->dynamicsEnabledProperty.set(v, false, UserEdit); });
-    onBand(&ChannelController::setChannelEqualiserBandDynamicsModeRequest,
-           [](OrvennaCore::IEqualiserBand *x, Orvenna::InterfaceEqualiserBandDynamicsMode v) {
-               const auto mode = static_cast<int>(v) != 0 ? Orvenna::Core::Under : Orvenna::Core::Over;
-               x->dynamicsModeProperty.set(mode, false, UserEdit);
-           });
-    onBand(&ChannelController::setChannelEqualiserBandDynamicsThresholdRequest,
-           [](OrvennaCore::IEqualiserBand *x, float v) {
-               x->dynamicsThresholdProperty.set(v, false, UserEdit);
-           });
-    onBand(&ChannelController::setChannelEqualiserBandDynamicsRatioRequest,
-           [](OrvennaCore::IEqualiserBand *x, float v) { x->dynamicsRatioProperty.set(v, false, UserEdit); });
-    onBand(
-        &ChannelController::setChannelEqualiserBandDynamicsAttackRequest,
-        [](OrvennaCore::IEqualiserBand *x, float v) { x->dynamicsAttackProperty.set(v, false, UserEdit); });
-    onBand(
-        &ChannelController::setChannelEqualiserBandDynamicsReleaseRequest,
-        [](OrvennaCore::IEqualiserBand *x, float v) { x->dynamicsReleaseProperty.set(v, false, UserEdit); });
-}
-
-void ChannelController::connectSendRequests()
-{
-    const ChannelLookup &lookup = m_lookup;
-    connect(this, &ChannelController::setChannelBusSendGainRequest, m_session,
-            [&lookup](Type t, ushort n, ushort bus, float v) {
-                applyTo(lookup.busSend(t, n, bus), [v](auto *x) { x->setGain(v); });
-            });
-    connect(this, &ChannelController::setChannelBusSendEnabledRequest, m_session,
-            [&lookup](Type t, ushort n, ushort bus, bool v) {
-                applyTo(lookup.busSend(t, n, bus), [v](auto *x) { x->setEnabled(v); });
-            });
-    connect(this, &ChannelController::setChannelBusSendBalanceRequest, m_session,
-            [&lookup](Type t, ushort n, ushort bus, float v) {
-                auto *send = lookup.busSend(t, n, bus);
-                applyTo(send ? send->panner() : nullptr,
-                        [v](auto *x) { x->balanceProperty.set(v, false, UserEdit); });
-            });
-}
-
-void ChannelController::connectDynamicsRequests()
-{
-    const ChannelBlocks b{m_lookup};
-    const ChannelLookup &lookup = m_lookup;
-    connect(this, &ChannelController::setChannelMultibandModeRequest, m_session,
-            [b](Type t, ushort n, Orvenna::InterfaceMultiBandDynamicsMode v) {
-                applyTo(b.multiband(t, n), [v](auto *x) { x->setMode(toModelMultibandMode(v)); });
-            });
-    connect(
-        this, &ChannelController::setChannelMultibandEnabledRequest, m_session,
-        [b](Type t, ushort n, bool v) { applyTo(b.multiband(t, n), [v](auto *x) { x->setEnabled(v); }); });
-    connect(this, &ChannelController::setChannelMultibandHighPassFrequencyRequest, m_session,
-            [b](Type t, ushort n, float v) {
-                applyTo(b.multibandFilters(t, n), [v](auto *x) { x->setHighPassFilterFrequency(v); });
-            });
-    connect(this, &ChannelController::setChannelMultibandLowPassFrequencyRequest, m_session,
-            [b](Type t, ushort n, float v) {
-                applyTo(b.multibandFilters(t, n), [v](auto *x) { x->setLowPassFilterFrequency(v); });
-            });
-    connect(this, &ChannelController::setChannelKeyedModeRequest, m_session,
-            [b](Type t, ushort n, Orvenna::InterfaceKeyedDynamicsMode v) {
-                applyTo(b.keyed(t, n), [v](auto *x) { x->setMode(static_cast<int>(v)); });
-            });
-    connect(this, &ChannelController::setChannelKeyedEnabledRequest, m_session,
-            [b](Type t, ushort n, bool v) { applyTo(b.keyed(t, n), [v](auto *x) { x->setEnabled(v); }); });
-    connect(this, &ChannelController::setChannelKeyedHighPassFrequencyRequest, m_session,
-            [b](Type t, ushort n, float v) {
-                applyTo(b.keyedFilters(t, n), [v](auto *x) { x->setHighPassFilterFrequency(v); });
-            });
-    connect(this, &ChannelController::setChannelKeyedLowPassFrequencyRequest, m_session,
-            [b](Type t, ushort n, float v) {
-                applyTo(b.keyedFilters(t, n), [v](auto *x) { x->setLowPassFilterFrequency(v); });
+            [&lookup](ushort n, Orvenna::InterfaceControlGroupMode v) {
+                if (auto *group = controlGroup(lookup, n))
+                    group->setControlMode(static_cast<OrvennaCore::ControlGroupControlMode>(v));
             });
 
-    auto onKeyed = [this, b](auto signal, auto apply) {
-        connect(this, signal, m_session, [b, apply](Type t, ushort n, auto v) {
-            applyTo(b.keyedProcessor(t, n), [&](OrvennaCore::IDynamicsProcessor *x) { apply(x, v); });
-        });
-    };
-    auto onBand = [this, &lookup](auto signal, auto apply) {
-        connect(this, signal, m_session, [&lookup, apply](Type t, ushort n, ushort processor, auto v) {
-            applyTo(lookup.multibandProcessor(t, n, processor),
-                    [&](OrvennaCore::IDynamicsProcessor *x) { apply(x, v); });
-        });
-    };
-    using P = OrvennaCore::IDynamicsProcessor;
-    onBand(&ChannelController::setChannelMultibandListenRequest, [](P *x, bool v) { x->setListen(v); });
-    onKeyed(&ChannelController::setChannelKeyedListenRequest, [](P *x, bool v) { x->setListen(v); });
-    onBand(&ChannelController::setChannelMultibandThresholdRequest,
-           [](P *x, float v) { x->setThreshold(v); });
-    onKeyed(&ChannelController::setChannelKeyedThresholdRequest, [](P *x, float v) { x->setThreshold(v); });
-    onBand(&ChannelController::setChannelMultibandAttackRequest, [](P *x, float v) { x->setAttack(v); });
-    onKeyed(&ChannelController::setChannelKeyedAttackRequest, [](P *x, float v) { x->setAttack(v); });
-    onBand(&ChannelController::setChannelMultibandReleaseRequest, [](P *x, float v) { x->setRelease(v); });
-    onKeyed(&ChannelController::setChannelKeyedReleaseRequest, [](P *x, float v) { x->setRelease(v); });
-    onBand(&ChannelController::setChannelMultibandGainRequest, [](P *x, float v) { x->setGain(v); });
-    onKeyed(&ChannelController::setChannelKeyedGainRequest, [](P *x, float v) { x->setGain(v); });
-    onBand(&ChannelController::setChannelMultibandRatioRequest, [](P *x, float v) { x->setRatio(v); });
-    onKeyed(&ChannelController::setChannelKeyedRatioRequest, [](P *x, float v) { x->setRatio(v); });
-    onBand(&ChannelController::setChannelMultibandKneeRequest, [](P *x, int v) { x->setKnee(v); });
-    onKeyed(&ChannelController::setChannelKeyedKneeRequest, [](P *x, int v) { x->setKnee(v); });
-    onKeyed(&ChannelController::setChannelKeyedHoldRequest, [](P *x, float v) { x->setHold(v); });
-    onKeyed(&ChannelController::setChannelKeyedRangeRequest, [](P *x, float v) { x->setRange(v); });
+    // Input and insert faces.
+    handle(&ChannelController::setChannelInputTrimRequest, input, Trim);
+    handle(&ChannelController::setChannelInputPolarityRequest, input, Polarity);
+    handle(&ChannelController::setChannelInputBalanceRequest, input, InputBalance);
+    handle(&ChannelController::setChannelInputGainTrackingRequest, input, GainTracking);
+    handle(&ChannelController::setChannelInputWidthRequest, input, Width);
+    handle(&ChannelController::setChannelInputDelayRequest, input, Delay);
+    handle(&ChannelController::setChannelInputDelayEnabledRequest, input, DelayEnabled);
+    handle(&ChannelController::setChannelValvixBiasRequest, valvix, Bias);
+    handle(&ChannelController::setChannelValvixDriveRequest, valvix, Drive);
+    handle(&ChannelController::setChannelValvixEnabledRequest, valvix, Enabled<IValvix>);
+    handle(&ChannelController::setChannelInputSocketGainRequest, receiver, Gain<IAudioReceiver>);
+    handle(&ChannelController::setChannelInputSocketPhantomRequest, receiver, Phantom);
+    handle(&ChannelController::setChannelInputSocketPadRequest, receiver, Pad);
+    handle(&ChannelController::setChannelInsetEnabledRequest, insert, Enabled<OrvennaCore::IInsert>);
+
+    // Equaliser face.
+    handle(&ChannelController::setChannelHighPassFilterFrequencyRequest, filters, HighPassFrequency);
+    handle(&ChannelController::setChannelHighPassFilterEnabledRequest, filters, HighPassEnabled);
+    handle(&ChannelController::setChannelLowPassFilterFrequencyRequest, filters, LowPassFrequency);
+    handle(&ChannelController::setChannelLowPassFilterEnabledRequest, filters, LowPassEnabled);
+    handle(&ChannelController::setChannelEqualiserEnabledRequest, equaliser,
+           Enabled<OrvennaCore::IEqualiser>);
+    connect(this, &ChannelController::flattenEqualiserRequest, m_session, [&lookup](Type t, ushort n) {
+        if (auto *block = equaliser(lookup, t, n))
+            block->resetBands();
+    });
+    handle(&ChannelController::setChannelEqualiserBandQValueRequest, equaliserBand, QValue);
+    handle(&ChannelController::setChannelEqualiserBandGainRequest, equaliserBand, Gain<IEqualiserBand>);
+    handle(&ChannelController::setChannelEqualiserBandFrequencyRequest, equaliserBand, BandFrequency);
+    handle(&ChannelController::setChannelEqualiserBandTypeRequest, equaliserBand, BandType);
+    handle(&ChannelController::setChannelEqualiserBandDynamicsEnabledRequest, equaliserBand,
+           BandDynamicsEnabled);
+    handle(&ChannelController::setChannelEqualiserBandDynamicsModeRequest, equaliserBand, BandDynamicsMode);
+    handle(&ChannelController::setChannelEqualiserBandDynamicsThresholdRequest, equaliserBand,
+           BandDynamicsThreshold);
+    handle(&ChannelController::setChannelEqualiserBandDynamicsRatioRequest, equaliserBand, BandDynamicsRatio);
+    handle(&ChannelController::setChannelEqualiserBandDynamicsAttackRequest, equaliserBand,
+           BandDynamicsAttack);
+    handle(&ChannelController::setChannelEqualiserBandDynamicsReleaseRequest, equaliserBand,
+           BandDynamicsRelease);
+
+    // Bus-send face.
+    handle(&ChannelController::setChannelBusSendGainRequest, send, Gain<OrvennaCore::IChannelBusSend>);
+    handle(&ChannelController::setChannelBusSendEnabledRequest, send, Enabled<OrvennaCore::IChannelBusSend>);
+    handle(&ChannelController::setChannelBusSendBalanceRequest, sendPanner, Balance);
+
+    // Dynamics face.
+    handle(&ChannelController::setChannelMultibandModeRequest, multiband, MultibandMode);
+    handle(&ChannelController::setChannelMultibandEnabledRequest, multiband,
+           Enabled<OrvennaCore::IMultiBandDynamics>);
+    handle(&ChannelController::setChannelMultibandHighPassFrequencyRequest, multibandFilters,
+           HighPassFrequency);
+    handle(&ChannelController::setChannelMultibandLowPassFrequencyRequest, multibandFilters,
+           LowPassFrequency);
+    handle(&ChannelController::setChannelKeyedModeRequest, keyed, KeyedMode);
+    handle(&ChannelController::setChannelKeyedEnabledRequest, keyed, Enabled<OrvennaCore::IKeyedDynamics>);
+    handle(&ChannelController::setChannelKeyedHighPassFrequencyRequest, keyedFilters, HighPassFrequency);
+    handle(&ChannelController::setChannelKeyedLowPassFrequencyRequest, keyedFilters, LowPassFrequency);
+    handle(&ChannelController::setChannelMultibandListenRequest, multibandProcessor, Listen);
+    handle(&ChannelController::setChannelKeyedListenRequest, keyedProcessor, Listen);
+    handle(&ChannelController::setChannelMultibandThresholdRequest, multibandProcessor, Threshold);
+    handle(&ChannelController::setChannelKeyedThresholdRequest, keyedProcessor, Threshold);
+    handle(&ChannelController::setChannelMultibandAttackRequest, multibandProcessor, Attack);
+    handle(&ChannelController::setChannelKeyedAttackRequest, keyedProcessor, Attack);
+    handle(&ChannelController::setChannelMultibandReleaseRequest, multibandProcessor, Release);
+    handle(&ChannelController::setChannelKeyedReleaseRequest, keyedProcessor, Release);
+    handle(&ChannelController::setChannelMultibandGainRequest, multibandProcessor, Gain<IDynamicsProcessor>);
+    handle(&ChannelController::setChannelKeyedGainRequest, keyedProcessor, Gain<IDynamicsProcessor>);
+    handle(&ChannelController::setChannelMultibandRatioRequest, multibandProcessor, Ratio);
+    handle(&ChannelController::setChannelKeyedRatioRequest, keyedProcessor, Ratio);
+    handle(&ChannelController::setChannelMultibandKneeRequest, multibandProcessor, Knee);
+    handle(&ChannelController::setChannelKeyedKneeRequest, keyedProcessor, Knee);
+    handle(&ChannelController::setChannelKeyedHoldRequest, keyedProcessor, Hold);
+    handle(&ChannelController::setChannelKeyedRangeRequest, keyedProcessor, Range);
 }
 
 // Channel face.
 
 quint64 ChannelController::channelInputMeterId(Type t, ushort n, Orvenna::InterfaceMeterType meter) const
 {
-    auto *input = ChannelBlocks{m_lookup}.input(t, n);
-    return input ? stereoMeterId(input->meter(), meter) : 0;
+    auto *block = input(m_lookup, t, n);
+    return block ? stereoMeterId(block->meter(), meter) : 0;
 }
 
 quint64 ChannelController::channelOutputMeterId(Type t, ushort n, Orvenna::InterfaceMeterType meter) const
@@ -397,11 +433,11 @@ void ChannelController::setChannelGain(Type t, ushort n, float v)
 }
 float ChannelController::channelGain(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n), [](auto *c) { return c->faderGain(); });
+    return readValue(m_lookup, channel, FaderGain, t, n);
 }
 float ChannelController::channelTotalGain(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n), [](auto *c) { return c->totalGain(); });
+    return readValue(m_lookup, channel, TotalGain, t, n);
 }
 void ChannelController::setChannelMute(Type t, ushort n, bool v)
 {
@@ -409,7 +445,7 @@ void ChannelController::setChannelMute(Type t, ushort n, bool v)
 }
 bool ChannelController::channelMute(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n), [](auto *c) { return c->muted(); });
+    return readValue(m_lookup, channel, Muted, t, n);
 }
 void ChannelController::setChannelSolo(Type t, ushort n, bool v)
 {
@@ -417,7 +453,7 @@ void ChannelController::setChannelSolo(Type t, ushort n, bool v)
 }
 bool ChannelController::channelSolo(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n), [](auto *c) { return c->soloed(); });
+    return readValue(m_lookup, channel, Soloed, t, n);
 }
 void ChannelController::setChannelPanBalance(Type t, ushort n, float v)
 {
@@ -425,7 +461,7 @@ void ChannelController::setChannelPanBalance(Type t, ushort n, float v)
 }
 float ChannelController::channelPanBalance(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.panner(t, n), [](auto *p) { return p->balanceProperty.value(); });
+    return readValue(m_lookup, panner, Balance, t, n);
 }
 void ChannelController::setChannelStereo(Type t, ushort n, bool v)
 {
@@ -433,8 +469,7 @@ void ChannelController::setChannelStereo(Type t, ushort n, bool v)
 }
 bool ChannelController::channelStereo(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n),
-                  [](auto *c) { return c->stereoMode() == Orvenna::Core::Stereo; });
+    return readValue(m_lookup, channel, IsStereo, t, n);
 }
 void ChannelController::setChannelName(Type t, ushort n, const QString &v)
 {
@@ -442,15 +477,15 @@ void ChannelController::setChannelName(Type t, ushort n, const QString &v)
 }
 QString ChannelController::channelName(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n), [](auto *c) { return c->name(); });
+    return readValue(m_lookup, channel, Name, t, n);
 }
 bool ChannelController::channelControlGroupMute(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n), [](auto *c) { return c->controlGroupMuted(); });
+    return readValue(m_lookup, channel, ControlGroupMuted, t, n);
 }
 float ChannelController::channelControlGroupGain(Type t, ushort n) const
 {
-    return readOr(m_lookup.anyChannel(t, n), [](auto *c) { return c->controlGroupGain(); });
+    return readValue(m_lookup, channel, ControlGroupGain, t, n);
 }
 
 Orvenna::InterfaceChannelInfo ChannelController::channelInfo(Type t, ushort n) const
@@ -473,7 +508,7 @@ void ChannelController::setControlGroupChannelMode(ushort n, Orvenna::InterfaceC
 }
 Orvenna::InterfaceControlGroupMode ChannelController::controlGroupChannelMode(ushort n) const
 {
-    auto *group = ChannelBlocks{m_lookup}.controlGroup(n);
+    auto *group = controlGroup(m_lookup, n);
     return group ? static_cast<Orvenna::InterfaceControlGroupMode>(group->controlMode())
                  : Orvenna::InterfaceControlGroupMode::ControlGroup;
 }
@@ -486,7 +521,7 @@ void ChannelController::setChannelInputTrim(Type t, ushort n, float v)
 }
 float ChannelController::channelInputTrim(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.input(t, n), [](auto *x) { return x->trim(); });
+    return readValue(m_lookup, input, Trim, t, n);
 }
 void ChannelController::setChannelInputPolarity(Type t, ushort n, Orvenna::InterfaceInputPolarity v)
 {
@@ -494,8 +529,7 @@ void ChannelController::setChannelInputPolarity(Type t, ushort n, Orvenna::Inter
 }
 Orvenna::InterfaceInputPolarity ChannelController::channelInputPolarity(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.input(t, n),
-                  [](auto *x) { return static_cast<Orvenna::InterfaceInputPolarity>(x->polarity()); });
+    return readValue(m_lookup, input, Polarity, t, n);
 }
 void ChannelController::setChannelInputBalance(Type t, ushort n, float v)
 {
@@ -503,7 +537,7 @@ void ChannelController::setChannelInputBalance(Type t, ushort n, float v)
 }
 float ChannelController::channelInputBalance(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.input(t, n), [](auto *x) { return x->balance(); });
+    return readValue(m_lookup, input, InputBalance, t, n);
 }
 void ChannelController::setChannelInputGainTracking(Type t, ushort n, bool v)
 {
@@ -511,7 +545,7 @@ void ChannelController::setChannelInputGainTracking(Type t, ushort n, bool v)
 }
 bool ChannelController::channelInputGainTracking(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.input(t, n), [](auto *x) { return x->gainTrackingEnabled(); });
+    return readValue(m_lookup, input, GainTracking, t, n);
 }
 void ChannelController::setChannelInputWidth(Type t, ushort n, float v)
 {
@@ -519,7 +553,7 @@ void ChannelController::setChannelInputWidth(Type t, ushort n, float v)
 }
 float ChannelController::channelInputWidth(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.input(t, n), [](auto *x) { return x->width(); });
+    return readValue(m_lookup, input, Width, t, n);
 }
 void ChannelController::setChannelInputDelay(Type t, ushort n, float v)
 {
@@ -527,7 +561,7 @@ void ChannelController::setChannelInputDelay(Type t, ushort n, float v)
 }
 float ChannelController::channelInputDelay(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.input(t, n), [](auto *x) { return x->delay(); });
+    return readValue(m_lookup, input, Delay, t, n);
 }
 void ChannelController::setChannelInputDelayEnabled(Type t, ushort n, bool v)
 {
@@ -535,7 +569,7 @@ void ChannelController::setChannelInputDelayEnabled(Type t, ushort n, bool v)
 }
 bool ChannelController::channelInputDelayEnabled(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.input(t, n), [](auto *x) { return x->delayEnabled(); });
+    return readValue(m_lookup, input, DelayEnabled, t, n);
 }
 void ChannelController::setChannelValvixBias(Type t, ushort n, int v)
 {
@@ -543,7 +577,7 @@ void ChannelController::setChannelValvixBias(Type t, ushort n, int v)
 }
 int ChannelController::channelValvixBias(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.valvix(t, n), [](auto *x) { return x->bias(); });
+    return readValue(m_lookup, valvix, Bias, t, n);
 }
 void ChannelController::setChannelValvixDrive(Type t, ushort n, float v)
 {
@@ -551,7 +585,7 @@ void ChannelController::setChannelValvixDrive(Type t, ushort n, float v)
 }
 float ChannelController::channelValvixDrive(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.valvix(t, n), [](auto *x) { return x->drive(); });
+    return readValue(m_lookup, valvix, Drive, t, n);
 }
 void ChannelController::setChannelValvixEnabled(Type t, ushort n, bool v)
 {
@@ -559,12 +593,12 @@ void ChannelController::setChannelValvixEnabled(Type t, ushort n, bool v)
 }
 bool ChannelController::channelValvixEnabled(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.valvix(t, n), [](auto *x) { return x->enabled(); });
+    return readValue(m_lookup, valvix, Enabled<IValvix>, t, n);
 }
 
 bool ChannelController::channelInputSocketRouted(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->isRouted(); });
+    return readValue(m_lookup, receiver, Routed, t, n);
 }
 void ChannelController::setChannelInputSocketGain(Type t, ushort n, float v)
 {
@@ -572,7 +606,7 @@ void ChannelController::setChannelInputSocketGain(Type t, ushort n, float v)
 }
 float ChannelController::channelInputSocketGain(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->gain(); });
+    return readValue(m_lookup, receiver, Gain<IAudioReceiver>, t, n);
 }
 void ChannelController::setChannelInputSocketPhantom(Type t, ushort n, bool v)
 {
@@ -580,7 +614,7 @@ void ChannelController::setChannelInputSocketPhantom(Type t, ushort n, bool v)
 }
 bool ChannelController::channelInputSocketPhantom(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->phantomEnabled(); });
+    return readValue(m_lookup, receiver, Phantom, t, n);
 }
 void ChannelController::setChannelInputSocketPad(Type t, ushort n, bool v)
 {
@@ -588,7 +622,7 @@ void ChannelController::setChannelInputSocketPad(Type t, ushort n, bool v)
 }
 bool ChannelController::channelInputSocketPad(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.receiver(t, n), [](auto *x) { return x->padEnabled(); });
+    return readValue(m_lookup, receiver, Pad, t, n);
 }
 
 // Insert face.
@@ -599,7 +633,7 @@ void ChannelController::setChannelInsertEnabled(Type t, ushort n, Orvenna::Inter
 }
 bool ChannelController::channelInsertEnabled(Type t, ushort n, Orvenna::InterfaceInsertType i) const
 {
-    return readOr(ChannelBlocks{m_lookup}.insert(t, n, i), [](auto *x) { return x->enabled(); });
+    return readValue(m_lookup, insert, Enabled<OrvennaCore::IInsert>, t, n, i);
 }
 
 // Equaliser face.
@@ -610,8 +644,7 @@ void ChannelController::setChannelHighPassFilterFrequency(Type t, ushort n, floa
 }
 float ChannelController::channelHighPassFilterFrequency(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.filters(t, n),
-                  [](auto *x) { return x->highPassFilterFrequency(); });
+    return readValue(m_lookup, filters, HighPassFrequency, t, n);
 }
 void ChannelController::setChannelHighPassFilterEnabled(Type t, ushort n, bool v)
 {
@@ -619,7 +652,7 @@ void ChannelController::setChannelHighPassFilterEnabled(Type t, ushort n, bool v
 }
 bool ChannelController::channelHighPassFilterEnabled(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.filters(t, n), [](auto *x) { return x->highPassFilterEnabled(); });
+    return readValue(m_lookup, filters, HighPassEnabled, t, n);
 }
 void ChannelController::setChannelLowPassFilterFrequency(Type t, ushort n, float v)
 {
@@ -627,7 +660,7 @@ void ChannelController::setChannelLowPassFilterFrequency(Type t, ushort n, float
 }
 float ChannelController::channelLowPassFilterFrequency(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.filters(t, n), [](auto *x) { return x->lowPassFilterFrequency(); });
+    return readValue(m_lookup, filters, LowPassFrequency, t, n);
 }
 void ChannelController::setChannelLowPassFilterEnabled(Type t, ushort n, bool v)
 {
@@ -635,7 +668,7 @@ void ChannelController::setChannelLowPassFilterEnabled(Type t, ushort n, bool v)
 }
 bool ChannelController::channelLowPassFilterEnabled(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.filters(t, n), [](auto *x) { return x->lowPassFilterEnabled(); });
+    return readValue(m_lookup, filters, LowPassEnabled, t, n);
 }
 void ChannelController::setChannelEqualiserEnabled(Type t, ushort n, bool v)
 {
@@ -643,7 +676,7 @@ void ChannelController::setChannelEqualiserEnabled(Type t, ushort n, bool v)
 }
 bool ChannelController::channelEqualiserEnabled(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.equaliser(t, n), [](auto *x) { return x->enabled(); });
+    return readValue(m_lookup, equaliser, Enabled<OrvennaCore::IEqualiser>, t, n);
 }
 void ChannelController::setChannelEqualiserBandQValue(Type t, ushort n, ushort band, float v)
 {
@@ -651,7 +684,7 @@ void ChannelController::setChannelEqualiserBandQValue(Type t, ushort n, ushort b
 }
 float ChannelController::channelEqualiserBandQValue(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) { return x->qValue(); });
+    return readValue(m_lookup, equaliserBand, QValue, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandGain(Type t, ushort n, ushort band, float v)
 {
@@ -659,7 +692,7 @@ void ChannelController::setChannelEqualiserBandGain(Type t, ushort n, ushort ban
 }
 float ChannelController::channelEqualiserBandGain(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) { return x->gain(); });
+    return readValue(m_lookup, equaliserBand, Gain<IEqualiserBand>, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandFrequency(Type t, ushort n, ushort band, float v)
 {
@@ -667,8 +700,7 @@ void ChannelController::setChannelEqualiserBandFrequency(Type t, ushort n, ushor
 }
 float ChannelController::channelEqualiserBandFrequency(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band),
-                  [](auto *x) { return static_cast<float>(x->frequency()); });
+    return readValue(m_lookup, equaliserBand, BandFrequency, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandType(Type t, ushort n, ushort band,
                                                     Orvenna::InterfaceEqualiserBandType v)
@@ -678,8 +710,7 @@ void ChannelController::setChannelEqualiserBandType(Type t, ushort n, ushort ban
 Orvenna::InterfaceEqualiserBandType ChannelController::channelEqualiserBandType(Type t, ushort n,
                                                                                 ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band),
-                  [](auto *x) { return toInterfaceBandType(x->bandType()); });
+    return readValue(m_lookup, equaliserBand, BandType, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandDynamicsEnabled(Type t, ushort n, ushort band, bool v)
 {
@@ -687,7 +718,7 @@ void ChannelController::setChannelEqualiserBandDynamicsEnabled(Type t, ushort n,
 }
 bool ChannelController::channelEqualiserBandDynamicsEnabled(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) { return x->dynamicsEnabled(); });
+    return readValue(m_lookup, equaliserBand, BandDynamicsEnabled, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandDynamicsMode(Type t, ushort n, ushort band,
                                                             Orvenna::InterfaceEqualiserBandDynamicsMode v)
@@ -697,10 +728,7 @@ void ChannelController::setChannelEqualiserBandDynamicsMode(Type t, ushort n, us
 Orvenna::InterfaceEqualiserBandDynamicsMode
 ChannelController::channelEqualiserBandDynamicsMode(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) {
-        return x->dynamicsMode() != Orvenna::Core::Over ? Orvenna::InterfaceEqualiserBandDynamicsMode::Under
-                                                        : Orvenna::InterfaceEqualiserBandDynamicsMode::Over;
-    });
+    return readValue(m_lookup, equaliserBand, BandDynamicsMode, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandDynamicsThreshold(Type t, ushort n, ushort band, float v)
 {
@@ -708,7 +736,7 @@ void ChannelController::setChannelEqualiserBandDynamicsThreshold(Type t, ushort 
 }
 float ChannelController::channelEqualiserBandDynamicsThreshold(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) { return x->dynamicsThreshold(); });
+    return readValue(m_lookup, equaliserBand, BandDynamicsThreshold, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandDynamicsRatio(Type t, ushort n, ushort band, float v)
 {
@@ -716,7 +744,7 @@ void ChannelController::setChannelEqualiserBandDynamicsRatio(Type t, ushort n, u
 }
 float ChannelController::channelEqualiserBandDynamicsRatio(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) { return x->dynamicsRatio(); });
+    return readValue(m_lookup, equaliserBand, BandDynamicsRatio, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandDynamicsAttack(Type t, ushort n, ushort band, float v)
 {
@@ -724,7 +752,7 @@ void ChannelController::setChannelEqualiserBandDynamicsAttack(Type t, ushort n, 
 }
 float ChannelController::channelEqualiserBandDynamicsAttack(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) { return x->dynamicsAttack(); });
+    return readValue(m_lookup, equaliserBand, BandDynamicsAttack, t, n, band);
 }
 void ChannelController::setChannelEqualiserBandDynamicsRelease(Type t, ushort n, ushort band, float v)
 {
@@ -732,7 +760,7 @@ void ChannelController::setChannelEqualiserBandDynamicsRelease(Type t, ushort n,
 }
 float ChannelController::channelEqualiserBandDynamicsRelease(Type t, ushort n, ushort band) const
 {
-    return readOr(m_lookup.equaliserBand(t, n, band), [](auto *x) { return x->dynamicsRelease(); });
+    return readValue(m_lookup, equaliserBand, BandDynamicsRelease, t, n, band);
 }
 void ChannelController::flattenEqualiser(Type t, ushort n)
 {
@@ -747,7 +775,7 @@ void ChannelController::setChannelBusSendGain(Type t, ushort n, ushort bus, floa
 }
 float ChannelController::channelBusSendGain(Type t, ushort n, ushort bus) const
 {
-    return readOr(m_lookup.busSend(t, n, bus), [](auto *x) { return x->gain(); });
+    return readValue(m_lookup, send, Gain<OrvennaCore::IChannelBusSend>, t, n, bus);
 }
 void ChannelController::setChannelBusSendEnabled(Type t, ushort n, ushort bus, bool v)
 {
@@ -755,7 +783,7 @@ void ChannelController::setChannelBusSendEnabled(Type t, ushort n, ushort bus, b
 }
 bool ChannelController::channelBusSendEnabled(Type t, ushort n, ushort bus) const
 {
-    return readOr(m_lookup.busSend(t, n, bus), [](auto *x) { return x->enabled(); });
+    return readValue(m_lookup, send, Enabled<OrvennaCore::IChannelBusSend>, t, n, bus);
 }
 void ChannelController::setChannelBusSendBalance(Type t, ushort n, ushort bus, float v)
 {
@@ -763,16 +791,15 @@ void ChannelController::setChannelBusSendBalance(Type t, ushort n, ushort bus, f
 }
 float ChannelController::channelBusSendBalance(Type t, ushort n, ushort bus) const
 {
-    auto *send = m_lookup.busSend(t, n, bus);
-    return readOr(send ? send->panner() : nullptr, [](auto *x) { return x->balanceProperty.value(); });
+    return readValue(m_lookup, sendPanner, Balance, t, n, bus);
 }
 
 // Dynamics face.
 
 quint64 ChannelController::channelDynamicsMeterId(Type t, ushort n, ushort processor) const
 {
-    auto *dynamics = processor < 3 ? m_lookup.multibandProcessor(t, n, processor)
-                                   : ChannelBlocks{m_lookup}.keyedProcessor(t, n);
+    auto *dynamics =
+        processor < 3 ? m_lookup.multibandProcessor(t, n, processor) : keyedProcessor(m_lookup, t, n);
     return dynamics ? meterId(dynamics->meter()) : 0;
 }
 void ChannelController::setChannelMultibandMode(Type t, ushort n, Orvenna::InterfaceMultiBandDynamicsMode v)
@@ -781,9 +808,7 @@ void ChannelController::setChannelMultibandMode(Type t, ushort n, Orvenna::Inter
 }
 Orvenna::InterfaceMultiBandDynamicsMode ChannelController::channelMultibandMode(Type t, ushort n) const
 {
-    auto *block = ChannelBlocks{m_lookup}.multiband(t, n);
-    return block ? toInterfaceMultibandMode(block->mode())
-                 : Orvenna::InterfaceMultiBandDynamicsMode::MultiBand;
+    return readValue(m_lookup, multiband, MultibandMode, t, n);
 }
 void ChannelController::setChannelMultibandEnabled(Type t, ushort n, bool v)
 {
@@ -791,7 +816,7 @@ void ChannelController::setChannelMultibandEnabled(Type t, ushort n, bool v)
 }
 bool ChannelController::channelMultibandEnabled(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.multiband(t, n), [](auto *x) { return x->enabled(); });
+    return readValue(m_lookup, multiband, Enabled<OrvennaCore::IMultiBandDynamics>, t, n);
 }
 void ChannelController::setChannelMultibandHighPassFrequency(Type t, ushort n, float v)
 {
@@ -799,8 +824,7 @@ void ChannelController::setChannelMultibandHighPassFrequency(Type t, ushort n, f
 }
 float ChannelController::channelMultibandHighPassFrequency(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.multibandFilters(t, n),
-                  [](auto *x) { return x->highPassFilterFrequency(); });
+    return readValue(m_lookup, multibandFilters, HighPassFrequency, t, n);
 }
 void ChannelController::setChannelMultibandLowPassFrequency(Type t, ushort n, float v)
 {
@@ -808,8 +832,7 @@ void ChannelController::setChannelMultibandLowPassFrequency(Type t, ushort n, fl
 }
 float ChannelController::channelMultibandLowPassFrequency(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.multibandFilters(t, n),
-                  [](auto *x) { return x->lowPassFilterFrequency(); });
+    return readValue(m_lookup, multibandFilters, LowPassFrequency, t, n);
 }
 void ChannelController::setChannelKeyedMode(Type t, ushort n, Orvenna::InterfaceKeyedDynamicsMode v)
 {
@@ -817,8 +840,7 @@ void ChannelController::setChannelKeyedMode(Type t, ushort n, Orvenna::Interface
 }
 Orvenna::InterfaceKeyedDynamicsMode ChannelController::channelKeyedMode(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyed(t, n),
-                  [](auto *x) { return static_cast<Orvenna::InterfaceKeyedDynamicsMode>(x->mode()); });
+    return readValue(m_lookup, keyed, KeyedMode, t, n);
 }
 void ChannelController::setChannelKeyedEnabled(Type t, ushort n, bool v)
 {
@@ -826,7 +848,7 @@ void ChannelController::setChannelKeyedEnabled(Type t, ushort n, bool v)
 }
 bool ChannelController::channelKeyedEnabled(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyed(t, n), [](auto *x) { return x->enabled(); });
+    return readValue(m_lookup, keyed, Enabled<OrvennaCore::IKeyedDynamics>, t, n);
 }
 void ChannelController::setChannelKeyedHighPassFrequency(Type t, ushort n, float v)
 {
@@ -834,8 +856,7 @@ void ChannelController::setChannelKeyedHighPassFrequency(Type t, ushort n, float
 }
 float ChannelController::channelKeyedHighPassFrequency(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedFilters(t, n),
-                  [](auto *x) { return x->highPassFilterFrequency(); });
+    return readValue(m_lookup, keyedFilters, HighPassFrequency, t, n);
 }
 void ChannelController::setChannelKeyedLowPassFrequency(Type t, ushort n, float v)
 {
@@ -843,8 +864,7 @@ void ChannelController::setChannelKeyedLowPassFrequency(Type t, ushort n, float 
 }
 float ChannelController::channelKeyedLowPassFrequency(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedFilters(t, n),
-                  [](auto *x) { return x->lowPassFilterFrequency(); });
+    return readValue(m_lookup, keyedFilters, LowPassFrequency, t, n);
 }
 
 void ChannelController::setChannelKeyedListen(Type t, ushort n, bool v)
@@ -853,7 +873,7 @@ void ChannelController::setChannelKeyedListen(Type t, ushort n, bool v)
 }
 bool ChannelController::channelKeyedListen(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->listen(); });
+    return readValue(m_lookup, keyedProcessor, Listen, t, n);
 }
 void ChannelController::setChannelMultibandListen(Type t, ushort n, ushort p, bool v)
 {
@@ -861,7 +881,7 @@ void ChannelController::setChannelMultibandListen(Type t, ushort n, ushort p, bo
 }
 bool ChannelController::channelMultibandListen(Type t, ushort n, ushort p) const
 {
-    return readOr(m_lookup.multibandProcessor(t, n, p), [](auto *x) { return x->listen(); });
+    return readValue(m_lookup, multibandProcessor, Listen, t, n, p);
 }
 void ChannelController::setChannelKeyedThreshold(Type t, ushort n, float v)
 {
@@ -869,7 +889,7 @@ void ChannelController::setChannelKeyedThreshold(Type t, ushort n, float v)
 }
 float ChannelController::channelKeyedThreshold(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->threshold(); });
+    return readValue(m_lookup, keyedProcessor, Threshold, t, n);
 }
 void ChannelController::setChannelMultibandThreshold(Type t, ushort n, ushort p, float v)
 {
@@ -877,7 +897,7 @@ void ChannelController::setChannelMultibandThreshold(Type t, ushort n, ushort p,
 }
 float ChannelController::channelMultibandThreshold(Type t, ushort n, ushort p) const
 {
-    return readOr(m_lookup.multibandProcessor(t, n, p), [](auto *x) { return x->threshold(); });
+    return readValue(m_lookup, multibandProcessor, Threshold, t, n, p);
 }
 void ChannelController::setChannelKeyedAttack(Type t, ushort n, float v)
 {
@@ -885,7 +905,7 @@ void ChannelController::setChannelKeyedAttack(Type t, ushort n, float v)
 }
 float ChannelController::channelKeyedAttack(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->attack(); });
+    return readValue(m_lookup, keyedProcessor, Attack, t, n);
 }
 void ChannelController::setChannelMultibandAttack(Type t, ushort n, ushort p, float v)
 {
@@ -893,7 +913,7 @@ void ChannelController::setChannelMultibandAttack(Type t, ushort n, ushort p, fl
 }
 float ChannelController::channelMultibandAttack(Type t, ushort n, ushort p) const
 {
-    return readOr(m_lookup.multibandProcessor(t, n, p), [](auto *x) { return x->attack(); });
+    return readValue(m_lookup, multibandProcessor, Attack, t, n, p);
 }
 void ChannelController::setChannelKeyedRelease(Type t, ushort n, float v)
 {
@@ -901,7 +921,7 @@ void ChannelController::setChannelKeyedRelease(Type t, ushort n, float v)
 }
 float ChannelController::channelKeyedRelease(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->release(); });
+    return readValue(m_lookup, keyedProcessor, Release, t, n);
 }
 void ChannelController::setChannelMultibandRelease(Type t, ushort n, ushort p, float v)
 {
@@ -909,7 +929,7 @@ void ChannelController::setChannelMultibandRelease(Type t, ushort n, ushort p, f
 }
 float ChannelController::channelMultibandRelease(Type t, ushort n, ushort p) const
 {
-    return readOr(m_lookup.multibandProcessor(t, n, p), [](auto *x) { return x->release(); });
+    return readValue(m_lookup, multibandProcessor, Release, t, n, p);
 }
 void ChannelController::setChannelKeyedGain(Type t, ushort n, float v)
 {
@@ -917,7 +937,7 @@ void ChannelController::setChannelKeyedGain(Type t, ushort n, float v)
 }
 float ChannelController::channelKeyedGain(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->gain(); });
+    return readValue(m_lookup, keyedProcessor, Gain<IDynamicsProcessor>, t, n);
 }
 void ChannelController::setChannelMultibandGain(Type t, ushort n, ushort p, float v)
 {
@@ -925,7 +945,7 @@ void ChannelController::setChannelMultibandGain(Type t, ushort n, ushort p, floa
 }
 float ChannelController::channelMultibandGain(Type t, ushort n, ushort p) const
 {
-    return readOr(m_lookup.multibandProcessor(t, n, p), [](auto *x) { return x->gain(); });
+    return readValue(m_lookup, multibandProcessor, Gain<IDynamicsProcessor>, t, n, p);
 }
 void ChannelController::setChannelKeyedRatio(Type t, ushort n, float v)
 {
@@ -933,7 +953,7 @@ void ChannelController::setChannelKeyedRatio(Type t, ushort n, float v)
 }
 float ChannelController::channelKeyedRatio(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->ratio(); });
+    return readValue(m_lookup, keyedProcessor, Ratio, t, n);
 }
 void ChannelController::setChannelMultibandRatio(Type t, ushort n, ushort p, float v)
 {
@@ -941,7 +961,7 @@ void ChannelController::setChannelMultibandRatio(Type t, ushort n, ushort p, flo
 }
 float ChannelController::channelMultibandRatio(Type t, ushort n, ushort p) const
 {
-    return readOr(m_lookup.multibandProcessor(t, n, p), [](auto *x) { return x->ratio(); });
+    return readValue(m_lookup, multibandProcessor, Ratio, t, n, p);
 }
 void ChannelController::setChannelKeyedKnee(Type t, ushort n, int v)
 {
@@ -949,7 +969,7 @@ void ChannelController::setChannelKeyedKnee(Type t, ushort n, int v)
 }
 int ChannelController::channelKeyedKnee(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->knee(); });
+    return readValue(m_lookup, keyedProcessor, Knee, t, n);
 }
 void ChannelController::setChannelMultibandKnee(Type t, ushort n, ushort p, int v)
 {
@@ -957,7 +977,7 @@ void ChannelController::setChannelMultibandKnee(Type t, ushort n, ushort p, int 
 }
 int ChannelController::channelMultibandKnee(Type t, ushort n, ushort p) const
 {
-    return readOr(m_lookup.multibandProcessor(t, n, p), [](auto *x) { return x->knee(); });
+    return readValue(m_lookup, multibandProcessor, Knee, t, n, p);
 }
 void ChannelController::setChannelKeyedHold(Type t, ushort n, float v)
 {
@@ -965,7 +985,7 @@ void ChannelController::setChannelKeyedHold(Type t, ushort n, float v)
 }
 float ChannelController::channelKeyedHold(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->hold(); });
+    return readValue(m_lookup, keyedProcessor, Hold, t, n);
 }
 void ChannelController::setChannelKeyedRange(Type t, ushort n, float v)
 {
@@ -973,7 +993,7 @@ void ChannelController::setChannelKeyedRange(Type t, ushort n, float v)
 }
 float ChannelController::channelKeyedRange(Type t, ushort n) const
 {
-    return readOr(ChannelBlocks{m_lookup}.keyedProcessor(t, n), [](auto *x) { return x->range(); });
+    return readValue(m_lookup, keyedProcessor, Range, t, n);
 }
 
 } // namespace Orvenna::Core

@@ -365,11 +365,8 @@ signals:
                                      float value);
 
 private:
-    void connectChannelRequests();
-    void connectInputRequests();
-    void connectEqualiserRequests();
-    void connectSendRequests();
-    void connectDynamicsRequests();
+    // Each request signal to its handler in the session's thread.
+    void connectRequests();
 
     OrvennaCore::ISession *m_session;
     ChannelLookup m_lookup;
