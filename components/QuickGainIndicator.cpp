@@ -1,6 +1,6 @@
 #include "QuickGainIndicator.h"
 
-#include "FaderCurve.h"
+#include "model/FaderTable.h"
 
 #include <QSGSimpleRectNode>
 
@@ -8,6 +8,8 @@
 #include <cmath>
 
 namespace Tervane {
+
+using Common::FaderTable;
 
 QuickGainIndicator::QuickGainIndicator(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -17,13 +19,13 @@ QuickGainIndicator::QuickGainIndicator(QQuickItem *parent) : QQuickItem(parent)
 
 void QuickGainIndicator::updateGap()
 {
-    m_gapX = width() * double(FaderCurve::reverseConversionForType(0.0f, m_responseCurveType)) / 511.0 - 2.0;
+    m_gapX = width() * double(FaderTable::reverseConversionForType(0.0f, m_responseCurveType)) / 511.0 - 2.0;
 }
 
 double QuickGainIndicator::barWidth() const
 {
     const double bar =
-        width() * double(FaderCurve::reverseConversionForType(float(m_value), m_responseCurveType)) / 511.0;
+        width() * double(FaderTable::reverseConversionForType(float(m_value), m_responseCurveType)) / 511.0;
     if (std::isnan(bar))
         return 0.0;
     return std::clamp(bar, 0.0, width());
