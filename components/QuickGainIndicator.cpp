@@ -1,11 +1,11 @@
 #include "QuickGainIndicator.h"
 
-#include "FaderCurve.h"
+#include "model/FaderTable.h"
 
 namespace Tervane {
 
 QuickGainIndicator::QuickGainIndicator(QQuickItem *parent)
-    : GainIndicatorItem(&FaderCurve::reverseConversionForType,
+    : GainIndicatorItem(&Common::FaderTable::reverseConversionForType,
                         {-90.0, Qt::black, Qt::white, QColor(40, 40, 40), QSGNode::DirtyNodeAdded}, parent)
 {}
 

@@ -1,34 +1,11 @@
 #pragma once
 
+#include "model/ChannelLoadScopeFlags.h"
 #include "model/IChannelLoadScopeData.h"
 
 #include <QObject>
 
 #include <cstdint>
-
-// Every load flag of table ChannelLoadScope, in column order: X(getter, Setter suffix).
-#define ORVENNA_CHANNEL_LOAD_SCOPE_FLAGS(X)                                                                  \
-    X(loadChannelStereoData, LoadChannelStereoData)                                                          \
-    X(loadChannelInputRouteData, LoadChannelInputRouteData)                                                  \
-    X(loadChannelNameData, LoadChannelNameData)                                                              \
-    X(loadChannelMuteData, LoadChannelMuteData)                                                              \
-    X(loadChannelGainData, LoadChannelGainData)                                                              \
-    X(loadChannelOutputRouteData, LoadChannelOutputRouteData)                                                \
-    X(loadBusModeData, LoadBusModeData)                                                                      \
-    X(loadControlGroupMemberData, LoadControlGroupMemberData)                                                \
-    X(loadInputTrimData, LoadInputTrimData)                                                                  \
-    X(loadInputDelayData, LoadInputDelayData)                                                                \
-    X(loadInputBalanceAndWitdthData, LoadInputBalanceAndWitdthData)                                          \
-    X(loadValvixData, LoadValvixData)                                                                        \
-    X(loadPreInsertData, LoadPreInsertData)                                                                  \
-    X(loadPostInsertData, LoadPostInsertData)                                                                \
-    X(loadBusGroupSendData, LoadBusGroupSendData)                                                            \
-    X(loadBusAuxSendData, LoadBusAuxSendData)                                                                \
-    X(loadPanData, LoadPanData)                                                                              \
-    X(loadFilterData, LoadFilterData)                                                                        \
-    X(loadEqualiserData, LoadEqualiserData)                                                                  \
-    X(loadMultibandDynamicsData, LoadMultibandDynamicsData)                                                  \
-    X(loadKeyedDynamicsData, LoadKeyedDynamicsData)
 
 namespace OrvennaDatabase {
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "FaderTable.h"
 #include "IResponseCurve.h"
 
 namespace Common {
 
-// Fader position 0 .. 511 to dB and back, in single precision.
+// Fader position 0 .. 511 to dB and back through the fader table, for QML and the model.
 class FaderResponseCurve : public IResponseCurve
 {
     Q_OBJECT
@@ -13,9 +14,9 @@ class FaderResponseCurve : public IResponseCurve
 public:
     enum ResponseCurveType
     {
-        DefaultCurve = 0,
-        GraphicEqualiserCurve = 1,
-        AmmWeightCurve = 2
+        DefaultCurve = FaderTable::DefaultCurve,
+        GraphicEqualiserCurve = FaderTable::GraphicEqualiserCurve,
+        AmmWeightCurve = FaderTable::AmmWeightCurve
     };
     Q_ENUM(ResponseCurveType)
 

@@ -1,7 +1,5 @@
 #include "MatrixBusMember.h"
 
-#include "IMatrixBusSend.h"
-
 namespace OrvennaCore {
 
 namespace {
@@ -10,23 +8,12 @@ constexpr float MatrixGainMinimum = -90.0f;
 
 } // namespace
 
-MatrixBusMember::MatrixBusMember(IMatrixBusSend *send, QObject *parent) : IBusMember(parent), m_send(send) {}
+MatrixBusMember::MatrixBusMember(IMatrixBusSend *send, QObject *parent) : BusMemberBase(send, parent) {}
 
 void MatrixBusMember::resetSend()
 {
     if (m_send)
         m_send->setEnabled(false);
-}
-
-bool MatrixBusMember::enabled() const
-{
-    return m_send && m_send->enabled();
-}
-
-void MatrixBusMember::setEnabled(bool enabled)
-{
-    if (m_send)
-        m_send->setEnabled(enabled);
 }
 
 float MatrixBusMember::gain() const
@@ -47,24 +34,5 @@ ChannelBusSendPosition MatrixBusMember::position() const
 }
 
 void MatrixBusMember::setPosition(ChannelBusSendPosition) {}
-
-QString MatrixBusMember::memberName() const
-{
-    std::function<QString()> name;
-    {
-        std::lock_guard<std::mutex> lock(m_nameMutex);
-        name = m_name;
-    }
-    return name ? name() : QString();
-}
-
-void MatrixBusMember::setMemberName(std::function<QString()> name)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_nameMutex);
-        m_name = std::move(name);
-    }
-    emit memberNameChanged(memberName());
-}
 
 } // namespace OrvennaCore

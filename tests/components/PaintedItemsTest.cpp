@@ -1,9 +1,10 @@
-#include "FaderCurve.h"
+#include "FaderTablePositions.h"
 #include "MeterTextureProvider.h"
 #include "QuickGainIndicator.h"
 #include "QuickMeter.h"
 #include "QuickUnitLabel.h"
 #include "model/FaderResponseCurve.h"
+#include "model/FaderTable.h"
 
 #include <QGuiApplication>
 #include <QQuickItemGrabResult>
@@ -13,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -96,11 +98,29 @@ TEST(QuickGainIndicator, BarFollowsTheCurveWithinTheItem)
     EXPECT_DOUBLE_EQ(indicator.barWidth(), 511);
 }
 
+// At a width of 511 the bar is the fader position, limited to the item.
+class GainIndicatorRecordedPositions : public testing::TestWithParam<FaderTablePositions::Case>
+{
+};
+
+TEST_P(GainIndicatorRecordedPositions, BarIsThePositionOfTheDecibels)
+{
+    const FaderTablePositions::Case c = GetParam();
+    Tervane::QuickGainIndicator indicator;
+    indicator.setWidth(511);
+    indicator.setResponseCurveType(c.type);
+    indicator.setValue(double(c.input));
+    EXPECT_EQ(indicator.barWidth(), std::clamp(double(c.expected), 0.0, 511.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, GainIndicatorRecordedPositions,
+                         testing::ValuesIn(FaderTablePositions::Positions), FaderTablePositions::caseName);
+
 TEST(FaderCurve, CopyMatchesTheConsoleModelsCurve)
 {
     for (int type = 0; type < 4; ++type) {
         for (float dB = -200.0f; dB <= 30.0f; dB += 0.25f)
-            EXPECT_EQ(Tervane::FaderCurve::reverseConversionForType(dB, type),
+            EXPECT_EQ(Common::FaderTable::reverseConversionForType(dB, type),
                       Common::FaderResponseCurve::reverseConversionForType(dB, type))
                 << type << " " << dB;
     }

@@ -1,3 +1,4 @@
+#include "FaderTablePositions.h"
 #include "model/FaderResponseCurve.h"
 #include "model/MeterResponseCurve.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,47 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{2, true, 30, 511, 0},
         // other types
         CurveCase{3, false, 300, 0, 0}, CurveCase{-1, true, -10, 0, 0}));
+
+// A recorded value: the position of a dB value (reverse) or the dB value at a position.
+struct RecordedConversion
+{
+    bool reverse;
+    FaderTablePositions::Case recorded;
+};
+
+std::ostream &operator<<(std::ostream &os, const RecordedConversion &c)
+{
+    return os << (c.reverse ? "position of " : "dB at ") << c.recorded;
+}
+
+std::vector<RecordedConversion> recordedConversions()
+{
+    std::vector<RecordedConversion> conversions;
+    for (const FaderTablePositions::Case &c : FaderTablePositions::Positions)
+        conversions.push_back({true, c});
+    for (const FaderTablePositions::Case &c : FaderTablePositions::Decibels)
+        conversions.push_back({false, c});
+    return conversions;
+}
+
+class FaderTableRecorded : public testing::TestWithParam<RecordedConversion>
+{
+};
+
+TEST_P(FaderTableRecorded, GivesTheRecordedValue)
+{
+    const RecordedConversion c = GetParam();
+    const FaderTablePositions::Case &r = c.recorded;
+    EXPECT_EQ(c.reverse ? FaderResponseCurve::reverseConversionForType(r.input, r.type)
+                        : FaderResponseCurve::conversionForType(r.input, r.type),
+              r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, FaderTableRecorded, testing::ValuesIn(recordedConversions()),
+                         [](const testing::TestParamInfo<RecordedConversion> &info) {
+                             return (info.param.reverse ? "PositionOf" : "DecibelsAt") +
+                                    FaderTablePositions::caseName({info.param.recorded, info.index});
+                         });
 
 TEST(FaderCurveTest, MustShowValues)
 {

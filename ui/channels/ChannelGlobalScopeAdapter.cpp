@@ -1,7 +1,5 @@
 #include "ChannelGlobalScopeAdapter.h"
 
-#include "channels/ChannelScopeFlags.h"
-
 #include <algorithm>
 
 namespace UserInterface {
@@ -17,10 +15,11 @@ ChannelGlobalScopeAdapter::ChannelGlobalScopeAdapter(QList<OrvennaCore::IChannel
                                                      QObject *parent)
     : OrvennaCore::IChannelLoadScope(parent), m_scopes(std::move(scopes))
 {
-#define PELMORA_FORWARD_CHANGE(safe, setSafe, getter, setter, changed)                                       \
-    connect(scope, &OrvennaCore::IChannelLoadScope::changed, this, &OrvennaCore::IChannelLoadScope::changed);
+#define PELMORA_FORWARD_CHANGE(getter, Setter)                                                               \
+    connect(scope, &OrvennaCore::IChannelLoadScope::getter##Changed, this,                                   \
+            &OrvennaCore::IChannelLoadScope::getter##Changed);
     for (OrvennaCore::IChannelLoadScope *scope : m_scopes) {
-        PELMORA_CHANNEL_SCOPE_FLAGS(PELMORA_FORWARD_CHANGE)
+        ORVENNA_CHANNEL_LOAD_SCOPE_FLAGS(PELMORA_FORWARD_CHANGE)
     }
 #undef PELMORA_FORWARD_CHANGE
 }
@@ -30,19 +29,19 @@ int ChannelGlobalScopeAdapter::kind() const
     return anyOtherKind;
 }
 
-#define PELMORA_ALL_SCOPES(safe, setSafe, getter, setter, changed)                                           \
+#define PELMORA_ALL_SCOPES(getter, Setter)                                                                   \
     bool ChannelGlobalScopeAdapter::getter() const                                                           \
     {                                                                                                        \
         return std::all_of(m_scopes.cbegin(), m_scopes.cend(),                                               \
                            [](const OrvennaCore::IChannelLoadScope *scope) { return scope->getter(); });     \
     }                                                                                                        \
-    void ChannelGlobalScopeAdapter::setter(bool load)                                                        \
+    void ChannelGlobalScopeAdapter::set##Setter(bool load)                                                   \
     {                                                                                                        \
         for (OrvennaCore::IChannelLoadScope * scope : m_scopes)                                              \
-            scope->setter(load);                                                                             \
+            scope->set##Setter(load);                                                                        \
     }
 
-PELMORA_CHANNEL_SCOPE_FLAGS(PELMORA_ALL_SCOPES)
+ORVENNA_CHANNEL_LOAD_SCOPE_FLAGS(PELMORA_ALL_SCOPES)
 
 #undef PELMORA_ALL_SCOPES
 
