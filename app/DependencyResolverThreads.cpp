@@ -7,6 +7,7 @@
 #include "ui/io/wrexa/WrexaConnectionFactory.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
 
+#include "app/services/AppLog.h"
 #include "assembly/ConsoleSettings.h"
 #include "assembly/CoreMetaTypes.h"
 #include "assembly/ScopeManager.h"
@@ -59,10 +60,11 @@ void keepUntilExit(std::shared_ptr<void> object)
 void waitOrKeep(std::unique_ptr<QThread> &thread, const char *waitingLine, unsigned long bound)
 {
     if (thread->isRunning())
-        qDebug() << waitingLine;
+        qCDebug(appLog) << waitingLine;
     // Also waits for a thread that is still in its finished handlers, which isRunning no longer shows.
     if (!thread->wait(bound)) {
-        qWarning() << thread->objectName() << "did not finish; it is left running until the process ends";
+        qCWarning(appLog) << thread->objectName()
+                          << "did not finish; it is left running until the process ends";
         keepUntilExit(std::shared_ptr<QThread>(thread.release()));
     }
 }
@@ -133,7 +135,7 @@ bool DependencyResolver::waitForBuilt(const std::function<bool()> &built, const 
                                                                 deadline - std::chrono::steady_clock::now()));
     if (built())
         return true;
-    qCritical() << threadName << "did not build its objects in time; quitting";
+    qCCritical(appLog) << threadName << "did not build its objects in time; quitting";
     return false;
 }
 
@@ -241,7 +243,7 @@ void DependencyResolver::waitForThreads()
     waitOrKeep(m_engineThread, "Waiting engine thread to finish...", m_seams.threadWaitBound);
     waitOrKeep(m_pluginThread, "Waiting plugin thread to finish...", m_seams.threadWaitBound);
     if (m_database && m_database->isRunning()) {
-        qDebug() << "Waiting session thread to finish...";
+        qCDebug(appLog) << "Waiting session thread to finish...";
         // Every accepted write reaches the file before the program ends.
         m_database->wait();
     }

@@ -3,6 +3,7 @@
 #include "ConsoleApplication.h"
 #include "QuitSignalPipe.h"
 
+#include "app/services/AppLog.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/EngineStatus.h"
 #include "app/services/FileSystemMonitor.h"
@@ -117,6 +118,8 @@ bool Program::startWithoutWindow()
 
 bool Program::start(WindowLoad window)
 {
+    // Until the pattern below is set, a line is its bare text: Qt's default would name the category.
+    qSetMessagePattern(QStringLiteral("%{message}"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tervane"));
     QCoreApplication::setOrganizationDomain(QString::fromLatin1(ConsoleApplication::OrganisationDomain));
     QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
@@ -191,22 +194,22 @@ void Program::writeStartupLog() const
 {
     const Orvenna::UI::ConsoleStatus &status = *m_resolver->consoleStatus();
     const auto text = [](const QString &value) { return value.toLocal8Bit(); };
-    qDebug() << "\nAPI details";
-    qDebug() << "===========";
-    qDebug() << "Buildtime Qt: \t" << QT_VERSION_STR;
-    qDebug() << "Runtime   Qt: \t" << qVersion();
-    qDebug() << "QPA Platform: \t" << text(QGuiApplication::platformName()).constData();
-    qDebug() << "On console?:  \t" << status.isConsole();
-    qDebug() << "Dev Mode?:    \t" << status.inDeveloperMode();
-    qDebug() << "\nBuild details";
-    qDebug() << "=============";
-    qDebug() << "App version:  \t" << text(status.devVersion()).constData();
-    qDebug() << "Commit branch:\t" << text(status.branch()).constData();
-    qDebug() << "Commit date:  \t" << text(status.date()).constData();
-    qDebug() << "Commit author:\t" << text(status.author()).constData();
-    qDebug() << "Commit hash:  \t" << text(status.hash()).constData();
-    qDebug() << "\nRuntime console output";
-    qDebug() << "======================";
+    qCDebug(appLog) << "\nAPI details";
+    qCDebug(appLog) << "===========";
+    qCDebug(appLog) << "Buildtime Qt: \t" << QT_VERSION_STR;
+    qCDebug(appLog) << "Runtime   Qt: \t" << qVersion();
+    qCDebug(appLog) << "QPA Platform: \t" << text(QGuiApplication::platformName()).constData();
+    qCDebug(appLog) << "On console?:  \t" << status.isConsole();
+    qCDebug(appLog) << "Dev Mode?:    \t" << status.inDeveloperMode();
+    qCDebug(appLog) << "\nBuild details";
+    qCDebug(appLog) << "=============";
+    qCDebug(appLog) << "App version:  \t" << text(status.devVersion()).constData();
+    qCDebug(appLog) << "Commit branch:\t" << text(status.branch()).constData();
+    qCDebug(appLog) << "Commit date:  \t" << text(status.date()).constData();
+    qCDebug(appLog) << "Commit author:\t" << text(status.author()).constData();
+    qCDebug(appLog) << "Commit hash:  \t" << text(status.hash()).constData();
+    qCDebug(appLog) << "\nRuntime console output";
+    qCDebug(appLog) << "======================";
 }
 
 void Program::applyContextProperties(QQmlContext *context)

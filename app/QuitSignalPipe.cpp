@@ -1,5 +1,7 @@
 #include "QuitSignalPipe.h"
 
+#include "app/services/AppLog.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -26,7 +28,8 @@ void writeSignal(int)
 QuitSignalPipe::QuitSignalPipe(QObject *parent) : QObject(parent)
 {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("Unable to create the signal pipe; SIGINT, SIGTERM and SIGHUP end the program at once");
+        qCWarning(appLog,
+                  "Unable to create the signal pipe; SIGINT, SIGTERM and SIGHUP end the program at once");
         return;
     }
     m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);

@@ -4,6 +4,7 @@
 #include "IAudioSourceFactory.h"
 #include "InternalSockets.h"
 
+#include "model/CoreLog.h"
 #include "model/IAudioSource.h"
 #include "model/IInsertOscAddressBuilder.h"
 #include "model/IMeterFactory.h"
@@ -47,7 +48,7 @@ IInsert *InsertFactory::createInsert(IConsoleState *consoleState, IInsertOscAddr
         dataScope = SessionOnly;
         break;
     default:
-        qCritical("createInsert Unhandled insert ID");
+        qCCritical(coreLog, "createInsert Unhandled insert ID");
         return nullptr;
     }
 

@@ -5,6 +5,7 @@
 #include "Preset.h"
 #include "PresetFileCodec.h"
 
+#include "model/CoreLog.h"
 #include "model/IConsoleSettings.h"
 #include "model/ICopyableBusChannel.h"
 #include "model/ICopyableChannel.h"
@@ -201,7 +202,7 @@ void PresetManager::create(const QString &name, const QString &group, const QStr
 {
     const ChannelData channelData = serialise(channel);
     if (channelData.data.isEmpty()) {
-        qWarning() << "Unable to create preset. The channel type is not supported.";
+        qCWarning(coreLog) << "Unable to create preset. The channel type is not supported.";
         return;
     }
     if (addPreset(ChannelPresetType, channelData.subType, creationScope, name, group, notes,
@@ -236,7 +237,7 @@ void PresetManager::update(IPreset *preset, quint32 creationScope, const ICopyab
     // The old preset goes only once its replacement is certain to be stored.
     const ChannelData channelData = serialise(channel);
     if (channelData.data.isEmpty()) {
-        qWarning() << "Unable to create preset. The channel type is not supported.";
+        qCWarning(coreLog) << "Unable to create preset. The channel type is not supported.";
         return;
     }
     if (atLimit(m_presets.size() - 1)) {
@@ -293,8 +294,8 @@ bool PresetManager::savePresets(IFileProgressNotifier *notifier, const QString &
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         if (notifier)
             notifier->error(IFileProgressNotifier::FileNotOpened);
-        qDebug() << "Unable to create file" << fileUrl << "to save presets -"
-                 << (path.isEmpty() ? QStringLiteral("not a local file") : file.errorString());
+        qCDebug(coreLog) << "Unable to create file" << fileUrl << "to save presets -"
+                         << (path.isEmpty() ? QStringLiteral("not a local file") : file.errorString());
         return false;
     }
 
@@ -328,7 +329,7 @@ bool PresetManager::savePresets(IFileProgressNotifier *notifier, const QString &
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (notifier)
             notifier->error(IFileProgressNotifier::FileNotOpened);
-        qDebug() << "Unable to write file" << fileUrl << "to save presets -" << file.errorString();
+        qCDebug(coreLog) << "Unable to write file" << fileUrl << "to save presets -" << file.errorString();
         return false;
     }
     return true;
@@ -341,8 +342,8 @@ bool PresetManager::loadPresets(IFileProgressNotifier *notifier, const QString &
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         if (notifier)
             notifier->error(IFileProgressNotifier::FileNotOpened);
-        qDebug() << "Unable to open file" << fileUrl << "to load presets -"
-                 << (path.isEmpty() ? QStringLiteral("not a local file") : file.errorString());
+        qCDebug(coreLog) << "Unable to open file" << fileUrl << "to load presets -"
+                         << (path.isEmpty() ? QStringLiteral("not a local file") : file.errorString());
         return false;
     }
 
@@ -356,7 +357,7 @@ bool PresetManager::loadPresets(IFileProgressNotifier *notifier, const QString &
     if (!entries) {
         if (notifier)
             notifier->error(IFileProgressNotifier::InvalidFormat);
-        qDebug() << "Unable to load file" << fileUrl << "the file is not in corerct format...";
+        qCDebug(coreLog) << "Unable to load file" << fileUrl << "the file is not in corerct format...";
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "assembly/ISnapshotContextFactory.h"
 #include "assembly/ISnapshotDataLoader.h"
+#include "model/CoreLog.h"
 #include "model/ISnapshotContext.h"
 #include "model/ISnapshotData.h"
 #include "model/ISnapshotRepository.h"
@@ -28,7 +29,7 @@ std::unique_ptr<ISnapshotContext> SnapshotCreator::create(quint16 number, ISnaps
     if (!context)
         return nullptr;
     const quint64 id = context->id();
-    qDebug() << "Creating new snapshot with number:" << number << "and id:" << id;
+    qCDebug(coreLog) << "Creating new snapshot with number:" << number << "and id:" << id;
 
     context->beginCreation();
     if (m_loader && m_session)

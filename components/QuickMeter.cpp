@@ -1,5 +1,6 @@
 #include "QuickMeter.h"
 
+#include "ComponentsLog.h"
 #include "MeterTextureProvider.h"
 
 #include <QQuickWindow>
@@ -120,7 +121,7 @@ QSGNode *QuickMeter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         m_textureDirty = false;
         auto *image = static_cast<QSGImageNode *>(root->childAtIndex(0));
         if (!m_texture)
-            qWarning("QuickMeter: Texture not ready");
+            qCWarning(componentsLog, "QuickMeter: Texture not ready");
         image->setTexture(m_texture);
         image->setRect(0, 0, width(), height());
         image->markDirty(QSGNode::DirtyMaterial);

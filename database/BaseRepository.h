@@ -7,6 +7,7 @@
 #include "ISessionDatabase.h"
 #include "QueryType.h"
 #include "SqLiteBindings.h"
+#include "database/DatabaseLog.h"
 
 #include <QDebug>
 #include <QObject>
@@ -133,9 +134,9 @@ protected:
                 [this, readInOpen]() { *readInOpen = m_generation.load(); });
             done.get();
         } catch (const std::exception &exception) {
-            qCritical().noquote() << "ERROR: " +
-                                         QString("Unable to load database items from: %1. Error was: %2")
-                                             .arg(m_tableName, QString::fromUtf8(exception.what()));
+            qCCritical(databaseLog).noquote()
+                << "ERROR: " + QString("Unable to load database items from: %1. Error was: %2")
+                                   .arg(m_tableName, QString::fromUtf8(exception.what()));
             return 0;
         }
 
@@ -184,8 +185,8 @@ protected:
         if (generation == 0)
             return false;
         if (m_loadedGeneration != generation) {
-            qWarning() << "Dropping a new row of" << m_tableName
-                       << "as the session file was reopened while it was made";
+            qCWarning(databaseLog) << "Dropping a new row of" << m_tableName
+                                   << "as the session file was reopened while it was made";
             return false;
         }
         SqLiteBindings bindings(record->id(), 0);

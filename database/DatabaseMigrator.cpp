@@ -3,6 +3,7 @@
 #include "IMigrationDatabase.h"
 #include "SqLiteRow.h"
 #include "SqLiteStatement.h"
+#include "database/DatabaseLog.h"
 
 #include <QtGlobal>
 
@@ -34,9 +35,9 @@ public:
         try {
             m_database.endMigration(true);
         } catch (const std::exception &exception) {
-            qWarning("Unable to roll back the migration step: %s", exception.what());
+            qCWarning(databaseLog, "Unable to roll back the migration step: %s", exception.what());
         } catch (...) {
-            qWarning("Unable to roll back the migration step.");
+            qCWarning(databaseLog, "Unable to roll back the migration step.");
         }
     }
 

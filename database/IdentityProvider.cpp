@@ -2,6 +2,7 @@
 
 #include "ISessionDatabase.h"
 #include "SqLiteRow.h"
+#include "database/DatabaseLog.h"
 
 #include <QDebug>
 #include <QtGlobal>
@@ -91,8 +92,8 @@ std::uint64_t IdentityProvider::nextId()
     // A reset that came between the test and the count: the id may be the old file's.
     if (m_generation.load() == generation)
         return id;
-    qWarning() << "Dropping id" << id << "of table" << m_tableName.c_str()
-               << "as the session file was closed while it was handed out.";
+    qCWarning(databaseLog) << "Dropping id" << id << "of table" << m_tableName.c_str()
+                           << "as the session file was closed while it was handed out.";
     return 0;
 }
 
@@ -109,8 +110,9 @@ std::uint64_t IdentityProvider::settledGeneration() const
 bool IdentityProvider::loadLargestId(std::uint64_t &loadedIn)
 {
     if (!m_database || !isIdentityTable(m_tableName)) {
-        qCritical() << "Unable to get identity for table " << m_tableName.c_str() << " The exception was: "
-                    << "no session database for this table";
+        qCCritical(databaseLog) << "Unable to get identity for table " << m_tableName.c_str()
+                                << " The exception was: "
+                                << "no session database for this table";
         return false;
     }
     const std::string sql = "SELECT MAX(id) AS max_id FROM " + m_tableName;
@@ -125,8 +127,8 @@ bool IdentityProvider::loadLargestId(std::uint64_t &loadedIn)
         } catch (const std::exception &exception) {
             if (generation != m_generation.load())
                 continue;
-            qCritical() << "Unable to get identity for table " << m_tableName.c_str()
-                        << " The exception was: " << exception.what();
+            qCCritical(databaseLog) << "Unable to get identity for table " << m_tableName.c_str()
+                                    << " The exception was: " << exception.what();
             return false;
         }
         if (generation != m_generation.load())
@@ -140,8 +142,9 @@ bool IdentityProvider::loadLargestId(std::uint64_t &loadedIn)
         }
         m_loaded.store(false);
     }
-    qCritical() << "Unable to get identity for table " << m_tableName.c_str() << " The exception was: "
-                << "the session was reopened while it was read";
+    qCCritical(databaseLog) << "Unable to get identity for table " << m_tableName.c_str()
+                            << " The exception was: "
+                            << "the session was reopened while it was read";
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "OwnedLockFile.h"
 
+#include "database/DatabaseLog.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
@@ -44,7 +46,7 @@ bool OwnedLockFile::takeOverUnreadable()
     const QDateTime written = QFileInfo(m_path).lastModified();
     if (written.isValid() && qAbs(written.msecsTo(QDateTime::currentDateTime())) < unreadableOwnerGrace)
         return false;
-    qWarning() << "The lock file names no owner; it is stale and taken over:" << m_path;
+    qCWarning(databaseLog) << "The lock file names no owner; it is stale and taken over:" << m_path;
     return m_lock.removeStaleLockFile() && m_lock.tryLock(0);
 }
 

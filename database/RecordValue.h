@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatabaseLog.h"
+
 #include <QDebug>
 
 #include <cmath>
@@ -21,7 +23,7 @@ template <typename V> bool storeChanged(V &field, const V &value)
 inline bool storeChanged(float &field, float value)
 {
     if (std::isnan(value)) {
-        qWarning() << "Refused a NaN value for a stored session setting.";
+        qCWarning(databaseLog) << "Refused a NaN value for a stored session setting.";
         return false;
     }
     if (field == value)

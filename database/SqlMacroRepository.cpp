@@ -1,6 +1,7 @@
 #include "SqlMacroRepository.h"
 
 #include "SqLiteRow.h"
+#include "database/DatabaseLog.h"
 
 namespace OrvennaDatabase {
 
@@ -24,7 +25,8 @@ std::weak_ptr<OrvennaCore::IMacroData> SqlMacroRepository::create(int macroIndex
         [macroIndex](std::uint64_t id) -> std::shared_ptr<SqlMacroData> {
             // An id beyond 16 bits would meet another macro's row in the macro model.
             if (id > largestMacroId) {
-                qWarning() << "Unable to create macro: no macro id up to" << largestMacroId << "is left.";
+                qCWarning(databaseLog)
+                    << "Unable to create macro: no macro id up to" << largestMacroId << "is left.";
                 return nullptr;
             }
             auto record = std::make_shared<SqlMacroData>(id);
@@ -70,7 +72,8 @@ std::shared_ptr<SqlMacroData> SqlMacroRepository::read(const SqLiteRow &row) con
 {
     const std::int64_t id = row.getInt64("id");
     if (id < 0 || static_cast<std::uint64_t>(id) > largestMacroId) {
-        qWarning() << "Macro row with id" << id << "is beyond the macro id range and stays untracked.";
+        qCWarning(databaseLog) << "Macro row with id" << id
+                               << "is beyond the macro id range and stays untracked.";
         return nullptr;
     }
     auto record = std::make_shared<SqlMacroData>(static_cast<std::uint64_t>(id));

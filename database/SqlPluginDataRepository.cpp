@@ -2,6 +2,7 @@
 
 #include "IQueryRepository.h"
 #include "SqLiteRow.h"
+#include "database/DatabaseLog.h"
 
 #include <QDebug>
 #include <QString>
@@ -34,7 +35,7 @@ std::string SqlPluginDataRepository::pluginData(quint16 pluginId)
                 [data](const SqLiteRow &row) { *data = row.getString("data"); }, [] {})
             .get();
     } catch (const std::exception &exception) {
-        qWarning().noquote()
+        qCWarning(databaseLog).noquote()
             << QString("Unable to load plugin data. Exception was: %1").arg(exception.what());
         return {};
     }
@@ -81,7 +82,8 @@ std::uint64_t SqlPluginDataRepository::loadPluginIds()
                 [this, readInOpen] { *readInOpen = m_generation.load(); })
             .get();
     } catch (const std::exception &exception) {
-        qWarning().noquote() << QString("Unable to load plugin ids. Exception was: %1").arg(exception.what());
+        qCWarning(databaseLog).noquote()
+            << QString("Unable to load plugin ids. Exception was: %1").arg(exception.what());
         return 0;
     }
     std::lock_guard lock(m_listLock);

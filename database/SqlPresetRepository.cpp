@@ -2,6 +2,7 @@
 
 #include "IQueryRepository.h"
 #include "SqLiteRow.h"
+#include "database/DatabaseLog.h"
 
 #include <QDebug>
 #include <QString>
@@ -67,7 +68,7 @@ std::map<qint64, PresetHeader> SqlPresetRepository::presets() const
                 [] {})
             .get();
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to load presets. Exception was:" << exception.what();
+        qCCritical(databaseLog) << "Unable to load presets. Exception was:" << exception.what();
     }
     return *presets;
 }
@@ -82,8 +83,8 @@ QByteArray SqlPresetRepository::presetData(qint64 id) const
                 [data](const SqLiteRow &row) { *data = row.getByteArray(0); }, [] {})
             .get();
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to load data for preset with id:" << id
-                    << ". Exception was:" << exception.what();
+        qCCritical(databaseLog) << "Unable to load data for preset with id:" << id
+                                << ". Exception was:" << exception.what();
     }
     return *data;
 }

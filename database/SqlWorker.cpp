@@ -14,6 +14,7 @@
 #include "StatementTable.h"
 #include "UnableToCreateCleanSessionException.h"
 #include "UnableToOpenSessionException.h"
+#include "database/DatabaseLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -148,14 +149,16 @@ SqlWorker::SqlWorker(bool cleanStart, QObject *parent)
     setObjectName(QStringLiteral("DatabaseThread"));
     const QString directory = sessionDirectory();
     if (!QDir(directory).exists() && !QDir().mkpath(directory))
-        qCritical() << "Unable to create session path: " << directory;
+        qCCritical(databaseLog) << "Unable to create session path: " << directory;
 
     const bool owned = holdAutosave();
     if (cleanStart) {
         if (owned && deleteAutosaveFile())
-            qDebug() << "Application started by requesting deleting the old file. File removed...";
+            qCDebug(databaseLog)
+                << "Application started by requesting deleting the old file. File removed...";
         else
-            qWarning() << "Unable to delete the autosave file. Can't start app with clean session...";
+            qCWarning(databaseLog)
+                << "Unable to delete the autosave file. Can't start app with clean session...";
     }
 }
 
@@ -180,7 +183,7 @@ bool SqlWorker::holdAutosave()
     if (m_autosaveLock.isLocked())
         return true;
     if (!m_autosaveLock.tryLock()) {
-        qCritical() << inUseByAnotherInstance << "Lock file:" << autosaveLockPath();
+        qCCritical(databaseLog) << inUseByAnotherInstance << "Lock file:" << autosaveLockPath();
         return false;
     }
     // What saves cut short by the previous run left behind goes now.
@@ -313,8 +316,8 @@ void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
         const QueryId open = queryId >> openShift;
         if (open > 0 && open < m_openNumber) {
             lock.unlock();
-            qWarning() << "Dropping a write of query id" << queryId
-                       << "prepared for an earlier open of the session file.";
+            qCWarning(databaseLog) << "Dropping a write of query id" << queryId
+                                   << "prepared for an earlier open of the session file.";
             return;
         }
         QueuedWrite write;
@@ -340,8 +343,8 @@ void SqlWorker::takeQueuedWrites()
     for (auto &write : taken) {
         const RegisteredQuery *query = lookup.find(write.queryId);
         if (!query) {
-            qCritical() << "Unable to execute query with id: " << write.queryId
-                        << " The query can't be found...";
+            qCCritical(databaseLog) << "Unable to execute query with id: " << write.queryId
+                                    << " The query can't be found...";
             continue;
         }
         write.type = query->type;
@@ -374,7 +377,7 @@ void SqlWorker::takeQueuedWrites()
 bool SqlWorker::writePending(QueuedWrite &write, RegisteredQuery *query)
 {
     if (!query) {
-        qWarning() << "Unable to find query with id:" << write.queryId;
+        qCWarning(databaseLog) << "Unable to find query with id:" << write.queryId;
         write.failed = true;
         return true;
     }
@@ -387,13 +390,14 @@ bool SqlWorker::writePending(QueuedWrite &write, RegisteredQuery *query)
     try {
         write.bindings.applyTo(statement);
         if (statement.execute() == 0)
-            qDebug() << "Execute statement returned value of 0 for query:  " << statement.sql().c_str();
+            qCDebug(databaseLog) << "Execute statement returned value of 0 for query:  "
+                                 << statement.sql().c_str();
     } catch (const std::exception &exception) {
         if (isStorageFailure(codeOf(exception))) {
             storageFailed(exception);
             return false;
         }
-        qWarning() << "Unable to execute query. The exception was:" << exception.what();
+        qCWarning(databaseLog) << "Unable to execute query. The exception was:" << exception.what();
         write.failed = true;
     }
     return true;
@@ -438,13 +442,14 @@ void SqlWorker::writePendingBatch()
             return;
         }
         if (count > 1) {
-            qCritical() << "Unable to commit the queued writes. Each is tried in a transaction of its own."
-                        << "The exception was:" << exception.what();
+            qCCritical(databaseLog)
+                << "Unable to commit the queued writes. Each is tried in a transaction of its own."
+                << "The exception was:" << exception.what();
             m_isolatedWrites = count;
             return;
         }
-        qCritical() << "Unable to commit the queued writes. The write that failed is dropped."
-                    << "The exception was:" << exception.what();
+        qCCritical(databaseLog) << "Unable to commit the queued writes. The write that failed is dropped."
+                                << "The exception was:" << exception.what();
     }
     removeWritten(count);
     writesStored();
@@ -476,8 +481,8 @@ void SqlWorker::storageFailed(const std::exception &failure)
         return;
     m_failing = true;
     m_failureCause = causeOf(codeOf(failure));
-    qCritical() << "Unable to write the queued writes:" << m_failureCause.c_str()
-                << ". They stay queued and are tried again. The exception was:" << failure.what();
+    qCCritical(databaseLog) << "Unable to write the queued writes:" << m_failureCause.c_str()
+                            << ". They stay queued and are tried again. The exception was:" << failure.what();
     emit writesFailing(QStringLiteral("Your latest changes could not be stored yet: %1. They are kept and "
                                       "stored as soon as the session file takes them.")
                            .arg(QString::fromStdString(m_failureCause)));
@@ -504,7 +509,8 @@ void SqlWorker::restoreMovedFile()
         entry.second.statement = restored->prepare(entry.second.statement.sql());
     m_connection = std::move(restored);
     m_fileMoved = false;
-    qWarning() << "The autosave file was removed while open; its content is written there again:" << path;
+    qCWarning(databaseLog) << "The autosave file was removed while open; its content is written there again:"
+                           << path;
 }
 
 void SqlWorker::writesStored()
@@ -514,7 +520,7 @@ void SqlWorker::writesStored()
     if (!m_failing)
         return;
     m_failing = false;
-    qInfo() << "The queued writes are stored again.";
+    qCInfo(databaseLog) << "The queued writes are stored again.";
     emit writesStoredAgain();
 }
 
@@ -570,8 +576,8 @@ void SqlWorker::createConnection()
                                                           SqLiteConnection::Threads::One);
         m_connection->setBusyTimeout(busyTimeout);
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to open the autosave file" << autosaveFilePath()
-                    << "The exception was:" << exception.what();
+        qCCritical(databaseLog) << "Unable to open the autosave file" << autosaveFilePath()
+                                << "The exception was:" << exception.what();
     }
 }
 
@@ -641,8 +647,8 @@ void SqlWorker::closeDatabase(bool flush)
 {
     m_writesEnabled = false;
     if (flush && m_connection && !m_closed && !flushWrites())
-        qCritical() << "Unable to write" << static_cast<qulonglong>(m_pendingWrites.size())
-                    << "queued writes before the session file closed:" << m_failureCause.c_str();
+        qCCritical(databaseLog) << "Unable to write" << static_cast<qulonglong>(m_pendingWrites.size())
+                                << "queued writes before the session file closed:" << m_failureCause.c_str();
     {
         std::lock_guard<std::mutex> lock(m_writeMutex);
         m_closed = true;
@@ -656,10 +662,10 @@ void SqlWorker::setDatabaseOption(const char *description, const char *statement
 {
     try {
         m_connection->exec(statement);
-        qDebug() << "Database option" << description << "set.";
+        qCDebug(databaseLog) << "Database option" << description << "set.";
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to set database option:" << description
-                    << " Exception was:" << exception.what();
+        qCCritical(databaseLog) << "Unable to set database option:" << description
+                                << " Exception was:" << exception.what();
     }
 }
 
@@ -674,12 +680,12 @@ bool SqlWorker::openDatabase()
     // Jobs queued meanwhile stay queued: they run next, on the file opened here.
     clearQueries();
     dropWrites();
-    qDebug() << "Opening database...";
+    qCDebug(databaseLog) << "Opening database...";
     if (!m_connection || !m_connection->isOpen()) {
-        qWarning() << "Unable to open session database.";
+        qCWarning(databaseLog) << "Unable to open session database.";
         return false;
     }
-    qDebug() << "Session file open.";
+    qCDebug(databaseLog) << "Session file open.";
 
     MigrationResult result;
     try {
@@ -690,14 +696,14 @@ bool SqlWorker::openDatabase()
     }
     if (!result.succeeded) {
         // The file is left as the migrator left it, and nothing may use it.
-        qWarning() << "Session migration from version" << result.fromVersion << "to version"
-                   << result.toVersion << "failed.";
-        qWarning() << "Failure was:" << result.error.c_str();
+        qCWarning(databaseLog) << "Session migration from version" << result.fromVersion << "to version"
+                               << result.toVersion << "failed.";
+        qCWarning(databaseLog) << "Failure was:" << result.error.c_str();
         return false;
     }
     if (result.fromVersion != result.toVersion)
-        qDebug() << "Session file migrated from version" << result.fromVersion << "to version"
-                 << result.toVersion;
+        qCDebug(databaseLog) << "Session file migrated from version" << result.fromVersion << "to version"
+                             << result.toVersion;
 
     setDatabaseOption("journal_mode PERSIST", "PRAGMA journal_mode = PERSIST");
     setDatabaseOption("foreign_keys ON", "PRAGMA foreign_keys = ON");
@@ -716,14 +722,14 @@ bool SqlWorker::openDatabase()
 void SqlWorker::openAutosaveSessionJob()
 {
     requireAutosave([](const char *reason) {
-        qCritical() << "Opening auto save session failed.";
+        qCCritical(databaseLog) << "Opening auto save session failed.";
         throw UnableToOpenSessionException(std::string("Opening the autosave session failed! ") + reason);
     });
     // An open session is written out and its observers let go before it opens again; a file
     // that refuses its writes stays open with them.
     if (!m_closed) {
         if (!writeOutForClose()) {
-            qCritical() << "Opening auto save session failed.";
+            qCCritical(databaseLog) << "Opening auto save session failed.";
             throw UnableToOpenSessionException(
                 "Opening the autosave session failed! The latest changes could "
                 "not be written: " +
@@ -732,7 +738,7 @@ void SqlWorker::openAutosaveSessionJob()
         closeDatabase(false);
     }
     if (!openDatabase()) {
-        qCritical() << "Opening auto save session failed.";
+        qCCritical(databaseLog) << "Opening auto save session failed.";
         throw UnableToOpenSessionException("Opening the autosave session failed!");
     }
     m_writesEnabled = true;
@@ -741,16 +747,16 @@ void SqlWorker::openAutosaveSessionJob()
 void SqlWorker::openCleanSessionJob()
 {
     requireAutosave([](const char *reason) {
-        qCritical() << "Opening clean session failed.";
+        qCCritical(databaseLog) << "Opening clean session failed.";
         throw UnableToCreateCleanSessionException(std::string("Unable to open clean session. ") + reason);
     });
     closeDatabase(false);
     m_connection.reset();
     if (!deleteAutosaveFile())
-        qCritical() << "Unable to remove the auto save file. Unable to create new session!";
+        qCCritical(databaseLog) << "Unable to remove the auto save file. Unable to create new session!";
     createConnection();
     if (!openDatabase()) {
-        qCritical() << "Opening clean session failed.";
+        qCCritical(databaseLog) << "Opening clean session failed.";
         throw UnableToCreateCleanSessionException("Unable to open clean session.");
     }
     m_writesEnabled = true;
@@ -801,8 +807,8 @@ void SqlWorker::loadSessionFileJob(const std::string &path)
     try {
         copyFrom(path);
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to load session file from " << path.c_str()
-                    << " Exception was: " << exception.what();
+        qCCritical(databaseLog) << "Unable to load session file from " << path.c_str()
+                                << " Exception was: " << exception.what();
         failure = std::current_exception();
     }
     // The live file holds either the loaded content or, after a failure, its previous one.
@@ -857,7 +863,7 @@ std::string SqlWorker::keepAutosaveJob()
     }
     if (!renameFile(autosave, kept)) {
         if (hasJournal && !renameFile(keptJournal, journal))
-            qCritical() << "Unable to move the autosave journal back from" << keptJournal;
+            qCCritical(databaseLog) << "Unable to move the autosave journal back from" << keptJournal;
         // The autosave stays where it was and can be opened again.
         createConnection();
         throw SessionFileException("Unable to keep the autosave session. The file could not be renamed.");

@@ -9,6 +9,7 @@
 #include "TenTapDelayModule.h"
 
 #include "engine/IEngineMessageSender.h"
+#include "engine/messages/EngineLog.h"
 
 #include <QDebug>
 
@@ -50,8 +51,8 @@ void EffectSlot::processConsoleMessage(const ConsoleMessage &message, EngineRout
         if (m_effect)
             m_effect->processConsoleMessage(message, route);
         else
-            qDebug().noquote() << "Effect slot:" << m_slotIndex
-                               << "Unable to handle Effect message:" << message.toString();
+            qCDebug(engineLog).noquote()
+                << "Effect slot:" << m_slotIndex << "Unable to handle Effect message:" << message.toString();
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "EffectsModule.h"
 
 #include "engine/IEngineMessageSender.h"
+#include "engine/messages/EngineLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -272,8 +273,8 @@ void EffectsModule::playPreset()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << Q_FUNC_INFO << "Cant load FX:" << path
-                             << "errorString:" << file.errorString();
+        qCWarning(engineLog).noquote()
+            << Q_FUNC_INFO << "Cant load FX:" << path << "errorString:" << file.errorString();
         return;
     }
     while (!file.atEnd()) {

@@ -1,6 +1,7 @@
 #include "EmsModule.h"
 
 #include "engine/IEngineMessageSender.h"
+#include "engine/messages/EngineLog.h"
 
 #include <QDebug>
 
@@ -11,7 +12,7 @@ EmsModule::EmsModule(std::shared_ptr<Orvenna::Engine::IEngineMessageSender> send
     : QObject(parent), m_stereo(stereo), m_engineChannel(engineChannel), m_sender(std::move(sender))
 {
     if (!m_sender)
-        qWarning() << "NULL MESSAGE SENDER!!!";
+        qCWarning(engineLog) << "NULL MESSAGE SENDER!!!";
 }
 
 void EmsModule::setStereo(quint8 stereo)

@@ -3,6 +3,7 @@
 #include "IEngineManager.h"
 
 #include "assembly/ISession.h"
+#include "engine/messages/EngineLog.h"
 #include "io/common/EngineInfo.h"
 #include "io/common/IAudioSocketController.h"
 #include "io/common/IWrexaController.h"
@@ -67,7 +68,7 @@ Engine::~Engine()
 
 void Engine::start()
 {
-    qDebug() << "Engine start...";
+    qCDebug(engineLog) << "Engine start...";
     {
         std::lock_guard lock(m_startMutex);
         if (m_engineManager) {
@@ -174,7 +175,7 @@ void Engine::sendCurrentSyncSourceToEngine()
     const bool available =
         !m_cardSlotController || m_cardSlotController->isSyncSourceAvailable(m_syncSourceOption);
     const Orvenna::SyncSourceOption option = available ? m_syncSourceOption : Orvenna::SyncSourceInternal;
-    qDebug().noquote() << "Switch sync source to:" << syncSourceName(option);
+    qCDebug(engineLog).noquote() << "Switch sync source to:" << syncSourceName(option);
     m_engineManager->setSyncSource(option);
     if (m_cardSlotController)
         m_cardSlotController->setSyncSource(option);

@@ -1,5 +1,7 @@
 #include "EngineConnection.h"
 
+#include "engine/messages/EngineLog.h"
+
 #include <QtDebug>
 
 namespace EMS {
@@ -8,12 +10,12 @@ void EngineConnection::send(const QByteArray &) {}
 
 void EngineConnection::open()
 {
-    qWarning() << "EMS: Open called when not in console.";
+    qCWarning(engineLog) << "EMS: Open called when not in console.";
 }
 
 void EngineConnection::close()
 {
-    qWarning() << "EMS: Desktop engine connection closed";
+    qCWarning(engineLog) << "EMS: Desktop engine connection closed";
 }
 
 } // namespace EMS

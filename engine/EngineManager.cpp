@@ -15,6 +15,7 @@
 #include "SoloChannel.h"
 #include "SpectrumAnalyser.h"
 
+#include "engine/messages/EngineLog.h"
 #include "io/common/IWrexaController.h"
 #include "model/IEngineSettings.h"
 #include "model/ILogger.h"
@@ -156,9 +157,9 @@ void EngineManager::boot()
     m_codeDateTimer.start(CodeDateIntervalMs);
     m_sampleRateTimer.start(SampleRateIntervalMs);
     if (m_warmBoot) {
-        qDebug() << "EMS: Warm boot. Not initialising channels";
+        qCDebug(engineLog) << "EMS: Warm boot. Not initialising channels";
     } else {
-        qDebug() << "EMS: Cold boot. Initialising all channels";
+        qCDebug(engineLog) << "EMS: Cold boot. Initialising all channels";
         QThread::msleep(100);
         EngineMessage ioReset(0, 0, EngineMessage::IOmodule, 245, true);
         ioReset.setPayload(quint32(1));
@@ -323,7 +324,7 @@ EngineRoute EngineManager::resolveRoute(const ConsoleMessage &message) const
     m_dictionary->fromOscPath(address, message.value().toByteArray());
     address.validate();
     if (!address.isValid()) {
-        qWarning() << "Invalid copnsole route found!";
+        qCWarning(engineLog) << "Invalid copnsole route found!";
         return 0;
     }
     return routeForAddress(address);
@@ -441,7 +442,7 @@ void EngineManager::processConsoleMessage(const ConsoleMessage &message)
                 message, message.parameter() == 0 ? resolveRoute(message) : 0);
         break;
     case ConsoleMessage::Monitor:
-        qDebug().noquote() << "monitor processing NYA" << message.toString();
+        qCDebug(engineLog).noquote() << "monitor processing NYA" << message.toString();
         break;
     case ConsoleMessage::Io:
         processIo(message);
@@ -468,8 +469,8 @@ void EngineManager::processSolo(const ConsoleMessage &message)
 void EngineManager::processFx(const ConsoleMessage &message)
 {
     if (message.index() >= EffectSlotCount) {
-        qWarning() << "Unable to handle effect message. The slot number" << message.index()
-                   << "is too large.";
+        qCWarning(engineLog) << "Unable to handle effect message. The slot number" << message.index()
+                             << "is too large.";
         return;
     }
     const bool routed = message.parameter() == 0 || message.parameter() == 1;
@@ -524,10 +525,10 @@ void EngineManager::processIo(const ConsoleMessage &message)
                                        : message.value());
         break;
     case 32:
-        qWarning() << "Enginemanager should no longer receive Wrexa messages for Wrexa 1";
+        qCWarning(engineLog) << "Enginemanager should no longer receive Wrexa messages for Wrexa 1";
         break;
     case 33:
-        qWarning() << "Enginemanager should no longer receive Wrexa messages for Wrexa 2";
+        qCWarning(engineLog) << "Enginemanager should no longer receive Wrexa messages for Wrexa 2";
         break;
     default:
         break;
@@ -590,7 +591,7 @@ void EngineManager::receiveSerialData(const EngineMessage &message)
     const quint32 count = message.payloadWord(0);
     const quint32 available = quint32(payload.size() - 4);
     if (count > available)
-        qWarning() << "Serial data reply announces" << count << "bytes but carries" << available;
+        qCWarning(engineLog) << "Serial data reply announces" << count << "bytes but carries" << available;
     m_cardSlotController->appendReceivedData(quint8(message.portBandBuss() & 0xFF),
                                              payload.mid(4, int(qMin(count, available))));
 }

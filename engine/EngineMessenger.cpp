@@ -4,6 +4,7 @@
 #include "EngineConnection.h"
 #include "IEngineReceiveFilter.h"
 
+#include "engine/messages/EngineLog.h"
 #include "engine/messages/EngineMessageMetaTypes.h"
 #include "model/ILogger.h"
 #include "model/ThreadAwareDelete.h"
@@ -124,14 +125,15 @@ void EngineMessenger::disableSending()
 void EngineMessenger::resetDone()
 {
     m_resetPending.exchange(false);
-    qDebug() << "Engine reset done. Ready to receive data.";
+    qCDebug(engineLog) << "Engine reset done. Ready to receive data.";
 }
 
 void EngineMessenger::checkEngineResetIsDone()
 {
     if (!m_resetPending.load())
         return;
-    qWarning() << "Engine did not respond to the reset command in timely manner. Clearing the reset state.";
+    qCWarning(engineLog)
+        << "Engine did not respond to the reset command in timely manner. Clearing the reset state.";
     resetDone();
 }
 
@@ -225,7 +227,7 @@ void EngineMessenger::reportError(const EMS::EngineMessage &message, const QStri
         emit errorsReported(++m_reportedErrors);
     m_receiveFilter->report(message, text, m_receivedErrors + m_reportedErrors);
     emit statusMessage(QStringLiteral("EngineMessenger ERROR: ") + text);
-    qWarning().noquote() << "EngineMessenger ERROR:" << text;
+    qCWarning(engineLog).noquote() << "EngineMessenger ERROR:" << text;
 }
 
 } // namespace EMS

@@ -1,5 +1,7 @@
 #include "OscAddressDictionary.h"
 
+#include "engine/messages/EngineLog.h"
+
 #include <QSet>
 #include <QtDebug>
 #include <QtEndian>
@@ -422,7 +424,7 @@ QByteArray OscAddressDictionary::toOscPath(const ConsoleMessage &message) const
         walked = true;
     }
     if (!walked || current.number != parameter)
-        qDebug().noquote() << "oscPath encoding error:" << message.toString();
+        qCDebug(engineLog).noquote() << "oscPath encoding error:" << message.toString();
     return path;
 }
 

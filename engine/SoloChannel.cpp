@@ -4,6 +4,7 @@
 #include "HeadphoneMonitor.h"
 #include "ISoloBusSend.h"
 #include "InputModule.h"
+#include "engine/messages/EngineLog.h"
 
 #include <QDebug>
 
@@ -99,10 +100,10 @@ void SoloChannel::processConsoleMessage(const ConsoleMessage &message, EngineRou
         break;
     }
     case 82:
-        qWarning() << "SoloInPlace not implemented...";
+        qCWarning(engineLog) << "SoloInPlace not implemented...";
         break;
     case 83:
-        qWarning() << "SoloSingle not implemented...";
+        qCWarning(engineLog) << "SoloSingle not implemented...";
         break;
     case 84:
         if (m_monitor)

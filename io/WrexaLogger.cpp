@@ -1,5 +1,6 @@
 #include "WrexaLogger.h"
 
+#include "io/CardSlotLog.h"
 #include "model/IEngineSettings.h"
 
 #include <QDebug>
@@ -34,13 +35,13 @@ void WrexaLogger::log(int level, uint8_t slotNumber, const std::string &text)
     case 0:
     case 1:
     case 2:
-        qDebug().noquote() << prefix.constData() << message;
+        qCDebug(cardSlotLog).noquote() << prefix.constData() << message;
         break;
     case 3:
-        qWarning().noquote() << prefix.constData() << message;
+        qCWarning(cardSlotLog).noquote() << prefix.constData() << message;
         break;
     case 4:
-        qCritical().noquote() << prefix.constData() << message;
+        qCCritical(cardSlotLog).noquote() << prefix.constData() << message;
         break;
     default:
         break;

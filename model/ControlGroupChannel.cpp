@@ -1,6 +1,7 @@
 #include "ControlGroupChannel.h"
 
 #include "IControlGroupChannelMemberResolver.h"
+#include "model/CoreLog.h"
 
 #include <QtGlobal>
 
@@ -295,7 +296,7 @@ void ControlGroupChannel::loadMembers(const QByteArray &bytes)
             m_pendingMembers.push_back({ChannelType(type), ushort(byte(0) | (byte(1) << 8)), flag == 1});
         }
     } catch (const std::exception &) {
-        qWarning("Failure in control group member load");
+        qCWarning(coreLog, "Failure in control group member load");
     }
 }
 

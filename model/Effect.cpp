@@ -13,6 +13,7 @@
 #include "StereoThickenFx.h"
 #include "TenTapDelayFx.h"
 #include "ValueChangeObservers.h"
+#include "model/CoreLog.h"
 
 #include <QtGlobal>
 
@@ -87,7 +88,7 @@ const Programme &programmeOf(EffectType type)
 
 void warn(const char *operation, const char *text)
 {
-    qWarning("%s: %s", operation, text);
+    qCWarning(coreLog, "%s: %s", operation, text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MeterStore.h"
 
 #include "IMeter.h"
+#include "model/CoreLog.h"
 
 #include <QDebug>
 
@@ -19,7 +20,7 @@ void MeterStore::insert(uint key, const QString &address, const std::shared_ptr<
         m_meters.insert(key, Entry{address, meter});
     }
     if (!collidingAddress.isNull()) {
-        qWarning().noquote()
+        qCWarning(coreLog).noquote()
             << QStringLiteral(
                    "Meter key %1 of \"%2\" collides with \"%3\"; only the later meter can be found by key.")
                    .arg(key)

@@ -26,6 +26,7 @@
 #include "model/IPassband.h"
 #include "model/ISnapshotDataList.h"
 #include "model/IValvix.h"
+#include "pluginhost/PluginsLog.h"
 #include "recall/ISnapshotManager.h"
 
 #include <QDebug>
@@ -439,7 +440,7 @@ void CommunicationBridge::registerGangableChannel(OrvennaCore::IGangableChannel 
 {
     auto *sends = channel->busSends();
     if (!sends) {
-        qWarning() << Q_FUNC_INFO << "Null sends!";
+        qCWarning(pluginsLog) << Q_FUNC_INFO << "Null sends!";
         return;
     }
     using S = Orvenna::IChannelBusSendListener;

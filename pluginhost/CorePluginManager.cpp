@@ -4,6 +4,7 @@
 #include "PluginLibraries.h"
 
 #include "model/IConsoleSettings.h"
+#include "pluginhost/PluginsLog.h"
 
 #include <QDebug>
 #include <QPluginLoader>
@@ -56,7 +57,7 @@ void PluginManager::loadPlugins()
     }
     const std::shared_ptr<PluginManager> self = weak_from_this().lock();
     if (!self) {
-        qWarning("The core plug-in host is not held by a shared pointer: no plug-ins loaded");
+        qCWarning(pluginsLog, "The core plug-in host is not held by a shared pointer: no plug-ins loaded");
         return;
     }
     m_bridge->registerSession(m_session);
@@ -65,7 +66,7 @@ void PluginManager::loadPlugins()
     const QString directory = m_consoleSettings ? m_consoleSettings->pluginDirectory() : QString();
     const QStringList candidates = pluginLibraries(directory, QStringLiteral("core_"));
     if (candidates.isEmpty()) {
-        qDebug().noquote() << "No plugins found from:" << directory;
+        qCDebug(pluginsLog).noquote() << "No plugins found from:" << directory;
         m_loaded.store(true, std::memory_order_release);
         return;
     }
@@ -91,7 +92,7 @@ void PluginManager::loadPlugins()
         }
         log += pluginLogSeparator();
     }
-    qDebug("%s", log.toLocal8Bit().constData());
+    qCDebug(pluginsLog, "%s", log.toLocal8Bit().constData());
     m_loaded.store(true, std::memory_order_release);
 }
 

@@ -2,6 +2,7 @@
 
 #include "IUiPluginManager.h"
 #include "interface/IConsoleUiPlugin.h"
+#include "pluginhost/PluginsLog.h"
 
 #include <QDebug>
 
@@ -44,7 +45,7 @@ QVariant PluginListModel::data(const QModelIndex &index, int role) const
         return {};
     IConsoleUiPlugin *plugin = m_host->pluginAt(ushort(index.row())).plugin;
     if (!plugin) {
-        qWarning() << Q_FUNC_INFO << "Couldn't get plugin object!";
+        qCWarning(pluginsLog) << Q_FUNC_INFO << "Couldn't get plugin object!";
         return {};
     }
     switch (role) {

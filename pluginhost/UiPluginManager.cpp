@@ -7,6 +7,7 @@
 
 #include "engine/IEngine.h"
 #include "model/IConsoleSettings.h"
+#include "pluginhost/PluginsLog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ void PluginManager::loadPlugins()
     if (!m_entries.empty())
         return;
     if (weak_from_this().expired()) {
-        qWarning("The UI plug-in host is not held by a shared pointer: no plug-ins loaded");
+        qCWarning(pluginsLog, "The UI plug-in host is not held by a shared pointer: no plug-ins loaded");
         return;
     }
     loadLibraries();
@@ -85,7 +86,7 @@ void PluginManager::loadLibraries()
     const QString directory = m_consoleSettings ? m_consoleSettings->pluginDirectory() : QString();
     const QStringList candidates = Orvenna::Core::pluginLibraries(directory, QStringLiteral("ui_"));
     if (candidates.isEmpty()) {
-        qDebug().noquote() << "No plugins found from:" << directory;
+        qCDebug(pluginsLog).noquote() << "No plugins found from:" << directory;
         return;
     }
     QString log = Orvenna::Core::pluginLogSeparator();
@@ -106,7 +107,7 @@ void PluginManager::loadLibraries()
         }
         log += Orvenna::Core::pluginLogSeparator();
     }
-    qDebug("%s", log.toLocal8Bit().constData());
+    qCDebug(pluginsLog, "%s", log.toLocal8Bit().constData());
 }
 
 void PluginManager::addCorePluginWrappers()

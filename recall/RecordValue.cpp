@@ -1,5 +1,7 @@
 #include "RecordValue.h"
 
+#include "model/CoreLog.h"
+
 #include <QDebug>
 #include <QObject>
 
@@ -10,8 +12,8 @@ void warnNotRecallable(const QObject *entity, const char *field, long long store
     const QString name = entity->objectName().isEmpty()
                              ? QString::fromLatin1(entity->metaObject()->className())
                              : entity->objectName();
-    qWarning().noquote() << "Stored value" << stored << "of" << field << "of" << name
-                         << "is out of range; keeping the live value";
+    qCWarning(coreLog).noquote() << "Stored value" << stored << "of" << field << "of" << name
+                                 << "is out of range; keeping the live value";
 }
 
 } // namespace Orvenna::Core

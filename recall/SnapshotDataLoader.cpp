@@ -2,6 +2,7 @@
 
 #include "assembly/ISession.h"
 #include "assembly/ISoloController.h"
+#include "model/CoreLog.h"
 #include "model/IAutomixer.h"
 #include "model/IBusChannel.h"
 #include "model/IChannelBusSend.h"
@@ -142,7 +143,8 @@ void SnapshotDataLoader::load(ISession &session, ISnapshotContext &context,
     const qint64 total = m_clock() - start;
 
     if (total > breakdownThresholdMs) {
-        QDebug line = qDebug();
+        QDebug line =
+            QMessageLogger(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC).debug(coreLog());
         line << "Snapshot load time breakdown: \n";
         qint64 previous = 0;
         for (std::size_t i = 0; i < breakdownLabels.size(); ++i) {
@@ -188,7 +190,7 @@ void SnapshotDataLoader::beginMultiEdit()
     QElapsedTimer timer;
     timer.start();
     forEachRecordLoader([](auto &loader) { loader.beginMultiEdit(); });
-    qDebug() << "Started snapshot multiedit. Start load took:" << timer.elapsed();
+    qCDebug(coreLog) << "Started snapshot multiedit. Start load took:" << timer.elapsed();
 }
 
 void SnapshotDataLoader::addToMultiEdit(quint64 snapshotId)
@@ -196,7 +198,7 @@ void SnapshotDataLoader::addToMultiEdit(quint64 snapshotId)
     QElapsedTimer timer;
     timer.start();
     forEachRecordLoader([snapshotId](auto &loader) { loader.addToMultiEdit(snapshotId); });
-    qDebug() << "Adding snapshot with id:" << snapshotId << "to multiedit took:" << timer.elapsed();
+    qCDebug(coreLog) << "Adding snapshot with id:" << snapshotId << "to multiedit took:" << timer.elapsed();
 }
 
 void SnapshotDataLoader::removeFromMultiEdit(quint64 snapshotId)
@@ -204,7 +206,8 @@ void SnapshotDataLoader::removeFromMultiEdit(quint64 snapshotId)
     QElapsedTimer timer;
     timer.start();
     forEachRecordLoader([snapshotId](auto &loader) { loader.removeFromMultiEdit(snapshotId); });
-    qDebug() << "Unloading snapshot with id:" << snapshotId << "from multiedit took:" << timer.elapsed();
+    qCDebug(coreLog) << "Unloading snapshot with id:" << snapshotId
+                     << "from multiedit took:" << timer.elapsed();
 }
 
 void SnapshotDataLoader::endMultiEdit(quint64 currentSnapshotId, bool saved)
@@ -213,8 +216,8 @@ void SnapshotDataLoader::endMultiEdit(quint64 currentSnapshotId, bool saved)
     timer.start();
     forEachRecordLoader(
         [currentSnapshotId, saved](auto &loader) { loader.endMultiEdit(currentSnapshotId, saved); });
-    qDebug() << "Ending the multi edit took:" << timer.elapsed()
-             << "Current snapshot id is:" << currentSnapshotId;
+    qCDebug(coreLog) << "Ending the multi edit took:" << timer.elapsed()
+                     << "Current snapshot id is:" << currentSnapshotId;
 }
 
 } // namespace OrvennaCore

@@ -1,5 +1,6 @@
 #include "recall/SnapshotDataPreLoader.h"
 
+#include "model/CoreLog.h"
 #include "model/ISnapshotAwareRepository.h"
 #include "model/ISnapshotContext.h"
 
@@ -19,9 +20,9 @@ template <typename Step> void logFailure(const char *failure, Step &&step)
     try {
         step();
     } catch (const std::exception &exception) {
-        qCritical().noquote().nospace() << failure << exception.what();
+        qCCritical(coreLog).noquote().nospace() << failure << exception.what();
     } catch (...) {
-        qCritical().noquote().nospace() << failure << "unknown exception";
+        qCCritical(coreLog).noquote().nospace() << failure << "unknown exception";
     }
 }
 

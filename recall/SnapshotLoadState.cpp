@@ -1,4 +1,5 @@
 #include "recall/SnapshotLoadState.h"
+#include "model/CoreLog.h"
 
 #include <QDebug>
 
@@ -38,7 +39,7 @@ SnapshotLoadState::SnapshotLoadState(QObject *manager, const QString &snapshotNa
 
 SnapshotLoadState::~SnapshotLoadState()
 {
-    qDebug() << "Loaded snapshot" << m_snapshotName << "in" << m_timer.elapsed() << "ms";
+    qCDebug(coreLog) << "Loaded snapshot" << m_snapshotName << "in" << m_timer.elapsed() << "ms";
 }
 
 } // namespace Core

@@ -6,6 +6,7 @@
 #include "assembly/ISnapshotCreator.h"
 #include "assembly/ISnapshotDataLoader.h"
 #include "assembly/ISnapshotDataProviderFactory.h"
+#include "model/CoreLog.h"
 #include "model/IConsoleState.h"
 #include "model/ISnapshotAwareRepository.h"
 #include "model/ISnapshotContext.h"
@@ -183,7 +184,7 @@ void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues)
         if (!m_undoOrRedoInProgress)
             m_undoStack->onSnapshotFired(context);
     } catch (...) {
-        qCritical() << "Snapshot load of" << number << "failed:" << currentExceptionText();
+        qCCritical(coreLog) << "Snapshot load of" << number << "failed:" << currentExceptionText();
         if (contextLoading)
             context->endLoad();
     }
@@ -200,7 +201,7 @@ bool SnapshotManager::recallAllowed() const
 {
     if (!m_session->isSessionLoading())
         return true;
-    qWarning() << "Snapshot recall refused: a session load is under way.";
+    qCWarning(coreLog) << "Snapshot recall refused: a session load is under way.";
     return false;
 }
 
@@ -280,7 +281,7 @@ void SnapshotManager::deleteSnapshot(ushort number)
     emit hasNextSnapshotChanged();
     emit hasPreviousSnapshotChanged();
     emit snapshotDeleted(number);
-    qDebug() << "Snapshot deleting took" << timer.elapsed() << "ms";
+    qCDebug(coreLog) << "Snapshot deleting took" << timer.elapsed() << "ms";
 }
 
 int SnapshotManager::createSnapshot(int after_snapshot_number)
@@ -324,7 +325,7 @@ int SnapshotManager::create(int after_snapshot_number, bool recall)
     emit snapshotCreated(number);
     if (recall)
         load(ushort(number), false, {});
-    qDebug() << "Snapshot creation took" << timer.elapsed() << "ms";
+    qCDebug(coreLog) << "Snapshot creation took" << timer.elapsed() << "ms";
     return number;
 }
 

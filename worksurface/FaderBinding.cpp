@@ -1,6 +1,7 @@
 #include "FaderBinding.h"
 
 #include "Surface.h"
+#include "SurfaceLog.h"
 
 #include <QMetaMethod>
 
@@ -138,8 +139,8 @@ bool FaderBinding::touched() const
 void FaderBinding::setTouchTarget(QObject *target)
 {
     if (target && target->metaObject()->indexOfMethod("onFaderTouched(bool)") < 0) {
-        qWarning("FaderBinding: Touch target set but the object does not have function: void "
-                 "onFaderTouched(bool)");
+        qCWarning(surfaceLog, "FaderBinding: Touch target set but the object does not have function: void "
+                              "onFaderTouched(bool)");
         target = nullptr;
     }
     if (target == m_touchTarget)

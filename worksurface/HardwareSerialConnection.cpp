@@ -1,5 +1,7 @@
 #include "HardwareSerialConnection.h"
 
+#include "SurfaceLog.h"
+
 #include <QDebug>
 
 namespace Orvenna::Worksurface {
@@ -24,9 +26,9 @@ void HardwareSerialConnection::open()
         return;
     m_port.setPortName(m_portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        qCritical() << "Unable to open WS section" << int(m_sectionIndex)
-                    << "serial port with name: " << m_portName;
-        qCritical() << "Error was:" << m_port.error();
+        qCCritical(surfaceLog) << "Unable to open WS section" << int(m_sectionIndex)
+                               << "serial port with name: " << m_portName;
+        qCCritical(surfaceLog) << "Error was:" << m_port.error();
         return;
     }
     if (!configurePort()) {
@@ -37,14 +39,15 @@ void HardwareSerialConnection::open()
         const QSerialPort::SerialPortError error = m_port.error();
         if (m_port.isOpen())
             m_port.close();
-        qCritical() << "Unable to set WS section" << int(m_sectionIndex)
-                    << "serial port properties for port: " << m_portName;
-        qCritical() << "Error was:" << error;
+        qCCritical(surfaceLog) << "Unable to set WS section" << int(m_sectionIndex)
+                               << "serial port properties for port: " << m_portName;
+        qCCritical(surfaceLog) << "Error was:" << error;
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_outgoing.clear();
-    qDebug() << "WS section" << int(m_sectionIndex) << "serial port:" << m_portName << "ready and open.";
+    qCDebug(surfaceLog) << "WS section" << int(m_sectionIndex) << "serial port:" << m_portName
+                        << "ready and open.";
 }
 
 void HardwareSerialConnection::close()
@@ -81,8 +84,8 @@ void HardwareSerialConnection::write(const QByteArray &bytes)
     if (!m_port.isOpen() || bytes.isEmpty())
         return;
     if (m_port.write(bytes) < 0) {
-        qCritical() << "Unable to write data to WS section" << int(m_sectionIndex);
-        qCritical() << "Error was:" << m_port.error();
+        qCCritical(surfaceLog) << "Unable to write data to WS section" << int(m_sectionIndex);
+        qCCritical(surfaceLog) << "Error was:" << m_port.error();
     }
 }
 
@@ -101,20 +104,21 @@ void HardwareSerialConnection::handleSerialPortError(QSerialPort::SerialPortErro
     case QSerialPort::NoError:
         return;
     case QSerialPort::DeviceNotFoundError:
-        qDebug() << "Unable to open connection to WS section" << int(m_sectionIndex)
-                 << " Connection name:" << m_portName << "The device was not found.";
+        qCDebug(surfaceLog) << "Unable to open connection to WS section" << int(m_sectionIndex)
+                            << " Connection name:" << m_portName << "The device was not found.";
         return;
     case QSerialPort::WriteError:
-        qDebug() << "Error while writing data to the serial port" << m_portName;
+        qCDebug(surfaceLog) << "Error while writing data to the serial port" << m_portName;
         return;
     case QSerialPort::ReadError:
-        qDebug() << "Error while reading data from the serial port" << m_portName;
+        qCDebug(surfaceLog) << "Error while reading data from the serial port" << m_portName;
         return;
     case QSerialPort::TimeoutError:
-        qDebug() << "Timeout error in serial port" << m_portName;
+        qCDebug(surfaceLog) << "Timeout error in serial port" << m_portName;
         return;
     default:
-        qDebug() << "Serial port error in WS section" << int(m_sectionIndex) << "Error core:" << error;
+        qCDebug(surfaceLog) << "Serial port error in WS section" << int(m_sectionIndex)
+                            << "Error core:" << error;
         return;
     }
 }

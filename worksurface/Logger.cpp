@@ -1,5 +1,7 @@
 #include "Logger.h"
 
+#include "SurfaceLog.h"
+
 #include <QtGlobal>
 
 namespace Orvenna::Worksurface {
@@ -7,22 +9,22 @@ namespace Orvenna::Worksurface {
 void Logger::debug(const QString &text) const
 {
     if (m_settings && m_settings->debugEnabled())
-        qDebug("%s", text.toLocal8Bit().constData());
+        qCDebug(surfaceLog, "%s", text.toLocal8Bit().constData());
 }
 
 void Logger::info(const QString &text) const
 {
-    qInfo("%s", text.toLocal8Bit().constData());
+    qCInfo(surfaceLog, "%s", text.toLocal8Bit().constData());
 }
 
 void Logger::warning(const QString &text) const
 {
-    qWarning("%s", text.toLocal8Bit().constData());
+    qCWarning(surfaceLog, "%s", text.toLocal8Bit().constData());
 }
 
 void Logger::critical(const QString &text) const
 {
-    qCritical("%s", text.toLocal8Bit().constData());
+    qCCritical(surfaceLog, "%s", text.toLocal8Bit().constData());
 }
 
 } // namespace Orvenna::Worksurface

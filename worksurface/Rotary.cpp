@@ -1,5 +1,7 @@
 #include "Rotary.h"
 
+#include "SurfaceLog.h"
+
 #include <QDebug>
 
 namespace Orvenna::Worksurface {
@@ -122,8 +124,9 @@ void Rotary::releaseHandle(RotaryHandle *handle)
 int Rotary::setGlobalTarget(IGlobalRotaryBindingTarget *target)
 {
     if (target && m_globalTarget && m_globalTarget != target) {
-        qWarning() << "Rotary global target can be bound only into one binding at the time. Rotary id:"
-                   << int(m_identity.id);
+        qCWarning(surfaceLog)
+            << "Rotary global target can be bound only into one binding at the time. Rotary id:"
+            << int(m_identity.id);
         return 0;
     }
     m_globalTarget = target;

@@ -1,5 +1,7 @@
 #include "SurfaceSettings.h"
 
+#include "SurfaceLog.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +40,7 @@ void SurfaceSettings::enumerateUpdatePaths() const
 {
     for (const QString &path : {QDir::homePath() + QStringLiteral("/.firmware/worksurface.bin"),
                                 QStringLiteral(":/firmware/worksurface.bin")})
-        qDebug() << "Path:" << path << " --> Exists:" << QFileInfo::exists(path);
+        qCDebug(surfaceLog) << "Path:" << path << " --> Exists:" << QFileInfo::exists(path);
 }
 
 void FaderSettings::setRestMode(RestMode::Type restMode)

@@ -1,5 +1,7 @@
 #include "BearerAddressSource.h"
 
+#include "app/services/AppLog.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -43,7 +45,7 @@ void BearerAddressSource::addExistingNetworkConfigurations()
 {
     const auto configurations = m_manager->allConfigurations();
     for (const QNetworkConfiguration &configuration : configurations) {
-        qDebug() << "Found network configuration:" << configuration.name();
+        qCDebug(appLog) << "Found network configuration:" << configuration.name();
         networkConfigurationAdded(configuration);
     }
     emit sessionsChanged();

@@ -1,6 +1,7 @@
 #include "ConsoleStatus.h"
 
 #include "BearerAddressSource.h"
+#include "app/services/AppLog.h"
 
 #include <QDebug>
 #include <QHostInfo>
@@ -73,7 +74,7 @@ void ConsoleStatus::setInDeveloperMode(bool developerMode)
     if (m_developerMode.exchange(developerMode, std::memory_order_relaxed) == developerMode)
         return;
     emit inDeveloperModeChanged();
-    qDebug() << "Developer mode turned:" << (developerMode ? "ON" : "OFF");
+    qCDebug(appLog) << "Developer mode turned:" << (developerMode ? "ON" : "OFF");
 }
 
 QHostAddress ConsoleStatus::currentAddress() const

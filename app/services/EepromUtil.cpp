@@ -1,5 +1,7 @@
 #include "EepromUtil.h"
 
+#include "app/services/AppLog.h"
+
 #include <QDebug>
 
 EepromUtil::EepromUtil(QObject *parent)
@@ -22,7 +24,8 @@ void EepromUtil::initialise(const QString &productType, const QString &serialNum
     if (productType == m_product && serialNumber == m_serial)
         return;
     if (productType.isEmpty()) {
-        qWarning() << "EEPROM: User-entered product type is invalid. Aborting initialisation of EEPROM";
+        qCWarning(appLog)
+            << "EEPROM: User-entered product type is invalid. Aborting initialisation of EEPROM";
         return;
     }
     const QString product = productType.left(8);
@@ -35,7 +38,8 @@ void EepromUtil::initialise(const QString &productType, const QString &serialNum
         m_serial = serial;
         m_birthday = birthday;
     } else {
-        qWarning() << "EEPROM: User-entered serial number is invalid. Aborting initialisation of EEPROM";
+        qCWarning(appLog)
+            << "EEPROM: User-entered serial number is invalid. Aborting initialisation of EEPROM";
     }
     if (changed)
         emit eepromChanged();

@@ -1,5 +1,7 @@
 #include "FileSystemMonitor.h"
 
+#include "app/services/AppLog.h"
+
 #include <QDebug>
 
 namespace {
@@ -91,7 +93,7 @@ void FileSystemMonitor::insert(const MountedVolume &volume)
     beginInsertRows(QModelIndex(), row, row);
     m_volumes.insert(row, storage);
     endInsertRows();
-    qDebug().noquote()
+    qCDebug(appLog).noquote()
         << QStringLiteral(
                "FileSystemMonitor: Detected %1 volume with name %2 at %3. %4MB (%5%) of %6MB used.")
                .arg(storage->fileSystem(), storage->name(), storage->path())
@@ -124,7 +126,8 @@ void FileSystemMonitor::updateVolumeInfo()
         m_volumes.removeAt(row);
         emit volumeRemoved(volume->rootPath());
         endRemoveRows();
-        qDebug().noquote() << QStringLiteral("FileSystemMonitor: Volume %2 removed.").arg(volume->name());
+        qCDebug(appLog).noquote()
+            << QStringLiteral("FileSystemMonitor: Volume %2 removed.").arg(volume->name());
         changed = true;
     }
     if (!changed)

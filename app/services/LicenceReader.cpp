@@ -1,5 +1,7 @@
 #include "LicenceReader.h"
 
+#include "app/services/AppLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFutureWatcher>
@@ -36,7 +38,7 @@ void LicenceReader::read(const QUrl &source)
 {
     const std::optional<QString> resource = licenceResource(source);
     if (!resource) {
-        qWarning() << "LicenceReader: Refused to read" << source.toString();
+        qCWarning(appLog) << "LicenceReader: Refused to read" << source.toString();
         QTimer::singleShot(0, this, [this, source] { emit readFailed(source); });
         return;
     }
@@ -45,7 +47,7 @@ void LicenceReader::read(const QUrl &source)
         const std::optional<QString> text = watcher->result();
         watcher->deleteLater();
         if (!text) {
-            qWarning() << "LicenceReader: Cannot read" << source.toString();
+            qCWarning(appLog) << "LicenceReader: Cannot read" << source.toString();
             emit readFailed(source);
             return;
         }

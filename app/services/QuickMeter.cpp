@@ -1,6 +1,7 @@
 #include "QuickMeter.h"
 
 #include "AssignChanged.h"
+#include "app/services/AppLog.h"
 
 #include <QDebug>
 #include <QSGSimpleRectNode>
@@ -185,7 +186,7 @@ QSGNode *QuickMeter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 
     if (m_textureChanged) {
         if (!m_texture)
-            qWarning() << "QuickMeter: Texture not ready";
+            qCWarning(appLog) << "QuickMeter: Texture not ready";
         else
             textureNode->setTexture(m_texture);
         textureNode->setRect(0, 0, w, h);

@@ -3,6 +3,7 @@
 #include "AssignChanged.h"
 #include "PannerTextureProvider.h"
 #include "SoftwarePaintedNode.h"
+#include "app/services/AppLog.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -93,7 +94,7 @@ QSGNode *QuickPanIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
     if (m_texture)
         handle->setTexture(m_texture);
     else
-        qWarning() << "PanIndicator: Texture not ready";
+        qCWarning(appLog) << "PanIndicator: Texture not ready";
     handle->setRect(x - 4, -4, 8, 8);
     handle->markDirty(QSGNode::DirtyMaterial);
     // The line is as thick as the item, centred on its top edge; the handle stays visible above it.

@@ -1,6 +1,7 @@
 #include "SystemControl.h"
 
 #include "ConsoleStatus.h"
+#include "app/services/AppLog.h"
 
 #include <QDebug>
 
@@ -29,18 +30,18 @@ SystemControl::SystemControl(QObject *parent)
 
 void SystemControl::quitForURLUpdate(const QString &)
 {
-    qWarning() << Q_FUNC_INFO << "Updating is only supported on consoles";
+    qCWarning(appLog) << Q_FUNC_INFO << "Updating is only supported on consoles";
 }
 
 bool SystemControl::overrideFirmware(const QString &)
 {
-    qWarning() << Q_FUNC_INFO << "Firmware overriding is only supported on consoles";
+    qCWarning(appLog) << Q_FUNC_INFO << "Firmware overriding is only supported on consoles";
     return false;
 }
 
 bool SystemControl::removeOverrideFirmware(const QString &)
 {
-    qWarning() << Q_FUNC_INFO << "Firmware overriding is only supported on consoles";
+    qCWarning(appLog) << Q_FUNC_INFO << "Firmware overriding is only supported on consoles";
     return false;
 }
 

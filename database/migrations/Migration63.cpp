@@ -1,5 +1,6 @@
 #include "Migration63.h"
 
+#include "database/DatabaseLog.h"
 #include "database/IMigrationDatabase.h"
 #include "database/SqLiteRow.h"
 #include "database/SqLiteStatement.h"
@@ -120,7 +121,7 @@ public:
         try {
             m_database.execute("PRAGMA legacy_alter_table = OFF;");
         } catch (const std::exception &exception) {
-            qWarning("Unable to turn legacy_alter_table off: %s", exception.what());
+            qCWarning(databaseLog, "Unable to turn legacy_alter_table off: %s", exception.what());
         }
     }
     LegacyAlterTableReset(const LegacyAlterTableReset &) = delete;

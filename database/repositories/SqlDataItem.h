@@ -5,6 +5,7 @@
 #include "ISqlProperty.h"
 #include "MappedSqlProperty.h"
 #include "MappedSqlValue.h"
+#include "database/DatabaseLog.h"
 
 #include <QDebug>
 
@@ -81,7 +82,8 @@ protected:
     {
         if constexpr (std::is_floating_point_v<T>) {
             if (std::isnan(value)) {
-                qWarning() << "Ignored a NaN value for a stored record of snapshot" << m_snapshotId;
+                qCWarning(databaseLog)
+                    << "Ignored a NaN value for a stored record of snapshot" << m_snapshotId;
                 return;
             }
         }

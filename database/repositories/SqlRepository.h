@@ -6,6 +6,7 @@
 #include "ISqlProperty.h"
 #include "SqlRepositoryDefinition.h"
 
+#include "database/DatabaseLog.h"
 #include "database/DatabaseObserverRegistration.h"
 #include "database/IDatabaseObserver.h"
 #include "database/IIdentityProvider.h"
@@ -216,7 +217,7 @@ protected:
 
     void reportDatabaseError(const QString &context, const QString &error) const
     {
-        qWarning() << "DB ERROR" << context << " >>> Database reported error: " << error;
+        qCWarning(databaseLog) << "DB ERROR" << context << " >>> Database reported error: " << error;
     }
 
 private:
@@ -305,8 +306,9 @@ private:
         if (state == LoadState::Failed)
             state = ensureLoaded(snapshotId);
         if (state == LoadState::Failed) {
-            qWarning() << "Unable to create a record of" << QString::fromStdString(m_definition.tableName)
-                       << "as snapshot" << snapshotId << "could not be read";
+            qCWarning(databaseLog) << "Unable to create a record of"
+                                   << QString::fromStdString(m_definition.tableName) << "as snapshot"
+                                   << snapshotId << "could not be read";
             return {};
         }
         // A record made across a reopen, its id perhaps the old file's, is not stored.
@@ -315,8 +317,9 @@ private:
             return existing;
         const quint64 id = m_identityProvider->nextId();
         if (id == 0 && state == LoadState::Loaded) {
-            qWarning() << "Unable to create a record of" << QString::fromStdString(m_definition.tableName)
-                       << "as no new id could be read";
+            qCWarning(databaseLog) << "Unable to create a record of"
+                                   << QString::fromStdString(m_definition.tableName)
+                                   << "as no new id could be read";
             return {};
         }
         std::shared_ptr<SqlData> record =
@@ -342,8 +345,9 @@ private:
     {
         std::unique_lock locker(m_lock);
         if (generation != m_generation.load()) {
-            qWarning() << "Dropping a new record of" << QString::fromStdString(m_definition.tableName)
-                       << "as the session file was reopened while it was made";
+            qCWarning(databaseLog) << "Dropping a new record of"
+                                   << QString::fromStdString(m_definition.tableName)
+                                   << "as the session file was reopened while it was made";
             return false;
         }
         auto snapshot = m_cache.find(snapshotId);
@@ -351,8 +355,9 @@ private:
             bool added = false;
             std::tie(snapshot, added) = m_cache.try_emplace(snapshotId);
             if (!added) {
-                qCritical() << "Unable to append item for" << QString::fromStdString(m_definition.tableName)
-                            << ". Can't insert cache item for snapshot" << snapshotId;
+                qCCritical(databaseLog)
+                    << "Unable to append item for" << QString::fromStdString(m_definition.tableName)
+                    << ". Can't insert cache item for snapshot" << snapshotId;
                 return false;
             }
         }
@@ -456,8 +461,8 @@ private:
     {
         if (QThread::currentThread() != m_databaseThread.load())
             return false;
-        qCritical() << "Unable to" << operation << "a record of"
-                    << QString::fromStdString(m_definition.tableName) << "on the database thread";
+        qCCritical(databaseLog) << "Unable to" << operation << "a record of"
+                                << QString::fromStdString(m_definition.tableName) << "on the database thread";
         return true;
     }
 

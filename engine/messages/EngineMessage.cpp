@@ -1,5 +1,7 @@
 #include "EngineMessage.h"
 
+#include "engine/messages/EngineLog.h"
+
 #include <QtDebug>
 #include <QtEndian>
 
@@ -237,8 +239,8 @@ void EngineMessage::computeValidity()
 void EngineMessage::setPayload(const QByteArray &payload)
 {
     if (payload.size() > MaximumPayloadSize) {
-        qWarning() << "EngineMessage: payload of" << payload.size() << "bytes refused, the limit is"
-                   << MaximumPayloadSize;
+        qCWarning(engineLog) << "EngineMessage: payload of" << payload.size() << "bytes refused, the limit is"
+                             << MaximumPayloadSize;
         return;
     }
     m_payload = payload;

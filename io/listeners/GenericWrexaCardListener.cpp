@@ -1,6 +1,7 @@
 #include "GenericWrexaCardListener.h"
 
 #include "io/IIOHardwareFactory.h"
+#include "io/IoLog.h"
 
 #include <QDebug>
 
@@ -43,7 +44,7 @@ void GenericWrexaCardListener::buildHardware()
             return;
         }
     }
-    qWarning() << "Generic card listener was used for unsupported card with type:" << m_cardType;
+    qCWarning(ioLog) << "Generic card listener was used for unsupported card with type:" << m_cardType;
 }
 
 void GenericWrexaCardListener::messageReceived(const Tervane::Wrexa::WrexaMessage &) {}

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -100,12 +102,25 @@ public:
         ASSERT_TRUE(m_process.waitForStarted());
     }
 
+    void setVariable(const char *name, const QString &value)
+    {
+        QProcessEnvironment environment = m_process.processEnvironment();
+        environment.insert(QString::fromLatin1(name), value);
+        m_process.setProcessEnvironment(environment);
+    }
+
     // Reads stderr until the text appears; false after thirty seconds.
     bool waitFor(const QString &text)
     {
+        return waitUntil([&](const QString &error) { return error.contains(text); });
+    }
+
+    // Reads stderr until what was read meets the condition; false after thirty seconds.
+    bool waitUntil(const std::function<bool(const QString &)> &done)
+    {
         QElapsedTimer elapsed;
         elapsed.start();
-        while (!m_error.contains(text)) {
+        while (!done(m_error)) {
             if (elapsed.hasExpired(30000) || m_process.state() == QProcess::NotRunning)
                 return false;
             m_process.waitForReadyRead(100);
@@ -242,6 +257,67 @@ TEST(ProgramBinary, KilledRunLeavesTheAutosaveForTheNextStart)
     EXPECT_THAT(second.error().toStdString(), testing::Not(testing::HasSubstr("Session file migrated")));
     EXPECT_EQ(second.stop(SIGTERM), 0);
     expectValidAutosave(second.autosave());
+}
+
+// The lines of a run as a set, numbers masked: other threads' lines come in any order, and
+// timings differ from run to run.
+QSet<QString> loggedLines(const QString &error)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    QSet<QString> lines;
+    for (QString line : error.split('\n', Qt::SkipEmptyParts))
+        lines.insert(line.replace(number, QStringLiteral("#")));
+    return lines;
+}
+
+// Each line led by its category and level, so that it says which subsystem wrote it.
+const QString CategoryPattern = QStringLiteral("%{category} %{type} %{message}");
+
+bool isDatabaseDebugLine(const QString &line)
+{
+    return line.startsWith(QLatin1String("pelmora.database debug "));
+}
+
+// A snapshot load writes its breakdown, a heading and indented rows, only when it takes more
+// than two seconds.
+bool isLoadBreakdownLine(const QString &line)
+{
+    return line.startsWith(' ') || line.contains(QLatin1String("Snapshot load time breakdown:"));
+}
+
+TEST(ProgramBinary, LoggingRuleSilencesTheDatabaseDebugLinesAndKeepsEveryOtherLine)
+{
+    QTemporaryDir plainHome;
+    ProgramRun plain(plainHome);
+    plain.setVariable("QT_MESSAGE_PATTERN", CategoryPattern);
+    plain.start({});
+    ASSERT_TRUE(plain.waitFor("Session has number of snapshots:")) << plain.error().toStdString();
+    const QSet<QString> started = loggedLines(plain.error());
+    EXPECT_EQ(plain.stop(SIGTERM), 0);
+    QSet<QString> others;
+    for (const QString &line : started) {
+        if (!isDatabaseDebugLine(line) && !isLoadBreakdownLine(line))
+            others.insert(line);
+    }
+    EXPECT_TRUE(started.contains("pelmora.database debug Opening database..."))
+        << plain.error().toStdString();
+    EXPECT_TRUE(started.contains("pelmora.ui debug Session has number of snapshots: #"))
+        << plain.error().toStdString();
+
+    QTemporaryDir ruledHome;
+    ProgramRun ruled(ruledHome);
+    ruled.setVariable("QT_MESSAGE_PATTERN", CategoryPattern);
+    ruled.setVariable("QT_LOGGING_RULES", "pelmora.database.debug=false");
+    ruled.start({});
+    const bool allOthers =
+        ruled.waitUntil([&](const QString &error) { return loggedLines(error).contains(others); });
+    const QSet<QString> ruledLines = loggedLines(ruled.error());
+    EXPECT_TRUE(allOthers) << "missing: "
+                           << QStringList((others - ruledLines).values()).join('\n').toStdString();
+    EXPECT_EQ(ruled.stop(SIGTERM), 0);
+    for (const QString &line : loggedLines(ruled.error()))
+        EXPECT_FALSE(isDatabaseDebugLine(line)) << line.toStdString();
+    expectValidAutosave(ruled.autosave());
 }
 
 // Control group 1 of the root's session with inputs 1 to 3 in its spill selection.

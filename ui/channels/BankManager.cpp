@@ -9,6 +9,7 @@
 #include "database/IBankData.h"
 #include "database/IUiBankRepository.h"
 #include "io/IConsoleSettings.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -107,7 +108,7 @@ ushort BankManager::nextFreeBankNumber() const
         if (!taken.contains(number))
             return number;
     }
-    qWarning() << "Could not find next free bank number!" << taken;
+    qCWarning(uiLog) << "Could not find next free bank number!" << taken;
     return NoFreeBankNumber;
 }
 

@@ -3,6 +3,7 @@
 #include "Channel.h"
 
 #include "database/IBankData.h"
+#include "ui/UiLog.h"
 
 namespace UserInterface {
 
@@ -119,7 +120,7 @@ bool ChannelBank::contains(Channel *channel) const
 bool ChannelBank::insertRow(int row, Channel *channel)
 {
     if (!channel) {
-        qWarning("%s: NULL Channel object", Q_FUNC_INFO);
+        qCWarning(uiLog, "%s: NULL Channel object", Q_FUNC_INFO);
         return false;
     }
     if (row < 0 || row >= m_capacity || isFull() || channelAt(row) || m_channels.contains(channel))

@@ -8,6 +8,7 @@
 #include "model/IControlGroupChannel.h"
 #include "model/IInputChannel.h"
 #include "model/ISoloChannel.h"
+#include "ui/UiLog.h"
 
 namespace UserInterface {
 
@@ -46,7 +47,7 @@ Channel *ChannelList::firstInputChannel() const
         if (channel->stripType() == OrvennaTypes::StripTypeInput)
             return channel;
     }
-    qWarning("Couldn't find first input channel");
+    qCWarning(uiLog, "Couldn't find first input channel");
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "ChannelModel.h"
 
 #include "Channel.h"
+#include "ui/UiLog.h"
 
 namespace UserInterface {
 
@@ -62,7 +63,7 @@ void ChannelModel::appendRow(Channel *channel)
 bool ChannelModel::insertRow(int row, Channel *channel)
 {
     if (!channel) {
-        qWarning("%s: Null Channel object", Q_FUNC_INFO);
+        qCWarning(uiLog, "%s: Null Channel object", Q_FUNC_INFO);
         return false;
     }
     if (row < 0 || row > m_channels.size())
@@ -85,7 +86,7 @@ Channel *ChannelModel::channel(int index) const
 Channel *ChannelModel::removeRow(int index)
 {
     if (index < 0 || index >= m_channels.size()) {
-        qWarning("%s: Failed to remove row at: %d", Q_FUNC_INFO, index);
+        qCWarning(uiLog, "%s: Failed to remove row at: %d", Q_FUNC_INFO, index);
         return nullptr;
     }
     beginRemoveRows(QModelIndex(), index, index);

@@ -4,6 +4,7 @@
 #include "IUiChannelResolver.h"
 
 #include "model/IControlGroupChannel.h"
+#include "ui/UiLog.h"
 
 namespace UserInterface {
 
@@ -65,7 +66,7 @@ Channel *ControlGroupChannel::channelOf(const QVariant &element)
 void ControlGroupChannel::addChannel(Channel *channel)
 {
     if (!channel) {
-        qWarning("%s: NULL Channel. Can't add it to the control group", Q_FUNC_INFO);
+        qCWarning(uiLog, "%s: NULL Channel. Can't add it to the control group", Q_FUNC_INFO);
         return;
     }
     channel->coreChannel()->joinControlGroup(m_coreGroup);
@@ -80,7 +81,7 @@ void ControlGroupChannel::addChannels(const QVariantList &channels)
 void ControlGroupChannel::removeChannel(Channel *channel)
 {
     if (!channel) {
-        qWarning("%s: NULL Channel. Can't remove it from the control group", Q_FUNC_INFO);
+        qCWarning(uiLog, "%s: NULL Channel. Can't remove it from the control group", Q_FUNC_INFO);
         return;
     }
     channel->coreChannel()->leaveControlGroup(m_coreGroup);

@@ -1,6 +1,7 @@
 #include "EqualiserBands.h"
 
 #include "EqualiserBand.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -16,8 +17,9 @@ EqualiserBands::EqualiserBands(QList<EqualiserBand *> bands, QObject *parent)
 EqualiserBand *EqualiserBands::at(int index) const
 {
     if (index < 0 || index >= m_bands.size()) {
-        qWarning() << "class UserInterface::EqualiserBand *__cdecl UserInterface::EqualiserBands::at(int)"
-                   << "Index out of range! Index: " << index << "Size: " << m_bands.size();
+        qCWarning(uiLog)
+            << "class UserInterface::EqualiserBand *__cdecl UserInterface::EqualiserBands::at(int)"
+            << "Index out of range! Index: " << index << "Size: " << m_bands.size();
         return nullptr;
     }
     return m_bands.at(index);

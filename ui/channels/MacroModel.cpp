@@ -1,6 +1,7 @@
 #include "MacroModel.h"
 
 #include "Macro.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -35,13 +36,14 @@ bool MacroModel::contains(int macroIndex) const
 bool MacroModel::acceptable(const Macro *macro, const char *operation) const
 {
     if (!macro) {
-        qWarning() << operation << "NULL macro object";
+        qCWarning(uiLog) << operation << "NULL macro object";
         return false;
     }
     if (macro->macroIndex() < 0 || contains(macro->macroIndex())) {
-        qWarning().noquote() << operation
-                             << QStringLiteral("Model already contains a macro with the same macro index: %1")
-                                    .arg(macro->macroIndex());
+        qCWarning(uiLog).noquote() << operation
+                                   << QStringLiteral(
+                                          "Model already contains a macro with the same macro index: %1")
+                                          .arg(macro->macroIndex());
         return false;
     }
     return true;
@@ -74,7 +76,7 @@ bool MacroModel::insertMacro(const QString &name, int macroIndex, const QUrl &ic
                              int index)
 {
     if (macroIndex < 0 || contains(macroIndex)) {
-        qWarning().noquote()
+        qCWarning(uiLog).noquote()
             << "MacroModel::insertMacro"
             << QStringLiteral("Failed to insert macro \"%1\" to the model at index: %2").arg(name).arg(index);
         return false;
@@ -101,8 +103,8 @@ bool MacroModel::removeMacroAt(int index)
 {
     if (Macro *macro = itemAt(index))
         return removeMacro(macro);
-    qWarning().noquote() << "MacroModel::removeMacroAt"
-                         << QStringLiteral("Failed to get macro at index: %1").arg(index);
+    qCWarning(uiLog).noquote() << "MacroModel::removeMacroAt"
+                               << QStringLiteral("Failed to get macro at index: %1").arg(index);
     return false;
 }
 
@@ -128,8 +130,8 @@ void MacroModel::clear()
 void MacroModel::swapMacros(int firstIndex, int secondIndex)
 {
     if (firstIndex == secondIndex) {
-        qDebug() << "MacroModel::swapMacros"
-                 << "Cant drop to the same object";
+        qCDebug(uiLog) << "MacroModel::swapMacros"
+                       << "Cant drop to the same object";
         return;
     }
     const int lo = qMin(firstIndex, secondIndex);

@@ -2,6 +2,7 @@
 
 #include "IMatrixBusSend.h"
 #include "MatrixSelectionList.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -28,7 +29,7 @@ void MatrixSelectionModel::addSelection(IMatrixBusSend *send)
     if (!send)
         return;
     if (m_selection->contains(send)) {
-        qWarning() << "Cannot add send to selection - send already added.";
+        qCWarning(uiLog) << "Cannot add send to selection - send already added.";
         return;
     }
     if (m_singleSelectionMode)
@@ -43,7 +44,7 @@ void MatrixSelectionModel::addSelection(IMatrixBusSend *send)
 void MatrixSelectionModel::removeSelection(IMatrixBusSend *send)
 {
     if (!m_selection->contains(send)) {
-        qWarning() << "Could not remove send from selection";
+        qCWarning(uiLog) << "Could not remove send from selection";
         return;
     }
     m_selection->remove(send);

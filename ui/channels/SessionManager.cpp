@@ -11,6 +11,7 @@
 #include "model/IConsoleState.h"
 #include "model/ISnapshotDataList.h"
 #include "recall/IConsoleDataLoader.h"
+#include "ui/UiLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -130,7 +131,7 @@ bool SessionManager::idleFor(const char *request) const
 {
     if (m_loadState == LoadState::Idle)
         return true;
-    qWarning() << request << "refused: a session load is under way.";
+    qCWarning(uiLog) << request << "refused: a session load is under way.";
     return false;
 }
 
@@ -142,7 +143,7 @@ void SessionManager::loadAutosaveSession()
 void SessionManager::loadCleanSession()
 {
     if (snapshotLoading()) {
-        qWarning() << Q_FUNC_INFO << "Can't load a new session while snapshot is loaded";
+        qCWarning(uiLog) << Q_FUNC_INFO << "Can't load a new session while snapshot is loaded";
         return;
     }
     prepareSessionLoading(QUrl(), Clean);
@@ -151,7 +152,7 @@ void SessionManager::loadCleanSession()
 void SessionManager::loadSessionFrom(const QUrl &sessionFile)
 {
     if (snapshotLoading()) {
-        qWarning() << Q_FUNC_INFO << "Can't load a new session while snapshot is loaded";
+        qCWarning(uiLog) << Q_FUNC_INFO << "Can't load a new session while snapshot is loaded";
         return;
     }
     if (sessionFile.isValid())
@@ -182,15 +183,15 @@ void SessionManager::prepareSessionLoading(const QUrl &url, SessionLoadMode mode
 void SessionManager::startSessionLoading()
 {
     if (m_loadState != LoadState::Prepared) {
-        qWarning() << Q_FUNC_INFO << "No session load is prepared.";
+        qCWarning(uiLog) << Q_FUNC_INFO << "No session load is prepared.";
         return;
     }
     m_loadState = LoadState::Running;
     if (m_pendingUrl.isEmpty())
-        qDebug() << "Starting loading of new/unsaved session";
+        qCDebug(uiLog) << "Starting loading of new/unsaved session";
     else
-        qDebug().noquote() << "Starting load of session from"
-                           << m_pendingUrl.toString().remove(QStringLiteral("file://"));
+        qCDebug(uiLog).noquote() << "Starting load of session from"
+                                 << m_pendingUrl.toString().remove(QStringLiteral("file://"));
     serveEvents();
 
     m_consoleDataLoader->prepare(*m_console);
@@ -207,7 +208,7 @@ void SessionManager::startSessionLoading()
         } catch (const std::exception &exception) {
             m_loadMode = Clean;
             loadFailed = true;
-            qWarning().noquote().nospace()
+            qCWarning(uiLog).noquote().nospace()
                 << "Unable to open session " << path << " The exception was:" << exception.what();
         }
     } else if (m_loadMode == Autosave) {
@@ -216,8 +217,8 @@ void SessionManager::startSessionLoading()
         } catch (const std::exception &exception) {
             m_loadMode = Clean;
             loadFailed = true;
-            qWarning() << "Unable to open autosave session."
-                       << " The exception was:" << exception.what();
+            qCWarning(uiLog) << "Unable to open autosave session."
+                             << " The exception was:" << exception.what();
         }
     }
     if (m_loadMode == Clean && !openFallbackOrCleanSession(loadFailed))
@@ -234,7 +235,7 @@ void SessionManager::startSessionLoading()
     // The recall the load started holds the context until it ends, also while it waits for a thread.
     const std::weak_ptr<Orvenna::Core::SessionLoadContext> recallHold = context;
     context.reset();
-    qDebug() << "Loading console data took" << loadTimer.elapsed() << "milliseconds";
+    qCDebug(uiLog) << "Loading console data took" << loadTimer.elapsed() << "milliseconds";
 
     if (m_loadMode == File && !m_firstSession)
         session()->setFileUrl(m_pendingUrl.toString());
@@ -245,7 +246,7 @@ void SessionManager::startSessionLoading()
     QElapsedTimer assignmentTimer;
     assignmentTimer.start();
     m_channelAssigner->assignChannels();
-    qDebug() << "Channel assignment took" << assignmentTimer.elapsed() << "milliseconds";
+    qCDebug(uiLog) << "Channel assignment took" << assignmentTimer.elapsed() << "milliseconds";
 
     if (m_firstSession) {
         m_firstSession = false;
@@ -253,10 +254,11 @@ void SessionManager::startSessionLoading()
     }
     const QString fileUrl = session()->fileUrl();
     if (!fileUrl.isEmpty())
-        qDebug().noquote() << "Loaded session from" << QString(fileUrl).remove(QStringLiteral("file://"))
-                           << "in" << loadTimer.elapsed() << "milliseconds";
+        qCDebug(uiLog).noquote() << "Loaded session from"
+                                 << QString(fileUrl).remove(QStringLiteral("file://")) << "in"
+                                 << loadTimer.elapsed() << "milliseconds";
     else
-        qDebug() << "Loaded new/unsaved session in" << loadTimer.elapsed() << "milliseconds";
+        qCDebug(uiLog) << "Loaded new/unsaved session in" << loadTimer.elapsed() << "milliseconds";
 
     // A snapshot load the session load started runs on the thread pool.
     while (!recallHold.expired() || snapshotLoading()) {
@@ -266,7 +268,7 @@ void SessionManager::startSessionLoading()
     session()->endSessionLoad();
     if (loadFailed)
         emit unableLoadInvalidSessionFile(true, nameOf(m_pendingUrl));
-    qDebug() << "Session has number of snapshots:" << session()->snapshotDataList()->count();
+    qCDebug(uiLog) << "Session has number of snapshots:" << session()->snapshotDataList()->count();
     m_pendingUrl.clear();
     m_loadState = LoadState::Idle;
     emit loadingSessionFilenameChanged();
@@ -279,7 +281,7 @@ bool SessionManager::openFallbackOrCleanSession(bool loadFailed)
         if (loadFailed) {
             const std::string kept = waitServingEvents(m_sessionFileManager->keepAutosave());
             if (!kept.empty())
-                qWarning() << "The previous autosave session was kept as" << kept.c_str();
+                qCWarning(uiLog) << "The previous autosave session was kept as" << kept.c_str();
         }
         waitServingEvents(m_sessionFileManager->openSession(true));
         session()->setFileUrl(QString());
@@ -287,8 +289,8 @@ bool SessionManager::openFallbackOrCleanSession(bool loadFailed)
     } catch (const std::exception &exception) {
         emit unrecoverableLoadFailure();
         session()->endSessionLoad();
-        qWarning() << "Unable to load clean session."
-                   << " The exception was:" << exception.what();
+        qCWarning(uiLog) << "Unable to load clean session."
+                         << " The exception was:" << exception.what();
         m_loadState = LoadState::Idle;
         return false;
     }
@@ -304,7 +306,7 @@ void SessionManager::saveSession()
         requireState(saved);
         saved.get();
     } catch (const std::exception &exception) {
-        qCritical() << "Unable to save session. The exception was:" << exception.what();
+        qCCritical(uiLog) << "Unable to save session. The exception was:" << exception.what();
         return;
     }
     emit sessionSaved();
@@ -344,7 +346,7 @@ bool SessionManager::moveSessionFile(const QUrl &fromSessionFile, const QUrl &to
     const QString from = fromSessionFile.toLocalFile();
     const QString to = toSessionFile.toLocalFile();
     const auto refuse = [&](const char *reason) {
-        qWarning().noquote() << "Unable to copy session file" << from << "to" << to << reason;
+        qCWarning(uiLog).noquote() << "Unable to copy session file" << from << "to" << to << reason;
         return false;
     };
     if (from.isEmpty() || !QFileInfo(from).isFile())

@@ -3,6 +3,7 @@
 #include "Channel.h"
 
 #include "model/IChannel.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -20,14 +21,14 @@ Channel *UiChannelResolver::channelFor(int kind, int number) const
         if (channel && channel->coreChannelType() == kind && channel->channelNumber() == quint16(number))
             return channel;
     }
-    qDebug() << "Unable to find channel with type " << kind << "and number:" << number;
+    qCDebug(uiLog) << "Unable to find channel with type " << kind << "and number:" << number;
     return nullptr;
 }
 
 Channel *UiChannelResolver::channelForCore(const OrvennaCore::IChannel *coreChannel) const
 {
     if (!coreChannel) {
-        qDebug() << "Unable to find channel for null core channel";
+        qCDebug(uiLog) << "Unable to find channel for null core channel";
         return nullptr;
     }
     return channelFor(coreChannel->channelType(), coreChannel->channelNumber());

@@ -6,6 +6,7 @@
 #include "channels/Gang.h"
 
 #include "assembly/IGangManager.h"
+#include "ui/UiLog.h"
 
 #include <QtDebug>
 
@@ -42,7 +43,7 @@ IGang *GangManager::createGEQGang()
     const QString color = m_colors->nextColor(colorsOf(m_coreGangs->graphicEqualiserGangs()));
     auto coreGang = m_coreGangs->makeGraphicEqualiserGang(color);
     if (!m_makeGraphicEqGang) {
-        qWarning() << Q_FUNC_INFO << "No graphic equaliser gang can be shown";
+        qCWarning(uiLog) << Q_FUNC_INFO << "No graphic equaliser gang can be shown";
         return nullptr;
     }
     return m_makeGraphicEqGang(std::move(coreGang));

@@ -5,6 +5,7 @@
 
 #include "assembly/ISession.h"
 #include "model/ISamplerateSource.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 #include <QtGlobal>
@@ -189,11 +190,11 @@ void Preferences::setSampleRate(SampleRate rate)
     switch (rate) {
     case SampleRate48kHz:
         m_session->samplerateSource()->setSampleRate(Orvenna::Core::SampleRate48kHz);
-        qDebug() << "AudioSync: Set sample rate to 48kHz";
+        qCDebug(uiLog) << "AudioSync: Set sample rate to 48kHz";
         break;
     case SampleRate96kHz:
         m_session->samplerateSource()->setSampleRate(Orvenna::Core::SampleRate96kHz);
-        qDebug() << "AudioSync: Set sample rate to 96kHz";
+        qCDebug(uiLog) << "AudioSync: Set sample rate to 96kHz";
         break;
     }
 }
@@ -206,8 +207,8 @@ Preferences::SyncSource Preferences::syncSource() const
 void Preferences::setSyncSource(SyncSource source)
 {
     m_session->setSyncSource(static_cast<Orvenna::SyncSourceOption>(source));
-    qDebug() << "AudioSync: Selected" << syncSourceName(m_session->syncSource())
-             << "as preferred sync source";
+    qCDebug(uiLog) << "AudioSync: Selected" << syncSourceName(m_session->syncSource())
+                   << "as preferred sync source";
 }
 
 int Preferences::surfaceBrightness() const

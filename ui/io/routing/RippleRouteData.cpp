@@ -18,6 +18,7 @@
 #include "io/sockets/AudioSource.h"
 #include "io/sockets/ReceiverSocket.h"
 #include "io/sockets/SenderSocket.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -337,7 +338,7 @@ RippleRouteData::orderByOccurrence(UserInterface::AbstractSocket *a, UserInterfa
         if (socket == b)
             return {b, a};
     }
-    qDebug().noquote() << Q_FUNC_INFO << "Could not locate starting socket";
+    qCDebug(uiLog).noquote() << Q_FUNC_INFO << "Could not locate starting socket";
     return {a, b};
 }
 
@@ -416,7 +417,7 @@ bool RippleRouteData::acceptsRoute(const UserInterface::Channel *channel) const
         return insertAccepts(channel->postInsert(),
                              m_routeSelectionType == RouteSelectionTypeClass::PostInsertSendRoute);
     case RouteSelectionTypeClass::MatrixInputRoute:
-        qDebug() << "Matrix routing not handled yet";
+        qCDebug(uiLog) << "Matrix routing not handled yet";
         return false;
     case RouteSelectionTypeClass::SideChainRoute:
         return channel->keyedDynamics() && channel->keyedDynamics()->sideChain();

@@ -7,6 +7,7 @@
 #include "io/sockets/AudioSource.h"
 #include "io/sockets/ReceiverSocket.h"
 #include "io/sockets/SenderSocket.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -128,7 +129,7 @@ QList<AbstractSocket *> channelSocketsForRouteSelectionType(const UserInterface:
     case RouteSelectionTypeClass::PostInsertReturnRoute:
         return insertSockets(insertOf(channel, type), false, deviceType);
     case RouteSelectionTypeClass::MatrixInputRoute:
-        qDebug().noquote() << Q_FUNC_INFO << "Shouldn't be here for matrix routing";
+        qCDebug(uiLog).noquote() << Q_FUNC_INFO << "Shouldn't be here for matrix routing";
         return {};
     case RouteSelectionTypeClass::SideChainRoute: {
         QList<AbstractSocket *> list;

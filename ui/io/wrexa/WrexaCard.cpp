@@ -5,6 +5,7 @@
 #include "io/WrexaCard.h"
 #include "io/WrexaCardController.h"
 #include "model/IWrexaPort.h"
+#include "ui/UiLog.h"
 
 #include <QDate>
 #include <QDebug>
@@ -319,7 +320,7 @@ int WrexaCard::networkId() const
 void WrexaCard::setNetworkId(int id)
 {
     if (id < 0 || id > 255) {
-        qWarning() << "setNetworkId: Network id out of range:" << id;
+        qCWarning(uiLog) << "setNetworkId: Network id out of range:" << id;
         return;
     }
     if (Core::WrexaCardController *cards = controller())
@@ -430,8 +431,8 @@ void WrexaCard::setKlangStaticIpSetup(const QString &ip_address, const QString &
     };
     for (const auto &field : fields) {
         if (!parseIpv4(field.text, field.value)) {
-            qWarning() << "setKlangStaticIpSetup: The" << field.field
-                       << "is not an IPv4 address:" << field.text;
+            qCWarning(uiLog) << "setKlangStaticIpSetup: The" << field.field
+                             << "is not an IPv4 address:" << field.text;
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/IEngineMessageSender.h"
 #include "engine/messages/EngineMessage.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 #include <QtEndian>
@@ -89,7 +90,7 @@ int64_t WrexaConnection::read(uint8_t *buffer, int64_t max)
     std::memcpy(buffer, m_received.constData(), std::size_t(count));
     m_received.remove(0, count);
     if (!m_received.isEmpty())
-        qDebug() << "Data left in Wrexa read buffer after read" << m_received.size();
+        qCDebug(uiLog) << "Data left in Wrexa read buffer after read" << m_received.size();
     return count;
 }
 

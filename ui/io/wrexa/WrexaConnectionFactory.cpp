@@ -3,6 +3,7 @@
 #include "WrexaConnection.h"
 #include "WrexaEmulation.h"
 #include "WrexaEmulationConnectionWrapper.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ WrexaConnectionFactory::WrexaConnectionFactory(std::shared_ptr<Orvenna::Engine::
 std::shared_ptr<Orvenna::Core::IWrexaConnection> WrexaConnectionFactory::createConnection(int slotIndex)
 {
     if (slotIndex < 0 || slotIndex > 1) {
-        qWarning() << "WrexaConnectionFactory: there is no card slot with index" << slotIndex;
+        qCWarning(uiLog) << "WrexaConnectionFactory: there is no card slot with index" << slotIndex;
         return nullptr;
     }
     if (m_emulation && m_emulation->isEmulationEnabled())

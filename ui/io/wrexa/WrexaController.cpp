@@ -11,6 +11,7 @@
 #include "io/FirmwareStore.h"
 #include "io/common/IWrexaController.h"
 #include "model/IWrexaPort.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -225,7 +226,8 @@ int WrexaController::slotIndexOf(const UserInterface::Port *port)
 QString WrexaController::localFirmwarePath(const char *operation, const QUrl &firmwareFile)
 {
     if (!firmwareFile.isLocalFile()) {
-        qWarning() << operation << ": The firmware file is not a local file:" << firmwareFile.toString();
+        qCWarning(uiLog) << operation
+                         << ": The firmware file is not a local file:" << firmwareFile.toString();
         return QString();
     }
     return firmwareFile.toLocalFile();

@@ -3,6 +3,7 @@
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"
 #include "model/ThreadAwareDelete.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 
@@ -30,14 +31,14 @@ void WrexaEmulation::ContextDeleter::operator()(QObject *context) const
 
 bool WrexaEmulation::isEmulationEnabled() const
 {
-    qDebug() << "!!!! Using Wrexa emulation !!!!";
+    qCDebug(uiLog) << "!!!! Using Wrexa emulation !!!!";
     return true;
 }
 
 std::shared_ptr<WrexaEmulation::Emulator> WrexaEmulation::Emulators::emulatorFor(int slotIndex)
 {
     if (slotIndex < 0 || slotIndex >= SlotCount) {
-        qWarning() << "WrexaEmulation: there is no card slot with index" << slotIndex;
+        qCWarning(uiLog) << "WrexaEmulation: there is no card slot with index" << slotIndex;
         return nullptr;
     }
     std::lock_guard<std::mutex> lock(mutex);

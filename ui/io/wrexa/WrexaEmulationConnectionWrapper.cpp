@@ -1,5 +1,7 @@
 #include "WrexaEmulationConnectionWrapper.h"
 
+#include "ui/UiLog.h"
+
 #include <QDebug>
 
 WrexaEmulationConnectionWrapper::WrexaEmulationConnectionWrapper(
@@ -34,5 +36,5 @@ int64_t WrexaEmulationConnectionWrapper::write(const uint8_t *data, int64_t size
 
 void WrexaEmulationConnectionWrapper::appendReceivedData(const QByteArray &)
 {
-    qDebug() << "Emulation connection received Wrexa data......";
+    qCDebug(uiLog) << "Emulation connection received Wrexa data......";
 }

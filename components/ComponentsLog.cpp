@@ -1,0 +1,3 @@
+#include "ComponentsLog.h"
+
+Q_LOGGING_CATEGORY(componentsLog, "pelmora.components")

@@ -1,0 +1,3 @@
+#include "CardSlotLog.h"
+
+Q_LOGGING_CATEGORY(cardSlotLog, "pelmora.cardslot")

@@ -1,0 +1,3 @@
+#include "IoLog.h"
+
+Q_LOGGING_CATEGORY(ioLog, "pelmora.io")

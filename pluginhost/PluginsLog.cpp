@@ -1,0 +1,3 @@
+#include "PluginsLog.h"
+
+Q_LOGGING_CATEGORY(pluginsLog, "pelmora.plugins")

@@ -1,0 +1,3 @@
+#include "SurfaceLog.h"
+
+Q_LOGGING_CATEGORY(surfaceLog, "pelmora.surface")
