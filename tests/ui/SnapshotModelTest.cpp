@@ -157,8 +157,11 @@ TEST_F(SnapshotModelTest, MovingSwapsTheTwoSnapshotsAndPersistentIndexesStayOnTh
         const int high = qMax(move.from, move.to) - 1;
         EXPECT_EQ(changed.first().at(0).toModelIndex().row(), low);
         EXPECT_EQ(changed.first().at(1).toModelIndex().row(), high);
-        for (int row = 0; row < 4; ++row)
+        // The moved records' writes reach the database thread after the move returns.
+        for (int row = 0; row < 4; ++row) {
+            AppTest::settleUntil([&] { return storedNumber(move.rows[row]) == row + 1; });
             EXPECT_EQ(storedNumber(move.rows[row]), row + 1);
+        }
 
         // The same move swaps them back.
         model->moveSnapshot(move.from, move.to);
