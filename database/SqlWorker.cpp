@@ -14,6 +14,7 @@
 #include "StatementTable.h"
 #include "UnableToCreateCleanSessionException.h"
 #include "UnableToOpenSessionException.h"
+#include "model/ThreadAffinity.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -263,6 +264,7 @@ void SqlWorker::removeObserver(IDatabaseObserver *observer)
 
 QueryId SqlWorker::registerQuery(QueryType type, const std::string &sql)
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     if (!m_connection)
         throw SessionFileNotOpenException("Unable to run query. The session is not open!");
     SqLiteStatement statement = m_connection->prepare(sql);
@@ -287,6 +289,7 @@ void SqlWorker::clearQueries()
 
 void SqlWorker::runJobs()
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     std::vector<std::packaged_task<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(m_jobMutex);
@@ -330,6 +333,7 @@ void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
 
 void SqlWorker::takeQueuedWrites()
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     // The two buffers trade places, so the queue keeps its capacity from one take to the next.
     std::vector<QueuedWrite> &taken = m_takenWrites;
     {
@@ -401,6 +405,7 @@ bool SqlWorker::writePending(QueuedWrite &write, RegisteredQuery *query)
 
 void SqlWorker::writePendingBatch()
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     // After a commit that failed for a write of its own, the batch is written one by one.
     const std::size_t count =
         std::min(m_isolatedWrites > 0 ? std::size_t(1) : batchSize, m_pendingWrites.size());
