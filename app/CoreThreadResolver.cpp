@@ -6,6 +6,13 @@
 
 namespace Orvenna::Core {
 
+namespace {
+
+// Short: "CoreThread" makes the manager as its first act.
+constexpr unsigned long startPollMs = 2;
+
+} // namespace
+
 DependencyResolver::DependencyResolver(int pollLimit) : m_pollLimit(pollLimit) {}
 
 DependencyResolver::~DependencyResolver() = default;
@@ -14,7 +21,7 @@ std::shared_ptr<CrossfadeManager> DependencyResolver::crossfadeManager()
 {
     // The flag first: once it is set the stored manager is the one start made.
     for (int poll = 0; !started() && poll < m_pollLimit; ++poll)
-        QThread::msleep(2);
+        QThread::msleep(startPollMs);
     return storedManager();
 }
 

@@ -11,47 +11,17 @@
 #include "assembly/GangManager.h"
 #include "assembly/IConsole.h"
 #include "assembly/ISession.h"
-#include "assembly/MacroDataLoader.h"
-#include "assembly/MacroManager.h"
 #include "assembly/PresetManager.h"
 #include "assembly/ScopeManager.h"
-#include "assembly/SnapshotContextFactory.h"
-#include "assembly/SnapshotCreator.h"
-#include "assembly/SnapshotDataProviderFactory.h"
 #include "assembly/SoloController.h"
-#include "database/IdentityProvider.h"
 #include "database/SqlChannelScopeRepository.h"
 #include "database/SqlGangRepository.h"
-#include "database/SqlMacroRepository.h"
 #include "database/SqlPresetRepository.h"
 #include "database/SqlScopeRepository.h"
-#include "database/SqlSessionRepository.h"
-#include "database/SqlSnapshotRepository.h"
 #include "database/SqlSocketInfoRepository.h"
 #include "database/SqlWorker.h"
-#include "database/repositories/SqlAutomixerDataRepository.h"
-#include "database/repositories/SqlBusChannelRepository.h"
-#include "database/repositories/SqlChannelBusSendRepository.h"
-#include "database/repositories/SqlControlGroupChannelRepository.h"
-#include "database/repositories/SqlDynamicsProcessorDataRepository.h"
-#include "database/repositories/SqlEffectRepository.h"
-#include "database/repositories/SqlEqualiserBandRepository.h"
-#include "database/repositories/SqlEqualiserRepository.h"
-#include "database/repositories/SqlGraphicEqualiserBandRepository.h"
-#include "database/repositories/SqlGraphicEqualiserRepository.h"
-#include "database/repositories/SqlInputChannelRepository.h"
-#include "database/repositories/SqlInputRepository.h"
-#include "database/repositories/SqlInsertRepository.h"
-#include "database/repositories/SqlKeyedDynamicsRepository.h"
-#include "database/repositories/SqlMatrixBusSendRepository.h"
-#include "database/repositories/SqlMultiBandDynamicsRepository.h"
-#include "database/repositories/SqlOutputRepository.h"
-#include "database/repositories/SqlPanRepository.h"
-#include "database/repositories/SqlPassbandRepository.h"
 #include "database/repositories/SqlReceiverSocketRepository.h"
 #include "database/repositories/SqlSenderSocketRepository.h"
-#include "database/repositories/SqlSoloChannelRepository.h"
-#include "database/repositories/SqlValvixRepository.h"
 #include "engine/CoreEngineConnector.h"
 #include "engine/Engine.h"
 #include "io/GpioController.h"
@@ -78,40 +48,12 @@
 #include "pluginhost/CorePluginManager.h"
 #include "pluginhost/PluginListModel.h"
 #include "pluginhost/UiPluginManager.h"
-#include "recall/AutomixerDataLoader.h"
-#include "recall/BusChannelDataLoader.h"
-#include "recall/ChannelBusSendDataLoader.h"
-#include "recall/ConsoleDataLoader.h"
-#include "recall/ControlGroupChannelDataLoader.h"
-#include "recall/DefaultSessionDataProvider.h"
-#include "recall/DefaultSnapshotDataProvider.h"
-#include "recall/DynamicsProcessorDataLoader.h"
-#include "recall/EffectDataLoader.h"
-#include "recall/EqualiserBandDataLoader.h"
-#include "recall/EqualiserDataLoader.h"
-#include "recall/GraphicEqualiserBandDataLoader.h"
-#include "recall/GraphicEqualiserDataLoader.h"
-#include "recall/InputChannelDataLoader.h"
-#include "recall/InputDataLoader.h"
-#include "recall/InsertDataLoader.h"
-#include "recall/KeyedDynamicsDataLoader.h"
-#include "recall/MatrixBusSendDataLoader.h"
-#include "recall/MatrixInputDataLoader.h"
-#include "recall/MultiBandDynamicsDataLoader.h"
-#include "recall/OutputDataLoader.h"
-#include "recall/PanDataLoader.h"
-#include "recall/PassbandDataLoader.h"
-#include "recall/RecallMakers.h"
 #include "recall/ReceiverSocketDataLoader.h"
 #include "recall/SenderSocketDataLoader.h"
-#include "recall/SessionDataLoader.h"
 #include "recall/SessionScopeDataLoader.h"
-#include "recall/SnapshotDataLoader.h"
 #include "recall/SnapshotDataPreLoader.h"
 #include "recall/SnapshotManager.h"
 #include "recall/SnapshotState.h"
-#include "recall/SoloChannelDataLoader.h"
-#include "recall/ValvixDataLoader.h"
 #include "ui/channels/PresetGroupsModel.h"
 #include "ui/channels/SpectrumAnalyzerFactory.h"
 #include "ui/io/wrexa/WrexaEmulation.h"
@@ -125,11 +67,29 @@ namespace UserInterface {
 using namespace Orvenna::Core;
 using namespace OrvennaCore;
 using namespace OrvennaDatabase;
-using Orvenna::Database::IdentityProvider;
 
 namespace {
 
 DependencyResolver::GlobalInstance s_globalInstance;
+
+// The rate is not judged while the engine side starts.
+constexpr int sampleRateStartupDelayMs = 20000;
+// A rate out of band for this long raises the fluctuation notice.
+constexpr int sampleRateCheckIntervalMs = 5000;
+
+// The core preset manager and the list it tells of every change, in one allocation: the list goes
+// after the manager, whoever holds the manager last.
+struct ListenedPresetManager
+{
+    template <typename... Arguments>
+    explicit ListenedPresetManager(std::shared_ptr<Orvenna::UI::PresetGroupsModel> groups,
+                                   Arguments &&...arguments)
+        : list(std::move(groups)), manager(list.get(), std::forward<Arguments>(arguments)...)
+    {}
+
+    const std::shared_ptr<Orvenna::UI::PresetGroupsModel> list;
+    PresetManager manager;
+};
 
 } // namespace
 
@@ -160,18 +120,9 @@ DependencyResolver::~DependencyResolver()
         Orvenna::UI::PluginListModel::setProgramPluginManager(nullptr);
     if (s_globalInstance.resolver == this)
         s_globalInstance = {};
-    // The preset list listens to the core preset manager, which children of the application made
-    // after it still hold: it goes after them.
-    if (m_presetGroups) {
-        QObject *const owner = m_presetGroups->parent();
-        m_presetGroups->setParent(nullptr);
-        m_presetGroups->setParent(owner);
-    }
-    // The manager uses the state while it ends its last recall.
+    // A recall still running uses what goes next.
     if (m_snapshotManager)
         m_snapshotManager->waitForLoadFinished();
-    m_snapshotManager.reset();
-    m_snapshotState.reset();
     keepWhatRunningThreadsUse();
 }
 
@@ -380,14 +331,15 @@ std::shared_ptr<PresetManager> DependencyResolver::corePresetManager()
 {
     if (!m_corePresetManager) {
         IConsole *const console = coreConsole(m_application);
-        Orvenna::UI::PresetGroupsModel *const groups = presetGroups(m_application);
+        std::shared_ptr<Orvenna::UI::PresetGroupsModel> groups = presetGroups();
         const auto settings = consoleSettings();
         const auto registry = socketRegistry();
         // The session resolves control-group members.
         const auto *members =
             dynamic_cast<const Orvenna::Core::IControlGroupChannelMemberResolver *>(console->session());
-        m_corePresetManager = std::make_shared<PresetManager>(groups, sessionRepositories().presets, settings,
-                                                              members, registry);
+        const auto listened = std::make_shared<ListenedPresetManager>(
+            std::move(groups), sessionRepositories().presets, settings, members, registry);
+        m_corePresetManager = std::shared_ptr<PresetManager>(listened, &listened->manager);
     }
     return m_corePresetManager;
 }
@@ -396,7 +348,8 @@ Orvenna::Core::SampleRateObserver *DependencyResolver::sampleRateObserver(QObjec
 {
     if (m_sampleRateObserver)
         return m_sampleRateObserver;
-    m_sampleRateObserver = new SampleRateObserver(20000, 5000, parent);
+    m_sampleRateObserver =
+        new SampleRateObserver(sampleRateStartupDelayMs, sampleRateCheckIntervalMs, parent);
     SampleRateObserver *const observer = m_sampleRateObserver;
     const auto adapter = engine();
     ISession *const session = coreConsole(parent)->session();
@@ -464,234 +417,6 @@ std::shared_ptr<IPortScannerFactory> DependencyResolver::localPortFactory()
     const auto devices = ioDeviceFactory();
     return std::make_shared<PortScannerFactory>(cardSlotController(),
                                                 std::make_shared<LocalPortFactory>(devices), port, portData);
-}
-
-void DependencyResolver::createPersistence(QObject *application)
-{
-    // Step 1: the inputs, in the order the root hands them out.
-    IConsole *const console = coreConsole(application);
-    uiConsole(application);
-    Orvenna::Database::ISessionDatabase *const database = m_database.get();
-    ISoloController *const soloController = coreSoloController(application);
-    const auto scope = scopeManager();
-    const auto sessionScopes = sessionScopeDataLoader();
-    const auto gangs = coreGangManager();
-    const auto registry = socketRegistry();
-    const auto meters = meterStore();
-    const std::shared_ptr<ICrossfadeManager> crossfade = m_coreResolver->crossfadeManager();
-
-    // Step 2.
-    auto defaultSnapshotData = std::make_shared<DefaultSnapshotDataProvider>();
-    auto *defaultSessionData = new DefaultSessionDataProvider(application);
-
-    // Step 3: repositories; the channel kinds share one identity provider, as do the two dynamics kinds.
-    auto inputs = std::make_shared<SqlInputRepository>(database);
-    auto equalisers = std::make_shared<SqlEqualiserRepository>(database);
-    auto equaliserBands = std::make_shared<SqlEqualiserBandRepository>(database);
-    auto pans = std::make_shared<SqlPanRepository>(database);
-    auto busSends = std::make_shared<SqlChannelBusSendRepository>(database);
-    auto graphicEqualiserBands = std::make_shared<SqlGraphicEqualiserBandRepository>(database);
-    auto graphicEqualisers = std::make_shared<SqlGraphicEqualiserRepository>(database);
-    auto inserts = std::make_shared<SqlInsertRepository>(database);
-    auto outputs = std::make_shared<SqlOutputRepository>(database);
-    auto valvixes = std::make_shared<SqlValvixRepository>(database);
-    auto matrixBusSends = std::make_shared<SqlMatrixBusSendRepository>(database);
-    auto effects = std::make_shared<SqlEffectRepository>(database);
-    auto passbands = std::make_shared<SqlPassbandRepository>(database);
-    auto processors = std::make_shared<SqlDynamicsProcessorDataRepository>(database);
-    auto automixers = std::make_shared<Orvenna::Database::SqlAutomixerDataRepository>(database);
-    auto receiverSockets = receiverSocketRepository();
-    auto senderSockets = senderSocketRepository();
-    auto dynamicsIds = std::make_shared<IdentityProvider>("Dynamics", database);
-    auto multiBandDynamics = std::make_shared<SqlMultiBandDynamicsRepository>(database, dynamicsIds);
-    auto keyedDynamics = std::make_shared<SqlKeyedDynamicsRepository>(database, dynamicsIds);
-    auto channelIds = std::make_shared<IdentityProvider>("Channel", database);
-    auto inputChannels = std::make_shared<SqlInputChannelRepository>(database, channelIds);
-    auto busChannels = std::make_shared<SqlBusChannelRepository>(database, channelIds);
-    auto controlGroups = std::make_shared<SqlControlGroupChannelRepository>(database, channelIds);
-    auto soloChannels = std::make_shared<SqlSoloChannelRepository>(database, channelIds);
-    // The session, snapshot and macro repositories are the session-level ones, built once per run.
-    const auto &sessionTables = sessionRepositories();
-
-    // Step 4: data loaders.
-    auto inputLoader = std::make_shared<InputDataLoader>(inputs, scope, crossfade);
-    auto passbandLoader = std::make_shared<PassbandDataLoader>(passbands, scope);
-    auto bandLoader = std::make_shared<EqualiserBandDataLoader>(equaliserBands, scope);
-    auto equaliserLoader =
-        std::make_shared<EqualiserDataLoader>(equalisers, bandLoader, passbandLoader, scope);
-    auto panLoader = std::make_shared<PanDataLoader>(pans, scope);
-    auto busSendLoader = std::make_shared<ChannelBusSendDataLoader>(busSends, panLoader, scope);
-    auto insertLoader = std::make_shared<InsertDataLoader>(inserts, scope);
-    auto outputLoader = std::make_shared<OutputDataLoader>(outputs, scope);
-    auto valvixLoader = std::make_shared<ValvixDataLoader>(valvixes, scope);
-    auto processorLoader = std::make_shared<DynamicsProcessorDataLoader>(processors, scope);
-    auto multiBandLoader = std::make_shared<MultiBandDynamicsDataLoader>(multiBandDynamics, processorLoader,
-                                                                         passbandLoader, scope);
-    auto keyedLoader =
-        std::make_shared<KeyedDynamicsDataLoader>(keyedDynamics, processorLoader, passbandLoader, scope);
-    const ChannelBlockLoaders channelBlocks(inputLoader, valvixLoader, outputLoader, equaliserLoader,
-                                            panLoader, busSendLoader, multiBandLoader, keyedLoader,
-                                            insertLoader, gangs);
-    auto inputChannelLoader =
-        std::make_shared<InputChannelDataLoader>(inputChannels, channelBlocks, scope, crossfade);
-    auto busChannelLoader =
-        std::make_shared<BusChannelDataLoader>(busChannels, channelBlocks, scope, crossfade);
-    auto soloChannelLoader =
-        std::make_shared<SoloChannelDataLoader>(soloChannels, inputLoader, outputLoader, equaliserLoader,
-                                                panLoader, multiBandLoader, keyedLoader, insertLoader, scope);
-    ISession *const session = console->session();
-    auto controlGroupLoader = std::make_shared<ControlGroupChannelDataLoader>(
-        controlGroups, scope, crossfade, dynamic_cast<const IControlGroupChannelMemberResolver &>(*session));
-    auto graphicBandLoader = std::make_shared<GraphicEqualiserBandDataLoader>(graphicEqualiserBands, scope);
-    auto graphicEqualiserLoader =
-        std::make_shared<GraphicEqualiserDataLoader>(graphicEqualisers, graphicBandLoader, gangs, scope);
-    auto effectLoader = std::make_shared<EffectDataLoader>(effects, scope);
-    auto senderSocketLoader = senderSocketDataLoader();
-    auto receiverSocketLoader = receiverSocketDataLoader();
-    auto matrixBusSendLoader = std::make_shared<MatrixBusSendDataLoader>(matrixBusSends, scope);
-    auto matrixInputLoader = std::make_shared<MatrixInputDataLoader>(matrixBusSendLoader);
-    auto automixerLoader = std::make_shared<AutomixerDataLoader>(automixers, scope);
-
-    // Step 5: the snapshot objects.
-    SnapshotEntityLoaders entityLoaders;
-    entityLoaders.inputChannel = inputChannelLoader;
-    entityLoaders.busChannel = busChannelLoader;
-    entityLoaders.controlGroupChannel = controlGroupLoader;
-    entityLoaders.input = inputLoader;
-    entityLoaders.valvix = valvixLoader;
-    entityLoaders.insert = insertLoader;
-    entityLoaders.output = outputLoader;
-    entityLoaders.equaliser = equaliserLoader;
-    entityLoaders.equaliserBand = bandLoader;
-    entityLoaders.passband = passbandLoader;
-    entityLoaders.panner = panLoader;
-    entityLoaders.channelBusSend = busSendLoader;
-    entityLoaders.multiBandDynamics = multiBandLoader;
-    entityLoaders.keyedDynamics = keyedLoader;
-    entityLoaders.dynamicsProcessor = processorLoader;
-    entityLoaders.graphicEqualiser = graphicEqualiserLoader;
-    entityLoaders.graphicEqualiserBand = graphicBandLoader;
-    entityLoaders.matrixInput = matrixInputLoader;
-    entityLoaders.matrixBusSend = matrixBusSendLoader;
-    entityLoaders.effect = effectLoader;
-    entityLoaders.receiverSocket = receiverSocketLoader;
-    entityLoaders.senderSocket = senderSocketLoader;
-    entityLoaders.automixer = automixerLoader;
-    auto snapshotDataLoader =
-        std::make_shared<SnapshotDataLoader>(std::move(entityLoaders), soloController, registry);
-    auto *providerFactory =
-        new SnapshotDataProviderFactory(defaultSnapshotData, snapshotDataCopyProviderMaker(), application);
-    auto *contextFactory = new SnapshotContextFactory(snapshotContextMaker(), application);
-    auto creator = std::make_shared<SnapshotCreator>(session, sessionTables.snapshots, contextFactory,
-                                                     snapshotDataLoader);
-    if (!m_snapshotState)
-        m_snapshotState = std::make_unique<SnapshotState>();
-    m_snapshotManager =
-        std::make_unique<SnapshotManager>(sessionTables.snapshots, snapshotDataLoader, session,
-                                          providerFactory, creator, m_snapshotState.get(), crossfade);
-
-    // Step 6.
-    if (!m_preLoader)
-        m_preLoader = std::make_shared<SnapshotDataPreLoader>();
-
-    // Steps 7 and 8: the snapshot-aware repositories, in one order for both.
-    const std::vector<std::shared_ptr<ISnapshotAwareRepository>> snapshotAware{automixers,
-                                                                               inputs,
-                                                                               equalisers,
-                                                                               equaliserBands,
-                                                                               pans,
-                                                                               busSends,
-                                                                               graphicEqualiserBands,
-                                                                               graphicEqualisers,
-                                                                               inserts,
-                                                                               outputs,
-                                                                               valvixes,
-                                                                               matrixBusSends,
-                                                                               inputChannels,
-                                                                               busChannels,
-                                                                               controlGroups,
-                                                                               effects,
-                                                                               passbands,
-                                                                               multiBandDynamics,
-                                                                               keyedDynamics,
-                                                                               processors,
-                                                                               receiverSockets,
-                                                                               senderSockets};
-    for (const auto &repository : snapshotAware)
-        m_preLoader->add(repository);
-    for (const auto &repository : snapshotAware)
-        m_snapshotManager->addSnapshotAwareRepository(repository);
-
-    // Step 9: told at the start of every recall, in this order.
-    const std::vector<std::shared_ptr<ISnapshotLoadObserver>> loadObservers{automixerLoader,
-                                                                            inputLoader,
-                                                                            equaliserLoader,
-                                                                            bandLoader,
-                                                                            panLoader,
-                                                                            busSendLoader,
-                                                                            graphicBandLoader,
-                                                                            graphicEqualiserLoader,
-                                                                            insertLoader,
-                                                                            outputLoader,
-                                                                            valvixLoader,
-                                                                            matrixBusSendLoader,
-                                                                            inputChannelLoader,
-                                                                            busChannelLoader,
-                                                                            controlGroupLoader,
-                                                                            effectLoader,
-                                                                            passbandLoader,
-                                                                            multiBandLoader,
-                                                                            keyedLoader,
-                                                                            processorLoader,
-                                                                            receiverSocketLoader,
-                                                                            senderSocketLoader};
-    for (const auto &observer : loadObservers)
-        m_snapshotManager->addSnapshotLoadObserver(observer);
-
-    // Step 10: the process-wide macro manager keeps the first repository and session it is given.
-    MacroManager::instance()->setMacroRepository(sessionTables.macros.get());
-    MacroManager::instance()->setSession(session);
-
-    // Step 11.
-    auto macroLoader = std::make_shared<MacroDataLoader>(sessionTables.macros.get());
-    const auto presets = corePresetManager();
-    const auto gpio = coreGpioController();
-    auto sessionLoader = std::make_shared<SessionDataLoader>(
-        sessionTables.session, defaultSessionData, sessionTables.snapshots, m_snapshotManager.get(),
-        contextFactory, m_preLoader, soloChannelLoader, macroLoader, meters, sessionScopes, gangs, presets,
-        gpio);
-    m_consoleDataLoader = std::make_shared<ConsoleDataLoader>(sessionLoader);
-
-    // Steps 12 and 13.
-    createSessionFrontEnd(application);
-}
-
-SnapshotManager *DependencyResolver::snapshotManager(QObject *parent)
-{
-    if (!m_snapshotManager)
-        createPersistence(parent);
-    return m_snapshotManager.get();
-}
-
-SnapshotState *DependencyResolver::snapshotState()
-{
-    if (!m_snapshotManager)
-        createPersistence(m_application);
-    return m_snapshotState.get();
-}
-
-std::shared_ptr<SnapshotDataPreLoader> DependencyResolver::snapshotDataPreLoader()
-{
-    if (!m_snapshotManager)
-        createPersistence(m_application);
-    return m_preLoader;
-}
-
-std::shared_ptr<IConsoleDataLoader> DependencyResolver::consoleDataLoader()
-{
-    if (!m_snapshotManager)
-        createPersistence(m_application);
-    return m_consoleDataLoader;
 }
 
 } // namespace UserInterface

@@ -44,8 +44,9 @@ class WrexaSocketFactory;
 } // namespace Orvenna::Core
 
 namespace Orvenna::Database {
+class ISessionDatabase;
 class SqlWorker;
-}
+} // namespace Orvenna::Database
 
 namespace Orvenna::UI {
 class ConsoleStatus;
@@ -65,12 +66,15 @@ class WrexaEmulation;
 namespace OrvennaCore {
 class ConsoleFactory;
 class ConsoleState;
+class DefaultSessionDataProvider;
+class DefaultSnapshotDataProvider;
 class GangManager;
 class HeadphoneController;
 class IConsole;
 class MeterFactory;
 class ScopeManager;
 class SessionScopeDataLoader;
+class SnapshotContextFactory;
 class SnapshotManager;
 class SnapshotState;
 class SoloController;
@@ -243,6 +247,13 @@ public:
     std::shared_ptr<Orvenna::Core::IConsoleDataLoader> consoleDataLoader();
 
 private:
+    // The steps of initialise, in their order.
+    // The console status, the sample-rate source and the core-to-engine connector.
+    void createShellServices(QObject *application, bool developerMode);
+    void startCoreThread();
+    void startDatabase(QObject *application, bool cleanStart);
+    // Starts "EngineThread" and waits, up to the bound, for the engine side it builds.
+    bool createEngineSide(QObject *application);
     // Runs on "EngineThread" as its first act.
     void buildEngine(std::shared_ptr<Orvenna::Core::ConsoleSettings> settings,
                      std::shared_ptr<OrvennaDatabase::SqlSocketInfoRepository> socketInfos,
@@ -257,9 +268,28 @@ private:
     void waitForThreads();
     // What lives on a thread that did not end stays with it until the process exits.
     void keepWhatRunningThreadsUse();
-    Orvenna::UI::PresetGroupsModel *presetGroups(QObject *parent);
+    std::shared_ptr<Orvenna::UI::PresetGroupsModel> presetGroups();
     // A new chain of I/O wrapper factories on every call.
     IIOModelFactory *ioModelFactory(QObject *parent);
+
+    // The steps of createPersistence, in their order.
+    struct PersistenceInputs;
+    struct EntityRepositories;
+    struct EntityLoaders;
+    PersistenceInputs persistenceInputs(QObject *application);
+    EntityRepositories createEntityRepositories(Orvenna::Database::ISessionDatabase *database);
+    EntityLoaders createEntityLoaders(const PersistenceInputs &inputs,
+                                      const EntityRepositories &repositories);
+    // Returns the snapshot context factory, which the session loader uses too.
+    OrvennaCore::SnapshotContextFactory *
+    createSnapshotManager(QObject *application, const PersistenceInputs &inputs, const EntityLoaders &loaders,
+                          std::shared_ptr<OrvennaCore::DefaultSnapshotDataProvider> defaultSnapshotData);
+    // The snapshot-aware repositories with the pre-loader and the snapshot manager, and the recall's
+    // load observers with the manager.
+    void registerWithSnapshots(const EntityRepositories &repositories, const EntityLoaders &loaders);
+    void createSessionLoaders(const PersistenceInputs &inputs, const EntityLoaders &loaders,
+                              OrvennaCore::DefaultSessionDataProvider *defaultSessionData,
+                              OrvennaCore::SnapshotContextFactory *contexts);
     // The channel assigner, the bank manager and the session manager over the user-interface console.
     void createSessionFrontEnd(QObject *application);
 
@@ -305,8 +335,6 @@ private:
     std::shared_ptr<Orvenna::Core::SenderSocketDataLoader> m_senderSocketDataLoader;
     std::shared_ptr<Orvenna::Core::SnapshotDataPreLoader> m_preLoader;
     SessionManager *m_sessionManager = nullptr;
-    std::unique_ptr<OrvennaCore::SnapshotManager> m_snapshotManager;
-    std::unique_ptr<OrvennaCore::SnapshotState> m_snapshotState;
     std::shared_ptr<OrvennaCore::ScopeManager> m_scopeManager;
     std::shared_ptr<OrvennaDatabase::SqlSenderSocketRepository> m_senderSocketRepository;
     std::shared_ptr<OrvennaDatabase::SqlReceiverSocketRepository> m_receiverSocketRepository;
@@ -323,7 +351,8 @@ private:
     Orvenna::UI::UiSharedViewState *m_uiSharedViewState = nullptr;
     Orvenna::UI::ConsoleStatus *m_consoleStatus = nullptr;
     std::shared_ptr<Orvenna::UI::WrexaEmulation> m_cardSlotEmulation;
-    Orvenna::UI::PresetGroupsModel *m_presetGroups = nullptr;
+    // Shared with the core preset manager, which tells it of every change.
+    std::shared_ptr<Orvenna::UI::PresetGroupsModel> m_presetGroups;
     Orvenna::UI::OrderedPresetGroupModel *m_orderedPresetGroupModel = nullptr;
     Orvenna::UI::PresetManager *m_uiPresetManager = nullptr;
     std::shared_ptr<Orvenna::Core::PresetManager> m_corePresetManager;
@@ -338,6 +367,9 @@ private:
     IOModel *m_ioModel = nullptr;
     Orvenna::UI::WrexaController *m_uiWrexaController = nullptr;
     Orvenna::UI::RoutingManager *m_routingManager = nullptr;
+    // Released first, the manager before the state it uses while it ends its last recall.
+    std::unique_ptr<OrvennaCore::SnapshotState> m_snapshotState;
+    std::unique_ptr<OrvennaCore::SnapshotManager> m_snapshotManager;
 };
 
 } // namespace UserInterface

@@ -47,6 +47,8 @@ namespace {
 
 // The engine side's time to start before the sample-rate observer, and with it the console, is made.
 constexpr unsigned long engineStartPauseMs = 300;
+// Bounds the delay when a builder's wake-up comes between a test of its slot and the next wait.
+constexpr auto builtWaitSlice = std::chrono::milliseconds(10);
 
 // What must outlive a thread that did not end; reachable until the process exits.
 void keepUntilExit(std::shared_ptr<void> object)
@@ -75,12 +77,28 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
 {
     // Before the first queued connection; it registers the engine messages and the session pointer.
     OrvennaCore::registerCoreMetaTypes();
+    createShellServices(application, developerMode);
+    startCoreThread();
+    startDatabase(application, cleanStart);
+    if (!createEngineSide(application))
+        return false;
+    connectEngine();
+    QThread::msleep(engineStartPauseMs);
+    // The sample-rate observer, and with it the console model.
+    sampleRateObserver(application);
+    return true;
+}
 
+void DependencyResolver::createShellServices(QObject *application, bool developerMode)
+{
     m_consoleStatus = new Orvenna::UI::ConsoleStatus(developerMode, application);
     m_samplerateSource = std::make_shared<Orvenna::Core::SamplerateSource>();
     auto *convertor = new CoreEngineTypeConvertor(application);
     m_engineConnector = new CoreEngineConnector(convertor, application);
+}
 
+void DependencyResolver::startCoreThread()
+{
     m_coreThread->setObjectName(QStringLiteral("CoreThread"));
     m_coreResolver->moveToThread(m_coreThread.get());
     QObject::connect(m_coreThread.get(), &QThread::started, m_coreResolver.get(),
@@ -88,14 +106,20 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
     QObject::connect(m_coreThread.get(), &QThread::finished, m_coreResolver.get(),
                      &Orvenna::DependencyResolver::shutdown);
     m_coreThread->start();
+}
 
+void DependencyResolver::startDatabase(QObject *application, bool cleanStart)
+{
     m_database = m_seams.database ? m_seams.database(cleanStart)
                                   : std::make_shared<Orvenna::Database::SqlWorker>(cleanStart);
     m_database->setObjectName(QStringLiteral("DatabaseThread"));
     m_database->start();
     // Built with the worker, so that no word of its storage trouble is lost.
     notificationCenter(application);
+}
 
+bool DependencyResolver::createEngineSide(QObject *application)
+{
     m_localAudioSocketController = std::make_shared<Orvenna::Core::LocalAudioSocketController>();
 
     OrvennaCore::ConsoleState *const state = consoleState(application);
@@ -116,13 +140,7 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
         Qt::DirectConnection);
     m_engineThread->setObjectName(QStringLiteral("EngineThread"));
     m_engineThread->start();
-    if (!waitForBuilt([this] { return m_engine != nullptr; }, "EngineThread"))
-        return false;
-
-    connectEngine();
-    QThread::msleep(engineStartPauseMs);
-    sampleRateObserver(application);
-    return true;
+    return waitForBuilt([this] { return m_engine != nullptr; }, "EngineThread");
 }
 
 bool DependencyResolver::waitForBuilt(const std::function<bool()> &built, const char *threadName)
@@ -130,9 +148,8 @@ bool DependencyResolver::waitForBuilt(const std::function<bool()> &built, const 
     std::unique_lock<std::mutex> lock(m_builtMutex);
     const auto deadline = std::chrono::steady_clock::now() + m_seams.buildBound;
     while (!built() && std::chrono::steady_clock::now() < deadline)
-        m_built.wait_for(
-            lock, std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(10),
-                                                                deadline - std::chrono::steady_clock::now()));
+        m_built.wait_for(lock, std::min<std::chrono::steady_clock::duration>(
+                                   builtWaitSlice, deadline - std::chrono::steady_clock::now()));
     if (built())
         return true;
     qCCritical(appLog) << threadName << "did not build its objects in time; quitting";

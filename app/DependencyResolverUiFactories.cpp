@@ -208,19 +208,17 @@ void DependencyResolver::createSessionFrontEnd(QObject *application)
                                           assigner, std::move(adapter), application);
 }
 
-Orvenna::UI::PresetGroupsModel *DependencyResolver::presetGroups(QObject *parent)
+std::shared_ptr<Orvenna::UI::PresetGroupsModel> DependencyResolver::presetGroups()
 {
     if (!m_presetGroups)
-        m_presetGroups = new Orvenna::UI::PresetGroupsModel(parent);
+        m_presetGroups = std::make_shared<Orvenna::UI::PresetGroupsModel>();
     return m_presetGroups;
 }
 
 Orvenna::UI::OrderedPresetGroupModel *DependencyResolver::orderedPresetGroupModel(QObject *parent)
 {
-    if (!m_orderedPresetGroupModel) {
-        Orvenna::UI::PresetGroupsModel *const groups = presetGroups(parent);
-        m_orderedPresetGroupModel = new Orvenna::UI::OrderedPresetGroupModel(groups, parent);
-    }
+    if (!m_orderedPresetGroupModel)
+        m_orderedPresetGroupModel = new Orvenna::UI::OrderedPresetGroupModel(presetGroups().get(), parent);
     return m_orderedPresetGroupModel;
 }
 

@@ -1,6 +1,7 @@
 #include "assembly/CrossfadeManager.h"
 
 #include "model/ICrossfade.h"
+#include "model/ThreadAffinity.h"
 
 #include <chrono>
 
@@ -42,6 +43,7 @@ void CrossfadeManager::reset()
 
 void CrossfadeManager::stop()
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     m_timer.stop();
 }
 
@@ -55,6 +57,7 @@ void CrossfadeManager::add(std::unique_ptr<ICrossfade> crossfade)
 
 void CrossfadeManager::start()
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     m_timer.start(0);
     m_stopWhenIdle.store(0);
 }
@@ -66,6 +69,7 @@ void CrossfadeManager::stopWhenIdle()
 
 void CrossfadeManager::tick()
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     m_timer.stop();
     bool idle = false;
     {

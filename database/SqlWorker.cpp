@@ -15,6 +15,7 @@
 #include "UnableToCreateCleanSessionException.h"
 #include "UnableToOpenSessionException.h"
 #include "database/DatabaseLog.h"
+#include "model/ThreadAffinity.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -266,6 +267,7 @@ void SqlWorker::removeObserver(IDatabaseObserver *observer)
 
 QueryId SqlWorker::registerQuery(QueryType type, const std::string &sql)
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     if (!m_connection)
         throw SessionFileNotOpenException("Unable to run query. The session is not open!");
     SqLiteStatement statement = m_connection->prepare(sql);
@@ -290,6 +292,7 @@ void SqlWorker::clearQueries()
 
 void SqlWorker::runJobs()
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     std::vector<std::packaged_task<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(m_jobMutex);
@@ -333,6 +336,7 @@ void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
 
 void SqlWorker::takeQueuedWrites()
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     // The two buffers trade places, so the queue keeps its capacity from one take to the next.
     std::vector<QueuedWrite> &taken = m_takenWrites;
     {
@@ -405,6 +409,7 @@ bool SqlWorker::writePending(QueuedWrite &write, RegisteredQuery *query)
 
 void SqlWorker::writePendingBatch()
 {
+    Q_ASSERT(OrvennaCore::runsOn(this));
     // After a commit that failed for a write of its own, the batch is written one by one.
     const std::size_t count =
         std::min(m_isolatedWrites > 0 ? std::size_t(1) : batchSize, m_pendingWrites.size());

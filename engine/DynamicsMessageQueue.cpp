@@ -4,10 +4,17 @@
 
 namespace EMS {
 
+namespace {
+
+// Long enough for the messages that follow a change of the processor type to gather behind it.
+constexpr int gatherWindowMs = 100;
+
+} // namespace
+
 void DynamicsMessageQueue::schedule()
 {
     m_scheduled = true;
-    QTimer::singleShot(100, this, &DynamicsMessageQueue::processConsoleMessages);
+    QTimer::singleShot(gatherWindowMs, this, &DynamicsMessageQueue::processConsoleMessages);
 }
 
 void DynamicsMessageQueue::enqueue(const ConsoleMessage &message, EngineRoute route)

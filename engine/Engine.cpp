@@ -9,6 +9,7 @@
 #include "io/common/IWrexaController.h"
 #include "model/IMeter.h"
 #include "model/IMeterStore.h"
+#include "model/ThreadAffinity.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -116,6 +117,7 @@ void Engine::dataLoadEnd()
 
 void Engine::onDataLoadStart(bool first_load)
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     if (!m_engineManager)
         return;
     m_engineManager->disableSending(first_load);
@@ -125,18 +127,21 @@ void Engine::onDataLoadStart(bool first_load)
 
 void Engine::onDataLoadEnd()
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     if (m_engineManager)
         m_engineManager->enableSending();
 }
 
 void Engine::processConsoleMessage(EMS::ConsoleMessage message)
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     if (m_engineManager)
         m_engineManager->processConsoleMessage(message);
 }
 
 void Engine::processMeterMessage(EMS::MeterMessageType message_type, float value)
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     if (m_engineManager)
         m_engineManager->processMeterMessage(message_type, value);
 }

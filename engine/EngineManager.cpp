@@ -33,6 +33,8 @@ namespace {
 constexpr std::array<quint16, 7> sampleRatePorts = {0, 1, 2, 20, 21, 32, 33};
 constexpr int CodeDateIntervalMs = 500;
 constexpr int SampleRateIntervalMs = 1000;
+// The engine's time after a cold boot before its I/O module is reset.
+constexpr unsigned long ColdBootPauseMs = 100;
 
 int bcd(quint8 byte)
 {
@@ -160,7 +162,7 @@ void EngineManager::boot()
         qCDebug(engineLog) << "EMS: Warm boot. Not initialising channels";
     } else {
         qCDebug(engineLog) << "EMS: Cold boot. Initialising all channels";
-        QThread::msleep(100);
+        QThread::msleep(ColdBootPauseMs);
         EngineMessage ioReset(0, 0, EngineMessage::IOmodule, 245, true);
         ioReset.setPayload(quint32(1));
         post(ioReset);

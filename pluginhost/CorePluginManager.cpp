@@ -4,6 +4,7 @@
 #include "PluginLibraries.h"
 
 #include "model/IConsoleSettings.h"
+#include "model/ThreadAffinity.h"
 #include "pluginhost/PluginsLog.h"
 
 #include <QDebug>
@@ -50,6 +51,7 @@ PluginManager::~PluginManager()
 
 void PluginManager::loadPlugins()
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     {
         std::lock_guard<std::mutex> lock(m_entriesMutex);
         if (!m_entries.empty())
@@ -158,12 +160,14 @@ void PluginManager::sendDataToPlugin(ushort plugin_id, const QByteArray &data)
 
 void PluginManager::startPlugins()
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     for (const auto &plugin : plugins())
         plugin->start();
 }
 
 void PluginManager::unloadPlugins()
 {
+    Q_ASSERT(OrvennaCore::runsOn(thread()));
     for (const auto &plugin : plugins())
         plugin->stop();
 }

@@ -15,6 +15,13 @@
 
 namespace Orvenna::UI {
 
+namespace {
+
+// How often the host looks whether the core host has loaded its plug-ins.
+constexpr int coreHostPollMs = 1000;
+
+} // namespace
+
 PluginManager::PluginManager(std::shared_ptr<Orvenna::Core::IConsoleSettings> consoleSettings,
                              Orvenna::Core::IPluginManager *coreHost, UiSharedViewState *viewState,
                              std::unique_ptr<ILayoutController> layoutController,
@@ -33,7 +40,7 @@ PluginManager::PluginManager(std::shared_ptr<Orvenna::Core::IConsoleSettings> co
                 });
     }
     connect(&m_loadTimer, &QTimer::timeout, this, &PluginManager::tryLoadPlugins);
-    m_loadTimer.start(1000);
+    m_loadTimer.start(coreHostPollMs);
 }
 
 PluginManager::~PluginManager()

@@ -14,6 +14,13 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace Orvenna::UI {
 
+namespace {
+
+// The configurations known at start are added once the constructor's caller has connected to the source.
+constexpr int existingConfigurationsDelayMs = 10;
+
+} // namespace
+
 BearerAddressSource::BearerAddressSource(QObject *parent)
     : IAddressSource(parent), m_manager(new QNetworkConfigurationManager(this))
 {
@@ -23,7 +30,8 @@ BearerAddressSource::BearerAddressSource(QObject *parent)
             &BearerAddressSource::networkConfigurationRemoved);
     connect(m_manager, &QNetworkConfigurationManager::configurationChanged, this,
             &BearerAddressSource::networkConfigurationChanged);
-    QTimer::singleShot(10, this, &BearerAddressSource::addExistingNetworkConfigurations);
+    QTimer::singleShot(existingConfigurationsDelayMs, this,
+                       &BearerAddressSource::addExistingNetworkConfigurations);
 }
 
 BearerAddressSource::~BearerAddressSource() = default;

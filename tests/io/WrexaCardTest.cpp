@@ -136,9 +136,12 @@ TEST_F(WrexaCardTest, TextFieldsAreReadWhileAnotherThreadWritesThem)
         done = true;
     });
     // The sanitizers see a read that races a write.
+    // Once the writer is done, both fields hold text: `done` is read before them.
+    bool finished = false;
     do {
-        EXPECT_FALSE(card.danteSpidVersion().isNull() && card.fpgaDate().isNull() && done);
-    } while (!done);
+        finished = done;
+        EXPECT_FALSE(finished && card.danteSpidVersion().isNull() && card.fpgaDate().isNull());
+    } while (!finished);
     writer.join();
     EXPECT_EQ(card.danteSpidVersion(), QStringLiteral("1999 spid version text"));
 }
