@@ -1,6 +1,6 @@
-#include "ConsoleApplication.h"
+#include "app/ConsoleApplication.h"
 
-#include "QmlRegistration.h"
+#include "app/QmlRegistration.h"
 #include "app/services/RealTimeClock.h"
 
 #include <QCommandLineOption>

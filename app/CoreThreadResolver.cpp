@@ -1,6 +1,6 @@
-#include "CoreThreadResolver.h"
+#include "app/CoreThreadResolver.h"
 
-#include "assembly/CrossfadeManager.h"
+#include "assembly/session/CrossfadeManager.h"
 
 #include <QThread>
 

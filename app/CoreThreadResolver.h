@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ThreadResolver.h"
+#include "app/ThreadResolver.h"
 
 #include <memory>
 #include <mutex>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DependencyResolverOptions.h"
+#include "app/DependencyResolverOptions.h"
 
-#include "database/SessionRepositories.h"
+#include "database/tables/SessionRepositories.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "DependencyResolverOptions.h"
+#include "app/DependencyResolverOptions.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

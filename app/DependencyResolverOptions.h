@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IDependencyResolverOptions.h"
+#include "app/IDependencyResolverOptions.h"
 
 #include <QStringList>
 

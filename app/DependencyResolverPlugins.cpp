@@ -1,22 +1,22 @@
 // The root's plug-in hosts: the core host on "PluginThread", the UI host and their shared view state.
 
-#include "DependencyResolver.h"
+#include "app/DependencyResolver.h"
 
-#include "DesktopLayoutSettings.h"
-#include "UiLayoutConsole.h"
+#include "app/DesktopLayoutSettings.h"
+#include "app/UiLayoutConsole.h"
 #include "app/services/ConsoleStatus.h"
-#include "assembly/ConsoleSettings.h"
-#include "database/SqlPluginDataRepository.h"
-#include "engine/Engine.h"
-#include "model/MeterStore.h"
+#include "assembly/console/ConsoleSettings.h"
+#include "database/tables/SqlPluginDataRepository.h"
+#include "engine/link/Engine.h"
+#include "model/meters/MeterStore.h"
 #include "pluginhost/CorePluginManager.h"
 #include "pluginhost/LayoutController.h"
 #include "pluginhost/PluginHostBuilder.h"
 #include "pluginhost/PluginListModel.h"
 #include "pluginhost/UiPluginManager.h"
 #include "pluginhost/UiSharedViewState.h"
-#include "recall/SnapshotManager.h"
-#include "ui/channels/SessionManager.h"
+#include "recall/snapshots/SnapshotManager.h"
+#include "ui/channels/session/SessionManager.h"
 
 #include <QThread>
 

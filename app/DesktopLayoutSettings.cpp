@@ -1,6 +1,6 @@
-#include "DesktopLayoutSettings.h"
+#include "app/DesktopLayoutSettings.h"
 
-#include "ui/io/DesktopSettings.h"
+#include "ui/io/settings/DesktopSettings.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DependencyResolver.h"
+#include "app/DependencyResolver.h"
 
 #include <QMetaObject>
 #include <QString>

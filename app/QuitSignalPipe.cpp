@@ -1,4 +1,4 @@
-#include "QuitSignalPipe.h"
+#include "app/QuitSignalPipe.h"
 
 #include "app/services/AppLog.h"
 

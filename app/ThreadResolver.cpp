@@ -1,4 +1,4 @@
-#include "ThreadResolver.h"
+#include "app/ThreadResolver.h"
 
 #include "model/ThreadAffinity.h"
 

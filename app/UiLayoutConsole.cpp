@@ -1,9 +1,9 @@
-#include "UiLayoutConsole.h"
+#include "app/UiLayoutConsole.h"
 
-#include "ui/channels/Channel.h"
-#include "ui/channels/ChannelBank.h"
-#include "ui/channels/Console.h"
-#include "ui/channels/ConsoleBanks.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/channels/console/ChannelBank.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/console/ConsoleBanks.h"
 
 namespace UserInterface {
 

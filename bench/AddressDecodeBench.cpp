@@ -1,7 +1,7 @@
 // Address decode: routing source addresses through the address dictionary, against splitting them
 // and looking each element up in one flat hash of the dictionary's words. Also the encoding of the
 // meter addresses the engine side registers at start-up.
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "engine/OscAddressDictionary.h"
 #include "engine/messages/ConsoleMessage.h"

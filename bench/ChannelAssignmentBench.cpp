@@ -1,22 +1,22 @@
 // The channel assignment after a load: 105 channels and 12 banks stored, assigned over the real
 // session tables against the same run over records kept in memory.
 
-#include "BenchSmoke.h"
-#include "OffscreenPlatformLeaks.h"
-#include "WorkerBenchSupport.h"
+#include "bench/BenchSmoke.h"
+#include "bench/OffscreenPlatformLeaks.h"
+#include "bench/WorkerBenchSupport.h"
 
 #include "tests/ui/ChannelLayerFixture.h"
 #include "tests/ui/InMemoryLayout.h"
 
-#include "channels/ChannelAssigner.h"
-#include "channels/Console.h"
-#include "channels/ConsoleBanks.h"
-#include "channels/UiChannelDataProvider.h"
-#include "io/DesktopSettings.h"
+#include "ui/channels/console/ChannelAssigner.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/console/ConsoleBanks.h"
+#include "ui/channels/console/UiChannelDataProvider.h"
+#include "ui/io/settings/DesktopSettings.h"
 
-#include "database/SessionRepositories.h"
-#include "database/SqlBankRepository.h"
-#include "database/SqlUiChannelRepository.h"
+#include "database/tables/SessionRepositories.h"
+#include "database/tables/SqlBankRepository.h"
+#include "database/tables/SqlUiChannelRepository.h"
 
 #include <QGuiApplication>
 

@@ -3,14 +3,14 @@
 // the shown ones, fed by the same meter wrappers. Times are GUI-thread CPU; "x_baseline" is the
 // ratio to the bare meters.
 
-#include "BenchCounters.h"
-#include "BenchSmoke.h"
-#include "ShownViewLeaks.h"
+#include "bench/BenchCounters.h"
+#include "bench/BenchSmoke.h"
+#include "bench/ShownViewLeaks.h"
 
-#include "ChannelViewScene.h"
+#include "bench/ChannelViewScene.h"
 
-#include "model/IMeter.h"
-#include "model/MeterStore.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/MeterStore.h"
 
 #include <QPointer>
 

@@ -4,19 +4,19 @@
 // recall of fader gain, mute, name and one EQ band gain into every channel, to the frame after the
 // EQ curves were redrawn. Times are GUI-thread CPU; "x_baseline" is the ratio to the plain scene.
 
-#include "BenchCounters.h"
-#include "BenchSmoke.h"
-#include "ShownViewLeaks.h"
+#include "bench/BenchCounters.h"
+#include "bench/BenchSmoke.h"
+#include "bench/ShownViewLeaks.h"
 
-#include "ChannelViewScene.h"
+#include "bench/ChannelViewScene.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
-#include "model/IBusChannel.h"
-#include "model/IEqualiser.h"
-#include "model/IEqualiserBand.h"
-#include "model/IInputChannel.h"
-#include "ui/channels/IEqGraphPoints.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
+#include "model/blocks/IEqualiser.h"
+#include "model/blocks/IEqualiserBand.h"
+#include "model/channels/IBusChannel.h"
+#include "model/channels/IInputChannel.h"
+#include "ui/channels/equalisers/IEqGraphPoints.h"
 
 #include <cstdlib>
 #include <vector>

@@ -3,10 +3,10 @@
 // The started program's console window with its channel view, and beside it a window of the same
 // size for a baseline scene, both offscreen in the software scene graph over one engine.
 
-#include "BenchSmoke.h"
-#include "StartedProgram.h"
+#include "bench/BenchSmoke.h"
+#include "bench/StartedProgram.h"
 
-#include "ui/io/DesktopSettings.h"
+#include "ui/io/settings/DesktopSettings.h"
 
 #include <QQmlComponent>
 #include <QQmlError>

@@ -4,12 +4,12 @@
 
 #include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/IConsole.h"
+#include "assembly/console/IConsole.h"
 
 #include <QCoreApplication>
 #include <QObject>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,19 +2,19 @@
 // recalling a snapshot, creating one and opening a session of many, each beside the same work done
 // without the program around it.
 
-#include "assembly/SessionLoadContext.h"
-#include "recall/IConsoleDataLoader.h"
-#include "recall/RecallMakers.h"
+#include "assembly/session/SessionLoadContext.h"
+#include "recall/loaders/IConsoleDataLoader.h"
+#include "recall/mapping/RecallMakers.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/ConsoleAssembly.h"
 
-#include "model/IBusChannel.h"
-#include "model/IChannel.h"
-#include "model/IControlGroupChannel.h"
-#include "model/IEqualiser.h"
-#include "model/IEqualiserBand.h"
-#include "model/IInput.h"
-#include "model/IInputChannel.h"
+#include "model/blocks/IEqualiser.h"
+#include "model/blocks/IEqualiserBand.h"
+#include "model/blocks/IInput.h"
+#include "model/channels/IBusChannel.h"
+#include "model/channels/IChannel.h"
+#include "model/channels/IControlGroupChannel.h"
+#include "model/channels/IInputChannel.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -23,8 +23,8 @@
 
 #include <sqlite3.h>
 
-#include "BenchCounters.h"
-#include "BenchSmoke.h"
+#include "bench/BenchCounters.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

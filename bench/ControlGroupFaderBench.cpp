@@ -4,11 +4,11 @@
 #include "tests/model/TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
-#include "model/ControlGroupChannel.h"
+#include "model/channels/ControlGroupChannel.h"
 
 #include <QObject>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Whole-database copy of a 30 MB session: loadFrom into a live database holding another
 // session and saveTo over an existing file, against a bare backup between files of the same kinds.
 
-#include "SqliteBenchSupport.h"
+#include "bench/SqliteBenchSupport.h"
 
-#include "database/SqLiteConnection.h"
+#include "database/sqlite/SqLiteConnection.h"
 
 #include <QTemporaryDir>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,13 +1,13 @@
 // The database thread's write path: 100,000 UPDATEs of a socket row's 14 value and twin columns
 // by id, run as reset, applyTo, execute in transactions of 500, against raw positional binds.
 
-#include "database/SqLiteBindings.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteStatement.h"
+#include "database/sqlite/SqLiteBindings.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteStatement.h"
 
 #include <QTemporaryDir>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -2,17 +2,17 @@
 // adapter on "EngineThread", sending enabled, against the same messages into an empty slot there; and
 // the same burst through the adapter's message batch, as the program wires it.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "tests/engine/ConsoleMessageSource.h"
 #include "tests/engine/EngineTestDoubles.h"
 
-#include "engine/Engine.h"
 #include "engine/EngineManager.h"
-#include "engine/EngineMessenger.h"
+#include "engine/link/Engine.h"
+#include "engine/link/EngineMessenger.h"
 #include "engine/messages/EngineMessageMetaTypes.h"
-#include "model/MeterStore.h"
 #include "model/NullLogger.h"
+#include "model/meters/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,9 +1,9 @@
 // Post and drain: replaceable frames over a few thousand headers plus effect-control frames are posted
 // to the engine messenger, which then writes everything into a link that discards it.
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
-#include "engine/EngineConnection.h"
-#include "engine/EngineMessenger.h"
+#include "engine/link/EngineConnection.h"
+#include "engine/link/EngineMessenger.h"
 #include "engine/messages/EngineMessage.h"
 #include "model/NullLogger.h"
 

@@ -1,14 +1,14 @@
 // EQ graph models under a burst of band edits: every band of every model changed ten times within
 // one 5 ms window, against each band changed once. Both wait until every model has redrawn.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "tests/ui/BlockTestSupport.h"
 
-#include "channels/EqGraphModel.h"
-#include "channels/Equaliser.h"
-#include "channels/EqualiserBand.h"
-#include "channels/EqualiserBands.h"
+#include "ui/channels/equalisers/EqGraphModel.h"
+#include "ui/channels/equalisers/Equaliser.h"
+#include "ui/channels/equalisers/EqualiserBand.h"
+#include "ui/channels/equalisers/EqualiserBands.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

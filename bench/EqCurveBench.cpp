@@ -1,11 +1,11 @@
 // Node update of the equaliser curve item (512 points changing every frame, analyser on) against
 // one line-strip node of the same points.
 
-#include "BenchSmoke.h"
-#include "OffscreenPlatformLeaks.h"
+#include "bench/BenchSmoke.h"
+#include "bench/OffscreenPlatformLeaks.h"
 
-#include "ParametricEqItem.h"
-#include "ui/channels/IEqGraphPoints.h"
+#include "app/services/painted/ParametricEqItem.h"
+#include "ui/channels/equalisers/IEqGraphPoints.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

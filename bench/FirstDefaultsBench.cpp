@@ -1,24 +1,24 @@
 // The first session defaults over the blocks of 60 strips, against as many freshly built
 // plain QObjects emitting as many signals.
 #include "model/ConsoleState.h"
-#include "model/DynamicsProcessor.h"
-#include "model/Equaliser.h"
-#include "model/EqualiserBand.h"
-#include "model/Input.h"
-#include "model/Insert.h"
-#include "model/KeyedDynamics.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
-#include "model/MultiBandDynamics.h"
-#include "model/Output.h"
-#include "model/Panner.h"
-#include "model/Passband.h"
-#include "model/Valvix.h"
+#include "model/blocks/DynamicsProcessor.h"
+#include "model/blocks/Equaliser.h"
+#include "model/blocks/EqualiserBand.h"
+#include "model/blocks/Input.h"
+#include "model/blocks/Insert.h"
+#include "model/blocks/KeyedDynamics.h"
+#include "model/blocks/MultiBandDynamics.h"
+#include "model/blocks/Output.h"
+#include "model/blocks/Panner.h"
+#include "model/blocks/Passband.h"
+#include "model/blocks/Valvix.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

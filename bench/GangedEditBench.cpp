@@ -4,13 +4,13 @@
 #include "tests/assembly/GangTestMembers.h"
 #include "tests/assembly/InMemoryGangRepository.h"
 
-#include "assembly/GangControllerFactory.h"
-#include "assembly/GangManager.h"
+#include "assembly/gangs/GangControllerFactory.h"
+#include "assembly/gangs/GangManager.h"
 #include "model/ConsoleState.h"
 
 #include <QObject>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,19 +2,19 @@
 // and band lists over them and a counter on every band list's dataChanged, against the same core
 // calls into a console that no wrapper watches.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "tests/ui/BlockTestSupport.h"
 
-#include "channels/GraphicEqBandModel.h"
-#include "channels/GraphicEqItem.h"
-#include "channels/GraphicEqItemFactory.h"
-#include "channels/GraphicEqModel.h"
-#include "channels/GraphicEqModelFactory.h"
+#include "ui/channels/equalisers/GraphicEqBandModel.h"
+#include "ui/channels/equalisers/GraphicEqItem.h"
+#include "ui/channels/equalisers/GraphicEqItemFactory.h"
+#include "ui/channels/equalisers/GraphicEqModel.h"
+#include "ui/channels/equalisers/GraphicEqModelFactory.h"
 
-#include "model/IGraphicEqualiser.h"
-#include "model/IGraphicEqualiserBand.h"
-#include "model/IGraphicEqualiserModel.h"
+#include "model/blocks/IGraphicEqualiser.h"
+#include "model/blocks/IGraphicEqualiserBand.h"
+#include "model/blocks/IGraphicEqualiserModel.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 // Control-group member lists read by the version-85 step: the linear scanner against
 // std::sregex_iterator over the same text, and the scanner's cost per byte at 64 KB and 1 MB.
 
-#include "database/migrations/Migration85.h"
+#include "database/migrations/steps/Migration85.h"
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // 200 painted meters changing every frame against 200 QML rectangles with bound heights, both
 // rendered offscreen with the software scene graph; and 200 idle meters, which ask for no frame.
 
-#include "BenchSmoke.h"
-#include "OffscreenPlatformLeaks.h"
+#include "bench/BenchSmoke.h"
+#include "bench/OffscreenPlatformLeaks.h"
 
-#include "MeterTextureProvider.h"
-#include "QuickMeter.h"
-#include "ui/channels/IMeter.h"
+#include "app/services/painted/MeterTextureProvider.h"
+#include "app/services/painted/QuickMeter.h"
+#include "ui/channels/meters/IMeter.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -3,11 +3,11 @@
 
 #include "pluginhost/MeterController.h"
 
-#include "model/IMeter.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // One meter tick: every desktop meter of a console gets a new level.
-#include "model/IMeter.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QHash>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

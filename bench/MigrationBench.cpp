@@ -1,16 +1,16 @@
 // A new session file taken from version 0 to the newest version, and a version-62 session of
 // 100 snapshots taken to the newest version, each against VACUUM INTO of a file of that size.
 
-#include "database/DatabaseMigrator.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteMigrationDatabase.h"
-#include "database/SqLiteStatement.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteStatement.h"
 #include "tests/database/SessionFileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

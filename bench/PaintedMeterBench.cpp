@@ -1,8 +1,8 @@
 // 200 meters of the components plug-in changing every frame, rendered offscreen, beside 200 rectangles
 // whose heights follow the same values.
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
-#include "QuickMeter.h"
+#include "components/QuickMeter.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

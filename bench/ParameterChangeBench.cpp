@@ -1,11 +1,11 @@
 // Cost of one parameter change through the model against plain Qt signals.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "tests/model/TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
-#include "model/Input.h"
+#include "model/blocks/Input.h"
 
 #include <QObject>
 

@@ -4,15 +4,15 @@
 
 #include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
-#include "model/IInputChannel.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
+#include "model/channels/IInputChannel.h"
 #include "pluginhost/CommunicationBridge.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,21 +4,21 @@
 
 #include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
-#include "assembly/Preset.h"
-#include "database/SqlSocketInfo.h"
-#include "model/IAudioReceiver.h"
-#include "model/IInputChannel.h"
-#include "model/IPresetRepository.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/presets/Preset.h"
+#include "assembly/session/ISession.h"
+#include "database/tables/SqlSocketInfo.h"
+#include "model/channels/IAudioReceiver.h"
+#include "model/channels/IInputChannel.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
+#include "model/repositories/IPresetRepository.h"
 #include "pluginhost/serializers/InputChannelSerializer.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

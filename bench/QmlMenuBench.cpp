@@ -1,10 +1,10 @@
 // The main menu: in the console window of the started program, a click on the top bar's menu button
 // until the first frame that shows "Main Menu" active; beside MainMenu created visible in that
 // window, until its first frame.
-#include "BenchSmoke.h"
-#include "ShownViewLeaks.h"
+#include "bench/BenchSmoke.h"
+#include "bench/ShownViewLeaks.h"
 
-#include "StartedProgram.h"
+#include "bench/StartedProgram.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

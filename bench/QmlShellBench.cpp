@@ -2,10 +2,10 @@
 // engine to its first drawn frame, beside a window of the same imports with a menu bar and one
 // rectangle; 1,000 openings and closings of the text input dialog through the view stack, beside
 // creating and destroying the same dialog directly.
-#include "BenchSmoke.h"
-#include "ShownViewLeaks.h"
+#include "bench/BenchSmoke.h"
+#include "bench/ShownViewLeaks.h"
 
-#include "StartedProgram.h"
+#include "bench/StartedProgram.h"
 
 #include <QElapsedTimer>
 #include <QFile>

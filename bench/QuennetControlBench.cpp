@@ -1,7 +1,7 @@
 // A MADI card's per-socket traffic: build a QuennetControl message, take its bytes and parse them
 // back, against a plain 16-bit word sum over the same bytes.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "cardslot/IWrexaLogger.h"
 #include "cardslot/WrexaSlotLogger.h"

@@ -5,7 +5,7 @@
 //   values set through the setters of 60 unbound channels;
 // - FadeTick: one step of 60 running fades, against 60 recalled gain sets on the same channels.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "tests/assembly/InMemoryGangRepository.h"
 #include "tests/recall/InMemoryRepository.h"
@@ -13,23 +13,23 @@
 #include "tests/support/ChannelAssembly.h"
 #include "tests/support/CountedAllocations.h"
 
-#include "assembly/GangManager.h"
-#include "assembly/ScopeManager.h"
-#include "model/Automixer.h"
+#include "assembly/gangs/GangManager.h"
+#include "assembly/scopes/ScopeManager.h"
 #include "model/ConsoleState.h"
-#include "model/IChannelBusSend.h"
-#include "model/IEqualiser.h"
-#include "model/IInput.h"
-#include "model/IInsert.h"
-#include "model/IKeyedDynamics.h"
-#include "model/IMultiBandDynamics.h"
-#include "model/IOutput.h"
-#include "model/IPanner.h"
-#include "model/IValvix.h"
-#include "recall/InputChannelDataLoader.h"
+#include "model/blocks/Automixer.h"
+#include "model/blocks/IChannelBusSend.h"
+#include "model/blocks/IEqualiser.h"
+#include "model/blocks/IInput.h"
+#include "model/blocks/IInsert.h"
+#include "model/blocks/IKeyedDynamics.h"
+#include "model/blocks/IMultiBandDynamics.h"
+#include "model/blocks/IOutput.h"
+#include "model/blocks/IPanner.h"
+#include "model/blocks/IValvix.h"
+#include "recall/loaders/InputChannelDataLoader.h"
 
-#include "BenchCounters.h"
-#include "BenchSmoke.h"
+#include "bench/BenchCounters.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

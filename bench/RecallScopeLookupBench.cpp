@@ -3,14 +3,14 @@
 // that hands out the same weak reference to a shared record.
 
 #include "database/IdentityProvider.h"
-#include "database/SqlChannelScopeRepository.h"
-#include "database/SqlWorker.h"
+#include "database/tables/SqlChannelScopeRepository.h"
+#include "database/worker/SqlWorker.h"
 
-#include "model/IChannelLoadScopeData.h"
+#include "model/records/IChannelLoadScopeData.h"
 
 #include <QTemporaryDir>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

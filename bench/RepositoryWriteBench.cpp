@@ -3,10 +3,10 @@
 // until the database thread has written everything, against raw prepared statements run
 // on the same connection in transactions of 500.
 
-#include "WorkerBenchSupport.h"
+#include "bench/WorkerBenchSupport.h"
 
-#include "database/repositories/SqlDynamicsProcessorDataRepository.h"
-#include "model/DynamicsProcessor.h"
+#include "database/repositories/instances/SqlDynamicsProcessorDataRepository.h"
+#include "model/blocks/DynamicsProcessor.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

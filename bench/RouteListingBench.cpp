@@ -1,19 +1,19 @@
 // Ripple-routing and then unrouting 64 receivers among 1,000 registered ones, with 50 route listing
 // models watching the store, against the same routing with no listing model.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "tests/support/RealSockets.h"
 
-#include "channels/MeterFactory.h"
-#include "io/routing/Route.h"
-#include "io/routing/RouteListModel.h"
-#include "io/routing/RouteModel.h"
-#include "io/routing/RoutingManager.h"
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
-#include "io/sockets/SocketFactory.h"
-#include "io/sockets/SocketStore.h"
+#include "ui/channels/meters/MeterFactory.h"
+#include "ui/io/routing/Route.h"
+#include "ui/io/routing/RouteListModel.h"
+#include "ui/io/routing/RouteModel.h"
+#include "ui/io/routing/RoutingManager.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
+#include "ui/io/sockets/SocketFactory.h"
+#include "ui/io/sockets/SocketStore.h"
 
 #include <QCoreApplication>
 

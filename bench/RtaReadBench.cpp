@@ -1,12 +1,12 @@
 // The real-time analyser behind the equaliser curves: every band of both spectrum analysers read once
 // per frame, through the combined RTA model and, as the baseline, from the core band meters directly.
-#include "channels/Meter.h"
-#include "channels/SpectrumAnalyzer.h"
-#include "io/RtaSpectrumAnalyserModel.h"
+#include "ui/channels/meters/Meter.h"
+#include "ui/channels/meters/SpectrumAnalyzer.h"
+#include "ui/io/RtaSpectrumAnalyserModel.h"
 
-#include "model/Meter.h"
+#include "model/meters/Meter.h"
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

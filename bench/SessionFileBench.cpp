@@ -2,8 +2,8 @@
 // migration check, options and observers included), against a bare one-step online backup
 // between files of the same kinds.
 
-#include "SqliteBenchSupport.h"
-#include "WorkerBenchSupport.h"
+#include "bench/SqliteBenchSupport.h"
+#include "bench/WorkerBenchSupport.h"
 
 #include <QFile>
 #include <QUrl>

@@ -2,17 +2,17 @@
 // against the job's wall time. Baseline: the same held job waited for by a plain blocking get, which
 // costs no processor time. The manager serves events between short waits; it must not spin.
 
-#include "BenchCounters.h"
-#include "BenchSmoke.h"
+#include "bench/BenchCounters.h"
+#include "bench/BenchSmoke.h"
 
-#include "ConsoleAssembly.h"
+#include "tests/support/ConsoleAssembly.h"
 
-#include "channels/IChannelAssigner.h"
-#include "channels/SessionManager.h"
+#include "ui/channels/console/IChannelAssigner.h"
+#include "ui/channels/session/SessionManager.h"
 
-#include "assembly/IConsole.h"
+#include "assembly/console/IConsole.h"
 #include "database/ISessionFileManager.h"
-#include "recall/IConsoleDataLoader.h"
+#include "recall/loaders/IConsoleDataLoader.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 // Renumbering 1,000 snapshots: room made at number 1 for a new snapshot, which is then removed again.
 #include "tests/recall/RecallTestRecords.h"
 
-#include "recall/SnapshotContext.h"
-#include "recall/SnapshotDataList.h"
+#include "recall/snapshots/SnapshotContext.h"
+#include "recall/snapshots/SnapshotDataList.h"
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Route lookup and gain relay of the I/O model's sockets, each beside its baseline.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
-#include "io/LocalAudioSocketController.h"
-#include "io/ReceiverSocket.h"
-#include "io/SenderSocket.h"
-#include "io/SocketRegistry.h"
+#include "io/sockets/LocalAudioSocketController.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/SenderSocket.h"
+#include "io/sockets/SocketRegistry.h"
 #include "model/ConsoleState.h"
-#include "model/ISocketInfo.h"
+#include "model/io/ISocketInfo.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -3,17 +3,17 @@
 #include "BenchSmoke.h"
 
 #include "Clock.h"
-#include "ComponentFactory.h"
-#include "ConnectionFactory.h"
-#include "FaderBinding.h"
-#include "RootSerialMessageHandler.h"
-#include "SectionFactory.h"
-#include "SerialConnectionFactory.h"
-#include "SerialMessageParser.h"
-#include "SerialMessageQueue.h"
 #include "Settings.h"
-#include "SoftwareControls.h"
-#include "SurfaceConnection.h"
+#include "elements/ComponentFactory.h"
+#include "elements/FaderBinding.h"
+#include "elements/SoftwareControls.h"
+#include "sections/SectionFactory.h"
+#include "serial/ConnectionFactory.h"
+#include "serial/RootSerialMessageHandler.h"
+#include "serial/SerialConnectionFactory.h"
+#include "serial/SerialMessageParser.h"
+#include "serial/SerialMessageQueue.h"
+#include "serial/SurfaceConnection.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 // program, 11 fader bindings (section 0's strips and the master fader) get new values each round until
 // the window has drawn them; GUI-thread CPU per round, beside the same bindings driving bare fader
 // controls without drawn items.
-#include "BenchSmoke.h"
-#include "ShownViewLeaks.h"
+#include "bench/BenchSmoke.h"
+#include "bench/ShownViewLeaks.h"
 
-#include "StartedProgram.h"
+#include "bench/StartedProgram.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>

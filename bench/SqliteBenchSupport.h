@@ -3,7 +3,7 @@
 // What the whole-file copy benchmarks share: random plug-in-like data to copy and the bare
 // SQLite backup they are measured against.
 
-#include "database/SqLiteConnection.h"
+#include "database/sqlite/SqLiteConnection.h"
 
 #include <sqlite3.h>
 

@@ -3,8 +3,8 @@
 #include "BenchSmoke.h"
 
 #include "Clock.h"
-#include "SerialMessageParser.h"
-#include "SerialMessageQueue.h"
+#include "serial/SerialMessageParser.h"
+#include "serial/SerialMessageQueue.h"
 
 #include <list>
 #include <random>

@@ -2,24 +2,24 @@
 // whole console wrapped as the user interface wraps it and a counting slot on every wrapper
 // signal, against the same writes into a console that no wrapper watches.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "tests/ui/ChannelLayerFixture.h"
 
-#include "model/IChannelBusSend.h"
-#include "model/IChannelBusSends.h"
-#include "model/IDynamicsProcessor.h"
-#include "model/IEqualiser.h"
-#include "model/IEqualiserBand.h"
-#include "model/IInput.h"
-#include "model/IInsert.h"
-#include "model/IKeyedDynamics.h"
-#include "model/IMeter.h"
-#include "model/IMultiBandDynamics.h"
-#include "model/IOutput.h"
-#include "model/IPanner.h"
-#include "model/IValvix.h"
-#include "model/MeterStore.h"
+#include "model/blocks/IChannelBusSend.h"
+#include "model/blocks/IChannelBusSends.h"
+#include "model/blocks/IDynamicsProcessor.h"
+#include "model/blocks/IEqualiser.h"
+#include "model/blocks/IEqualiserBand.h"
+#include "model/blocks/IInput.h"
+#include "model/blocks/IInsert.h"
+#include "model/blocks/IKeyedDynamics.h"
+#include "model/blocks/IMultiBandDynamics.h"
+#include "model/blocks/IOutput.h"
+#include "model/blocks/IPanner.h"
+#include "model/blocks/IValvix.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>

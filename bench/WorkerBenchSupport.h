@@ -2,19 +2,19 @@
 
 // A started database worker on a session folder of its own, for the benchmarks of the worker.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
-#include "database/IDatabaseObserver.h"
-#include "database/IQueryRepository.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqlWorker.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/worker/IDatabaseObserver.h"
+#include "database/worker/IQueryRepository.h"
+#include "database/worker/SqlWorker.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include <benchmark/benchmark.h>
 

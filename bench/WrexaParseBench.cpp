@@ -2,7 +2,7 @@
 // 2048-byte chunks, against a loop that walks and sums the same frames. The 4 MB cases show that the
 // parser's cost grows with the bytes only.
 
-#include "BenchSmoke.h"
+#include "bench/BenchSmoke.h"
 
 #include "cardslot/IWrexaMessageHandler.h"
 #include "cardslot/WrexaFrameParser.h"

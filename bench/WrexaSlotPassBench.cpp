@@ -2,9 +2,9 @@
 // and an emulated KLANG card, against parseWrexaFrames alone over the bytes the same run sent both
 // ways, chunk for chunk.
 
-#include "BenchSmoke.h"
-#include "RecordingSlotListener.h"
-#include "WrexaTestDoubles.h"
+#include "bench/BenchSmoke.h"
+#include "tests/cardslot/RecordingSlotListener.h"
+#include "tests/cardslot/WrexaTestDoubles.h"
 
 #include "cardslot/IWrexaMessageHandler.h"
 #include "cardslot/WrexaFrameParser.h"

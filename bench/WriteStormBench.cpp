@@ -3,10 +3,10 @@
 // last one is committed, against raw positional UPDATEs of the same final rows in batches of 500.
 // Counters: the UPDATE statements executed per run and the time the merge took.
 
-#include "WorkerBenchSupport.h"
+#include "bench/WorkerBenchSupport.h"
 
-#include "database/SqLiteBindings.h"
-#include "database/SqLiteRow.h"
+#include "database/sqlite/SqLiteBindings.h"
+#include "database/sqlite/SqLiteRow.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "DefaultWrexaLogger.h"
+#include "cardslot/DefaultWrexaLogger.h"
 
 #include <iostream>
 

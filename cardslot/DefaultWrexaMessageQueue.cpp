@@ -1,7 +1,7 @@
-#include "DefaultWrexaMessageQueue.h"
+#include "cardslot/DefaultWrexaMessageQueue.h"
 
-#include "IWrexaConnection.h"
-#include "WrexaSlotLogger.h"
+#include "cardslot/IWrexaConnection.h"
+#include "cardslot/WrexaSlotLogger.h"
 
 #include <string>
 #include <vector>

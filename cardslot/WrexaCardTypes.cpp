@@ -1,4 +1,4 @@
-#include "WrexaCardTypes.h"
+#include "cardslot/WrexaCardTypes.h"
 
 namespace Tervane::Wrexa {
 

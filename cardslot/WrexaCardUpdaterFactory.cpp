@@ -1,7 +1,7 @@
-#include "WrexaCardUpdaterFactory.h"
+#include "cardslot/WrexaCardUpdaterFactory.h"
 
-#include "updaters/WrexaCardFpgaUpdater.h"
-#include "updaters/WrexaCardTivaUpdater.h"
+#include "cardslot/updaters/WrexaCardFpgaUpdater.h"
+#include "cardslot/updaters/WrexaCardTivaUpdater.h"
 
 namespace Tervane::Wrexa {
 

@@ -1,4 +1,4 @@
-#include "WrexaClock.h"
+#include "cardslot/WrexaClock.h"
 
 #include <chrono>
 

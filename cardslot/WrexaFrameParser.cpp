@@ -1,7 +1,7 @@
-#include "WrexaFrameParser.h"
+#include "cardslot/WrexaFrameParser.h"
 
-#include "IWrexaMessageHandler.h"
-#include "WrexaMessage.h"
+#include "cardslot/IWrexaMessageHandler.h"
+#include "cardslot/WrexaMessage.h"
 
 namespace Tervane::Wrexa {
 

@@ -1,12 +1,12 @@
-#include "WrexaInterface.h"
+#include "cardslot/WrexaInterface.h"
 
-#include "DefaultWrexaLogger.h"
-#include "DefaultWrexaMessageQueue.h"
-#include "IWrexaConnection.h"
-#include "WrexaCardFactory.h"
-#include "WrexaCardUpdaterFactory.h"
-#include "WrexaSlot.h"
-#include "WrexaSlotLogger.h"
+#include "cardslot/DefaultWrexaLogger.h"
+#include "cardslot/DefaultWrexaMessageQueue.h"
+#include "cardslot/IWrexaConnection.h"
+#include "cardslot/WrexaCardFactory.h"
+#include "cardslot/WrexaCardUpdaterFactory.h"
+#include "cardslot/WrexaSlot.h"
+#include "cardslot/WrexaSlotLogger.h"
 
 namespace Tervane::Wrexa {
 

@@ -1,6 +1,6 @@
-#include "WrexaLogLine.h"
+#include "cardslot/WrexaLogLine.h"
 
-#include "IWrexaLogger.h"
+#include "cardslot/IWrexaLogger.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "WrexaMessage.h"
+#include "cardslot/WrexaMessage.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "WrexaSlotLogger.h"
+#include "cardslot/WrexaSlotLogger.h"
 
-#include "IWrexaLogger.h"
+#include "cardslot/IWrexaLogger.h"
 
 namespace Tervane::Wrexa {
 

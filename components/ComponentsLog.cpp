@@ -1,3 +1,3 @@
-#include "ComponentsLog.h"
+#include "components/ComponentsLog.h"
 
 Q_LOGGING_CATEGORY(componentsLog, "pelmora.components")

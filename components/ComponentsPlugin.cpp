@@ -1,9 +1,9 @@
-#include "ComponentsPlugin.h"
+#include "components/ComponentsPlugin.h"
 
-#include "EnumHolders.h"
-#include "QuickGainIndicator.h"
-#include "QuickMeter.h"
-#include "QuickUnitLabel.h"
+#include "components/EnumHolders.h"
+#include "components/QuickGainIndicator.h"
+#include "components/QuickMeter.h"
+#include "components/QuickUnitLabel.h"
 
 #include <QtQml>
 

@@ -1,4 +1,4 @@
-#include "MeterTextureProvider.h"
+#include "components/MeterTextureProvider.h"
 
 #include <QGuiApplication>
 #include <QImage>

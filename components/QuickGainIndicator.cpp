@@ -1,6 +1,6 @@
-#include "QuickGainIndicator.h"
+#include "components/QuickGainIndicator.h"
 
-#include "model/FaderTable.h"
+#include "model/meters/FaderTable.h"
 
 namespace Tervane {
 

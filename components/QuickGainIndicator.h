@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GainIndicatorItem.h"
+#include "components/GainIndicatorItem.h"
 
 namespace Tervane {
 

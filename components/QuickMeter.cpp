@@ -1,7 +1,7 @@
-#include "QuickMeter.h"
+#include "components/QuickMeter.h"
 
-#include "ComponentsLog.h"
-#include "MeterTextureProvider.h"
+#include "components/ComponentsLog.h"
+#include "components/MeterTextureProvider.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHolders.h"
+#include "components/EnumHolders.h"
 
 #include <QColor>
 #include <QQuickItem>

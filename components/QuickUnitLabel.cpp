@@ -1,4 +1,4 @@
-#include "QuickUnitLabel.h"
+#include "components/QuickUnitLabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,3 +1,3 @@
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
 Q_LOGGING_CATEGORY(databaseLog, "pelmora.database")

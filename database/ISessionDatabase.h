@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QueryType.h"
-#include "SqLiteBindings.h"
+#include "database/sqlite/SqLiteBindings.h"
+#include "database/worker/QueryType.h"
 
 #include <functional>
 #include <future>

@@ -1,8 +1,8 @@
-#include "IdentityProvider.h"
+#include "database/IdentityProvider.h"
 
-#include "ISessionDatabase.h"
-#include "SqLiteRow.h"
 #include "database/DatabaseLog.h"
+#include "database/ISessionDatabase.h"
+#include "database/sqlite/SqLiteRow.h"
 
 #include <QDebug>
 #include <QtGlobal>

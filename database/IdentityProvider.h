@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IIdentityProvider.h"
+#include "database/IIdentityProvider.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "OwnedLockFile.h"
+#include "database/OwnedLockFile.h"
 
 #include "database/DatabaseLog.h"
 

@@ -1,4 +1,4 @@
-#include "SaveLeftovers.h"
+#include "database/SaveLeftovers.h"
 
 #include <QDir>
 #include <QFile>

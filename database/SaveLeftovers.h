@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OwnedLockFile.h"
+#include "database/OwnedLockFile.h"
 
 #include <QString>
 #include <QStringList>

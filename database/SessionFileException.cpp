@@ -1,4 +1,4 @@
-#include "SessionFileException.h"
+#include "database/SessionFileException.h"
 
 #include <utility>
 

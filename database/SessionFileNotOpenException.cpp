@@ -1,4 +1,4 @@
-#include "SessionFileNotOpenException.h"
+#include "database/SessionFileNotOpenException.h"
 
 #include <utility>
 

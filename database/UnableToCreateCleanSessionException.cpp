@@ -1,4 +1,4 @@
-#include "UnableToCreateCleanSessionException.h"
+#include "database/UnableToCreateCleanSessionException.h"
 
 #include <utility>
 

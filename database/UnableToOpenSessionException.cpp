@@ -1,4 +1,4 @@
-#include "UnableToOpenSessionException.h"
+#include "database/UnableToOpenSessionException.h"
 
 #include <utility>
 

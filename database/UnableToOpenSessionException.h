@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionFileException.h"
+#include "database/SessionFileException.h"
 
 namespace Orvenna {
 namespace Database {

@@ -1,4 +1,4 @@
-#include "CoreEngineTypeConvertor.h"
+#include "engine/CoreEngineTypeConvertor.h"
 
 #include <array>
 

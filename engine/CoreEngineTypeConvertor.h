@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ICoreEngineTypeConvertor.h"
+#include "engine/ICoreEngineTypeConvertor.h"
 
 #include <QObject>
 

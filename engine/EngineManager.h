@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EngineRoute.h"
-#include "IEngineManager.h"
+#include "engine/IEngineManager.h"
+#include "engine/link/EngineRoute.h"
 
 #include <QHash>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "MeterList.h"
+#include "engine/MeterList.h"
 
-#include "IEngineMessageSender.h"
-#include "OscAddressDictionary.h"
+#include "engine/OscAddressDictionary.h"
+#include "engine/link/IEngineMessageSender.h"
 
 #include "engine/messages/EngineMessage.h"
 

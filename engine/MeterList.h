@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IMeterList.h"
+#include "engine/IMeterList.h"
 
 #include <QHash>
 #include <QTimer>

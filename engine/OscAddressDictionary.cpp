@@ -1,4 +1,4 @@
-#include "OscAddressDictionary.h"
+#include "engine/OscAddressDictionary.h"
 
 #include "engine/messages/EngineLog.h"
 

@@ -1,3 +1,3 @@
-#include "CardSlotLog.h"
+#include "io/CardSlotLog.h"
 
 Q_LOGGING_CATEGORY(cardSlotLog, "pelmora.cardslot")

@@ -1,10 +1,10 @@
-#include "GpioController.h"
+#include "io/GpioController.h"
 
-#include "assembly/ISession.h"
+#include "assembly/session/ISession.h"
 #include "model/ISnapshotContext.h"
-#include "model/ISnapshotData.h"
-#include "model/ISnapshotDataList.h"
-#include "recall/ISnapshotManager.h"
+#include "model/records/ISnapshotData.h"
+#include "model/records/ISnapshotDataList.h"
+#include "recall/snapshots/ISnapshotManager.h"
 
 namespace Orvenna::Core {
 

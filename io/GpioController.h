@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/IGpioController.h"
+#include "model/io/IGpioController.h"
 
 namespace OrvennaCore {
 class ISession;

@@ -1,3 +1,3 @@
-#include "IoLog.h"
+#include "io/IoLog.h"
 
 Q_LOGGING_CATEGORY(ioLog, "pelmora.io")

@@ -1,6 +1,6 @@
-#include "SampleRateObserver.h"
+#include "io/SampleRateObserver.h"
 
-#include "assembly/NotificationCenter.h"
+#include "assembly/console/NotificationCenter.h"
 
 namespace Orvenna::Core {
 

@@ -1,4 +1,4 @@
-#include "CommonHelpers.h"
+#include "model/CommonHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "ConsoleLimitMonitor.h"
+#include "model/ConsoleLimitMonitor.h"
 
-#include "IConsoleSettings.h"
-#include "IEffect.h"
-#include "IEqualiserBand.h"
-#include "IMultiBandDynamics.h"
-#include "IValvix.h"
+#include "model/IConsoleSettings.h"
+#include "model/blocks/IEqualiserBand.h"
+#include "model/blocks/IMultiBandDynamics.h"
+#include "model/blocks/IValvix.h"
+#include "model/effects/IEffect.h"
 
 #include <algorithm>
 #include <set>

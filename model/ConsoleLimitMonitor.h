@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IConsoleLimits.h"
+#include "model/IConsoleLimits.h"
 
 #include <atomic>
 #include <memory>

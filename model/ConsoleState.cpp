@@ -1,6 +1,6 @@
-#include "ConsoleState.h"
+#include "model/ConsoleState.h"
 
-#include "IConsoleLimits.h"
+#include "model/IConsoleLimits.h"
 
 namespace OrvennaCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IConsoleState.h"
+#include "model/IConsoleState.h"
 
 #include <atomic>
 

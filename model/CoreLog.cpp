@@ -1,3 +1,3 @@
-#include "CoreLog.h"
+#include "model/CoreLog.h"
 
 Q_LOGGING_CATEGORY(coreLog, "pelmora.core")

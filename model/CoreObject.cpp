@@ -1,6 +1,6 @@
-#include "CoreObject.h"
+#include "model/CoreObject.h"
 
-#include "IConsoleState.h"
+#include "model/IConsoleState.h"
 
 namespace OrvennaCore {
 

@@ -1,6 +1,6 @@
-#include "GlobalTapTempoControl.h"
+#include "model/GlobalTapTempoControl.h"
 
-#include "ISessionTapTempo.h"
+#include "model/ISessionTapTempo.h"
 
 namespace OrvennaCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IGlobalTapTempoControl.h"
+#include "model/IGlobalTapTempoControl.h"
 
 namespace OrvennaCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelLoadScopeFlags.h"
+#include "model/ChannelLoadScopeFlags.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IEngineSettings.h"
+#include "model/IEngineSettings.h"
 
 #include <QString>
 

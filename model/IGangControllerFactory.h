@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IGangController.h"
+#include "model/IGangController.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ICopyableChannel.h"
+#include "model/copy/ICopyableChannel.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "NullLogger.h"
+#include "model/NullLogger.h"
 
 namespace Common {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ILogger.h"
+#include "model/ILogger.h"
 
 namespace Common {
 

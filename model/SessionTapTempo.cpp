@@ -1,7 +1,7 @@
-#include "SessionTapTempo.h"
+#include "model/SessionTapTempo.h"
 
-#include "ISessionTapTempo.h"
-#include "ISessionTapTempoData.h"
+#include "model/ISessionTapTempo.h"
+#include "model/records/ISessionTapTempoData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ThreadAwareDelete.h"
+#include "model/ThreadAwareDelete.h"
 
 #include <QObject>
 #include <QThread>

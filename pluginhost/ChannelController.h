@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChannelLookup.h"
-#include "ICoreChannelController.h"
+#include "pluginhost/ChannelLookup.h"
+#include "pluginhost/ICoreChannelController.h"
 
 #include <QObject>
 

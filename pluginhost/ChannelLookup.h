@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/InterfaceTypes.h"
+#include "pluginhost/interface/InterfaceTypes.h"
 
 namespace OrvennaCore {
 class IAudioChannel;

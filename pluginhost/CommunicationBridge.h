@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/QueuedCallBatch.h"
-#include "interface/IConsoleListeners.h"
+#include "engine/link/QueuedCallBatch.h"
+#include "pluginhost/interface/IConsoleListeners.h"
 
 #include <QObject>
 

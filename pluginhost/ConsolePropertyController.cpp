@@ -1,16 +1,16 @@
-#include "ConsolePropertyController.h"
+#include "pluginhost/ConsolePropertyController.h"
 
-#include "assembly/ISessionManager.h"
+#include "assembly/session/ISessionManager.h"
 
-#include "assembly/ISession.h"
+#include "assembly/session/ISession.h"
 
-#include "model/IBusChannel.h"
 #include "model/IConsoleSettings.h"
-#include "model/IControlGroupChannel.h"
-#include "model/IGraphicEqualiserModel.h"
-#include "model/IInputChannel.h"
-#include "model/IPluginDataRepository.h"
-#include "model/ISoloChannel.h"
+#include "model/blocks/IGraphicEqualiserModel.h"
+#include "model/channels/IBusChannel.h"
+#include "model/channels/IControlGroupChannel.h"
+#include "model/channels/IInputChannel.h"
+#include "model/channels/ISoloChannel.h"
+#include "model/repositories/IPluginDataRepository.h"
 
 namespace Orvenna::Core {
 

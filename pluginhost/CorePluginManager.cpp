@@ -1,7 +1,7 @@
-#include "CorePluginManager.h"
-#include "InterfaceMetaTypes.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/InterfaceMetaTypes.h"
 
-#include "PluginLibraries.h"
+#include "pluginhost/PluginLibraries.h"
 
 #include "model/IConsoleSettings.h"
 #include "model/ThreadAffinity.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CommunicationBridge.h"
-#include "ICoreChannelController.h"
-#include "ICorePluginManager.h"
-#include "interface/IConsolePlugin.h"
+#include "pluginhost/CommunicationBridge.h"
+#include "pluginhost/ICoreChannelController.h"
+#include "pluginhost/ICorePluginManager.h"
+#include "pluginhost/interface/IConsolePlugin.h"
 
 #include <atomic>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "GraphicEQController.h"
+#include "pluginhost/GraphicEQController.h"
 
-#include "model/IGraphicEqualiser.h"
-#include "model/IGraphicEqualiserBand.h"
-#include "model/IGraphicEqualiserModel.h"
+#include "model/blocks/IGraphicEqualiser.h"
+#include "model/blocks/IGraphicEqualiserBand.h"
+#include "model/blocks/IGraphicEqualiserModel.h"
 
 namespace Orvenna::Core {
 

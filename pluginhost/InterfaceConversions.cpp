@@ -1,6 +1,6 @@
-#include "InterfaceConversions.h"
+#include "pluginhost/InterfaceConversions.h"
 
-#include "model/IBusChannel.h"
+#include "model/channels/IBusChannel.h"
 
 namespace Orvenna::Core {
 

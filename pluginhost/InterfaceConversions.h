@@ -1,9 +1,9 @@
 #pragma once
 
-#include "interface/InterfaceTypes.h"
+#include "pluginhost/interface/InterfaceTypes.h"
 
-#include "model/IEqualiserBand.h"
-#include "model/IMultiBandDynamicsMode.h"
+#include "model/blocks/IEqualiserBand.h"
+#include "model/blocks/IMultiBandDynamicsMode.h"
 
 namespace OrvennaCore {
 class IChannel;

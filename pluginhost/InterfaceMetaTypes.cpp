@@ -1,6 +1,6 @@
-#include "InterfaceMetaTypes.h"
+#include "pluginhost/InterfaceMetaTypes.h"
 
-#include "interface/InterfaceTypes.h"
+#include "pluginhost/interface/InterfaceTypes.h"
 
 #include <QMetaType>
 

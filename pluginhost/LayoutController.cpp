@@ -1,8 +1,8 @@
-#include "LayoutController.h"
+#include "pluginhost/LayoutController.h"
 
-#include "UiSharedViewState.h"
+#include "pluginhost/UiSharedViewState.h"
 
-#include "model/StripTypes.h"
+#include "model/channels/StripTypes.h"
 
 namespace Orvenna::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LayoutSources.h"
-#include "interface/IConsoleUiPlugin.h"
+#include "pluginhost/LayoutSources.h"
+#include "pluginhost/interface/IConsoleUiPlugin.h"
 
 namespace Orvenna::UI {
 

@@ -1,7 +1,7 @@
-#include "MatrixController.h"
+#include "pluginhost/MatrixController.h"
 
-#include "model/IMatrixBusSend.h"
-#include "model/IMatrixInput.h"
+#include "model/blocks/IMatrixBusSend.h"
+#include "model/blocks/IMatrixInput.h"
 
 namespace Orvenna::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/IConsoleControllers.h"
+#include "pluginhost/interface/IConsoleControllers.h"
 
 #include <QObject>
 #include <QVector>

@@ -1,7 +1,7 @@
-#include "MeterController.h"
+#include "pluginhost/MeterController.h"
 
-#include "model/IMeter.h"
-#include "model/IMeterStore.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/IMeterStore.h"
 
 #include <algorithm>
 #include <chrono>

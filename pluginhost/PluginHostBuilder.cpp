@@ -1,15 +1,15 @@
-#include "PluginHostBuilder.h"
+#include "pluginhost/PluginHostBuilder.h"
 
-#include "ChannelController.h"
-#include "ConsolePropertyController.h"
-#include "CorePluginManager.h"
-#include "GraphicEQController.h"
-#include "MatrixController.h"
-#include "MeterController.h"
-#include "SnapshotController.h"
+#include "pluginhost/ChannelController.h"
+#include "pluginhost/ConsolePropertyController.h"
+#include "pluginhost/CorePluginManager.h"
+#include "pluginhost/GraphicEQController.h"
+#include "pluginhost/MatrixController.h"
+#include "pluginhost/MeterController.h"
+#include "pluginhost/SnapshotController.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
 #include "model/ThreadAwareDelete.h"
 
 namespace Orvenna::Core {

@@ -1,4 +1,4 @@
-#include "PluginLibraries.h"
+#include "pluginhost/PluginLibraries.h"
 
 #include "model/CommonHelpers.h"
 

@@ -1,8 +1,8 @@
-#include "PluginListModel.h"
+#include "pluginhost/PluginListModel.h"
 
-#include "IUiPluginManager.h"
-#include "interface/IConsoleUiPlugin.h"
+#include "pluginhost/IUiPluginManager.h"
 #include "pluginhost/PluginsLog.h"
+#include "pluginhost/interface/IConsoleUiPlugin.h"
 
 #include <QDebug>
 

@@ -1,3 +1,3 @@
-#include "PluginsLog.h"
+#include "pluginhost/PluginsLog.h"
 
 Q_LOGGING_CATEGORY(pluginsLog, "pelmora.plugins")

@@ -1,4 +1,4 @@
-#include "SimpleCorePluginUiWrapper.h"
+#include "pluginhost/SimpleCorePluginUiWrapper.h"
 
 namespace Orvenna::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimpleViewModel.h"
-#include "interface/IConsoleUiPlugin.h"
+#include "pluginhost/SimpleViewModel.h"
+#include "pluginhost/interface/IConsoleUiPlugin.h"
 
 namespace Orvenna::UI {
 

@@ -1,6 +1,6 @@
-#include "SimpleViewModel.h"
+#include "pluginhost/SimpleViewModel.h"
 
-#include "interface/IConsoleUiPlugin.h"
+#include "pluginhost/interface/IConsoleUiPlugin.h"
 
 namespace Orvenna::UI {
 

@@ -1,6 +1,6 @@
-#include "SnapshotController.h"
+#include "pluginhost/SnapshotController.h"
 
-#include "recall/ISnapshotManager.h"
+#include "recall/snapshots/ISnapshotManager.h"
 
 namespace Orvenna::Core {
 

@@ -1,11 +1,11 @@
-#include "UiPluginManager.h"
+#include "pluginhost/UiPluginManager.h"
 
-#include "ICorePluginManager.h"
-#include "PluginLibraries.h"
-#include "SimpleCorePluginUiWrapper.h"
-#include "UiSharedViewState.h"
+#include "pluginhost/ICorePluginManager.h"
+#include "pluginhost/PluginLibraries.h"
+#include "pluginhost/SimpleCorePluginUiWrapper.h"
+#include "pluginhost/UiSharedViewState.h"
 
-#include "engine/IEngine.h"
+#include "engine/link/IEngine.h"
 #include "model/IConsoleSettings.h"
 #include "pluginhost/PluginsLog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IUiPluginManager.h"
-#include "interface/IConsoleUiPlugin.h"
+#include "pluginhost/IUiPluginManager.h"
+#include "pluginhost/interface/IConsoleUiPlugin.h"
 
 #include <QHostAddress>
 #include <QObject>

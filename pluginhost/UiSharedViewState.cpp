@@ -1,4 +1,4 @@
-#include "UiSharedViewState.h"
+#include "pluginhost/UiSharedViewState.h"
 
 namespace Orvenna::UI {
 

@@ -1,6 +1,6 @@
 #include "Surface.h"
 
-#include "ElementIds.h"
+#include "elements/ElementIds.h"
 
 namespace Orvenna::Worksurface {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ElementHandles.h"
-#include "ISectionConnection.h"
-#include "Section.h"
+#include "elements/ElementHandles.h"
+#include "sections/Section.h"
+#include "serial/ISectionConnection.h"
 
 #include <QObject>
 

@@ -1,11 +1,11 @@
 #include "WorksurfaceFunctions.h"
 
-#include "ComponentFactory.h"
-#include "ConnectionFactory.h"
-#include "RootSerialMessageHandler.h"
-#include "SectionFactory.h"
-#include "SerialConnectionFactory.h"
-#include "SerialMessageQueue.h"
+#include "elements/ComponentFactory.h"
+#include "sections/SectionFactory.h"
+#include "serial/ConnectionFactory.h"
+#include "serial/RootSerialMessageHandler.h"
+#include "serial/SerialConnectionFactory.h"
+#include "serial/SerialMessageQueue.h"
 
 using namespace Orvenna::Worksurface;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ISectionInfo.h"
 #include "Logger.h"
-#include "QmlControllerConnection.h"
-#include "SectionInfoModel.h"
 #include "Settings.h"
-#include "SurfaceConnection.h"
 #include "SurfaceSettings.h"
 #include "TaskPool.h"
+#include "sections/ISectionInfo.h"
+#include "sections/SectionInfoModel.h"
+#include "serial/QmlControllerConnection.h"
+#include "serial/SurfaceConnection.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

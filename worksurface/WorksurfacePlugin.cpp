@@ -1,13 +1,13 @@
 #include "WorksurfacePlugin.h"
 
-#include "ElementBindings.h"
-#include "FaderBinding.h"
-#include "GlobalSurfaceBinding.h"
-#include "ResponseCurve.h"
-#include "SectionInfoModel.h"
-#include "SoftwareControls.h"
 #include "SurfaceSettings.h"
 #include "WorksurfaceFunctions.h"
+#include "elements/ElementBindings.h"
+#include "elements/FaderBinding.h"
+#include "elements/GlobalSurfaceBinding.h"
+#include "elements/ResponseCurve.h"
+#include "elements/SoftwareControls.h"
+#include "sections/SectionInfoModel.h"
 
 #include <QtQml>
 

@@ -1,3 +1,3 @@
-#include "AppLog.h"
+#include "app/services/AppLog.h"
 
 Q_LOGGING_CATEGORY(appLog, "pelmora.app")

@@ -1,4 +1,4 @@
-#include "BearerAddressSource.h"
+#include "app/services/BearerAddressSource.h"
 
 #include "app/services/AppLog.h"
 

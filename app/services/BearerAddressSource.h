@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAddressSource.h"
+#include "app/services/IAddressSource.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "BrowserFileOperations.h"
+#include "app/services/BrowserFileOperations.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ConsoleStatus.h"
+#include "app/services/ConsoleStatus.h"
 
-#include "BearerAddressSource.h"
 #include "app/services/AppLog.h"
+#include "app/services/BearerAddressSource.h"
 
 #include <QDebug>
 #include <QHostInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BuildInformation.h"
-#include "EepromUtil.h"
-#include "IAddressSource.h"
+#include "app/services/BuildInformation.h"
+#include "app/services/EepromUtil.h"
+#include "app/services/IAddressSource.h"
 
-#include "assembly/IConsoleInfo.h"
+#include "assembly/console/IConsoleInfo.h"
 
 #include <QHostAddress>
 #include <QObject>

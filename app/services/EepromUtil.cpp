@@ -1,4 +1,4 @@
-#include "EepromUtil.h"
+#include "app/services/EepromUtil.h"
 
 #include "app/services/AppLog.h"
 

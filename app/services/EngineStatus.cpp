@@ -1,4 +1,4 @@
-#include "EngineStatus.h"
+#include "app/services/EngineStatus.h"
 
 #include <QLocale>
 

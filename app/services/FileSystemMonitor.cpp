@@ -1,4 +1,4 @@
-#include "FileSystemMonitor.h"
+#include "app/services/FileSystemMonitor.h"
 
 #include "app/services/AppLog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MountedVolume.h"
-#include "UserStorage.h"
+#include "app/services/MountedVolume.h"
+#include "app/services/UserStorage.h"
 
 #include <QAbstractListModel>
 #include <QList>

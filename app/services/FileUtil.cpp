@@ -1,4 +1,4 @@
-#include "FileUtil.h"
+#include "app/services/FileUtil.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FirstQuickWindow.h"
+#include "app/services/FirstQuickWindow.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

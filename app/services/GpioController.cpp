@@ -1,6 +1,6 @@
-#include "GpioController.h"
+#include "app/services/GpioController.h"
 
-#include "model/IGpioController.h"
+#include "model/io/IGpioController.h"
 
 namespace Orvenna::UI {
 

@@ -1,4 +1,4 @@
-#include "LanguageModel.h"
+#include "app/services/LanguageModel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LicenceReader.h"
+#include "app/services/LicenceReader.h"
 
 #include "app/services/AppLog.h"
 

@@ -1,4 +1,4 @@
-#include "MountedVolume.h"
+#include "app/services/MountedVolume.h"
 
 #include <QStorageInfo>
 

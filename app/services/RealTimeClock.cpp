@@ -1,4 +1,4 @@
-#include "RealTimeClock.h"
+#include "app/services/RealTimeClock.h"
 
 RealTimeClock::RealTimeClock(QObject *parent) : RealTimeClock(&QDateTime::currentDateTime, parent) {}
 

@@ -1,7 +1,7 @@
-#include "SystemControl.h"
+#include "app/services/SystemControl.h"
 
-#include "ConsoleStatus.h"
 #include "app/services/AppLog.h"
+#include "app/services/ConsoleStatus.h"
 
 #include <QDebug>
 

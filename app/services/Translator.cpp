@@ -1,4 +1,4 @@
-#include "Translator.h"
+#include "app/services/Translator.h"
 
 #include <QCoreApplication>
 

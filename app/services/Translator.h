@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageModel.h"
+#include "app/services/LanguageModel.h"
 
 #include <QObject>
 #include <QTranslator>

@@ -1,9 +1,9 @@
-#include "EmulatingWrexaConnection.h"
+#include "cardslot/emulation/EmulatingWrexaConnection.h"
 
-#include "WrexaCardBase.h"
 #include "cardslot/WrexaFrameParser.h"
 #include "cardslot/WrexaLogLine.h"
 #include "cardslot/WrexaMessage.h"
+#include "cardslot/emulation/WrexaCardBase.h"
 
 #include <algorithm>
 #include <cstring>

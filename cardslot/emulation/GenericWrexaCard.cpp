@@ -1,4 +1,4 @@
-#include "GenericWrexaCard.h"
+#include "cardslot/emulation/GenericWrexaCard.h"
 
 #include "cardslot/WrexaCardTypes.h"
 #include "cardslot/WrexaMessage.h"

@@ -1,4 +1,4 @@
-#include "KlangWrexaCard.h"
+#include "cardslot/emulation/KlangWrexaCard.h"
 
 #include "cardslot/WrexaCardTypes.h"
 #include "cardslot/WrexaMessage.h"

@@ -1,4 +1,4 @@
-#include "MadiWrexaCard.h"
+#include "cardslot/emulation/MadiWrexaCard.h"
 
 #include "cardslot/WrexaMessage.h"
 

@@ -1,7 +1,7 @@
-#include "WrexaCardBase.h"
+#include "cardslot/emulation/WrexaCardBase.h"
 
-#include "IEmulationMessageSender.h"
 #include "cardslot/WrexaMessage.h"
+#include "cardslot/emulation/IEmulationMessageSender.h"
 
 namespace Tervane::Wrexa::Emulation {
 

@@ -1,11 +1,11 @@
-#include "WrexaEmulator.h"
+#include "cardslot/emulation/WrexaEmulator.h"
 
-#include "EmulatingWrexaConnection.h"
-#include "GenericWrexaCard.h"
-#include "KlangWrexaCard.h"
-#include "MadiWrexaCard.h"
 #include "cardslot/WrexaCardTypes.h"
 #include "cardslot/WrexaLogLine.h"
+#include "cardslot/emulation/EmulatingWrexaConnection.h"
+#include "cardslot/emulation/GenericWrexaCard.h"
+#include "cardslot/emulation/KlangWrexaCard.h"
+#include "cardslot/emulation/MadiWrexaCard.h"
 
 namespace Tervane::Wrexa::Emulation {
 

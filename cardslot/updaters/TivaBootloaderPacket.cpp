@@ -1,4 +1,4 @@
-#include "TivaBootloaderPacket.h"
+#include "cardslot/updaters/TivaBootloaderPacket.h"
 
 namespace Tervane::Wrexa {
 

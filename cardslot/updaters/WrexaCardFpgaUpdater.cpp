@@ -1,4 +1,4 @@
-#include "WrexaCardFpgaUpdater.h"
+#include "cardslot/updaters/WrexaCardFpgaUpdater.h"
 
 #include "cardslot/IWrexaConnection.h"
 #include "cardslot/IWrexaFirmwareFile.h"

@@ -1,4 +1,4 @@
-#include "WrexaCardTivaUpdater.h"
+#include "cardslot/updaters/WrexaCardTivaUpdater.h"
 
 #include "cardslot/IWrexaConnection.h"
 #include "cardslot/IWrexaFirmwareFile.h"

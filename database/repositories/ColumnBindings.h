@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ISqlDataItem.h"
-#include "MappedSqlProperty.h"
-#include "MappedSqlValue.h"
-#include "SqlColumnNames.h"
-#include "SqlValue.h"
+#include "database/repositories/MappedSqlProperty.h"
+#include "database/repositories/MappedSqlValue.h"
+#include "database/repositories/SqlColumnNames.h"
+#include "database/repositories/SqlValue.h"
+#include "database/repositories/records/ISqlDataItem.h"
 
 #include <cstddef>
 #include <string>

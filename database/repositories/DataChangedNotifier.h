@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IDataChangeListener.h"
-#include "IDataChangedNotifier.h"
+#include "database/repositories/IDataChangeListener.h"
+#include "database/repositories/IDataChangedNotifier.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IObjectComparer.h"
+#include "database/repositories/IObjectComparer.h"
 
 #include <cstddef>
 #include <functional>

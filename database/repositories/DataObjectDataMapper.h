@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IDataObjectDataMapper.h"
+#include "database/repositories/IDataObjectDataMapper.h"
 
 #include <mutex>
 #include <tuple>

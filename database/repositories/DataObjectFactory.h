@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColumnBindings.h"
-#include "IDataObjectFactory.h"
+#include "database/repositories/ColumnBindings.h"
+#include "database/repositories/IDataObjectFactory.h"
 
 #include <memory>
 #include <tuple>

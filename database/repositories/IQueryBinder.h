@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/SqLiteBindings.h"
+#include "database/sqlite/SqLiteBindings.h"
 
 namespace Orvenna {
 namespace Database {

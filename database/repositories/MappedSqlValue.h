@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ISqlProperty.h"
+#include "database/repositories/ISqlProperty.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IQueryBinder.h"
+#include "database/repositories/IQueryBinder.h"
 
 #include <memory>
 #include <tuple>

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "DataChangedNotifier.h"
-#include "DataItemWrapper.h"
-#include "IDataChangeListener.h"
-#include "ISqlProperty.h"
-#include "SqlRepositoryDefinition.h"
+#include "database/repositories/DataChangedNotifier.h"
+#include "database/repositories/DataItemWrapper.h"
+#include "database/repositories/IDataChangeListener.h"
+#include "database/repositories/ISqlProperty.h"
+#include "database/repositories/SqlRepositoryDefinition.h"
 
 #include "database/DatabaseLog.h"
-#include "database/DatabaseObserverRegistration.h"
-#include "database/IDatabaseObserver.h"
 #include "database/IIdentityProvider.h"
-#include "database/IQueryRepository.h"
 #include "database/ISessionDatabase.h"
 #include "database/IdentityProvider.h"
 #include "database/SessionFileNotOpenException.h"
-#include "model/IRepository.h"
+#include "database/worker/DatabaseObserverRegistration.h"
+#include "database/worker/IDatabaseObserver.h"
+#include "database/worker/IQueryRepository.h"
 #include "model/ISnapshotChangeListerner.h"
+#include "model/repositories/IRepository.h"
 
 #include <QDebug>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "SqlRepositoryBuilder.h"
+#include "database/repositories/SqlRepositoryBuilder.h"
 
 namespace Orvenna {
 namespace Database {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ColumnBindings.h"
-#include "DataObjectDataMapper.h"
-#include "DataObjectFactory.h"
-#include "ObjectComparer.h"
-#include "QueryBinder.h"
-#include "SqlRepositoryDefinition.h"
+#include "database/repositories/ColumnBindings.h"
+#include "database/repositories/DataObjectDataMapper.h"
+#include "database/repositories/DataObjectFactory.h"
+#include "database/repositories/ObjectComparer.h"
+#include "database/repositories/QueryBinder.h"
+#include "database/repositories/SqlRepositoryDefinition.h"
 
 #include <memory>
 #include <string>

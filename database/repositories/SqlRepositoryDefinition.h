@@ -1,9 +1,9 @@
 #pragma once
 
-#include "IDataObjectDataMapper.h"
-#include "IDataObjectFactory.h"
-#include "IObjectComparer.h"
-#include "IQueryBinder.h"
+#include "database/repositories/IDataObjectDataMapper.h"
+#include "database/repositories/IDataObjectFactory.h"
+#include "database/repositories/IObjectComparer.h"
+#include "database/repositories/IQueryBinder.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/SqLiteBindings.h"
-#include "database/SqLiteRow.h"
+#include "database/sqlite/SqLiteBindings.h"
+#include "database/sqlite/SqLiteRow.h"
 
 #include <QString>
 

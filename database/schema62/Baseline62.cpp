@@ -1,7 +1,7 @@
-#include "Baseline62.h"
+#include "database/schema62/Baseline62.h"
 
-#include "ChannelTables.h"
-#include "SessionTables.h"
+#include "database/schema62/ChannelTables.h"
+#include "database/schema62/SessionTables.h"
 
 namespace Orvenna {
 namespace Database {

@@ -1,6 +1,6 @@
-#include "ChannelTables.h"
+#include "database/schema62/ChannelTables.h"
 
-#include "ColumnShorthands.h"
+#include "database/schema62/ColumnShorthands.h"
 
 namespace Orvenna {
 namespace Database {

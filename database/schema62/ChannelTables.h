@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/IndexDefinition.h"
-#include "database/TableDefinition.h"
+#include "database/schema/IndexDefinition.h"
+#include "database/schema/TableDefinition.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "SessionTables.h"
+#include "database/schema62/SessionTables.h"
 
-#include "ColumnShorthands.h"
+#include "database/schema62/ColumnShorthands.h"
 
 namespace Orvenna {
 namespace Database {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/TableDefinition.h"
+#include "database/schema/TableDefinition.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "Baseline84.h"
+#include "database/schema84/Baseline84.h"
 
-#include "ChannelTables.h"
-#include "SessionTables.h"
-#include "SocketTables.h"
+#include "database/schema84/ChannelTables.h"
+#include "database/schema84/SessionTables.h"
+#include "database/schema84/SocketTables.h"
 
 namespace Orvenna {
 namespace Database {

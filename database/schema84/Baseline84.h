@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/Baseline.h"
+#include "database/schema/Baseline.h"
 
 namespace Orvenna {
 namespace Database {

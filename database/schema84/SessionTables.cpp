@@ -1,6 +1,6 @@
-#include "SessionTables.h"
+#include "database/schema84/SessionTables.h"
 
-#include "database/TableDefinition.h"
+#include "database/schema/TableDefinition.h"
 
 namespace Orvenna {
 namespace Database {

@@ -1,7 +1,7 @@
-#include "SocketTables.h"
+#include "database/schema84/SocketTables.h"
 
-#include "database/IndexDefinition.h"
-#include "database/TableDefinition.h"
+#include "database/schema/IndexDefinition.h"
+#include "database/schema/TableDefinition.h"
 
 #include <initializer_list>
 #include <string>

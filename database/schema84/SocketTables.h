@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/MigrationStep.h"
+#include "database/migrations/MigrationStep.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ConsoleMessage.h"
+#include "engine/messages/ConsoleMessage.h"
 
 namespace EMS {
 

@@ -1,3 +1,3 @@
-#include "EngineLog.h"
+#include "engine/messages/EngineLog.h"
 
 Q_LOGGING_CATEGORY(engineLog, "pelmora.engine")

@@ -1,4 +1,4 @@
-#include "EngineMessage.h"
+#include "engine/messages/EngineMessage.h"
 
 #include "engine/messages/EngineLog.h"
 

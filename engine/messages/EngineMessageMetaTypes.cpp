@@ -1,8 +1,8 @@
-#include "EngineMessageMetaTypes.h"
+#include "engine/messages/EngineMessageMetaTypes.h"
 
-#include "ConsoleMessage.h"
-#include "EngineMessage.h"
-#include "MeterMessageType.h"
+#include "engine/messages/ConsoleMessage.h"
+#include "engine/messages/EngineMessage.h"
+#include "engine/messages/MeterMessageType.h"
 
 namespace EMS {
 

@@ -1,4 +1,4 @@
-#include "EngineInfo.h"
+#include "io/common/EngineInfo.h"
 
 namespace Orvenna::Core {
 

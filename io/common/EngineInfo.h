@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SyncSourceOption.h"
+#include "model/io/SyncSourceOption.h"
 
 #include <QDate>
 

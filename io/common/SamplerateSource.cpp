@@ -1,6 +1,6 @@
-#include "SamplerateSource.h"
+#include "io/common/SamplerateSource.h"
 
-#include "model/ISessionData.h"
+#include "model/records/ISessionData.h"
 
 namespace Orvenna::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ISamplerateSource.h"
+#include "model/io/ISamplerateSource.h"
 
 #include <memory>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseWrexaCardListener.h"
+#include "io/listeners/BaseWrexaCardListener.h"
 
 namespace Orvenna::Core {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "io/IWrexaCardHardwareProvider.h"
-#include "io/WrexaCard.h"
+#include "io/cardslots/IWrexaCardHardwareProvider.h"
+#include "io/cardslots/WrexaCard.h"
 
 #include "cardslot/WrexaLogLine.h"
 #include "cardslot/cards/WrexaSyncSource.h"
-#include "model/HardwareDevice.h"
-#include "model/HardwareSocket.h"
+#include "model/io/HardwareDevice.h"
+#include "model/io/HardwareSocket.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "GenericWrexaCardListener.h"
+#include "io/listeners/GenericWrexaCardListener.h"
 
-#include "io/IIOHardwareFactory.h"
 #include "io/IoLog.h"
+#include "io/ports/IIOHardwareFactory.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "WrexaAesCardListener.h"
+#include "io/listeners/WrexaAesCardListener.h"
 
 namespace Orvenna::Core {
 

@@ -1,7 +1,7 @@
-#include "WrexaAmmCardListener.h"
+#include "io/listeners/WrexaAmmCardListener.h"
 
-#include "model/IMeter.h"
-#include "model/IMeterStore.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/IMeterStore.h"
 
 #include <QHash>
 #include <QString>

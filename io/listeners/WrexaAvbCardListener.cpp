@@ -1,4 +1,4 @@
-#include "WrexaAvbCardListener.h"
+#include "io/listeners/WrexaAvbCardListener.h"
 
 namespace Orvenna::Core {
 

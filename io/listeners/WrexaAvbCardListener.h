@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AutoSrcWrexaCardListener.h"
+#include "io/listeners/AutoSrcWrexaCardListener.h"
 
 #include "cardslot/cards/IWrexaAvbCard.h"
 

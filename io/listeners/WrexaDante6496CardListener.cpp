@@ -1,10 +1,10 @@
-#include "WrexaDante6496CardListener.h"
+#include "io/listeners/WrexaDante6496CardListener.h"
 
-#include "io/IIOHardwareFactory.h"
-#include "io/IWrexaHardwareConformer.h"
+#include "io/cardslots/IWrexaHardwareConformer.h"
+#include "io/ports/IIOHardwareFactory.h"
 
-#include "model/ISenderSocket.h"
-#include "model/IWrexaPort.h"
+#include "model/io/ISenderSocket.h"
+#include "model/io/IWrexaPort.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "WrexaDanteCardListener.h"
+#include "io/listeners/WrexaDanteCardListener.h"
 
-#include "io/IIOHardwareFactory.h"
-#include "io/IWrexaHardwareConformer.h"
+#include "io/cardslots/IWrexaHardwareConformer.h"
+#include "io/ports/IIOHardwareFactory.h"
 
-#include "model/ISamplerateSource.h"
+#include "model/io/ISamplerateSource.h"
 
 namespace Orvenna::Core {
 

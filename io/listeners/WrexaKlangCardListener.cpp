@@ -1,4 +1,4 @@
-#include "WrexaKlangCardListener.h"
+#include "io/listeners/WrexaKlangCardListener.h"
 
 #include <QString>
 

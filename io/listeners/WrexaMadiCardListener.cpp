@@ -1,11 +1,11 @@
-#include "WrexaMadiCardListener.h"
+#include "io/listeners/WrexaMadiCardListener.h"
 
-#include "io/IIOHardwareFactory.h"
-#include "io/IWrexaHardwareConformer.h"
+#include "io/cardslots/IWrexaHardwareConformer.h"
+#include "io/ports/IIOHardwareFactory.h"
 
 #include "cardslot/cards/MadiTexts.h"
-#include "model/HardwareCard.h"
-#include "model/IWrexaPort.h"
+#include "model/io/HardwareCard.h"
+#include "model/io/IWrexaPort.h"
 
 namespace Orvenna::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseWrexaCardListener.h"
+#include "io/listeners/BaseWrexaCardListener.h"
 
 #include "cardslot/cards/IWrexaMadiCard.h"
 

@@ -1,4 +1,4 @@
-#include "WrexaMicCardListener.h"
+#include "io/listeners/WrexaMicCardListener.h"
 
 namespace Orvenna::Core {
 

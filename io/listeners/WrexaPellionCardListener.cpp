@@ -1,4 +1,4 @@
-#include "WrexaPellionCardListener.h"
+#include "io/listeners/WrexaPellionCardListener.h"
 
 namespace Orvenna::Core {
 

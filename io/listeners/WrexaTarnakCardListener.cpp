@@ -1,10 +1,10 @@
-#include "WrexaTarnakCardListener.h"
+#include "io/listeners/WrexaTarnakCardListener.h"
 
-#include "io/IIOHardwareFactory.h"
-#include "io/IWrexaHardwareConformer.h"
+#include "io/cardslots/IWrexaHardwareConformer.h"
+#include "io/ports/IIOHardwareFactory.h"
 
-#include "model/HardwareCard.h"
-#include "model/IWrexaPort.h"
+#include "model/io/HardwareCard.h"
+#include "model/io/IWrexaPort.h"
 
 #include <algorithm>
 

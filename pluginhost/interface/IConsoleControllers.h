@@ -4,7 +4,7 @@
 // in the caller's thread; setters are requests applied later on the model's thread, in order.
 // Anything unknown makes a setter do nothing and a getter answer 0, false or empty.
 
-#include "InterfaceTypes.h"
+#include "interface/InterfaceTypes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 // What core plug-ins are told about changes of the console model. Every callback runs on
 // "PluginThread", after isListening() answered true.
 
-#include "InterfaceTypes.h"
+#include "interface/InterfaceTypes.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // The core plug-in interface: a core plug-in library exports an IConsolePluginFactory through Qt's
 // plug-in loader, in a subdirectory of the plug-in directory, named "core_*".
 
-#include "IConsoleControllers.h"
-#include "IConsoleListeners.h"
+#include "interface/IConsoleControllers.h"
+#include "interface/IConsoleListeners.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "AudioReceiverSerializer.h"
+#include "pluginhost/serializers/AudioReceiverSerializer.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LazyChild.h"
-#include "ReceiverSocketSerializer.h"
+#include "pluginhost/serializers/LazyChild.h"
+#include "pluginhost/serializers/ReceiverSocketSerializer.h"
 
-#include "model/ICopyableAudioReceiver.h"
 #include "model/ModelTypes.h"
+#include "model/copy/ICopyableAudioReceiver.h"
 
 #include <QJsonObject>
 

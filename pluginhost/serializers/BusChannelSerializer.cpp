@@ -1,6 +1,6 @@
-#include "BusChannelSerializer.h"
+#include "pluginhost/serializers/BusChannelSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GangableChannelSerializer.h"
+#include "pluginhost/serializers/GangableChannelSerializer.h"
 
-#include "model/ICopyableBusChannel.h"
+#include "model/copy/ICopyableBusChannel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

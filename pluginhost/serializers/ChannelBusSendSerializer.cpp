@@ -1,6 +1,6 @@
-#include "ChannelBusSendSerializer.h"
+#include "pluginhost/serializers/ChannelBusSendSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

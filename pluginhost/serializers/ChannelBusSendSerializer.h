@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LazyChild.h"
-#include "PannerSerializer.h"
+#include "pluginhost/serializers/LazyChild.h"
+#include "pluginhost/serializers/PannerSerializer.h"
 
-#include "model/ICopyableChannelBusSend.h"
+#include "model/copy/ICopyableChannelBusSend.h"
 
 #include <QJsonObject>
 

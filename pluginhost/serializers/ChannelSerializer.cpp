@@ -1,6 +1,6 @@
-#include "ChannelSerializer.h"
+#include "pluginhost/serializers/ChannelSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

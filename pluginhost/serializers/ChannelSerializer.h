@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ICopyableChannel.h"
+#include "model/copy/ICopyableChannel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
-#include "ControlGroupSerializer.h"
+#include "pluginhost/serializers/ControlGroupSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
-#include "model/IControlGroupChannelMemberResolver.h"
-#include "model/IControlGroupMember.h"
+#include "model/channels/IControlGroupChannelMemberResolver.h"
+#include "model/channels/IControlGroupMember.h"
 
 #include <QJsonArray>
 

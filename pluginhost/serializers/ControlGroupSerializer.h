@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChannelSerializer.h"
+#include "pluginhost/serializers/ChannelSerializer.h"
 
-#include "model/ICopyableControlGroupChannel.h"
+#include "model/copy/ICopyableControlGroupChannel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "DynamicsProcessorSerializer.h"
+#include "pluginhost/serializers/DynamicsProcessorSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ICopyableDynamicsProcessor.h"
+#include "model/copy/ICopyableDynamicsProcessor.h"
 
 #include <QJsonObject>
 

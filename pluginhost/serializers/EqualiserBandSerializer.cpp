@@ -1,6 +1,6 @@
-#include "EqualiserBandSerializer.h"
+#include "pluginhost/serializers/EqualiserBandSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

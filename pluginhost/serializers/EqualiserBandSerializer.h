@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/IEqualiserBand.h"
+#include "model/blocks/IEqualiserBand.h"
 
 #include <QJsonObject>
 

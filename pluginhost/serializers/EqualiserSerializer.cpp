@@ -1,6 +1,6 @@
-#include "EqualiserSerializer.h"
+#include "pluginhost/serializers/EqualiserSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 #include <QJsonArray>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EqualiserBandSerializer.h"
-#include "LazyChild.h"
+#include "pluginhost/serializers/EqualiserBandSerializer.h"
+#include "pluginhost/serializers/LazyChild.h"
 
-#include "model/IEqualiser.h"
+#include "model/blocks/IEqualiser.h"
 
 #include <QJsonObject>
 

@@ -1,14 +1,14 @@
-#include "GangableChannelSerializer.h"
+#include "pluginhost/serializers/GangableChannelSerializer.h"
 
-#include "EqualiserSerializer.h"
-#include "InputSerializer.h"
-#include "InsertSerializer.h"
-#include "JsonValues.h"
-#include "KeyedDynamicsSerializer.h"
-#include "MultiBandDynamicsSerializer.h"
-#include "PannerSerializer.h"
-#include "PassbandSerializer.h"
-#include "ValvixSerializer.h"
+#include "pluginhost/serializers/EqualiserSerializer.h"
+#include "pluginhost/serializers/InputSerializer.h"
+#include "pluginhost/serializers/InsertSerializer.h"
+#include "pluginhost/serializers/JsonValues.h"
+#include "pluginhost/serializers/KeyedDynamicsSerializer.h"
+#include "pluginhost/serializers/MultiBandDynamicsSerializer.h"
+#include "pluginhost/serializers/PannerSerializer.h"
+#include "pluginhost/serializers/PassbandSerializer.h"
+#include "pluginhost/serializers/ValvixSerializer.h"
 
 #include <QJsonArray>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ChannelBusSendSerializer.h"
-#include "ChannelSerializer.h"
-#include "LazyChild.h"
+#include "pluginhost/serializers/ChannelBusSendSerializer.h"
+#include "pluginhost/serializers/ChannelSerializer.h"
+#include "pluginhost/serializers/LazyChild.h"
 
-#include "model/ICopyableAudioChannel.h"
-#include "model/ICopyableGangableChannel.h"
+#include "model/copy/ICopyableAudioChannel.h"
+#include "model/copy/ICopyableGangableChannel.h"
 
 #include <memory>
 #include <mutex>

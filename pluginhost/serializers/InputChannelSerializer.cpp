@@ -1,6 +1,6 @@
-#include "InputChannelSerializer.h"
+#include "pluginhost/serializers/InputChannelSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AudioReceiverSerializer.h"
-#include "GangableChannelSerializer.h"
-#include "InsertSerializer.h"
-#include "LazyChild.h"
+#include "pluginhost/serializers/AudioReceiverSerializer.h"
+#include "pluginhost/serializers/GangableChannelSerializer.h"
+#include "pluginhost/serializers/InsertSerializer.h"
+#include "pluginhost/serializers/LazyChild.h"
 
-#include "model/ICopyableInputChannel.h"
+#include "model/copy/ICopyableInputChannel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

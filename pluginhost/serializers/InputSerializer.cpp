@@ -1,6 +1,6 @@
-#include "InputSerializer.h"
+#include "pluginhost/serializers/InputSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ICopyableInput.h"
+#include "model/copy/ICopyableInput.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
-#include "InsertSerializer.h"
+#include "pluginhost/serializers/InsertSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

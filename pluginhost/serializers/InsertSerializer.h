@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ICopyableInsert.h"
+#include "model/copy/ICopyableInsert.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "KeyedDynamicsSerializer.h"
+#include "pluginhost/serializers/KeyedDynamicsSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DynamicsProcessorSerializer.h"
-#include "LazyChild.h"
-#include "PassbandSerializer.h"
-#include "ReceiverSocketSerializer.h"
+#include "pluginhost/serializers/DynamicsProcessorSerializer.h"
+#include "pluginhost/serializers/LazyChild.h"
+#include "pluginhost/serializers/PassbandSerializer.h"
+#include "pluginhost/serializers/ReceiverSocketSerializer.h"
 
-#include "model/ICopyableKeyedDynamics.h"
+#include "model/copy/ICopyableKeyedDynamics.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
-#include "MultiBandDynamicsSerializer.h"
+#include "pluginhost/serializers/MultiBandDynamicsSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 #include <QJsonArray>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DynamicsProcessorSerializer.h"
-#include "LazyChild.h"
-#include "PassbandSerializer.h"
+#include "pluginhost/serializers/DynamicsProcessorSerializer.h"
+#include "pluginhost/serializers/LazyChild.h"
+#include "pluginhost/serializers/PassbandSerializer.h"
 
-#include "model/ICopyableMultiBandDynamics.h"
+#include "model/copy/ICopyableMultiBandDynamics.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
-#include "PannerSerializer.h"
+#include "pluginhost/serializers/PannerSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ICopyablePanner.h"
+#include "model/copy/ICopyablePanner.h"
 
 #include <QJsonObject>
 

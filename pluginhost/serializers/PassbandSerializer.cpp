@@ -1,6 +1,6 @@
-#include "PassbandSerializer.h"
+#include "pluginhost/serializers/PassbandSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/IPassband.h"
+#include "model/blocks/IPassband.h"
 
 #include <QJsonObject>
 

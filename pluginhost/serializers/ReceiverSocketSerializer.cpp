@@ -1,10 +1,10 @@
-#include "ReceiverSocketSerializer.h"
+#include "pluginhost/serializers/ReceiverSocketSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
-#include "model/ISenderSocket.h"
-#include "model/ISocketInfo.h"
-#include "model/ISocketRegistry.h"
+#include "model/io/ISenderSocket.h"
+#include "model/io/ISocketInfo.h"
+#include "model/io/ISocketRegistry.h"
 
 #include <array>
 #include <utility>

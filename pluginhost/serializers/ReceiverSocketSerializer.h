@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ICopyableReceiverSocket.h"
-#include "model/ICopyableSenderSocketProperties.h"
+#include "model/copy/ICopyableReceiverSocket.h"
+#include "model/copy/ICopyableSenderSocketProperties.h"
 
 #include <QJsonObject>
 

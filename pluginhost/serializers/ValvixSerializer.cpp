@@ -1,6 +1,6 @@
-#include "ValvixSerializer.h"
+#include "pluginhost/serializers/ValvixSerializer.h"
 
-#include "JsonValues.h"
+#include "pluginhost/serializers/JsonValues.h"
 
 namespace Orvenna::Core {
 

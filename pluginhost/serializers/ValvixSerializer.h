@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ICopyableValvix.h"
+#include "model/copy/ICopyableValvix.h"
 
 #include <QJsonObject>
 

@@ -1,14 +1,14 @@
 // The program binary through QProcess in fresh home folders, offscreen with the software backend.
 
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "database/SqlWorker.h"
-#include "ui/channels/Channel.h"
-#include "ui/channels/ChannelList.h"
-#include "ui/channels/ChannelModel.h"
-#include "ui/channels/Console.h"
-#include "ui/channels/ControlGroupChannel.h"
-#include "ui/channels/Session.h"
+#include "database/worker/SqlWorker.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/channels/channels/ControlGroupChannel.h"
+#include "ui/channels/console/ChannelList.h"
+#include "ui/channels/console/ChannelModel.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/session/Session.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -8,14 +8,14 @@
 
 #include "app/CoreThreadResolver.h"
 #include "app/DependencyResolver.h"
-#include "assembly/CrossfadeManager.h"
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
-#include "database/SqlWorker.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/CrossfadeManager.h"
+#include "assembly/session/ISession.h"
+#include "database/worker/SqlWorker.h"
 #include "model/IConsoleState.h"
-#include "model/IGpioController.h"
-#include "recall/SnapshotManager.h"
-#include "ui/channels/SessionManager.h"
+#include "model/io/IGpioController.h"
+#include "recall/snapshots/SnapshotManager.h"
+#include "ui/channels/session/SessionManager.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

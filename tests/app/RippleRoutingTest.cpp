@@ -1,11 +1,11 @@
 // Ripple routing over the devices the root's I/O model hands to the views.
 
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "ui/channels/Channel.h"
-#include "ui/channels/ChannelList.h"
-#include "ui/channels/Console.h"
-#include "ui/channels/Session.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/channels/console/ChannelList.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/session/Session.h"
 #include "ui/io/iotree/CardModel.h"
 #include "ui/io/iotree/IIODevice.h"
 #include "ui/io/iotree/IODeviceModel.h"

@@ -1,10 +1,10 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
-#include "database/SqlWorker.h"
+#include "database/worker/SqlWorker.h"
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
-#include "ui/io/ConsoleMetrics.h"
-#include "ui/io/DesktopSettings.h"
+#include "ui/io/settings/DesktopSettings.h"
+#include "ui/io/theme/ConsoleMetrics.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

@@ -1,12 +1,12 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
-#include "ui/io/ConsoleMetrics.h"
-#include "ui/io/DesktopSettings.h"
+#include "ui/io/settings/DesktopSettings.h"
+#include "ui/io/theme/ConsoleMetrics.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 // The macros of a session file, through the root's session loader and the user-interface models.
 
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "assembly/MacroManager.h"
-#include "ui/channels/Console.h"
-#include "ui/channels/Macro.h"
-#include "ui/channels/MacroModel.h"
-#include "ui/channels/Session.h"
+#include "assembly/macros/MacroManager.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/macros/Macro.h"
+#include "ui/channels/macros/MacroModel.h"
+#include "ui/channels/session/Session.h"
 
 #include <QAbstractItemModelTester>
 

@@ -1,9 +1,9 @@
 // The session file stops taking writes while the program runs: the user is told once, every edit
 // is kept and stored when the file takes writes again, and a quit in that state says what is lost.
 
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "model/IInputChannel.h"
+#include "model/channels/IInputChannel.h"
 #include "ui/io/notifications/Notification.h"
 #include "ui/io/notifications/NotificationCenter.h"
 #include "ui/io/notifications/Notifications.h"

@@ -1,11 +1,11 @@
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "database/SqlSnapshotRepository.h"
-#include "model/IInputChannel.h"
+#include "database/tables/SqlSnapshotRepository.h"
 #include "model/ISnapshotContext.h"
-#include "model/ISnapshotData.h"
-#include "recall/MultiEditSnapshotModel.h"
-#include "recall/SnapshotUndoStack.h"
+#include "model/channels/IInputChannel.h"
+#include "model/records/ISnapshotData.h"
+#include "recall/snapshots/MultiEditSnapshotModel.h"
+#include "recall/snapshots/SnapshotUndoStack.h"
 
 #include <gtest/gtest.h>
 

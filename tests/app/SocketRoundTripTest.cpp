@@ -1,8 +1,8 @@
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "io/SocketRegistry.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
+#include "io/sockets/SocketRegistry.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
 
 #include <QUrl>
 

@@ -2,15 +2,15 @@
 // by the key the engine's meter reports use, read by the user-interface analysers, drawn by a
 // Spectrogram.
 
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "app/services/MeterTextureProvider.h"
-#include "app/services/Spectrogram.h"
-#include "model/IMeter.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
-#include "ui/channels/Console.h"
-#include "ui/channels/SpectrumAnalyzer.h"
+#include "app/services/painted/MeterTextureProvider.h"
+#include "app/services/painted/Spectrogram.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/meters/SpectrumAnalyzer.h"
 
 #include <QQuickWindow>
 #include <QSGGeometryNode>

@@ -1,7 +1,7 @@
-#include "ProgramRun.h"
+#include "tests/app/ProgramRun.h"
 
-#include "model/ISnapshotDataList.h"
-#include "recall/SnapshotUndoStack.h"
+#include "model/records/ISnapshotDataList.h"
+#include "recall/snapshots/SnapshotUndoStack.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

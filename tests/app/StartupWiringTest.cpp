@@ -1,11 +1,11 @@
 #include "app/CoreThreadResolver.h"
 #include "app/DependencyResolver.h"
 
-#include "assembly/ConsoleSettings.h"
-#include "assembly/CrossfadeManager.h"
-#include "database/SqlWorker.h"
+#include "assembly/console/ConsoleSettings.h"
+#include "assembly/session/CrossfadeManager.h"
+#include "database/worker/SqlWorker.h"
 #include "engine/CoreEngineConnector.h"
-#include "engine/Engine.h"
+#include "engine/link/Engine.h"
 #include "pluginhost/CorePluginManager.h"
 
 #include <QCoreApplication>

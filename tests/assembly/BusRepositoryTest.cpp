@@ -1,6 +1,6 @@
-#include "assembly/BusRepository.h"
+#include "assembly/channels/BusRepository.h"
 
-#include "model/Bus.h"
+#include "model/channels/Bus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "assembly/ConsoleSettings.h"
-#include "assembly/IConsoleInfo.h"
+#include "assembly/console/ConsoleSettings.h"
+#include "assembly/console/IConsoleInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "assembly/Console.h"
-#include "assembly/Session.h"
-#include "io/InternalPort.h"
-#include "io/LocalPortScanners.h"
-#include "io/Port.h"
+#include "assembly/console/Console.h"
+#include "assembly/session/Session.h"
+#include "io/ports/InternalPort.h"
+#include "io/ports/LocalPortScanners.h"
+#include "io/ports/Port.h"
 #include "model/ConsoleState.h"
-#include "model/IPort.h"
-#include "model/IPortScanner.h"
-#include "model/ISenderSocket.h"
-#include "model/ISpectrumAnalyzer.h"
+#include "model/io/IPort.h"
+#include "model/io/IPortScanner.h"
+#include "model/io/ISenderSocket.h"
+#include "model/meters/ISpectrumAnalyzer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "assembly/CrossfadeManager.h"
+#include "assembly/session/CrossfadeManager.h"
 #include "model/ICrossfade.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "GangTestMembers.h"
-#include "InMemoryGangRepository.h"
+#include "tests/assembly/GangTestMembers.h"
+#include "tests/assembly/InMemoryGangRepository.h"
 
-#include "assembly/GangController.h"
-#include "assembly/GangManager.h"
+#include "assembly/gangs/GangController.h"
+#include "assembly/gangs/GangManager.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
-#include "GangTestMembers.h"
-#include "InMemoryGangRepository.h"
+#include "tests/assembly/GangTestMembers.h"
+#include "tests/assembly/InMemoryGangRepository.h"
 
-#include "assembly/GangManager.h"
+#include "assembly/gangs/GangManager.h"
 
 #include <QSignalSpy>
 

@@ -3,11 +3,11 @@
 // Gang members for the gang tests: test strips on the real channel templates with real
 // input blocks, and real graphic equalisers.
 
-#include "assembly/GangControllerFactory.h"
+#include "assembly/gangs/GangControllerFactory.h"
 #include "model/ConsoleState.h"
-#include "model/GraphicEqualiser.h"
-#include "model/GraphicEqualiserBand.h"
-#include "model/Input.h"
+#include "model/blocks/GraphicEqualiser.h"
+#include "model/blocks/GraphicEqualiserBand.h"
+#include "model/blocks/Input.h"
 #include "tests/model/TestChannelKinds.h"
 
 #include <QVector>

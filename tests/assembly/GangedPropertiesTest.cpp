@@ -1,15 +1,15 @@
-#include "GangTestMembers.h"
-#include "InMemoryGangRepository.h"
-#include "RecordingObservers.h"
+#include "tests/assembly/GangTestMembers.h"
+#include "tests/assembly/InMemoryGangRepository.h"
+#include "tests/support/RecordingObservers.h"
 
-#include "assembly/GangManager.h"
-#include "model/Bus.h"
-#include "model/ChannelBusSend.h"
-#include "model/ChannelBusSends.h"
-#include "model/ChannelCopyProperties.h"
-#include "model/Equaliser.h"
-#include "model/EqualiserBand.h"
-#include "model/Panner.h"
+#include "assembly/gangs/GangManager.h"
+#include "model/blocks/ChannelBusSend.h"
+#include "model/blocks/ChannelBusSends.h"
+#include "model/blocks/Equaliser.h"
+#include "model/blocks/EqualiserBand.h"
+#include "model/blocks/Panner.h"
+#include "model/channels/Bus.h"
+#include "model/copy/ChannelCopyProperties.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

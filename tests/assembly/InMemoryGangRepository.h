@@ -3,8 +3,8 @@
 // The stored gangs in memory: records handed out by weak reference, each queued statement
 // logged with its bindings.
 
-#include "model/IGangData.h"
-#include "model/IGangRepository.h"
+#include "model/records/IGangData.h"
+#include "model/repositories/IGangRepository.h"
 
 #include <QString>
 #include <QStringList>

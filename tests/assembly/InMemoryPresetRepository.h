@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/IPresetRepository.h"
+#include "model/repositories/IPresetRepository.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,17 +1,17 @@
-#include "ConsoleAssembly.h"
+#include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/ChannelInternalSocketInfo.h"
-#include "assembly/EffectInternalSocketInfo.h"
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
-#include "assembly/InternalSocketInfo.h"
-#include "assembly/ScopeManager.h"
+#include "assembly/console/ChannelInternalSocketInfo.h"
+#include "assembly/console/EffectInternalSocketInfo.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/console/InternalSocketInfo.h"
+#include "assembly/scopes/ScopeManager.h"
+#include "assembly/session/ISession.h"
 
-#include "model/IEffect.h"
-#include "model/IInputChannel.h"
-#include "model/IKeyedDynamics.h"
-#include "model/IMatrixInput.h"
-#include "model/IReceiverSocket.h"
+#include "model/blocks/IKeyedDynamics.h"
+#include "model/blocks/IMatrixInput.h"
+#include "model/channels/IInputChannel.h"
+#include "model/effects/IEffect.h"
+#include "model/io/IReceiverSocket.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
-#include "assembly/MeterPreferences.h"
-#include "model/IMeterPreferencesData.h"
+#include "assembly/console/MeterPreferences.h"
+#include "model/records/IMeterPreferencesData.h"
 
 #include <QSignalSpy>
 

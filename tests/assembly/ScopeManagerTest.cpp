@@ -1,30 +1,30 @@
-#include "assembly/ScopeManager.h"
+#include "assembly/scopes/ScopeManager.h"
 
-#include "RealSockets.h"
-#include "ScopeTestDoubles.h"
+#include "tests/support/RealSockets.h"
+#include "tests/support/ScopeTestDoubles.h"
 
-#include "model/Channel.h"
-#include "model/ChannelCopyProperties.h"
-#include "model/DynamicsProcessor.h"
-#include "model/Effect.h"
-#include "model/GangableChannel.h"
-#include "model/GraphicEqualiser.h"
-#include "model/GraphicEqualiserBand.h"
-#include "model/IBusChannel.h"
-#include "model/IControlGroupChannel.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
-#include "model/Insert.h"
-#include "model/MatrixBusSend.h"
-#include "model/MatrixInput.h"
-#include "model/Panner.h"
-#include "model/Passband.h"
+#include "model/blocks/DynamicsProcessor.h"
+#include "model/blocks/GraphicEqualiser.h"
+#include "model/blocks/GraphicEqualiserBand.h"
+#include "model/blocks/Insert.h"
+#include "model/blocks/MatrixBusSend.h"
+#include "model/blocks/MatrixInput.h"
+#include "model/blocks/Panner.h"
+#include "model/blocks/Passband.h"
+#include "model/channels/Channel.h"
+#include "model/channels/GangableChannel.h"
+#include "model/channels/IBusChannel.h"
+#include "model/channels/IControlGroupChannel.h"
+#include "model/copy/ChannelCopyProperties.h"
+#include "model/effects/Effect.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
 
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
-#include "model/ControlGroupChannel.h"
+#include "model/channels/ControlGroupChannel.h"
 
 #include <atomic>
 #include <functional>

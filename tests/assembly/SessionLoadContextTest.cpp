@@ -1,4 +1,4 @@
-#include "assembly/SessionLoadContext.h"
+#include "assembly/session/SessionLoadContext.h"
 
 #include <QSignalSpy>
 

@@ -3,13 +3,13 @@
 // In-memory stand-ins for the stored records, the snapshot repository and the
 // recall objects that the session and the snapshot services reach through faces.
 
-#include "assembly/ISnapshotDataLoader.h"
-#include "model/ISessionData.h"
+#include "assembly/snapshots/ISnapshotDataLoader.h"
 #include "model/ISnapshotContext.h"
-#include "model/ISnapshotData.h"
-#include "model/ISnapshotDataList.h"
-#include "model/ISnapshotDataProvider.h"
-#include "model/ISnapshotRepository.h"
+#include "model/records/ISessionData.h"
+#include "model/records/ISnapshotData.h"
+#include "model/records/ISnapshotDataList.h"
+#include "model/records/ISnapshotDataProvider.h"
+#include "model/repositories/ISnapshotRepository.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "SessionTestDoubles.h"
+#include "tests/assembly/SessionTestDoubles.h"
 
-#include "assembly/ISession.h"
-#include "assembly/MacroDataLoader.h"
-#include "assembly/Session.h"
-#include "assembly/Snapshot.h"
-#include "assembly/SnapshotContextFactory.h"
-#include "assembly/SnapshotCreator.h"
-#include "assembly/SnapshotDataProviderFactory.h"
-#include "singletons/InMemoryMacroRepository.h"
+#include "assembly/macros/MacroDataLoader.h"
+#include "assembly/session/ISession.h"
+#include "assembly/session/Session.h"
+#include "assembly/snapshots/Snapshot.h"
+#include "assembly/snapshots/SnapshotContextFactory.h"
+#include "assembly/snapshots/SnapshotCreator.h"
+#include "assembly/snapshots/SnapshotDataProviderFactory.h"
+#include "tests/assembly/singletons/InMemoryMacroRepository.h"
 
 #include <QSignalSpy>
 

@@ -1,12 +1,12 @@
-#include "assembly/SoloController.h"
+#include "assembly/scopes/SoloController.h"
 
-#include "NeutralAudioReceiver.h"
-#include "RealSockets.h"
+#include "tests/support/NeutralAudioReceiver.h"
+#include "tests/support/RealSockets.h"
 
 #include "model/ConsoleState.h"
-#include "model/IAudioReceiver.h"
-#include "model/IAudioSource.h"
-#include "model/SoloChannel.h"
+#include "model/channels/IAudioReceiver.h"
+#include "model/channels/IAudioSource.h"
+#include "model/channels/SoloChannel.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,7 @@
 
 // A card's surroundings in one slot (clock, far end, queue, logger, settings) and recording listeners.
 
-#include "WrexaTestDoubles.h"
+#include "tests/cardslot/WrexaTestDoubles.h"
 
 #include "cardslot/DefaultWrexaMessageQueue.h"
 #include "cardslot/WrexaMessage.h"

@@ -1,6 +1,6 @@
 // One interface with an emulator per slot, processed every 50 ms, as the program runs its two slots.
 
-#include "WrexaSlotFixture.h"
+#include "tests/cardslot/WrexaSlotFixture.h"
 
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"

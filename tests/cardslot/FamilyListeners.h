@@ -2,7 +2,7 @@
 
 // Recording listeners of every card family; the Dante6496 one answers its socket questions from a set.
 
-#include "CardTestSupport.h"
+#include "tests/cardslot/CardTestSupport.h"
 
 #include "cardslot/cards/IChatServer.h"
 #include "cardslot/cards/IGenericWrexaCard.h"

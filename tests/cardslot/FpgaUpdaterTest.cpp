@@ -1,4 +1,4 @@
-#include "WrexaSlotFixture.h"
+#include "tests/cardslot/WrexaSlotFixture.h"
 
 #include "cardslot/IWrexaMessageHandler.h"
 #include "cardslot/WrexaFrameParser.h"

@@ -1,4 +1,4 @@
-#include "CardTestSupport.h"
+#include "tests/cardslot/CardTestSupport.h"
 
 #include "cardslot/cards/QuennetControlMessageParser.h"
 

@@ -1,4 +1,4 @@
-#include "WrexaSlotFixture.h"
+#include "tests/cardslot/WrexaSlotFixture.h"
 
 #include "cardslot/WrexaSlotLogger.h"
 #include "cardslot/updaters/IWrexaCardUpdaterListener.h"

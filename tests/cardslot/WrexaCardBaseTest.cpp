@@ -1,5 +1,5 @@
-#include "CardTestSupport.h"
-#include "FamilyListeners.h"
+#include "tests/cardslot/CardTestSupport.h"
+#include "tests/cardslot/FamilyListeners.h"
 
 #include "cardslot/cards/GenericWrexaCard.h"
 #include "cardslot/cards/WrexaAesCard.h"

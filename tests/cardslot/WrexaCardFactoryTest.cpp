@@ -1,5 +1,5 @@
-#include "RecordingSlotListener.h"
-#include "WrexaSlotFixture.h"
+#include "tests/cardslot/RecordingSlotListener.h"
+#include "tests/cardslot/WrexaSlotFixture.h"
 
 #include "cardslot/DefaultWrexaMessageQueue.h"
 #include "cardslot/WrexaCardFactory.h"

@@ -1,5 +1,5 @@
-#include "CardTestSupport.h"
-#include "FamilyListeners.h"
+#include "tests/cardslot/CardTestSupport.h"
+#include "tests/cardslot/FamilyListeners.h"
 
 #include "cardslot/cards/WrexaDante6496Card.h"
 

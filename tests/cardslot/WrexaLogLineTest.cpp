@@ -1,4 +1,4 @@
-#include "WrexaTestDoubles.h"
+#include "tests/cardslot/WrexaTestDoubles.h"
 
 #include "cardslot/DefaultWrexaLogger.h"
 #include "cardslot/WrexaLogLine.h"

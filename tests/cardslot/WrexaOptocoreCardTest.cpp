@@ -1,7 +1,7 @@
-#include "CardTestSupport.h"
-#include "FamilyListeners.h"
-#include "RecordingSlotListener.h"
-#include "WrexaSlotFixture.h"
+#include "tests/cardslot/CardTestSupport.h"
+#include "tests/cardslot/FamilyListeners.h"
+#include "tests/cardslot/RecordingSlotListener.h"
+#include "tests/cardslot/WrexaSlotFixture.h"
 
 #include "cardslot/cards/QuennetControlMessageParser.h"
 #include "cardslot/cards/WrexaOptocoreCard.h"

@@ -3,8 +3,8 @@
 // A slot of a real WrexaInterface with a fake clock, recording settings, logger and listener, driven
 // pass by pass 50 ms apart.
 
-#include "RecordingSlotListener.h"
-#include "WrexaTestDoubles.h"
+#include "tests/cardslot/RecordingSlotListener.h"
+#include "tests/cardslot/WrexaTestDoubles.h"
 
 #include "cardslot/IWrexaSlot.h"
 #include "cardslot/WrexaInterface.h"

@@ -1,4 +1,4 @@
-#include "WrexaSlotFixture.h"
+#include "tests/cardslot/WrexaSlotFixture.h"
 
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"

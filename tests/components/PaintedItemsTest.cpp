@@ -1,10 +1,10 @@
-#include "FaderTablePositions.h"
-#include "MeterTextureProvider.h"
-#include "QuickGainIndicator.h"
-#include "QuickMeter.h"
-#include "QuickUnitLabel.h"
-#include "model/FaderResponseCurve.h"
-#include "model/FaderTable.h"
+#include "components/MeterTextureProvider.h"
+#include "components/QuickGainIndicator.h"
+#include "components/QuickMeter.h"
+#include "components/QuickUnitLabel.h"
+#include "model/meters/FaderResponseCurve.h"
+#include "model/meters/FaderTable.h"
+#include "tests/support/FaderTablePositions.h"
 
 #include <QGuiApplication>
 #include <QQuickItemGrabResult>

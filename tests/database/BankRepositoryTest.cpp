@@ -1,7 +1,7 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/RepositoryTestSupport.h"
 
-#include "database/IBankData.h"
-#include "database/IUiChannelData.h"
+#include "database/tables/IBankData.h"
+#include "database/tables/IUiChannelData.h"
 
 #include <gtest/gtest.h>
 

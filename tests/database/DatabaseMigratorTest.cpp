@@ -1,12 +1,12 @@
-#include "database/DatabaseMigrator.h"
-#include "database/Baseline.h"
-#include "database/Migration.h"
-#include "database/MigrationProbe.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteException.h"
-#include "database/SqLiteMigrationDatabase.h"
-#include "database/SqLiteRow.h"
-#include "database/SqLiteStatement.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/Migration.h"
+#include "database/migrations/MigrationProbe.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/schema/Baseline.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteException.h"
+#include "database/sqlite/SqLiteRow.h"
+#include "database/sqlite/SqLiteStatement.h"
 
 #include <gtest/gtest.h>
 

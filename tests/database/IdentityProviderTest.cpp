@@ -1,4 +1,4 @@
-#include "WorkerTestSupport.h"
+#include "tests/database/WorkerTestSupport.h"
 
 #include "database/IdentityProvider.h"
 

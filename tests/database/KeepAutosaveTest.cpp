@@ -1,8 +1,8 @@
-#include "DatabaseTestSupport.h"
-#include "WorkerFixture.h"
+#include "tests/database/DatabaseTestSupport.h"
+#include "tests/database/WorkerFixture.h"
 
 #include "database/SessionFileException.h"
-#include "database/SqLiteStatement.h"
+#include "database/sqlite/SqLiteStatement.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/RepositoryTestSupport.h"
 
-#include "model/IMacroData.h"
+#include "model/records/IMacroData.h"
 
 #include <QCoreApplication>
 

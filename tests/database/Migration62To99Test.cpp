@@ -1,10 +1,10 @@
-#include "DatabaseTestSupport.h"
-#include "SchemaComparison.h"
-#include "SessionFileFixture.h"
+#include "tests/database/DatabaseTestSupport.h"
+#include "tests/database/SchemaComparison.h"
+#include "tests/database/SessionFileFixture.h"
 
-#include "database/DatabaseMigrator.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteMigrationDatabase.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/sqlite/SqLiteConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "DatabaseTestSupport.h"
-#include "SchemaQueries.h"
-#include "SessionFileFixture.h"
+#include "tests/database/DatabaseTestSupport.h"
+#include "tests/database/SchemaQueries.h"
+#include "tests/database/SessionFileFixture.h"
 
-#include "database/DatabaseMigrator.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteMigrationDatabase.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/sqlite/SqLiteConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "DatabaseTestSupport.h"
-#include "SessionFileFixture.h"
+#include "tests/database/DatabaseTestSupport.h"
+#include "tests/database/SessionFileFixture.h"
 
-#include "database/DatabaseMigrator.h"
-#include "database/MigrationProbe.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteException.h"
-#include "database/SqLiteMigrationDatabase.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/MigrationProbe.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteException.h"
 
 #include <gtest/gtest.h>
 

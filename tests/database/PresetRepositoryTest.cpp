@@ -1,4 +1,4 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/RepositoryTestSupport.h"
 
 #include "database/IdentityProvider.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/IDatabaseObserver.h"
-#include "database/IQueryRepository.h"
 #include "database/ISessionDatabase.h"
+#include "database/worker/IDatabaseObserver.h"
+#include "database/worker/IQueryRepository.h"
 
 #include <algorithm>
 #include <map>

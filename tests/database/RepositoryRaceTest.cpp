@@ -1,10 +1,10 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/RepositoryTestSupport.h"
 
-#include "database/IBankData.h"
 #include "database/IdentityProvider.h"
+#include "database/tables/IBankData.h"
 
-#include "model/IChannelLoadScopeData.h"
-#include "model/IGangData.h"
+#include "model/records/IChannelLoadScopeData.h"
+#include "model/records/IGangData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Saves of two processes: one killed in the middle of a save, one saving while the other
 // cleans the same folder. The other process is the save helper, a real worker of its own.
 
-#include "WorkerTestSupport.h"
+#include "tests/database/WorkerTestSupport.h"
 
 #include "database/SaveLeftovers.h"
-#include "database/SqLiteConnection.h"
+#include "database/sqlite/SqLiteConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>

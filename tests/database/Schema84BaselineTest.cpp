@@ -1,9 +1,9 @@
-#include "database/DatabaseMigrator.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteMigrationDatabase.h"
-#include "database/SqLiteRow.h"
-#include "database/SqLiteStatement.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
 #include "database/schema84/Baseline84.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteRow.h"
+#include "database/sqlite/SqLiteStatement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "database/Baseline.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteException.h"
-#include "database/SqLiteMigrationDatabase.h"
-#include "database/SqLiteRow.h"
-#include "database/SqLiteStatement.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/schema/Baseline.h"
 #include "database/schema84/ChannelTables.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteException.h"
+#include "database/sqlite/SqLiteRow.h"
+#include "database/sqlite/SqLiteStatement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "database/DatabaseMigrator.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteException.h"
-#include "database/SqLiteMigrationDatabase.h"
-#include "database/SqLiteRow.h"
-#include "database/SqLiteStatement.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
 #include "database/schema84/Baseline84.h"
 #include "database/schema84/SessionTables.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteException.h"
+#include "database/sqlite/SqLiteRow.h"
+#include "database/sqlite/SqLiteStatement.h"
 
 #include <gtest/gtest.h>
 

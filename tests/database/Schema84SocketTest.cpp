@@ -1,9 +1,9 @@
-#include "database/Baseline.h"
-#include "database/DatabaseMigrator.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteException.h"
-#include "database/SqLiteMigrationDatabase.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/schema/Baseline.h"
 #include "database/schema84/SocketTables.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/SqLiteConnection.h"
+#include "database/sqlite/SqLiteConnection.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "database/AlterTableStatement.h"
-#include "database/CreateIndexStatement.h"
-#include "database/CreateTableStatement.h"
-#include "database/DropStatement.h"
+#include "database/schema/AlterTableStatement.h"
+#include "database/schema/CreateIndexStatement.h"
+#include "database/schema/CreateTableStatement.h"
+#include "database/schema/DropStatement.h"
 
 #include <gtest/gtest.h>
 

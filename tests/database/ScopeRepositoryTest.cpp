@@ -1,7 +1,7 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/RepositoryTestSupport.h"
 
-#include "model/IChannelLoadScopeData.h"
 #include "model/ILoadScope.h"
+#include "model/records/IChannelLoadScopeData.h"
 
 #include <gtest/gtest.h>
 

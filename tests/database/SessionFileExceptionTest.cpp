@@ -1,9 +1,9 @@
 #include "database/SessionFileException.h"
 #include "database/SessionFileNotOpenException.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteException.h"
 #include "database/UnableToCreateCleanSessionException.h"
 #include "database/UnableToOpenSessionException.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteException.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

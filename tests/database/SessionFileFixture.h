@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database/DatabaseMigrator.h"
-#include "database/IMigration.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteMigrationDatabase.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/migrations/IMigration.h"
+#include "database/migrations/SqLiteMigrationDatabase.h"
+#include "database/sqlite/SqLiteConnection.h"
 
 #include <cstdint>
 #include <stdexcept>

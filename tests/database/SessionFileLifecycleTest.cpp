@@ -1,13 +1,13 @@
-#include "DatabaseTestSupport.h"
-#include "SessionFileFixture.h"
-#include "WorkerFixture.h"
+#include "tests/database/DatabaseTestSupport.h"
+#include "tests/database/SessionFileFixture.h"
+#include "tests/database/WorkerFixture.h"
 
-#include "database/DatabaseMigrator.h"
 #include "database/IdentityProvider.h"
 #include "database/SaveLeftovers.h"
 #include "database/SessionFileException.h"
 #include "database/SessionFileNotOpenException.h"
-#include "database/SqLiteException.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/sqlite/SqLiteException.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

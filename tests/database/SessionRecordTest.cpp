@@ -1,13 +1,13 @@
-#include "WorkerTestSupport.h"
+#include "tests/database/WorkerTestSupport.h"
 
-#include "database/SqlBankData.h"
-#include "database/SqlChannelLoadScopeData.h"
-#include "database/SqlLoadScope.h"
-#include "database/SqlMacroData.h"
-#include "database/SqlSessionData.h"
-#include "database/SqlSnapshotData.h"
-#include "database/SqlSocketInfo.h"
-#include "database/SqlUiChannelData.h"
+#include "database/tables/SqlBankData.h"
+#include "database/tables/SqlChannelLoadScopeData.h"
+#include "database/tables/SqlLoadScope.h"
+#include "database/tables/SqlMacroData.h"
+#include "database/tables/SqlSessionData.h"
+#include "database/tables/SqlSnapshotData.h"
+#include "database/tables/SqlSocketInfo.h"
+#include "database/tables/SqlUiChannelData.h"
 
 #include <QSignalSpy>
 

@@ -1,11 +1,11 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/RepositoryTestSupport.h"
 
-#include "database/SqlSessionData.h"
-#include "database/SqlSessionRepository.h"
-#include "database/SqlSnapshotRepository.h"
+#include "database/tables/SqlSessionData.h"
+#include "database/tables/SqlSessionRepository.h"
+#include "database/tables/SqlSnapshotRepository.h"
 
-#include "model/ISnapshotData.h"
-#include "model/ISnapshotDataProvider.h"
+#include "model/records/ISnapshotData.h"
+#include "model/records/ISnapshotDataProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/RepositoryTestSupport.h"
 
-#include "model/IGangData.h"
-#include "model/ISocketInfo.h"
+#include "model/io/ISocketInfo.h"
+#include "model/records/IGangData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "DatabaseTestSupport.h"
+#include "tests/database/DatabaseTestSupport.h"
 
 #include "database/SessionFileException.h"
-#include "database/SqLiteBindings.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteException.h"
-#include "database/SqLiteStatement.h"
+#include "database/sqlite/SqLiteBindings.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteException.h"
+#include "database/sqlite/SqLiteStatement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DatabaseTestSupport.h"
+#include "tests/database/DatabaseTestSupport.h"
 
 #include "database/SessionFileException.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteDatabaseCopy.h"
-#include "database/SqLiteException.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteDatabaseCopy.h"
+#include "database/sqlite/SqLiteException.h"
 
 #include <gtest/gtest.h>
 

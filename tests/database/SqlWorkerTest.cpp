@@ -1,11 +1,11 @@
-#include "WorkerFixture.h"
+#include "tests/database/WorkerFixture.h"
 
-#include "database/DatabaseMigrator.h"
 #include "database/SessionFileException.h"
 #include "database/SessionFileNotOpenException.h"
-#include "database/SqLiteException.h"
 #include "database/UnableToCreateCleanSessionException.h"
 #include "database/UnableToOpenSessionException.h"
+#include "database/migrations/DatabaseMigrator.h"
+#include "database/sqlite/SqLiteException.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorkerTestSupport.h"
+#include "tests/database/WorkerTestSupport.h"
 
 #include <gtest/gtest.h>
 

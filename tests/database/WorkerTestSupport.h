@@ -1,12 +1,12 @@
 #pragma once
 
-#include "database/DatabaseObserverRegistration.h"
-#include "database/IDatabaseObserver.h"
 #include "database/IIdentityProvider.h"
-#include "database/IQueryRepository.h"
-#include "database/SqLiteConnection.h"
-#include "database/SqLiteRow.h"
-#include "database/SqlWorker.h"
+#include "database/sqlite/SqLiteConnection.h"
+#include "database/sqlite/SqLiteRow.h"
+#include "database/worker/DatabaseObserverRegistration.h"
+#include "database/worker/IDatabaseObserver.h"
+#include "database/worker/IQueryRepository.h"
+#include "database/worker/SqlWorker.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 // The engine link of the tests: keeps every block written and can deliver received bytes.
 
-#include "engine/EngineConnection.h"
+#include "engine/link/EngineConnection.h"
 #include "engine/messages/EngineMessage.h"
 
 #include <QByteArray>

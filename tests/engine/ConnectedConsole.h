@@ -3,10 +3,10 @@
 // The whole console with the core-to-engine connector wired to the seventeen factory announcements,
 // as the composition root wires it. Every message the connector emits is kept in its text form.
 
-#include "ConsoleAssembly.h"
+#include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
 
 #include "engine/CoreEngineConnector.h"
 #include "engine/CoreEngineTypeConvertor.h"

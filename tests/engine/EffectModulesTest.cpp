@@ -1,7 +1,7 @@
-#include "EngineSide.h"
-#include "LogCapture.h"
+#include "tests/engine/EngineSide.h"
+#include "tests/engine/LogCapture.h"
 
-#include "engine/EffectsModule.h"
+#include "engine/effects/EffectsModule.h"
 #include "engine/messages/ConsoleMessage.h"
 
 #include <QFile>

@@ -1,14 +1,14 @@
-#include "ConsoleAssembly.h"
-#include "ConsoleMessageSource.h"
-#include "EngineSide.h"
-#include "LogCapture.h"
+#include "tests/engine/ConsoleMessageSource.h"
+#include "tests/engine/EngineSide.h"
+#include "tests/engine/LogCapture.h"
+#include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
-#include "engine/Engine.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
+#include "engine/link/Engine.h"
 #include "io/common/EngineInfo.h"
-#include "model/Meter.h"
-#include "model/MeterStore.h"
+#include "model/meters/Meter.h"
+#include "model/meters/MeterStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "EngineSide.h"
-#include "LogCapture.h"
+#include "tests/engine/EngineSide.h"
+#include "tests/engine/LogCapture.h"
 
-#include "assembly/ConsoleSettings.h"
+#include "assembly/console/ConsoleSettings.h"
 #include "engine/messages/ConsoleMessage.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "CapturingEngineConnection.h"
-#include "LogCapture.h"
+#include "tests/engine/CapturingEngineConnection.h"
+#include "tests/engine/LogCapture.h"
 
-#include "engine/EngineMessenger.h"
-#include "engine/IEngineSendBuffer.h"
+#include "engine/link/EngineMessenger.h"
+#include "engine/link/IEngineSendBuffer.h"
 #include "model/NullLogger.h"
 
 #include <QSignalSpy>

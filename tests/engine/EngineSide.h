@@ -2,11 +2,11 @@
 
 // The engine side as the composition root builds it on one thread, writing into a capturing link.
 
-#include "CapturingEngineConnection.h"
-#include "EngineTestDoubles.h"
+#include "tests/engine/CapturingEngineConnection.h"
+#include "tests/engine/EngineTestDoubles.h"
 
 #include "engine/EngineManager.h"
-#include "engine/EngineMessenger.h"
+#include "engine/link/EngineMessenger.h"
 #include "engine/messages/EngineMessageMetaTypes.h"
 #include "model/NullLogger.h"
 

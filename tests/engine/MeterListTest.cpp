@@ -1,8 +1,8 @@
-#include "CapturingEngineConnection.h"
+#include "tests/engine/CapturingEngineConnection.h"
 
-#include "engine/EngineMessenger.h"
 #include "engine/MeterList.h"
 #include "engine/OscAddressDictionary.h"
+#include "engine/link/EngineMessenger.h"
 #include "model/NullLogger.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "tests/engine/LogCapture.h"
 
 #include "engine/OscAddressDictionary.h"
 

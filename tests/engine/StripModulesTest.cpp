@@ -1,8 +1,8 @@
-#include "EngineSide.h"
-#include "LogCapture.h"
+#include "tests/engine/EngineSide.h"
+#include "tests/engine/LogCapture.h"
 
-#include "engine/ConsoleChannel.h"
-#include "engine/DownmixGain.h"
+#include "engine/channels/ConsoleChannel.h"
+#include "engine/channels/DownmixGain.h"
 #include "engine/messages/ConsoleMessage.h"
 
 #include <QCoreApplication>

@@ -3,17 +3,17 @@
 // What the card listeners are built with: the slot's card state and port, the hardware factory and
 // counting stand-ins for the scanner's conformer faces.
 
-#include "io/IOHardwareFactory.h"
-#include "io/IWrexaHardwareConformer.h"
-#include "io/WrexaCard.h"
-#include "io/WrexaPort.h"
+#include "io/cardslots/IWrexaHardwareConformer.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaPort.h"
+#include "io/ports/IOHardwareFactory.h"
 
-#include "CardSlotTestSupport.h"
+#include "tests/io/CardSlotTestSupport.h"
 
-#include "database/SqlSessionData.h"
-#include "model/HardwareCard.h"
-#include "model/HardwareDevice.h"
-#include "model/HardwareSocket.h"
+#include "database/tables/SqlSessionData.h"
+#include "model/io/HardwareCard.h"
+#include "model/io/HardwareDevice.h"
+#include "model/io/HardwareSocket.h"
 
 #include <gtest/gtest.h>
 

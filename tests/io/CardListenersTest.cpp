@@ -7,18 +7,18 @@
 #include "io/listeners/WrexaPellionCardListener.h"
 #include "io/listeners/WrexaTarnakCardListener.h"
 
-#include "io/WrexaCardController.h"
-#include "io/WrexaSenderSocket.h"
+#include "io/cardslots/WrexaCardController.h"
+#include "io/cardslots/WrexaSenderSocket.h"
 #include "io/common/SamplerateSource.h"
 
-#include "CardListenerTestSupport.h"
-#include "PlainDevice.h"
-#include "SocketTestSupport.h"
+#include "tests/io/CardListenerTestSupport.h"
+#include "tests/io/PlainDevice.h"
+#include "tests/io/SocketTestSupport.h"
 
 #include "assembly/CoreMetaTypes.h"
-#include "assembly/NotificationCenter.h"
-#include "model/Meter.h"
-#include "model/MeterStore.h"
+#include "assembly/console/NotificationCenter.h"
+#include "model/meters/Meter.h"
+#include "model/meters/MeterStore.h"
 #include "tests/engine/LogCapture.h"
 
 #include <QCoreApplication>

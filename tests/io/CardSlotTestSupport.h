@@ -1,10 +1,10 @@
 #pragma once
 
-#include "assembly/ConsoleSettings.h"
+#include "assembly/console/ConsoleSettings.h"
 #include "cardslot/IWrexaLogger.h"
-#include "io/WrexaSocketFactory.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
+#include "io/cardslots/WrexaSocketFactory.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
 #include "tests/support/ModelTestDoubles.h"
 
 #include <QCoreApplication>

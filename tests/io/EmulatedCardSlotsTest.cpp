@@ -2,27 +2,27 @@
 // scanner as slot listener creating the card listeners, and the real structure conformer building the
 // ports from what the listeners describe.
 
-#include "io/IOHardwareFactory.h"
-#include "io/StructureConformers.h"
-#include "io/WrexaCard.h"
-#include "io/WrexaCardController.h"
-#include "io/WrexaPortFactory.h"
-#include "io/WrexaPortScanner.h"
-#include "io/WrexaSettings.h"
+#include "io/cardslots/StructureConformers.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaCardController.h"
+#include "io/cardslots/WrexaPortFactory.h"
+#include "io/cardslots/WrexaPortScanner.h"
+#include "io/cardslots/WrexaSettings.h"
 #include "io/common/SamplerateSource.h"
+#include "io/ports/IOHardwareFactory.h"
 
-#include "CardSlotTestSupport.h"
-#include "SessionConformer.h"
+#include "tests/io/CardSlotTestSupport.h"
+#include "tests/io/SessionConformer.h"
 
 #include "cardslot/IWrexaSlot.h"
 #include "cardslot/WrexaInterface.h"
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"
-#include "database/SqlSessionData.h"
-#include "model/ICard.h"
-#include "model/IIODevice.h"
-#include "model/IWrexaPort.h"
-#include "model/MeterStore.h"
+#include "database/tables/SqlSessionData.h"
+#include "model/io/ICard.h"
+#include "model/io/IIODevice.h"
+#include "model/io/IWrexaPort.h"
+#include "model/meters/MeterStore.h"
 #include "tests/cardslot/WrexaTestDoubles.h"
 
 #include <QCoreApplication>

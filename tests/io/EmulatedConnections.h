@@ -3,7 +3,7 @@
 #include "cardslot/IWrexaLogger.h"
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"
-#include "io/IWrexaConnectionFactory.h"
+#include "io/cardslots/IWrexaConnectionFactory.h"
 
 #include <QByteArray>
 

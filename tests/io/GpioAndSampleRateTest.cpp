@@ -1,12 +1,12 @@
 #include "io/GpioController.h"
 #include "io/SampleRateObserver.h"
 
-#include "assembly/NotificationCenter.h"
-#include "assembly/Session.h"
+#include "assembly/console/NotificationCenter.h"
+#include "assembly/session/Session.h"
 #include "model/ConsoleState.h"
-#include "recall/ISnapshotManager.h"
-#include "recall/SnapshotContext.h"
-#include "recall/SnapshotDataList.h"
+#include "recall/snapshots/ISnapshotManager.h"
+#include "recall/snapshots/SnapshotContext.h"
+#include "recall/snapshots/SnapshotDataList.h"
 #include "tests/assembly/SessionTestDoubles.h"
 #include "tests/recall/RecallTestRecords.h"
 

@@ -1,9 +1,9 @@
-#include "io/LocalAudioSocketController.h"
+#include "io/sockets/LocalAudioSocketController.h"
 
-#include "io/ReceiverSocket.h"
-#include "io/SenderSocket.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/SenderSocket.h"
 
-#include "SocketTestSupport.h"
+#include "tests/io/SocketTestSupport.h"
 
 #include <gtest/gtest.h>
 

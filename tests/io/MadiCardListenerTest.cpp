@@ -1,6 +1,6 @@
 #include "io/listeners/WrexaMadiCardListener.h"
 
-#include "CardListenerTestSupport.h"
+#include "tests/io/CardListenerTestSupport.h"
 
 #include <QSignalSpy>
 

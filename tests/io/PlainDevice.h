@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/HardwareDevice.h"
-#include "model/IHardwareIODevice.h"
+#include "model/io/HardwareDevice.h"
+#include "model/io/IHardwareIODevice.h"
 
 // A device of a port; conforms to any hardware device of its number and type.
 class PlainDevice : public OrvennaCore::IHardwareIODevice

@@ -1,8 +1,8 @@
-#include "io/ReceiverSocket.h"
-#include "io/AbstractSenderSocket.h"
-#include "io/SenderSocket.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/AbstractSenderSocket.h"
+#include "io/sockets/SenderSocket.h"
 
-#include "SocketTestSupport.h"
+#include "tests/io/SocketTestSupport.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
 #include "io/common/SamplerateSource.h"
-#include "database/SqlSessionData.h"
+#include "database/tables/SqlSessionData.h"
 
 #include <QSignalSpy>
 

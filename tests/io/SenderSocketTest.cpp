@@ -1,11 +1,11 @@
-#include "io/SenderSocket.h"
-#include "io/SignalGeneratorSenderSocket.h"
-#include "io/WrexaSenderSocket.h"
+#include "io/sockets/SenderSocket.h"
+#include "io/cardslots/WrexaSenderSocket.h"
+#include "io/sockets/SignalGeneratorSenderSocket.h"
 
-#include "SocketTestSupport.h"
+#include "tests/io/SocketTestSupport.h"
 
-#include "assembly/InternalSocketInfo.h"
-#include "model/HardwareSocket.h"
+#include "assembly/console/InternalSocketInfo.h"
+#include "model/io/HardwareSocket.h"
 
 #include <QSignalSpy>
 

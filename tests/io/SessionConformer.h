@@ -1,13 +1,13 @@
 #pragma once
 
-#include "io/StructureConformers.h"
-#include "io/WrexaPortFactory.h"
+#include "io/cardslots/StructureConformers.h"
+#include "io/cardslots/WrexaPortFactory.h"
 
-#include "CardSlotTestSupport.h"
+#include "tests/io/CardSlotTestSupport.h"
 
-#include "database/SessionRepositories.h"
-#include "database/SqlSocketInfoRepository.h"
-#include "database/SqlWorker.h"
+#include "database/tables/SessionRepositories.h"
+#include "database/tables/SqlSocketInfoRepository.h"
+#include "database/worker/SqlWorker.h"
 
 #include <QFile>
 

@@ -1,16 +1,16 @@
-#include "io/SocketRegistry.h"
+#include "io/sockets/SocketRegistry.h"
 
-#include "io/Card.h"
-#include "io/IODevice.h"
-#include "io/LocalAudioSocketController.h"
-#include "io/Port.h"
-#include "io/PortDataLoader.h"
-#include "io/ReceiverSocket.h"
-#include "io/SenderSocket.h"
-#include "io/SocketInfoLoader.h"
-#include "io/WrexaSenderSocket.h"
+#include "io/cardslots/WrexaSenderSocket.h"
+#include "io/ports/Card.h"
+#include "io/ports/IODevice.h"
+#include "io/ports/Port.h"
+#include "io/ports/PortDataLoader.h"
+#include "io/sockets/LocalAudioSocketController.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/SenderSocket.h"
+#include "io/sockets/SocketInfoLoader.h"
 
-#include "SocketTestSupport.h"
+#include "tests/io/SocketTestSupport.h"
 
 #include "tests/database/RepositoryTestSupport.h"
 

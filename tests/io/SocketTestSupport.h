@@ -1,10 +1,10 @@
 #pragma once
 
-#include "io/LocalAudioSocketController.h"
+#include "io/sockets/LocalAudioSocketController.h"
 #include "model/ConsoleState.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
-#include "model/ISocketInfo.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
+#include "model/io/ISocketInfo.h"
 
 #include <QSignalSpy>
 #include <QStringList>

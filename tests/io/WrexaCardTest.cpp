@@ -1,11 +1,11 @@
-#include "io/WrexaCard.h"
-#include "io/WrexaCardController.h"
-#include "io/WrexaSettings.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaCardController.h"
+#include "io/cardslots/WrexaSettings.h"
 
-#include "CardSlotTestSupport.h"
-#include "RecordingLibraryCards.h"
+#include "tests/io/CardSlotTestSupport.h"
+#include "tests/io/RecordingLibraryCards.h"
 
-#include "assembly/NotificationCenter.h"
+#include "assembly/console/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
-#include "io/WrexaCardUpgrader.h"
-#include "io/CardUpgradeContext.h"
-#include "io/IWrexaCardUpgradeFinishedListener.h"
-#include "io/WrexaCard.h"
-#include "io/WrexaSettings.h"
+#include "io/cardslots/WrexaCardUpgrader.h"
+#include "io/cardslots/CardUpgradeContext.h"
+#include "io/cardslots/IWrexaCardUpgradeFinishedListener.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaSettings.h"
 
-#include "CardSlotTestSupport.h"
-#include "FakeWrexaSlot.h"
+#include "tests/io/CardSlotTestSupport.h"
+#include "tests/io/FakeWrexaSlot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "io/WrexaLogger.h"
+#include "io/cardslots/WrexaLogger.h"
 
-#include "CardSlotTestSupport.h"
+#include "tests/io/CardSlotTestSupport.h"
 
 #include "cardslot/WrexaLogLine.h"
 

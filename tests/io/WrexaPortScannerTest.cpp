@@ -1,18 +1,18 @@
-#include "io/WrexaPortScanner.h"
-#include "io/IOHardwareFactory.h"
-#include "io/StructureConformers.h"
-#include "io/WrexaCard.h"
-#include "io/WrexaCardController.h"
-#include "io/WrexaPort.h"
+#include "io/cardslots/WrexaPortScanner.h"
+#include "io/cardslots/StructureConformers.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaCardController.h"
+#include "io/cardslots/WrexaPort.h"
+#include "io/ports/IOHardwareFactory.h"
 
-#include "CardSlotTestSupport.h"
-#include "FakeFamilyFactory.h"
-#include "PlainDevice.h"
-#include "RecordingLibraryCards.h"
+#include "tests/io/CardSlotTestSupport.h"
+#include "tests/io/FakeFamilyFactory.h"
+#include "tests/io/PlainDevice.h"
+#include "tests/io/RecordingLibraryCards.h"
 
-#include "database/SqlSessionData.h"
+#include "database/tables/SqlSessionData.h"
 #include "io/common/SamplerateSource.h"
-#include "model/HardwareDevice.h"
+#include "model/io/HardwareDevice.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

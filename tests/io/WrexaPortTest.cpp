@@ -1,19 +1,19 @@
-#include "io/WrexaPort.h"
-#include "io/IOHardwareFactory.h"
-#include "io/IWrexaSocketFactory.h"
-#include "io/WrexaCard.h"
-#include "io/WrexaPortFactory.h"
-#include "io/WrexaReceiverSocket.h"
-#include "io/WrexaSenderSocket.h"
+#include "io/cardslots/WrexaPort.h"
+#include "io/cardslots/IWrexaSocketFactory.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaPortFactory.h"
+#include "io/cardslots/WrexaReceiverSocket.h"
+#include "io/cardslots/WrexaSenderSocket.h"
+#include "io/ports/IOHardwareFactory.h"
 
-#include "CardSlotTestSupport.h"
-#include "PlainDevice.h"
+#include "tests/io/CardSlotTestSupport.h"
+#include "tests/io/PlainDevice.h"
 
-#include "database/SqlSessionData.h"
-#include "model/HardwareCard.h"
-#include "model/HardwareDevice.h"
-#include "model/HardwareSocket.h"
-#include "model/SocketConfiguration.h"
+#include "database/tables/SqlSessionData.h"
+#include "model/io/HardwareCard.h"
+#include "model/io/HardwareDevice.h"
+#include "model/io/HardwareSocket.h"
+#include "model/io/SocketConfiguration.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
-#include "io/WrexaSettings.h"
-#include "io/CardUpgradeContext.h"
-#include "io/FirmwareStore.h"
+#include "io/cardslots/WrexaSettings.h"
+#include "io/cardslots/CardUpgradeContext.h"
+#include "io/cardslots/FirmwareStore.h"
 
-#include "CardSlotTestSupport.h"
+#include "tests/io/CardSlotTestSupport.h"
 
 #include "cardslot/IWrexaFirmwareFile.h"
 

@@ -1,13 +1,13 @@
-#include "RealCardSlots.h"
+#include "tests/support/RealCardSlots.h"
 
-#include "model/Automixer.h"
 #include "model/ConsoleState.h"
-#include "model/IWrexaCardState.h"
-#include "model/IWrexaPort.h"
-#include "model/IWrexaPortScanner.h"
 #include "model/ModelTypes.h"
-#include "model/ValueChangeObservers.h"
-#include "model/WrexaPortSignals.h"
+#include "model/blocks/Automixer.h"
+#include "model/io/IWrexaCardState.h"
+#include "model/io/IWrexaPort.h"
+#include "model/io/IWrexaPortScanner.h"
+#include "model/io/WrexaPortSignals.h"
+#include "model/property/ValueChangeObservers.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
-#include "model/Bus.h"
-#include "model/BusMember.h"
-#include "model/ChannelBusSend.h"
-#include "model/ChannelBusSends.h"
 #include "model/ConsoleState.h"
-#include "model/IBusChannelLink.h"
-#include "model/IMatrixBusSend.h"
-#include "model/MatrixBusMember.h"
-#include "model/Panner.h"
+#include "model/blocks/ChannelBusSend.h"
+#include "model/blocks/ChannelBusSends.h"
+#include "model/blocks/IMatrixBusSend.h"
+#include "model/blocks/Panner.h"
+#include "model/channels/Bus.h"
+#include "model/channels/BusMember.h"
+#include "model/channels/IBusChannelLink.h"
+#include "model/channels/MatrixBusMember.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "model/ChannelCopyProperties.h"
+#include "model/copy/ChannelCopyProperties.h"
 
 #include <gmock/gmock.h>
 

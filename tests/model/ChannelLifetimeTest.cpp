@@ -1,8 +1,8 @@
-#include "TestChannelKinds.h"
+#include "tests/model/TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
-#include "model/ControlGroupChannel.h"
-#include "model/SoloChannel.h"
+#include "model/channels/ControlGroupChannel.h"
+#include "model/channels/SoloChannel.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
-#include "RecordingObservers.h"
-#include "TestChannelKinds.h"
+#include "tests/model/TestChannelKinds.h"
+#include "tests/support/RecordingObservers.h"
 
 #include "model/ConsoleState.h"
-#include "model/ControlGroupChannel.h"
-#include "model/IControlGroupChannelMemberResolver.h"
+#include "model/channels/ControlGroupChannel.h"
+#include "model/channels/IControlGroupChannelMemberResolver.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

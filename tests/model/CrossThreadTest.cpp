@@ -1,6 +1,6 @@
 #include "model/ConsoleState.h"
-#include "model/Property.h"
-#include "model/ValueChangeObservers.h"
+#include "model/property/Property.h"
+#include "model/property/ValueChangeObservers.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "model/DynamicsProcessor.h"
-#include "ModelTestDoubles.h"
-#include "RecordingObservers.h"
+#include "model/blocks/DynamicsProcessor.h"
 #include "model/ConsoleState.h"
-#include "model/IMeter.h"
+#include "model/meters/IMeter.h"
+#include "tests/support/ModelTestDoubles.h"
+#include "tests/support/RecordingObservers.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "model/GlobalTapTempoControl.h"
 
 #include "model/ISessionTapTempo.h"
-#include "model/ISessionTapTempoData.h"
 #include "model/SessionTapTempo.h"
+#include "model/records/ISessionTapTempoData.h"
 
 #include <QSignalSpy>
 

@@ -1,11 +1,11 @@
-#include "RealSockets.h"
+#include "tests/support/RealSockets.h"
 
 #include "model/ConsoleState.h"
-#include "model/GraphicEqualiser.h"
-#include "model/GraphicEqualiserBand.h"
-#include "model/GraphicEqualiserModel.h"
 #include "model/IGangControllerFactory.h"
-#include "model/SpectrumAnalyzer.h"
+#include "model/blocks/GraphicEqualiser.h"
+#include "model/blocks/GraphicEqualiserBand.h"
+#include "model/blocks/GraphicEqualiserModel.h"
+#include "model/meters/SpectrumAnalyzer.h"
 #include "tests/support/ModelTestDoubles.h"
 
 #include <QSignalSpy>

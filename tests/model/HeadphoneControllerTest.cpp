@@ -1,6 +1,6 @@
-#include "RealSockets.h"
+#include "tests/support/RealSockets.h"
 
-#include "model/HeadphoneController.h"
+#include "model/io/HeadphoneController.h"
 
 #include <QSignalSpy>
 

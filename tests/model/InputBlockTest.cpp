@@ -1,11 +1,11 @@
-#include "RecordingObservers.h"
-#include "model/ChannelCopyProperties.h"
 #include "model/ConsoleState.h"
-#include "model/IMeter.h"
-#include "model/IStereoMeter.h"
-#include "model/Input.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
+#include "model/blocks/Input.h"
+#include "model/copy/ChannelCopyProperties.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/IStereoMeter.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
+#include "tests/support/RecordingObservers.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

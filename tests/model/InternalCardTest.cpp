@@ -1,7 +1,7 @@
-#include "RealSockets.h"
+#include "tests/support/RealSockets.h"
 
-#include "model/HardwareCard.h"
-#include "model/InternalCard.h"
+#include "model/io/HardwareCard.h"
+#include "model/io/InternalCard.h"
 
 #include <QSignalSpy>
 

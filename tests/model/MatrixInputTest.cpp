@@ -1,11 +1,11 @@
-#include "RealSockets.h"
+#include "tests/support/RealSockets.h"
 
-#include "model/Bus.h"
 #include "model/ConsoleState.h"
-#include "model/IBusChannelLink.h"
-#include "model/MatrixBusMember.h"
-#include "model/MatrixBusSend.h"
-#include "model/MatrixInput.h"
+#include "model/blocks/MatrixBusSend.h"
+#include "model/blocks/MatrixInput.h"
+#include "model/channels/Bus.h"
+#include "model/channels/IBusChannelLink.h"
+#include "model/channels/MatrixBusMember.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

@@ -1,9 +1,9 @@
-#include "model/Meter.h"
-#include "model/DesktopMeter.h"
-#include "model/ILcrMeter.h"
-#include "model/LinearMeter.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
+#include "model/meters/Meter.h"
+#include "model/meters/DesktopMeter.h"
+#include "model/meters/ILcrMeter.h"
+#include "model/meters/LinearMeter.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "model/ChannelOscAddressBuilder.h"
-#include "model/GraphicsEqualiserModelOscAddressBuilder.h"
-#include "model/SoloChannelOscAddressBuilder.h"
+#include "model/addresses/ChannelOscAddressBuilder.h"
+#include "model/addresses/GraphicsEqualiserModelOscAddressBuilder.h"
+#include "model/addresses/SoloChannelOscAddressBuilder.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "model/Panner.h"
+#include "model/blocks/Panner.h"
 #include "model/ConsoleState.h"
 #include "model/ModelTypes.h"
 

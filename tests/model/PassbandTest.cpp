@@ -1,6 +1,6 @@
-#include "model/Passband.h"
-#include "RecordingObservers.h"
+#include "model/blocks/Passband.h"
 #include "model/ConsoleState.h"
+#include "tests/support/RecordingObservers.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

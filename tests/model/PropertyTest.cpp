@@ -1,7 +1,7 @@
-#include "CountedAllocations.h"
+#include "tests/support/CountedAllocations.h"
 
-#include "model/Property.h"
-#include "model/ValueChangeObservers.h"
+#include "model/property/Property.h"
+#include "model/property/ValueChangeObservers.h"
 
 #include <QObject>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "FaderTablePositions.h"
-#include "model/FaderResponseCurve.h"
-#include "model/MeterResponseCurve.h"
+#include "model/meters/FaderResponseCurve.h"
+#include "model/meters/MeterResponseCurve.h"
+#include "tests/support/FaderTablePositions.h"
 
 #include <QSignalSpy>
 

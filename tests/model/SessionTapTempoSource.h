@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assembly/Session.h"
-#include "database/SqlSessionData.h"
+#include "assembly/session/Session.h"
+#include "database/tables/SqlSessionData.h"
 #include "model/GlobalTapTempoControl.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
-#include "TestChannelKinds.h"
+#include "tests/model/TestChannelKinds.h"
 
 #include "model/ConsoleState.h"
-#include "model/ControlGroupChannel.h"
-#include "model/IAudioSource.h"
-#include "model/Output.h"
-#include "model/SoloChannel.h"
+#include "model/blocks/Output.h"
+#include "model/channels/ControlGroupChannel.h"
+#include "model/channels/IAudioSource.h"
+#include "model/channels/SoloChannel.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

@@ -3,13 +3,13 @@
 // Small channel kinds built on the channel templates, with a gang controller that
 // answers what the test tells it. Shared by the channel tests and the benchmarks.
 
-#include "model/AudioChannel.h"
-#include "model/Channel.h"
-#include "model/ChannelCopyProperties.h"
-#include "model/GangableChannel.h"
-#include "model/IControlGroupChannel.h"
 #include "model/IGangControllerFactory.h"
-#include "model/IGangableChannel.h"
+#include "model/channels/AudioChannel.h"
+#include "model/channels/Channel.h"
+#include "model/channels/GangableChannel.h"
+#include "model/channels/IControlGroupChannel.h"
+#include "model/channels/IGangableChannel.h"
+#include "model/copy/ChannelCopyProperties.h"
 
 #include <memory>
 #include <vector>

@@ -1,19 +1,19 @@
-#include "ConsoleFixture.h"
-#include "RecordingListener.h"
+#include "tests/pluginhost/ConsoleFixture.h"
+#include "tests/pluginhost/RecordingListener.h"
 
 #include "tests/app/ProgramRun.h"
 
 #include "pluginhost/CommunicationBridge.h"
 
-#include "model/IBusChannel.h"
-#include "model/IChannelBusSend.h"
-#include "model/IChannelBusSends.h"
-#include "model/IControlGroupChannel.h"
-#include "model/IDynamicsProcessor.h"
-#include "model/IEqualiser.h"
-#include "model/IEqualiserBand.h"
-#include "model/IInputChannel.h"
-#include "model/IMultiBandDynamics.h"
+#include "model/blocks/IChannelBusSend.h"
+#include "model/blocks/IChannelBusSends.h"
+#include "model/blocks/IDynamicsProcessor.h"
+#include "model/blocks/IEqualiser.h"
+#include "model/blocks/IEqualiserBand.h"
+#include "model/blocks/IMultiBandDynamics.h"
+#include "model/channels/IBusChannel.h"
+#include "model/channels/IControlGroupChannel.h"
+#include "model/channels/IInputChannel.h"
 
 #include <QSemaphore>
 

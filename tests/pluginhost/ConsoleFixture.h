@@ -3,17 +3,17 @@
 // A console from the console factory, with its first defaults applied, and a "PluginThread" to
 // call the plug-in controllers from.
 
-#include "ConsoleAssembly.h"
+#include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
-#include "model/IAudioReceiver.h"
-#include "model/ICard.h"
-#include "model/IIODevice.h"
-#include "model/IInputChannel.h"
-#include "model/IPort.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
+#include "model/channels/IAudioReceiver.h"
+#include "model/channels/IInputChannel.h"
+#include "model/io/ICard.h"
+#include "model/io/IIODevice.h"
+#include "model/io/IPort.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,25 +1,25 @@
-#include "ConsoleFixture.h"
+#include "tests/pluginhost/ConsoleFixture.h"
 
 #include "tests/app/ProgramRun.h"
 
-#include "assembly/ISessionManager.h"
+#include "assembly/session/ISessionManager.h"
 #include "pluginhost/ConsolePropertyController.h"
 #include "pluginhost/GraphicEQController.h"
 #include "pluginhost/MatrixController.h"
 #include "pluginhost/MeterController.h"
 #include "pluginhost/SnapshotController.h"
 
-#include "database/SqlPluginDataRepository.h"
-#include "model/IBusChannel.h"
-#include "model/IGraphicEqualiser.h"
-#include "model/IGraphicEqualiserBand.h"
-#include "model/IGraphicEqualiserModel.h"
-#include "model/IInput.h"
-#include "model/IInputChannel.h"
-#include "model/IMatrixBusSend.h"
-#include "model/IMatrixInput.h"
-#include "model/IMeter.h"
-#include "model/IStereoMeter.h"
+#include "database/tables/SqlPluginDataRepository.h"
+#include "model/blocks/IGraphicEqualiser.h"
+#include "model/blocks/IGraphicEqualiserBand.h"
+#include "model/blocks/IGraphicEqualiserModel.h"
+#include "model/blocks/IInput.h"
+#include "model/blocks/IMatrixBusSend.h"
+#include "model/blocks/IMatrixInput.h"
+#include "model/channels/IBusChannel.h"
+#include "model/channels/IInputChannel.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/IStereoMeter.h"
 
 #include <gtest/gtest.h>
 

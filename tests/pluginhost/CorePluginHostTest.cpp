@@ -1,4 +1,4 @@
-#include "PluginHostTestSupport.h"
+#include "tests/pluginhost/PluginHostTestSupport.h"
 
 #include "model/CommonHelpers.h"
 #include "pluginhost/PluginLibraries.h"

@@ -2,7 +2,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include "PrivateHome.h"
+#include "tests/support/PrivateHome.h"
 
 #include <gmock/gmock.h>
 

@@ -4,12 +4,12 @@
 // settings that name such a folder, and "PluginThread" with the core host on it,
 // built the way the composition root builds it.
 
-#include "ModelTestDoubles.h"
+#include "tests/support/ModelTestDoubles.h"
 
 #include "tests/app/ProgramRun.h"
 #include "tests/engine/LogCapture.h"
 
-#include "assembly/ConsoleSettings.h"
+#include "assembly/console/ConsoleSettings.h"
 #include "pluginhost/CorePluginManager.h"
 #include "pluginhost/PluginHostBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "PluginHostTestSupport.h"
+#include "tests/pluginhost/PluginHostTestSupport.h"
 
 #include "pluginhost/IUiPluginManager.h"
 #include "pluginhost/LayoutController.h"
@@ -9,11 +9,11 @@
 #include "app/QmlRegistration.h"
 #include "app/services/ConsoleStatus.h"
 #include "app/services/Translator.h"
-#include "engine/IEngine.h"
-#include "ui/channels/SessionManager.h"
-#include "ui/io/ConsoleColors.h"
-#include "ui/io/ConsoleMetrics.h"
-#include "ui/io/DesktopSettings.h"
+#include "engine/link/IEngine.h"
+#include "ui/channels/session/SessionManager.h"
+#include "ui/io/settings/DesktopSettings.h"
+#include "ui/io/theme/ConsoleColors.h"
+#include "ui/io/theme/ConsoleMetrics.h"
 #include "ui/io/wrexa/WrexaController.h"
 
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "MainThreadTestLog.h"
+#include "tests/qml/MainThreadTestLog.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
 
-#include "AddresslessConsoleStatus.h"
-#include "BackgroundLogger.h"
-#include "MainThreadTestLog.h"
-#include "PrivateHome.h"
-#include "QmlSourceInterceptor.h"
-#include "QmlSourceTree.h"
-#include "TemporaryVolumes.h"
+#include "tests/qml/AddresslessConsoleStatus.h"
+#include "tests/qml/BackgroundLogger.h"
+#include "tests/qml/MainThreadTestLog.h"
+#include "tests/qml/QmlSourceInterceptor.h"
+#include "tests/qml/QmlSourceTree.h"
+#include "tests/qml/TemporaryVolumes.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

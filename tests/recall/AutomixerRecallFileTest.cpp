@@ -1,10 +1,10 @@
-#include "ConsoleLoaderFixture.h"
+#include "tests/recall/ConsoleLoaderFixture.h"
 
-#include "assembly/ScopeManager.h"
-#include "database/repositories/SqlAutomixerDataRepository.h"
-#include "model/Automixer.h"
+#include "assembly/scopes/ScopeManager.h"
+#include "database/repositories/instances/SqlAutomixerDataRepository.h"
 #include "model/ConsoleState.h"
-#include "recall/AutomixerDataLoader.h"
+#include "model/blocks/Automixer.h"
+#include "recall/loaders/AutomixerDataLoader.h"
 #include "tests/database/repositories/RepositoryTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "ChannelRecords.h"
-#include "LoaderConsole.h"
-#include "RecallTestDoubles.h"
-#include "RecallTestRecords.h"
+#include "tests/recall/ChannelRecords.h"
+#include "tests/recall/LoaderConsole.h"
+#include "tests/recall/RecallTestDoubles.h"
+#include "tests/recall/RecallTestRecords.h"
 
-#include "assembly/Gang.h"
-#include "assembly/GangManager.h"
-#include "model/IChannelBusSends.h"
-#include "recall/BusChannelDataLoader.h"
-#include "recall/ControlGroupChannelDataLoader.h"
+#include "assembly/gangs/Gang.h"
+#include "assembly/gangs/GangManager.h"
+#include "model/blocks/IChannelBusSends.h"
+#include "recall/loaders/BusChannelDataLoader.h"
+#include "recall/loaders/ControlGroupChannelDataLoader.h"
 #include "tests/assembly/InMemoryGangRepository.h"
 
 #include <gtest/gtest.h>

@@ -3,15 +3,15 @@
 // In-memory records of the bus and control-group channels and of the channel blocks, each
 // access logged by field name.
 
-#include "InMemoryRepository.h"
+#include "tests/recall/InMemoryRepository.h"
 
-#include "model/IBusChannelData.h"
-#include "model/IControlGroupChannelData.h"
-#include "model/IDynamicsProcessorData.h"
-#include "model/IInsertData.h"
-#include "model/IOutputData.h"
-#include "model/IPassbandData.h"
-#include "model/IValvixData.h"
+#include "model/records/IBusChannelData.h"
+#include "model/records/IControlGroupChannelData.h"
+#include "model/records/IDynamicsProcessorData.h"
+#include "model/records/IInsertData.h"
+#include "model/records/IOutputData.h"
+#include "model/records/IPassbandData.h"
+#include "model/records/IValvixData.h"
 
 #include <chrono>
 #include <string>

@@ -3,14 +3,14 @@
 // A whole real console with a scope manager over recall-scope records the test sets, and a
 // way to run a recall on Qt's global pool as a snapshot load does.
 
-#include "ConsoleAssembly.h"
-#include "ScopeTestDoubles.h"
+#include "tests/support/ConsoleAssembly.h"
+#include "tests/support/ScopeTestDoubles.h"
 
-#include "assembly/Console.h"
-#include "assembly/ISession.h"
-#include "assembly/ScopeManager.h"
-#include "model/IBusChannel.h"
-#include "model/IChannelLoadScopeData.h"
+#include "assembly/console/Console.h"
+#include "assembly/scopes/ScopeManager.h"
+#include "assembly/session/ISession.h"
+#include "model/channels/IBusChannel.h"
+#include "model/records/IChannelLoadScopeData.h"
 
 #include <QThreadPool>
 

@@ -1,8 +1,8 @@
-#include "InputChannelFixture.h"
-#include "RecordingObservers.h"
+#include "tests/recall/InputChannelFixture.h"
+#include "tests/support/RecordingObservers.h"
 
-#include "assembly/CrossfadeManager.h"
-#include "recall/Crossfade.h"
+#include "assembly/session/CrossfadeManager.h"
+#include "recall/snapshots/Crossfade.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "RecallTestDoubles.h"
-#include "RecordingObservers.h"
+#include "tests/recall/RecallTestDoubles.h"
+#include "tests/support/RecordingObservers.h"
 
-#include "recall/DataLoader.h"
-#include "recall/LoaderMappings.h"
+#include "recall/loaders/DataLoader.h"
+#include "recall/mapping/LoaderMappings.h"
 
 #include <QThreadPool>
 

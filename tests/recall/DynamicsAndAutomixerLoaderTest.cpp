@@ -1,13 +1,13 @@
-#include "BlockTestRecords.h"
-#include "ConsoleLoaderFixture.h"
-#include "RecallTestDoubles.h"
+#include "tests/recall/BlockTestRecords.h"
+#include "tests/recall/ConsoleLoaderFixture.h"
+#include "tests/recall/RecallTestDoubles.h"
 
-#include "model/IDynamicsProcessor.h"
-#include "model/IInputChannel.h"
-#include "model/IPassband.h"
-#include "recall/AutomixerDataLoader.h"
-#include "recall/KeyedDynamicsDataLoader.h"
-#include "recall/MultiBandDynamicsDataLoader.h"
+#include "model/blocks/IDynamicsProcessor.h"
+#include "model/blocks/IPassband.h"
+#include "model/channels/IInputChannel.h"
+#include "recall/loaders/AutomixerDataLoader.h"
+#include "recall/loaders/KeyedDynamicsDataLoader.h"
+#include "recall/loaders/MultiBandDynamicsDataLoader.h"
 
 #include <gmock/gmock.h>
 

@@ -1,17 +1,17 @@
-#include "../database/repositories/RepositoryTestSupport.h"
+#include "tests/database/repositories/RepositoryTestSupport.h"
 
-#include "ModelTestDoubles.h"
-#include "ScopeTestDoubles.h"
+#include "tests/support/ModelTestDoubles.h"
+#include "tests/support/ScopeTestDoubles.h"
 
-#include "assembly/ConsoleSettings.h"
-#include "assembly/ScopeManager.h"
-#include "database/repositories/SqlEffectRepository.h"
+#include "assembly/console/ConsoleSettings.h"
+#include "assembly/scopes/ScopeManager.h"
+#include "database/repositories/instances/SqlEffectRepository.h"
 #include "model/ConsoleLimitMonitor.h"
 #include "model/ConsoleState.h"
-#include "model/Effect.h"
-#include "model/IDelayFx.h"
-#include "model/IPhaserFx.h"
-#include "recall/EffectDataLoader.h"
+#include "model/effects/Effect.h"
+#include "model/effects/IDelayFx.h"
+#include "model/effects/IPhaserFx.h"
+#include "recall/loaders/EffectDataLoader.h"
 
 #include <gtest/gtest.h>
 

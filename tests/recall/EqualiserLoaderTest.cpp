@@ -1,12 +1,12 @@
-#include "BlockTestRecords.h"
-#include "ConsoleLoaderFixture.h"
-#include "RecallTestDoubles.h"
-#include "RecallTestRecords.h"
+#include "tests/recall/BlockTestRecords.h"
+#include "tests/recall/ConsoleLoaderFixture.h"
+#include "tests/recall/RecallTestDoubles.h"
+#include "tests/recall/RecallTestRecords.h"
 
-#include "model/IInputChannel.h"
-#include "model/IPassband.h"
-#include "recall/EqualiserBandDataLoader.h"
-#include "recall/EqualiserDataLoader.h"
+#include "model/blocks/IPassband.h"
+#include "model/channels/IInputChannel.h"
+#include "recall/loaders/EqualiserBandDataLoader.h"
+#include "recall/loaders/EqualiserDataLoader.h"
 
 #include <gmock/gmock.h>
 

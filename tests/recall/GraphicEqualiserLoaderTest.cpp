@@ -1,12 +1,12 @@
-#include "BlockTestRecords.h"
-#include "ConsoleLoaderFixture.h"
+#include "tests/recall/BlockTestRecords.h"
+#include "tests/recall/ConsoleLoaderFixture.h"
 
-#include "assembly/Gang.h"
-#include "assembly/GangManager.h"
+#include "assembly/gangs/Gang.h"
+#include "assembly/gangs/GangManager.h"
 #include "model/IGangController.h"
-#include "model/IGraphicEqualiserModel.h"
-#include "recall/GraphicEqualiserBandDataLoader.h"
-#include "recall/GraphicEqualiserDataLoader.h"
+#include "model/blocks/IGraphicEqualiserModel.h"
+#include "recall/loaders/GraphicEqualiserBandDataLoader.h"
+#include "recall/loaders/GraphicEqualiserDataLoader.h"
 #include "tests/assembly/InMemoryGangRepository.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 // and snapshot handed out shared and kept by the cache, find without keepValues reverting to the
 // saved values, create filling through the copier (forced exactly for snapshot 0).
 
-#include "model/IRepository.h"
+#include "model/repositories/IRepository.h"
 
 #include <QtGlobal>
 

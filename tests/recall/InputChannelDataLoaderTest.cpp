@@ -1,7 +1,7 @@
-#include "InputChannelFixture.h"
+#include "tests/recall/InputChannelFixture.h"
 
-#include "assembly/Gang.h"
-#include "model/IChannelBusSends.h"
+#include "assembly/gangs/Gang.h"
+#include "model/blocks/IChannelBusSends.h"
 
 #include <QtGlobal>
 

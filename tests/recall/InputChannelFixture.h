@@ -3,26 +3,26 @@
 // Real input channels bound by a real input-channel loader over an in-memory channel repository,
 // real scope and gang managers, and block loaders that record what they are asked to load.
 
-#include "ChannelAssembly.h"
-#include "RecallTestDoubles.h"
+#include "tests/recall/RecallTestDoubles.h"
+#include "tests/support/ChannelAssembly.h"
 
-#include "../assembly/InMemoryGangRepository.h"
+#include "tests/assembly/InMemoryGangRepository.h"
 
-#include "assembly/GangManager.h"
-#include "assembly/ScopeManager.h"
-#include "model/Automixer.h"
+#include "assembly/gangs/GangManager.h"
+#include "assembly/scopes/ScopeManager.h"
 #include "model/ConsoleState.h"
-#include "model/IChannelBusSend.h"
-#include "model/IEqualiser.h"
-#include "model/IInput.h"
-#include "model/IInputChannel.h"
-#include "model/IInsert.h"
-#include "model/IKeyedDynamics.h"
-#include "model/IMultiBandDynamics.h"
-#include "model/IOutput.h"
-#include "model/IPanner.h"
-#include "model/IValvix.h"
-#include "recall/InputChannelDataLoader.h"
+#include "model/blocks/Automixer.h"
+#include "model/blocks/IChannelBusSend.h"
+#include "model/blocks/IEqualiser.h"
+#include "model/blocks/IInput.h"
+#include "model/blocks/IInsert.h"
+#include "model/blocks/IKeyedDynamics.h"
+#include "model/blocks/IMultiBandDynamics.h"
+#include "model/blocks/IOutput.h"
+#include "model/blocks/IPanner.h"
+#include "model/blocks/IValvix.h"
+#include "model/channels/IInputChannel.h"
+#include "recall/loaders/InputChannelDataLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "InMemoryRepository.h"
-#include "ScopeTestDoubles.h"
+#include "tests/recall/InMemoryRepository.h"
+#include "tests/support/ScopeTestDoubles.h"
 
-#include "assembly/ScopeManager.h"
+#include "assembly/scopes/ScopeManager.h"
 #include "model/ConsoleState.h"
-#include "model/IInputData.h"
-#include "model/Input.h"
-#include "recall/InputDataLoader.h"
+#include "model/blocks/Input.h"
+#include "model/records/IInputData.h"
+#include "recall/loaders/InputDataLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // A real session from the console factories, with its scope manager's stored scope records
 // reachable, for the loaders of its channels and blocks.
 
-#include "ConsoleAssembly.h"
+#include "tests/support/ConsoleAssembly.h"
 
-#include "assembly/ISession.h"
-#include "model/IBusChannel.h"
-#include "model/IControlGroupChannel.h"
-#include "model/IControlGroupChannelMemberResolver.h"
-#include "model/IInputChannel.h"
+#include "assembly/session/ISession.h"
+#include "model/channels/IBusChannel.h"
+#include "model/channels/IControlGroupChannel.h"
+#include "model/channels/IControlGroupChannelMemberResolver.h"
+#include "model/channels/IInputChannel.h"
 
 #include <QObject>
 

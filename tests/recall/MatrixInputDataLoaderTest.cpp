@@ -1,14 +1,14 @@
-#include "InMemoryRepository.h"
-#include "RecallTestDoubles.h"
-#include "ScopeTestDoubles.h"
+#include "tests/recall/InMemoryRepository.h"
+#include "tests/recall/RecallTestDoubles.h"
+#include "tests/support/ScopeTestDoubles.h"
 
-#include "assembly/ScopeManager.h"
+#include "assembly/scopes/ScopeManager.h"
 #include "model/ConsoleState.h"
-#include "model/IMatrixBusSendData.h"
-#include "model/MatrixBusSend.h"
-#include "model/MatrixInput.h"
-#include "recall/MatrixBusSendDataLoader.h"
-#include "recall/MatrixInputDataLoader.h"
+#include "model/blocks/MatrixBusSend.h"
+#include "model/blocks/MatrixInput.h"
+#include "model/records/IMatrixBusSendData.h"
+#include "recall/loaders/MatrixBusSendDataLoader.h"
+#include "recall/loaders/MatrixInputDataLoader.h"
 
 #include <gtest/gtest.h>
 

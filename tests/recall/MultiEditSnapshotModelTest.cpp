@@ -1,9 +1,9 @@
-#include "RecallTestRecords.h"
+#include "tests/recall/RecallTestRecords.h"
 
-#include "recall/MultiEditSnapshotModel.h"
-#include "recall/SnapshotContext.h"
-#include "recall/SnapshotDataList.h"
-#include "recall/SnapshotUndoStack.h"
+#include "recall/snapshots/MultiEditSnapshotModel.h"
+#include "recall/snapshots/SnapshotContext.h"
+#include "recall/snapshots/SnapshotDataList.h"
+#include "recall/snapshots/SnapshotUndoStack.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,10 +1,10 @@
-#include "BlockTestRecords.h"
-#include "ConsoleLoaderFixture.h"
+#include "tests/recall/BlockTestRecords.h"
+#include "tests/recall/ConsoleLoaderFixture.h"
 
-#include "model/IChannelBusSends.h"
-#include "model/IInputChannel.h"
-#include "recall/ChannelBusSendDataLoader.h"
-#include "recall/PanDataLoader.h"
+#include "model/blocks/IChannelBusSends.h"
+#include "model/channels/IInputChannel.h"
+#include "recall/loaders/ChannelBusSendDataLoader.h"
+#include "recall/loaders/PanDataLoader.h"
 
 #include <gmock/gmock.h>
 

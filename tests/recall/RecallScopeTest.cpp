@@ -1,9 +1,9 @@
-#include "ScopeTestDoubles.h"
+#include "tests/support/ScopeTestDoubles.h"
 
-#include "assembly/ScopeFactory.h"
-#include "recall/ChannelLoadScope.h"
-#include "recall/GlobalScope.h"
-#include "recall/RecallMakers.h"
+#include "assembly/scopes/ScopeFactory.h"
+#include "recall/mapping/RecallMakers.h"
+#include "recall/session/ChannelLoadScope.h"
+#include "recall/session/GlobalScope.h"
 
 #include <QSignalSpy>
 

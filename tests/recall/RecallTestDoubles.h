@@ -2,15 +2,15 @@
 
 // Entities, records and collaborators of the recall tests.
 
-#include "InMemoryRepository.h"
+#include "tests/recall/InMemoryRepository.h"
 
-#include "assembly/ICrossfadeManager.h"
+#include "assembly/session/ICrossfadeManager.h"
 #include "model/CoreObject.h"
 #include "model/ICrossfade.h"
-#include "model/IInputChannelData.h"
-#include "model/Property.h"
-#include "recall/ChannelBlockLoaders.h"
-#include "recall/IDataLoader.h"
+#include "model/property/Property.h"
+#include "model/records/IInputChannelData.h"
+#include "recall/loaders/ChannelBlockLoaders.h"
+#include "recall/loaders/IDataLoader.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // Stand-ins of the stored snapshot records and of a snapshot-aware repository, kept to the
 // contracts the recall objects rely on.
 
-#include "model/ISnapshotAwareRepository.h"
-#include "model/ISnapshotData.h"
+#include "model/records/ISnapshotData.h"
+#include "model/repositories/ISnapshotAwareRepository.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "RecallTestRecords.h"
+#include "tests/recall/RecallTestRecords.h"
 
-#include "assembly/SnapshotContextFactory.h"
-#include "recall/RecallMakers.h"
-#include "recall/SessionWideSnapshotContext.h"
-#include "recall/SnapshotContext.h"
-#include "recall/SnapshotLoadState.h"
-#include "recall/SnapshotState.h"
-#include "recall/SnapshotUndoStack.h"
+#include "assembly/snapshots/SnapshotContextFactory.h"
+#include "recall/mapping/RecallMakers.h"
+#include "recall/snapshots/SessionWideSnapshotContext.h"
+#include "recall/snapshots/SnapshotContext.h"
+#include "recall/snapshots/SnapshotLoadState.h"
+#include "recall/snapshots/SnapshotState.h"
+#include "recall/snapshots/SnapshotUndoStack.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include "RecallTestRecords.h"
+#include "tests/recall/RecallTestRecords.h"
 
-#include "assembly/SnapshotDataProviderFactory.h"
-#include "recall/DefaultSnapshotDataProvider.h"
-#include "recall/RecallMakers.h"
-#include "recall/SnapshotContext.h"
-#include "recall/SnapshotDataCopyProvider.h"
+#include "assembly/snapshots/SnapshotDataProviderFactory.h"
+#include "recall/mapping/RecallMakers.h"
+#include "recall/snapshots/DefaultSnapshotDataProvider.h"
+#include "recall/snapshots/SnapshotContext.h"
+#include "recall/snapshots/SnapshotDataCopyProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "RecallTestRecords.h"
+#include "tests/recall/RecallTestRecords.h"
 
-#include "assembly/SnapshotDataListFactory.h"
-#include "recall/RecallMakers.h"
-#include "recall/SnapshotContext.h"
-#include "recall/SnapshotDataList.h"
-#include "recall/SnapshotDataPreLoader.h"
+#include "assembly/snapshots/SnapshotDataListFactory.h"
+#include "recall/mapping/RecallMakers.h"
+#include "recall/snapshots/SnapshotContext.h"
+#include "recall/snapshots/SnapshotDataList.h"
+#include "recall/snapshots/SnapshotDataPreLoader.h"
 
 #include <QSignalSpy>
 #include <QThread>

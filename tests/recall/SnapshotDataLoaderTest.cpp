@@ -1,8 +1,8 @@
-#include "RecallTestRecords.h"
-#include "SnapshotRecallFixture.h"
+#include "tests/recall/RecallTestRecords.h"
+#include "tests/recall/SnapshotRecallFixture.h"
 
-#include "RealSockets.h"
-#include "recall/SnapshotContext.h"
+#include "recall/snapshots/SnapshotContext.h"
+#include "tests/support/RealSockets.h"
 
 #include <gtest/gtest.h>
 

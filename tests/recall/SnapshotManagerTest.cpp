@@ -1,12 +1,12 @@
-#include "SnapshotRecallFixture.h"
+#include "tests/recall/SnapshotRecallFixture.h"
 
-#include "InMemoryRepository.h"
-#include "RecallTestRecords.h"
 #include "model/IConsoleState.h"
-#include "recall/ISnapshotLoadObserver.h"
-#include "recall/InputChannelDataLoader.h"
-#include "recall/MultiEditSnapshotModel.h"
-#include "recall/SnapshotUndoStack.h"
+#include "recall/loaders/InputChannelDataLoader.h"
+#include "recall/snapshots/ISnapshotLoadObserver.h"
+#include "recall/snapshots/MultiEditSnapshotModel.h"
+#include "recall/snapshots/SnapshotUndoStack.h"
+#include "tests/recall/InMemoryRepository.h"
+#include "tests/recall/RecallTestRecords.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,13 +1,13 @@
-#include "InMemoryRepository.h"
-#include "RealSockets.h"
-#include "ScopeTestDoubles.h"
+#include "tests/recall/InMemoryRepository.h"
+#include "tests/support/RealSockets.h"
+#include "tests/support/ScopeTestDoubles.h"
 
-#include "assembly/ScopeManager.h"
-#include "io/SocketRegistry.h"
-#include "model/IReceiverSocketData.h"
-#include "model/ISenderSocketData.h"
-#include "recall/ReceiverSocketDataLoader.h"
-#include "recall/SenderSocketDataLoader.h"
+#include "assembly/scopes/ScopeManager.h"
+#include "io/sockets/SocketRegistry.h"
+#include "model/records/IReceiverSocketData.h"
+#include "model/records/ISenderSocketData.h"
+#include "recall/loaders/ReceiverSocketDataLoader.h"
+#include "recall/loaders/SenderSocketDataLoader.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assembly/IConsoleInfo.h"
-#include "model/ICopyLimitReporter.h"
-#include "model/IMeter.h"
+#include "assembly/console/IConsoleInfo.h"
+#include "model/copy/ICopyLimitReporter.h"
+#include "model/meters/IMeter.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/IAudioReceiver.h"
-#include "model/IReceiverSocket.h"
+#include "model/channels/IAudioReceiver.h"
+#include "model/io/IReceiverSocket.h"
 
 // A receiver with no sockets and nothing routed, for tests that record what a channel or block asks
 // of its input; they override the calls they record.

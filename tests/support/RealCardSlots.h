@@ -5,17 +5,17 @@
 #include "tests/io/FakeFamilyFactory.h"
 #include "tests/io/RecordingLibraryCards.h"
 
-#include "io/IOHardwareFactory.h"
-#include "io/StructureConformers.h"
-#include "io/WrexaCard.h"
-#include "io/WrexaController.h"
-#include "io/WrexaPort.h"
-#include "io/WrexaPortFactory.h"
-#include "io/WrexaPortScanner.h"
-#include "io/WrexaSettings.h"
+#include "io/cardslots/StructureConformers.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaController.h"
+#include "io/cardslots/WrexaPort.h"
+#include "io/cardslots/WrexaPortFactory.h"
+#include "io/cardslots/WrexaPortScanner.h"
+#include "io/cardslots/WrexaSettings.h"
 #include "io/common/SamplerateSource.h"
-#include "model/IAutomixer.h"
-#include "model/MeterStore.h"
+#include "io/ports/IOHardwareFactory.h"
+#include "model/blocks/IAutomixer.h"
+#include "model/meters/MeterStore.h"
 
 #include <QCoreApplication>
 #include <QObject>

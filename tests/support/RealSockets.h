@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/SqlSocketInfo.h"
-#include "io/ReceiverSocket.h"
-#include "io/SenderSocket.h"
+#include "database/tables/SqlSocketInfo.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/SenderSocket.h"
 #include "model/ConsoleState.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/IValueChangeObserver.h"
+#include "model/property/IValueChangeObserver.h"
 
 #include <utility>
 #include <vector>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "io/InternalPort.h"
-#include "io/LocalSocketFactory.h"
-#include "io/SocketRegistry.h"
+#include "io/ports/InternalPort.h"
+#include "io/sockets/LocalSocketFactory.h"
+#include "io/sockets/SocketRegistry.h"
 
 #include "model/ConsoleState.h"
-#include "model/IInternalSocketInfo.h"
-#include "model/IMeter.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
-#include "model/MeterFactory.h"
-#include "model/MeterStore.h"
+#include "model/io/IInternalSocketInfo.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
+#include "model/meters/IMeter.h"
+#include "model/meters/MeterFactory.h"
+#include "model/meters/MeterStore.h"
 
 #include <QString>
 

@@ -3,11 +3,11 @@
 // In-memory stand-ins of the stored recall scopes: records, repositories and the live scope objects.
 
 #include "model/IChannelLoadScope.h"
-#include "model/IChannelLoadScopeData.h"
-#include "model/IChannelScopeRepository.h"
 #include "model/IGlobalScope.h"
 #include "model/ILoadScope.h"
-#include "model/IScopeRepository.h"
+#include "model/records/IChannelLoadScopeData.h"
+#include "model/repositories/IChannelScopeRepository.h"
+#include "model/repositories/IScopeRepository.h"
 
 #include <QList>
 #include <QPair>

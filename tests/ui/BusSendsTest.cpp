@@ -1,13 +1,13 @@
-#include "BlockTestSupport.h"
+#include "tests/ui/BlockTestSupport.h"
 
-#include "channels/ChannelBusSend.h"
-#include "channels/ChannelBusSends.h"
-#include "channels/FilteredChannelBusSends.h"
-#include "channels/Pan.h"
+#include "ui/channels/blocks/Pan.h"
+#include "ui/channels/sends/ChannelBusSend.h"
+#include "ui/channels/sends/ChannelBusSends.h"
+#include "ui/channels/sends/FilteredChannelBusSends.h"
 
-#include "model/IBusChannel.h"
-#include "model/IChannelBusSend.h"
-#include "model/IChannelBusSends.h"
+#include "model/blocks/IChannelBusSend.h"
+#include "model/blocks/IChannelBusSends.h"
+#include "model/channels/IBusChannel.h"
 
 #include <QSignalSpy>
 

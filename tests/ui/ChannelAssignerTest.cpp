@@ -1,4 +1,4 @@
-#include "LayoutFixture.h"
+#include "tests/ui/LayoutFixture.h"
 
 #include <QSignalSpy>
 

@@ -1,12 +1,12 @@
-#include "ScopedCopyCases.h"
-#include "SharedChannelLayer.h"
+#include "tests/ui/ScopedCopyCases.h"
+#include "tests/ui/SharedChannelLayer.h"
 
-#include "channels/ChannelCopyMonitor.h"
-#include "channels/ChannelCopyScope.h"
-#include "channels/ChannelCopyScopeModel.h"
+#include "ui/channels/scopes/ChannelCopyMonitor.h"
+#include "ui/channels/scopes/ChannelCopyScope.h"
+#include "ui/channels/scopes/ChannelCopyScopeModel.h"
 
-#include "model/IInputChannel.h"
-#include "model/IValvix.h"
+#include "model/blocks/IValvix.h"
+#include "model/channels/IInputChannel.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

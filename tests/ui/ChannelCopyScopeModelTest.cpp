@@ -1,7 +1,7 @@
-#include "channels/ChannelCopyScopeModel.h"
-#include "channels/ChannelCopyScope.h"
+#include "ui/channels/scopes/ChannelCopyScopeModel.h"
+#include "ui/channels/scopes/ChannelCopyScope.h"
 
-#include "model/ChannelCopyProperties.h"
+#include "model/copy/ChannelCopyProperties.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -2,19 +2,19 @@
 
 // The real console with every channel wrapped, as the composition root builds the channel layer.
 
-#include "BlockTestSupport.h"
-#include "ConsoleAssembly.h"
+#include "tests/support/ConsoleAssembly.h"
+#include "tests/ui/BlockTestSupport.h"
 
-#include "channels/Channel.h"
-#include "channels/ChannelFactory.h"
-#include "channels/ChannelList.h"
-#include "channels/ChannelScopeFactory.h"
-#include "channels/GroupMember.h"
-#include "channels/GroupMembersModel.h"
-#include "channels/UiChannelResolver.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/channels/channels/ChannelFactory.h"
+#include "ui/channels/channels/GroupMember.h"
+#include "ui/channels/channels/GroupMembersModel.h"
+#include "ui/channels/console/ChannelList.h"
+#include "ui/channels/console/UiChannelResolver.h"
+#include "ui/channels/scopes/ChannelScopeFactory.h"
 
-#include "assembly/IConsole.h"
-#include "assembly/ISession.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
 
 #include <QAbstractItemModelTester>
 #include <QSettings>

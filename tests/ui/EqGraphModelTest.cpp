@@ -1,13 +1,13 @@
-#include "BlockTestSupport.h"
+#include "tests/ui/BlockTestSupport.h"
 
-#include "channels/EqBandPoints.h"
-#include "channels/EqGraphModel.h"
-#include "channels/Equaliser.h"
-#include "channels/EqualiserBand.h"
-#include "channels/EqualiserBands.h"
-#include "channels/Passband.h"
+#include "ui/channels/blocks/Passband.h"
+#include "ui/channels/equalisers/EqBandPoints.h"
+#include "ui/channels/equalisers/EqGraphModel.h"
+#include "ui/channels/equalisers/Equaliser.h"
+#include "ui/channels/equalisers/EqualiserBand.h"
+#include "ui/channels/equalisers/EqualiserBands.h"
 
-#include "model/IEqualiser.h"
+#include "model/blocks/IEqualiser.h"
 
 #include <QSignalSpy>
 #include <QTest>

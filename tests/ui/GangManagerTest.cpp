@@ -1,12 +1,12 @@
-#include "LayoutFixture.h"
+#include "tests/ui/LayoutFixture.h"
 
 #include "tests/assembly/InMemoryGangRepository.h"
 
-#include "channels/IGang.h"
-#include "io/GangColorProvider.h"
-#include "io/GangManager.h"
+#include "ui/channels/channels/IGang.h"
+#include "ui/io/GangManager.h"
+#include "ui/io/theme/GangColorProvider.h"
 
-#include "assembly/GangManager.h"
+#include "assembly/gangs/GangManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "LayoutFixture.h"
+#include "tests/ui/LayoutFixture.h"
 
 #include "tests/assembly/InMemoryGangRepository.h"
 
-#include "channels/Gang.h"
-#include "channels/IGang.h"
+#include "ui/channels/channels/Gang.h"
+#include "ui/channels/channels/IGang.h"
 
-#include "assembly/GangManager.h"
+#include "assembly/gangs/GangManager.h"
 
 #include <QSignalSpy>
 

@@ -1,21 +1,21 @@
-#include "BlockTestSupport.h"
+#include "tests/ui/BlockTestSupport.h"
 
 #include "tests/assembly/InMemoryGangRepository.h"
 
-#include "channels/GraphicEqBand.h"
-#include "channels/GraphicEqBandModel.h"
-#include "channels/GraphicEqItem.h"
-#include "channels/GraphicEqItemFactory.h"
-#include "channels/GraphicEqModel.h"
-#include "channels/GraphicEqModelFactory.h"
-#include "channels/Meter.h"
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
+#include "ui/channels/equalisers/GraphicEqBand.h"
+#include "ui/channels/equalisers/GraphicEqBandModel.h"
+#include "ui/channels/equalisers/GraphicEqItem.h"
+#include "ui/channels/equalisers/GraphicEqItemFactory.h"
+#include "ui/channels/equalisers/GraphicEqModel.h"
+#include "ui/channels/equalisers/GraphicEqModelFactory.h"
+#include "ui/channels/meters/Meter.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
-#include "assembly/GangManager.h"
-#include "model/IGraphicEqualiser.h"
-#include "model/IGraphicEqualiserBand.h"
-#include "model/IGraphicEqualiserModel.h"
+#include "assembly/gangs/GangManager.h"
+#include "model/blocks/IGraphicEqualiser.h"
+#include "model/blocks/IGraphicEqualiserBand.h"
+#include "model/blocks/IGraphicEqualiserModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -3,10 +3,10 @@
 // Bank and placement records kept in memory, for assigner and bank tests that need no file.
 // Every write that changes a value is counted, as the SQL repositories would queue an UPDATE.
 
-#include "database/IBankData.h"
-#include "database/IUiBankRepository.h"
-#include "database/IUiChannelData.h"
-#include "database/IUiChannelRepository.h"
+#include "database/tables/IBankData.h"
+#include "database/tables/IUiBankRepository.h"
+#include "database/tables/IUiChannelData.h"
+#include "database/tables/IUiChannelRepository.h"
 
 #include <algorithm>
 #include <map>

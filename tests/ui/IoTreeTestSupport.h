@@ -3,26 +3,26 @@
 // The I/O tree over real core ports, devices, cards and sockets of io/, with the real socket
 // wrappers' factory, and a card slot's port as the card-slot controller makes it.
 
-#include "RealSockets.h"
+#include "tests/support/RealSockets.h"
 
-#include "channels/MeterFactory.h"
-#include "io/iotree/CardFactory.h"
-#include "io/iotree/CardModelFactory.h"
-#include "io/iotree/IODeviceFactory.h"
-#include "io/iotree/IODeviceModelFactory.h"
-#include "io/iotree/PortFactory.h"
-#include "io/iotree/PortModelFactory.h"
-#include "io/sockets/SocketFactory.h"
-#include "io/sockets/SocketStore.h"
+#include "ui/channels/meters/MeterFactory.h"
+#include "ui/io/iotree/CardFactory.h"
+#include "ui/io/iotree/CardModelFactory.h"
+#include "ui/io/iotree/IODeviceFactory.h"
+#include "ui/io/iotree/IODeviceModelFactory.h"
+#include "ui/io/iotree/PortFactory.h"
+#include "ui/io/iotree/PortModelFactory.h"
+#include "ui/io/sockets/SocketFactory.h"
+#include "ui/io/sockets/SocketStore.h"
 
-#include "io/Card.h"
-#include "io/IODevice.h"
-#include "io/LocalPortScanners.h"
-#include "io/Port.h"
-#include "io/WrexaCard.h"
-#include "io/WrexaCardController.h"
-#include "io/WrexaPort.h"
-#include "io/WrexaPortScanner.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaCardController.h"
+#include "io/cardslots/WrexaPort.h"
+#include "io/cardslots/WrexaPortScanner.h"
+#include "io/ports/Card.h"
+#include "io/ports/IODevice.h"
+#include "io/ports/LocalPortScanners.h"
+#include "io/ports/Port.h"
 
 #include <QAbstractItemModelTester>
 #include <QObject>

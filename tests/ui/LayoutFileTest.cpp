@@ -1,10 +1,10 @@
-#include "LayoutFixture.h"
+#include "tests/ui/LayoutFixture.h"
 
 #include "tests/database/WorkerTestSupport.h"
 
-#include "database/SessionRepositories.h"
-#include "database/SqlBankRepository.h"
-#include "database/SqlUiChannelRepository.h"
+#include "database/tables/SessionRepositories.h"
+#include "database/tables/SqlBankRepository.h"
+#include "database/tables/SqlUiChannelRepository.h"
 
 #include <QFileInfo>
 #include <QUrl>

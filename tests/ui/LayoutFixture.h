@@ -3,17 +3,17 @@
 // The console root, its banks, the bank manager and the assigner over in-memory records, sharing
 // one wrapped console per test suite (building it is the slow part).
 
-#include "ChannelLayerFixture.h"
-#include "InMemoryLayout.h"
+#include "tests/ui/ChannelLayerFixture.h"
+#include "tests/ui/InMemoryLayout.h"
 
-#include "channels/BankManager.h"
-#include "channels/ChannelAssigner.h"
-#include "channels/ChannelBank.h"
-#include "channels/ChannelModel.h"
-#include "channels/Console.h"
-#include "channels/ConsoleBanks.h"
-#include "channels/UiChannelDataProvider.h"
-#include "io/DesktopSettings.h"
+#include "ui/channels/console/BankManager.h"
+#include "ui/channels/console/ChannelAssigner.h"
+#include "ui/channels/console/ChannelBank.h"
+#include "ui/channels/console/ChannelModel.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/console/ConsoleBanks.h"
+#include "ui/channels/console/UiChannelDataProvider.h"
+#include "ui/io/settings/DesktopSettings.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "LayoutFixture.h"
 #include "tests/assembly/singletons/InMemoryMacroRepository.h"
+#include "tests/ui/LayoutFixture.h"
 
-#include "channels/Macro.h"
-#include "channels/MacroModel.h"
-#include "channels/MacroModelFactory.h"
+#include "ui/channels/macros/Macro.h"
+#include "ui/channels/macros/MacroModel.h"
+#include "ui/channels/macros/MacroModelFactory.h"
 
-#include "assembly/IMacro.h"
-#include "assembly/ISessionMacros.h"
-#include "assembly/MacroManager.h"
+#include "assembly/macros/IMacro.h"
+#include "assembly/macros/ISessionMacros.h"
+#include "assembly/macros/MacroManager.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

@@ -1,19 +1,19 @@
-#include "BlockTestSupport.h"
+#include "tests/ui/BlockTestSupport.h"
 
-#include "channels/LcrMeter.h"
-#include "channels/Meter.h"
-#include "channels/SpectrumAnalyzer.h"
-#include "channels/SpectrumAnalyzerFactory.h"
-#include "io/sockets/SenderSocket.h"
+#include "ui/channels/meters/LcrMeter.h"
+#include "ui/channels/meters/Meter.h"
+#include "ui/channels/meters/SpectrumAnalyzer.h"
+#include "ui/channels/meters/SpectrumAnalyzerFactory.h"
+#include "ui/io/sockets/SenderSocket.h"
 
-#include "model/IAudioSource.h"
-#include "model/IOutput.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
-#include "model/ISpectrumAnalyzer.h"
-#include "model/LcrMeter.h"
-#include "model/Meter.h"
-#include "model/StereoMeter.h"
+#include "model/blocks/IOutput.h"
+#include "model/channels/IAudioSource.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
+#include "model/meters/ISpectrumAnalyzer.h"
+#include "model/meters/LcrMeter.h"
+#include "model/meters/Meter.h"
+#include "model/meters/StereoMeter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "ChannelLayerFixture.h"
+#include "tests/ui/ChannelLayerFixture.h"
 
-#include "io/DesktopSettings.h"
-#include "io/notifications/Notification.h"
-#include "io/notifications/NotificationCenter.h"
-#include "io/notifications/Notifications.h"
+#include "ui/io/notifications/Notification.h"
+#include "ui/io/notifications/NotificationCenter.h"
+#include "ui/io/notifications/Notifications.h"
+#include "ui/io/settings/DesktopSettings.h"
 
-#include "assembly/ConsoleSettings.h"
-#include "assembly/NotificationCenter.h"
+#include "assembly/console/ConsoleSettings.h"
+#include "assembly/console/NotificationCenter.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

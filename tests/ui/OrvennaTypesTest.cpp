@@ -1,4 +1,4 @@
-#include "channels/OrvennaTypes.h"
+#include "ui/channels/OrvennaTypes.h"
 
 #include <QMetaEnum>
 

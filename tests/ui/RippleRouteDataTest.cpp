@@ -1,12 +1,12 @@
-#include "RoutingFixture.h"
+#include "tests/ui/RoutingFixture.h"
 
-#include "io/iotree/IODevice.h"
-#include "io/routing/RippleRouteData.h"
-#include "io/routing/Route.h"
-#include "io/routing/RouteListModel.h"
-#include "io/routing/RoutingManager.h"
-#include "io/sockets/AudioReceiver.h"
-#include "io/sockets/AudioSource.h"
+#include "ui/io/iotree/IODevice.h"
+#include "ui/io/routing/RippleRouteData.h"
+#include "ui/io/routing/Route.h"
+#include "ui/io/routing/RouteListModel.h"
+#include "ui/io/routing/RoutingManager.h"
+#include "ui/io/sockets/AudioReceiver.h"
+#include "ui/io/sockets/AudioSource.h"
 
 #include <QSignalSpy>
 

@@ -4,23 +4,23 @@
 // and "Local I/O" ports with their devices, built as the program's I/O model builds them over the
 // channel layer's socket factory.
 
-#include "LayoutFixture.h"
+#include "tests/ui/LayoutFixture.h"
 
-#include "io/iotree/CardFactory.h"
-#include "io/iotree/CardModel.h"
-#include "io/iotree/CardModelFactory.h"
-#include "io/iotree/IIODevice.h"
-#include "io/iotree/IODeviceFactory.h"
-#include "io/iotree/IODeviceModel.h"
-#include "io/iotree/IODeviceModelFactory.h"
-#include "io/iotree/Port.h"
-#include "io/iotree/PortFactory.h"
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
+#include "ui/io/iotree/CardFactory.h"
+#include "ui/io/iotree/CardModel.h"
+#include "ui/io/iotree/CardModelFactory.h"
+#include "ui/io/iotree/IIODevice.h"
+#include "ui/io/iotree/IODeviceFactory.h"
+#include "ui/io/iotree/IODeviceModel.h"
+#include "ui/io/iotree/IODeviceModelFactory.h"
+#include "ui/io/iotree/Port.h"
+#include "ui/io/iotree/PortFactory.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
-#include "assembly/IConsole.h"
-#include "model/IIODevice.h"
-#include "model/IPort.h"
+#include "assembly/console/IConsole.h"
+#include "model/io/IIODevice.h"
+#include "model/io/IPort.h"
 
 #include <QAbstractItemModelTester>
 

@@ -1,12 +1,12 @@
-#include "RoutingFixture.h"
+#include "tests/ui/RoutingFixture.h"
 
-#include "channels/MatrixSelectionList.h"
-#include "channels/MatrixSelectionModel.h"
-#include "io/routing/RippleRouteData.h"
-#include "io/routing/RouteListModel.h"
-#include "io/routing/RouteModel.h"
-#include "io/routing/RoutingHelper.h"
-#include "io/sockets/AudioReceiver.h"
+#include "ui/channels/matrix/MatrixSelectionList.h"
+#include "ui/channels/matrix/MatrixSelectionModel.h"
+#include "ui/io/routing/RippleRouteData.h"
+#include "ui/io/routing/RouteListModel.h"
+#include "ui/io/routing/RouteModel.h"
+#include "ui/io/routing/RoutingHelper.h"
+#include "ui/io/sockets/AudioReceiver.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,15 +1,15 @@
-#include "RoutingFixture.h"
+#include "tests/ui/RoutingFixture.h"
 
-#include "channels/SoloChannel.h"
-#include "io/routing/Route.h"
-#include "io/routing/RouteListModel.h"
-#include "io/routing/RouteModel.h"
-#include "io/routing/RoutingHelper.h"
-#include "io/routing/RoutingManager.h"
-#include "io/sockets/AudioReceiver.h"
-#include "io/sockets/AudioSource.h"
-#include "io/sockets/SenderSocketProxy.h"
-#include "model/ICard.h"
+#include "model/io/ICard.h"
+#include "ui/channels/channels/SoloChannel.h"
+#include "ui/io/routing/Route.h"
+#include "ui/io/routing/RouteListModel.h"
+#include "ui/io/routing/RouteModel.h"
+#include "ui/io/routing/RoutingHelper.h"
+#include "ui/io/routing/RoutingManager.h"
+#include "ui/io/sockets/AudioReceiver.h"
+#include "ui/io/sockets/AudioSource.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
 
 #include <QSignalSpy>
 

@@ -2,9 +2,9 @@
 
 // Copies checked on the strip settings a test can see at once: name, fader and mute.
 
-#include "channels/Channel.h"
-#include "channels/ChannelCopyScope.h"
-#include "channels/ChannelCopyScopeModel.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/channels/scopes/ChannelCopyScope.h"
+#include "ui/channels/scopes/ChannelCopyScopeModel.h"
 
 #include <QString>
 

@@ -7,13 +7,13 @@
 #include "tests/app/ProgramRun.h"
 #include "tests/database/WorkerTestSupport.h"
 
-#include "channels/IChannelAssigner.h"
-#include "channels/SessionManager.h"
+#include "ui/channels/console/IChannelAssigner.h"
+#include "ui/channels/session/SessionManager.h"
 
 #include "database/ISessionFileManager.h"
 #include "database/SessionFileException.h"
-#include "engine/IEngine.h"
-#include "recall/IConsoleDataLoader.h"
+#include "engine/link/IEngine.h"
+#include "recall/loaders/IConsoleDataLoader.h"
 
 #include <QDir>
 #include <QEventLoop>

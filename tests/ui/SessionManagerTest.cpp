@@ -1,4 +1,4 @@
-#include "SessionManagerFixture.h"
+#include "tests/ui/SessionManagerFixture.h"
 
 #include "tests/database/DatabaseTestSupport.h"
 

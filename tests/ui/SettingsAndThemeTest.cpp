@@ -1,13 +1,13 @@
-#include "ChannelLayerFixture.h"
-#include "InMemoryLayout.h"
+#include "tests/ui/ChannelLayerFixture.h"
+#include "tests/ui/InMemoryLayout.h"
 
-#include "channels/UiChannelDataProvider.h"
-#include "io/ConsoleColors.h"
-#include "io/ConsoleMetrics.h"
-#include "io/DesktopSettings.h"
-#include "io/UnitFormatter.h"
+#include "ui/channels/console/UiChannelDataProvider.h"
+#include "ui/io/settings/DesktopSettings.h"
+#include "ui/io/theme/ConsoleColors.h"
+#include "ui/io/theme/ConsoleMetrics.h"
+#include "ui/io/theme/UnitFormatter.h"
 
-#include "assembly/ConsoleSettings.h"
+#include "assembly/console/ConsoleSettings.h"
 
 #include <QSignalSpy>
 

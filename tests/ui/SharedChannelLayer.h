@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelLayerFixture.h"
+#include "tests/ui/ChannelLayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "channels/Meter.h"
-#include "channels/SpectrumAnalyzer.h"
-#include "io/GlobalTapTempoControl.h"
-#include "io/KeyboardHelpModel.h"
-#include "io/RtaSpectrumAnalyserModel.h"
+#include "ui/channels/meters/Meter.h"
+#include "ui/channels/meters/SpectrumAnalyzer.h"
+#include "ui/io/GlobalTapTempoControl.h"
+#include "ui/io/KeyboardHelpModel.h"
+#include "ui/io/RtaSpectrumAnalyserModel.h"
 
 #include "model/GlobalTapTempoControl.h"
 #include "model/ISessionTapTempo.h"
-#include "model/ISessionTapTempoData.h"
-#include "model/Meter.h"
 #include "model/SessionTapTempo.h"
+#include "model/meters/Meter.h"
+#include "model/records/ISessionTapTempoData.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

@@ -1,17 +1,17 @@
-#include "ChannelLayerFixture.h"
+#include "tests/ui/ChannelLayerFixture.h"
 
 #include "tests/app/ProgramRun.h"
 
-#include "channels/Snapshot.h"
-#include "channels/SnapshotDetail.h"
-#include "channels/SnapshotDetailFactory.h"
-#include "channels/SnapshotFactory.h"
-#include "channels/SnapshotModel.h"
-#include "channels/SnapshotModelFactory.h"
+#include "ui/channels/snapshots/Snapshot.h"
+#include "ui/channels/snapshots/SnapshotDetail.h"
+#include "ui/channels/snapshots/SnapshotDetailFactory.h"
+#include "ui/channels/snapshots/SnapshotFactory.h"
+#include "ui/channels/snapshots/SnapshotModel.h"
+#include "ui/channels/snapshots/SnapshotModelFactory.h"
 
-#include "assembly/ISnapshot.h"
-#include "database/SqlSnapshotData.h"
-#include "model/ISnapshotDataList.h"
+#include "assembly/snapshots/ISnapshot.h"
+#include "database/tables/SqlSnapshotData.h"
+#include "model/records/ISnapshotDataList.h"
 
 #include <QPersistentModelIndex>
 #include <QSignalSpy>

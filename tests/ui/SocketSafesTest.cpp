@@ -1,15 +1,15 @@
-#include "SocketTestSupport.h"
+#include "tests/ui/SocketTestSupport.h"
 
-#include "channels/DisabledSocketPropertiesScope.h"
-#include "channels/GlobalSocketPropertiesScope.h"
-#include "channels/SafeSocketPropertiesScope.h"
+#include "ui/channels/scopes/DisabledSocketPropertiesScope.h"
+#include "ui/channels/scopes/GlobalSocketPropertiesScope.h"
+#include "ui/channels/scopes/SafeSocketPropertiesScope.h"
 
-#include "database/SqlLoadScope.h"
-#include "model/AudioReceiver.h"
+#include "database/tables/SqlLoadScope.h"
 #include "model/IGlobalScope.h"
-#include "model/LCRReceiver.h"
-#include "recall/ChannelLoadScope.h"
-#include "recall/GlobalScope.h"
+#include "model/channels/AudioReceiver.h"
+#include "model/channels/LCRReceiver.h"
+#include "recall/session/ChannelLoadScope.h"
+#include "recall/session/GlobalScope.h"
 
 #include <QSignalSpy>
 #include <QStringList>

@@ -2,15 +2,15 @@
 
 // Real local sockets of the I/O model and the socket wrappers' factory over them.
 
-#include "channels/MeterFactory.h"
-#include "io/sockets/SocketFactory.h"
-#include "io/sockets/SocketStore.h"
+#include "ui/channels/meters/MeterFactory.h"
+#include "ui/io/sockets/SocketFactory.h"
+#include "ui/io/sockets/SocketStore.h"
 
-#include "io/LocalAudioSocketController.h"
-#include "io/ReceiverSocket.h"
-#include "io/SenderSocket.h"
+#include "io/sockets/LocalAudioSocketController.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/SenderSocket.h"
 #include "model/ConsoleState.h"
-#include "model/Meter.h"
+#include "model/meters/Meter.h"
 
 #include <QObject>
 

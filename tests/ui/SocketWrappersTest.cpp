@@ -1,20 +1,20 @@
-#include "BlockTestSupport.h"
-#include "SocketTestSupport.h"
+#include "tests/ui/BlockTestSupport.h"
+#include "tests/ui/SocketTestSupport.h"
 
-#include "io/sockets/AudioReceiver.h"
-#include "io/sockets/AudioReceiverFactory.h"
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/ReceiverSocketModel.h"
-#include "io/sockets/SenderSocket.h"
-#include "io/sockets/SenderSocketModel.h"
-#include "io/sockets/SenderSocketProxy.h"
+#include "ui/io/sockets/AudioReceiver.h"
+#include "ui/io/sockets/AudioReceiverFactory.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/ReceiverSocketModel.h"
+#include "ui/io/sockets/SenderSocket.h"
+#include "ui/io/sockets/SenderSocketModel.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
 
-#include "model/IMeter.h"
-#include "ui/channels/IMeter.h"
+#include "model/meters/IMeter.h"
+#include "ui/channels/meters/IMeter.h"
 
-#include "database/SqlSocketInfo.h"
-#include "io/WrexaSenderSocket.h"
-#include "model/AudioReceiver.h"
+#include "database/tables/SqlSocketInfo.h"
+#include "io/cardslots/WrexaSenderSocket.h"
+#include "model/channels/AudioReceiver.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>

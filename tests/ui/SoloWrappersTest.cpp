@@ -1,16 +1,16 @@
-#include "SharedChannelLayer.h"
+#include "tests/ui/SharedChannelLayer.h"
 
-#include "channels/Input.h"
-#include "channels/SoloChannel.h"
-#include "channels/StereoMeter.h"
-#include "io/CombinedMeter.h"
-#include "io/SoloController.h"
+#include "ui/channels/blocks/Input.h"
+#include "ui/channels/channels/SoloChannel.h"
+#include "ui/channels/meters/StereoMeter.h"
+#include "ui/io/solo/CombinedMeter.h"
+#include "ui/io/solo/SoloController.h"
 
-#include "assembly/SoloController.h"
-#include "model/IAudioSource.h"
-#include "model/IChannel.h"
-#include "model/IOutput.h"
-#include "model/ISenderSocket.h"
+#include "assembly/scopes/SoloController.h"
+#include "model/blocks/IOutput.h"
+#include "model/channels/IAudioSource.h"
+#include "model/channels/IChannel.h"
+#include "model/io/ISenderSocket.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
-#include "PrivateHome.h"
+#include "tests/support/PrivateHome.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
-#include "IoTreeTestSupport.h"
-#include "LayoutFixture.h"
+#include "tests/ui/IoTreeTestSupport.h"
+#include "tests/ui/LayoutFixture.h"
 
-#include "io/wrexa/KlangIpConfiguration.h"
-#include "io/wrexa/WrexaCard.h"
+#include "ui/io/wrexa/KlangIpConfiguration.h"
+#include "ui/io/wrexa/WrexaCard.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "worksurface/Clock.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Loads the plug-in through its qmldir into a real QQmlEngine; links nothing of the plug-in.
-#include "LogCapture.h"
+#include "tests/worksurface/LogCapture.h"
 
 #include <QColor>
 #include <QCoreApplication>

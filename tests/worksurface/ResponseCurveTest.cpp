@@ -1,4 +1,4 @@
-#include "ResponseCurve.h"
+#include "worksurface/elements/ResponseCurve.h"
 
 #include <gmock/gmock.h>
 

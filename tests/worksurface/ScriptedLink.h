@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ISerialConnection.h"
+#include "worksurface/serial/ISerialConnection.h"
 
 #include <functional>
 #include <vector>

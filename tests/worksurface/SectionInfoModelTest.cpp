@@ -1,4 +1,4 @@
-#include "SectionInfoModel.h"
+#include "worksurface/sections/SectionInfoModel.h"
 
 #include <QSignalSpy>
 

@@ -1,12 +1,12 @@
-#include "SectionUpdater.h"
-#include "Bytes.h"
-#include "FakeClock.h"
-#include "LogCapture.h"
-#include "ScriptedLink.h"
-#include "SectionConnection.h"
-#include "SerialMessageQueue.h"
-#include "Settings.h"
-#include "TaskPool.h"
+#include "worksurface/sections/SectionUpdater.h"
+#include "tests/worksurface/Bytes.h"
+#include "tests/worksurface/FakeClock.h"
+#include "tests/worksurface/LogCapture.h"
+#include "tests/worksurface/ScriptedLink.h"
+#include "worksurface/Settings.h"
+#include "worksurface/TaskPool.h"
+#include "worksurface/serial/SectionConnection.h"
+#include "worksurface/serial/SerialMessageQueue.h"
 
 #include <QDir>
 #include <QFile>

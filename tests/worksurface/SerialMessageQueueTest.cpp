@@ -1,6 +1,6 @@
-#include "SerialMessageQueue.h"
-#include "FakeClock.h"
-#include "RootSerialMessageHandler.h"
+#include "worksurface/serial/SerialMessageQueue.h"
+#include "tests/worksurface/FakeClock.h"
+#include "worksurface/serial/RootSerialMessageHandler.h"
 
 #include <gmock/gmock.h>
 

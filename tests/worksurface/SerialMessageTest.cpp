@@ -1,6 +1,6 @@
-#include "SerialMessage.h"
-#include "Bytes.h"
-#include "SerialMessageParser.h"
+#include "worksurface/serial/SerialMessage.h"
+#include "tests/worksurface/Bytes.h"
+#include "worksurface/serial/SerialMessageParser.h"
 
 #include <gmock/gmock.h>
 

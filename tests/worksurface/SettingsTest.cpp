@@ -1,6 +1,6 @@
-#include "Settings.h"
-#include "LogCapture.h"
-#include "Logger.h"
+#include "worksurface/Settings.h"
+#include "tests/worksurface/LogCapture.h"
+#include "worksurface/Logger.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "ComponentFactory.h"
-#include "ElementIds.h"
-#include "FakeClock.h"
-#include "RootSerialMessageHandler.h"
-#include "SectionFactory.h"
-#include "SerialMessageQueue.h"
-#include "Settings.h"
-#include "Surface.h"
-#include "TaskPool.h"
+#include "tests/worksurface/FakeClock.h"
+#include "worksurface/Settings.h"
+#include "worksurface/Surface.h"
+#include "worksurface/TaskPool.h"
+#include "worksurface/elements/ComponentFactory.h"
+#include "worksurface/elements/ElementIds.h"
+#include "worksurface/sections/SectionFactory.h"
+#include "worksurface/serial/RootSerialMessageHandler.h"
+#include "worksurface/serial/SerialMessageQueue.h"
 
 #include <QCoreApplication>
 

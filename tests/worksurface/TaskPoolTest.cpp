@@ -1,5 +1,5 @@
-#include "TaskPool.h"
-#include "FakeClock.h"
+#include "worksurface/TaskPool.h"
+#include "tests/worksurface/FakeClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

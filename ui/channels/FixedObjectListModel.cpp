@@ -1,4 +1,4 @@
-#include "FixedObjectListModel.h"
+#include "ui/channels/FixedObjectListModel.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/StripTypes.h"
+#include "model/channels/StripTypes.h"
 
 #include <QObject>
 

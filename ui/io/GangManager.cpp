@@ -1,11 +1,11 @@
-#include "GangManager.h"
+#include "ui/io/GangManager.h"
 
-#include "GangColorProvider.h"
+#include "ui/io/theme/GangColorProvider.h"
 
-#include "channels/Channel.h"
-#include "channels/Gang.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/channels/channels/Gang.h"
 
-#include "assembly/IGangManager.h"
+#include "assembly/gangs/IGangManager.h"
 #include "ui/UiLog.h"
 
 #include <QtDebug>

@@ -1,4 +1,4 @@
-#include "GlobalTapTempoControl.h"
+#include "ui/io/GlobalTapTempoControl.h"
 
 #include "model/IGlobalTapTempoControl.h"
 

@@ -1,7 +1,7 @@
-#include "RtaSpectrumAnalyserModel.h"
+#include "ui/io/RtaSpectrumAnalyserModel.h"
 
-#include "channels/SpectrumAnalyzer.h"
-#include "ui/channels/IMeter.h"
+#include "ui/channels/meters/IMeter.h"
+#include "ui/channels/meters/SpectrumAnalyzer.h"
 
 #include <algorithm>
 

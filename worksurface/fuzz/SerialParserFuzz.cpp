@@ -1,6 +1,6 @@
 // Feeds the frame parser a fuzzer-chosen stream split at a fuzzer-chosen point: the messages and the
 // discarded bytes must not depend on the split.
-#include "SerialMessageParser.h"
+#include "serial/SerialMessageParser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "BrowserFileOperations.h"
+#include "app/services/BrowserFileOperations.h"
 
-#include "ui/io/DesktopSettings.h"
+#include "ui/io/settings/DesktopSettings.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
-#include "ConsoleStatus.h"
-#include "ElapsedTimer.h"
-#include "EngineStatus.h"
-#include "LogCapture.h"
-#include "RealTimeClock.h"
-#include "SystemControl.h"
-#include "Translator.h"
+#include "app/services/ConsoleStatus.h"
+#include "app/services/ElapsedTimer.h"
+#include "app/services/EngineStatus.h"
+#include "app/services/RealTimeClock.h"
+#include "app/services/SystemControl.h"
+#include "app/services/Translator.h"
+#include "tests/app/services/LogCapture.h"
 
 #include <QSignalSpy>
 

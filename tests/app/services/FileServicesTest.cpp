@@ -1,6 +1,6 @@
-#include "FileSystemMonitor.h"
-#include "FileUtil.h"
-#include "LogCapture.h"
+#include "app/services/FileSystemMonitor.h"
+#include "app/services/FileUtil.h"
+#include "tests/app/services/LogCapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "LicenceReader.h"
-#include "LogCapture.h"
+#include "app/services/LicenceReader.h"
+#include "tests/app/services/LogCapture.h"
 
 #include <QSignalSpy>
 

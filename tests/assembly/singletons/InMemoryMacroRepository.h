@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/IMacroData.h"
-#include "model/IMacroRepository.h"
+#include "model/records/IMacroData.h"
+#include "model/repositories/IMacroRepository.h"
 
 #include <QStringList>
 

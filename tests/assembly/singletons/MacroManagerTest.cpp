@@ -1,8 +1,8 @@
-#include "InMemoryMacroRepository.h"
+#include "tests/assembly/singletons/InMemoryMacroRepository.h"
 
-#include "assembly/IMacro.h"
-#include "assembly/ISessionMacros.h"
-#include "assembly/MacroManager.h"
+#include "assembly/macros/IMacro.h"
+#include "assembly/macros/ISessionMacros.h"
+#include "assembly/macros/MacroManager.h"
 
 #include <QSignalSpy>
 

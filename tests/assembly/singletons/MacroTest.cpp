@@ -1,6 +1,6 @@
-#include "InMemoryMacroRepository.h"
+#include "tests/assembly/singletons/InMemoryMacroRepository.h"
 
-#include "assembly/Macro.h"
+#include "assembly/macros/Macro.h"
 
 #include <QSignalSpy>
 

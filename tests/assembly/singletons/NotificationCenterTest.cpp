@@ -1,4 +1,4 @@
-#include "assembly/NotificationCenter.h"
+#include "assembly/console/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>

@@ -1,9 +1,9 @@
 // The card family chosen by the first byte receives the input as link messages (type, device id and
 // data from each chunk) or card status data, with a processing pass 50 ms later after each one.
 
-#include "FamilyListeners.h"
-#include "FuzzInput.h"
-#include "RecordingSlotListener.h"
+#include "tests/cardslot/FamilyListeners.h"
+#include "tests/cardslot/RecordingSlotListener.h"
+#include "tests/cardslot/fuzz/FuzzInput.h"
 
 #include "cardslot/cards/GenericWrexaCard.h"
 #include "cardslot/cards/QuennetControlMessageParser.h"

@@ -3,7 +3,7 @@
 // A slot listener that creates the card of every family it is offered, with listeners that accept
 // every report silently.
 
-#include "RecordingSlotListener.h"
+#include "tests/cardslot/RecordingSlotListener.h"
 
 #include "cardslot/cards/IWrexaAesCard.h"
 #include "cardslot/cards/IWrexaAmmCard.h"

@@ -1,8 +1,8 @@
 // The emulator's write with the input as the host's bytes, for each emulated card family; rack
 // changes are mixed in for the MADI card.
 
-#include "FuzzInput.h"
-#include "WrexaTestDoubles.h"
+#include "tests/cardslot/WrexaTestDoubles.h"
+#include "tests/cardslot/fuzz/FuzzInput.h"
 
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"

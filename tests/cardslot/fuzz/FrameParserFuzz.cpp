@@ -1,7 +1,7 @@
 // parseWrexaFrames over the input cut into arbitrary chunks: every delivered frame is valid, stands in
 // the input in order, and its bytes parse again to the same frame with nothing invalid.
 
-#include "FuzzInput.h"
+#include "tests/cardslot/fuzz/FuzzInput.h"
 
 #include "cardslot/IWrexaMessageHandler.h"
 #include "cardslot/WrexaFrameParser.h"

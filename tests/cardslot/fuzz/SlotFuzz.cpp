@@ -1,9 +1,9 @@
 // A slot whose far end answers the probe, reports the card family chosen by the first byte and then
 // replies with the input, one chunk per pass 50 ms apart.
 
-#include "CreatingSlotListener.h"
-#include "FuzzInput.h"
-#include "WrexaSlotFixture.h"
+#include "tests/cardslot/WrexaSlotFixture.h"
+#include "tests/cardslot/fuzz/CreatingSlotListener.h"
+#include "tests/cardslot/fuzz/FuzzInput.h"
 
 using namespace Tervane::Wrexa;
 using namespace WrexaTest;

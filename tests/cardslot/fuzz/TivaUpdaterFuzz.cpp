@@ -1,8 +1,8 @@
 // The Tiva updater reading the input as its boot loader's byte stream, with time passing between
 // the chunks; a finished updater is replaced by a new one, as the slot does.
 
-#include "FuzzInput.h"
-#include "WrexaTestDoubles.h"
+#include "tests/cardslot/WrexaTestDoubles.h"
+#include "tests/cardslot/fuzz/FuzzInput.h"
 
 #include "cardslot/WrexaSlotLogger.h"
 #include "cardslot/updaters/IWrexaCardUpdaterListener.h"

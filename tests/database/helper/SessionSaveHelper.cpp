@@ -3,7 +3,7 @@
 // again, until a file named "stop" appears beside the target. It prints "saved" after each save;
 // a failed save ends it with its text.
 
-#include "database/SqlWorker.h"
+#include "database/worker/SqlWorker.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/repositories/RepositoryTestSupport.h"
 
-#include "database/DatabaseObserverList.h"
-#include "database/DatabaseObserverRegistration.h"
 #include "database/IIdentityProvider.h"
 #include "database/IdentityProvider.h"
-#include "database/SqlMacroRepository.h"
-#include "database/repositories/SqlInputChannelRepository.h"
-#include "database/repositories/SqlPassbandRepository.h"
-#include "database/repositories/SqlValvixRepository.h"
-#include "model/Passband.h"
+#include "database/repositories/instances/SqlInputChannelRepository.h"
+#include "database/repositories/instances/SqlPassbandRepository.h"
+#include "database/repositories/instances/SqlValvixRepository.h"
+#include "database/tables/SqlMacroRepository.h"
+#include "database/worker/DatabaseObserverList.h"
+#include "database/worker/DatabaseObserverRegistration.h"
+#include "model/blocks/Passband.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../RecordingDatabase.h"
-#include "../WorkerTestSupport.h"
+#include "tests/database/RecordingDatabase.h"
+#include "tests/database/WorkerTestSupport.h"
 
-#include "database/SqLiteConnection.h"
+#include "database/sqlite/SqLiteConnection.h"
 #include "model/ISnapshotChangeListerner.h"
-#include "model/IValueCopier.h"
+#include "model/copy/IValueCopier.h"
 
 #include <gtest/gtest.h>
 

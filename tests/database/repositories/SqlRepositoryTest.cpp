@@ -1,18 +1,18 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/repositories/RepositoryTestSupport.h"
 
-#include "model/IMeter.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
-#include "model/ISocketInfo.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
+#include "model/io/ISocketInfo.h"
+#include "model/meters/IMeter.h"
 
-#include "database/repositories/SqlDynamicsProcessorDataRepository.h"
-#include "database/repositories/SqlPassbandRepository.h"
-#include "database/repositories/SqlReceiverSocketRepository.h"
-#include "database/repositories/SqlSenderSocketRepository.h"
-#include "database/repositories/SqlValvixRepository.h"
-#include "model/DynamicsProcessor.h"
-#include "model/Passband.h"
-#include "model/Valvix.h"
+#include "database/repositories/instances/SqlDynamicsProcessorDataRepository.h"
+#include "database/repositories/instances/SqlPassbandRepository.h"
+#include "database/repositories/instances/SqlReceiverSocketRepository.h"
+#include "database/repositories/instances/SqlSenderSocketRepository.h"
+#include "database/repositories/instances/SqlValvixRepository.h"
+#include "model/blocks/DynamicsProcessor.h"
+#include "model/blocks/Passband.h"
+#include "model/blocks/Valvix.h"
 
 #include <QThreadPool>
 #include <QUrl>

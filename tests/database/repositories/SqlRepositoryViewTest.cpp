@@ -1,9 +1,9 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/repositories/RepositoryTestSupport.h"
 
 #include "database/IdentityProvider.h"
-#include "database/repositories/SqlDataItem.h"
 #include "database/repositories/SqlRepository.h"
 #include "database/repositories/SqlRepositoryBuilder.h"
+#include "database/repositories/records/SqlDataItem.h"
 #include "model/ModelTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "RepositoryTestSupport.h"
+#include "tests/database/repositories/RepositoryTestSupport.h"
 
-#include "RealSockets.h"
+#include "tests/support/RealSockets.h"
 
-#include "database/repositories/SqlReceiverSocketRepository.h"
-#include "database/repositories/SqlSenderSocketRepository.h"
+#include "database/repositories/instances/SqlReceiverSocketRepository.h"
+#include "database/repositories/instances/SqlSenderSocketRepository.h"
 
 #include <gtest/gtest.h>
 

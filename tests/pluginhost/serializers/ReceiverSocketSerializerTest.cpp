@@ -1,4 +1,4 @@
-#include "SerializerTestSupport.h"
+#include "tests/pluginhost/serializers/SerializerTestSupport.h"
 
 #include "pluginhost/serializers/ReceiverSocketSerializer.h"
 

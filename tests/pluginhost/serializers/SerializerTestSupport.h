@@ -2,15 +2,15 @@
 
 // Real sockets with stored socket information and a real session file, for the preset tests.
 
-#include "WorkerTestSupport.h"
+#include "tests/database/WorkerTestSupport.h"
 
-#include "database/SessionRepositories.h"
-#include "database/SqlPresetRepository.h"
-#include "database/SqlSocketInfo.h"
-#include "io/LocalAudioSocketController.h"
-#include "io/ReceiverSocket.h"
-#include "io/SenderSocket.h"
-#include "io/SocketRegistry.h"
+#include "database/tables/SessionRepositories.h"
+#include "database/tables/SqlPresetRepository.h"
+#include "database/tables/SqlSocketInfo.h"
+#include "io/sockets/LocalAudioSocketController.h"
+#include "io/sockets/ReceiverSocket.h"
+#include "io/sockets/SenderSocket.h"
+#include "io/sockets/SocketRegistry.h"
 #include "model/ConsoleState.h"
 
 #include <QCoreApplication>

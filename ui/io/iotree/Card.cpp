@@ -1,9 +1,9 @@
-#include "Card.h"
+#include "ui/io/iotree/Card.h"
 
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/ReceiverSocketModel.h"
-#include "io/sockets/SenderSocket.h"
-#include "io/sockets/SenderSocketModel.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/ReceiverSocketModel.h"
+#include "ui/io/sockets/SenderSocket.h"
+#include "ui/io/sockets/SenderSocketModel.h"
 
 namespace UserInterface {
 

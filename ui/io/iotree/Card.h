@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardTypeClass.h"
+#include "ui/io/iotree/CardTypeClass.h"
 
 #include <QList>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "CardFactory.h"
+#include "ui/io/iotree/CardFactory.h"
 
-#include "Card.h"
+#include "ui/io/iotree/Card.h"
 
-#include "io/sockets/ISocketFactory.h"
+#include "ui/io/sockets/ISocketFactory.h"
 
-#include "model/ICard.h"
+#include "model/io/ICard.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ICardFactory.h"
+#include "ui/io/iotree/ICardFactory.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "CardModel.h"
+#include "ui/io/iotree/CardModel.h"
 
-#include "io/sockets/ReceiverSocketModel.h"
-#include "io/sockets/SenderSocketModel.h"
+#include "ui/io/sockets/ReceiverSocketModel.h"
+#include "ui/io/sockets/SenderSocketModel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NamedObjectList.h"
+#include "ui/io/iotree/NamedObjectList.h"
 
-#include "Card.h"
+#include "ui/io/iotree/Card.h"
 
 namespace UserInterface {
 

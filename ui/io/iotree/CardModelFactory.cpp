@@ -1,11 +1,11 @@
-#include "CardModelFactory.h"
+#include "ui/io/iotree/CardModelFactory.h"
 
-#include "Card.h"
-#include "CardModel.h"
-#include "ICardFactory.h"
+#include "ui/io/iotree/Card.h"
+#include "ui/io/iotree/CardModel.h"
+#include "ui/io/iotree/ICardFactory.h"
 
-#include "model/ICard.h"
-#include "model/IIODevice.h"
+#include "model/io/ICard.h"
+#include "model/io/IIODevice.h"
 
 namespace UserInterface {
 

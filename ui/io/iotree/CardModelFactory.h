@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ICardModelFactory.h"
+#include "ui/io/iotree/ICardModelFactory.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ConsoleLimitMonitor.h"
+#include "ui/io/iotree/ConsoleLimitMonitor.h"
 
 #include "model/IConsoleLimits.h"
 

@@ -1,6 +1,6 @@
-#include "FilteredPortModel.h"
+#include "ui/io/iotree/FilteredPortModel.h"
 
-#include "PortModel.h"
+#include "ui/io/iotree/PortModel.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
-#include "Headphones.h"
+#include "ui/io/iotree/Headphones.h"
 
-#include "model/IHeadphoneController.h"
+#include "model/io/IHeadphoneController.h"
 
 namespace UserInterface {
 

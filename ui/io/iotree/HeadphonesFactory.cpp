@@ -1,9 +1,9 @@
-#include "HeadphonesFactory.h"
+#include "ui/io/iotree/HeadphonesFactory.h"
 
-#include "Headphones.h"
+#include "ui/io/iotree/Headphones.h"
 
-#include "model/HeadphoneControllerSignals.h"
-#include "model/IHeadphoneController.h"
+#include "model/io/HeadphoneControllerSignals.h"
+#include "model/io/IHeadphoneController.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IHeadphonesFactory.h"
+#include "ui/io/iotree/IHeadphonesFactory.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceTypeClass.h"
+#include "ui/io/iotree/DeviceTypeClass.h"
 
 #include <QObject>
 #include <QString>

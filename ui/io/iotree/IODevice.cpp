@@ -1,9 +1,9 @@
-#include "IODevice.h"
+#include "ui/io/iotree/IODevice.h"
 
-#include "Card.h"
-#include "CardModel.h"
+#include "ui/io/iotree/Card.h"
+#include "ui/io/iotree/CardModel.h"
 
-#include "model/IIODevice.h"
+#include "model/io/IIODevice.h"
 
 namespace UserInterface {
 

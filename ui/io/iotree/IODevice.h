@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IIODevice.h"
+#include "ui/io/iotree/IIODevice.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "IODeviceFactory.h"
+#include "ui/io/iotree/IODeviceFactory.h"
 
-#include "ICardModelFactory.h"
-#include "IODevice.h"
+#include "ui/io/iotree/ICardModelFactory.h"
+#include "ui/io/iotree/IODevice.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IIODeviceFactory.h"
+#include "ui/io/iotree/IIODeviceFactory.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "IODeviceModel.h"
+#include "ui/io/iotree/IODeviceModel.h"
 
-#include "IIODevice.h"
+#include "ui/io/iotree/IIODevice.h"
 
 namespace UserInterface {
 

@@ -1,11 +1,11 @@
-#include "IODeviceModelFactory.h"
+#include "ui/io/iotree/IODeviceModelFactory.h"
 
-#include "IIODevice.h"
-#include "IIODeviceFactory.h"
-#include "IODeviceModel.h"
+#include "ui/io/iotree/IIODevice.h"
+#include "ui/io/iotree/IIODeviceFactory.h"
+#include "ui/io/iotree/IODeviceModel.h"
 
-#include "model/IIODevice.h"
-#include "model/IPort.h"
+#include "model/io/IIODevice.h"
+#include "model/io/IPort.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IIODeviceModelFactory.h"
+#include "ui/io/iotree/IIODeviceModelFactory.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "IOModel.h"
+#include "ui/io/iotree/IOModel.h"
 
 namespace UserInterface {
 

@@ -1,10 +1,10 @@
-#include "IOModelFactory.h"
+#include "ui/io/iotree/IOModelFactory.h"
 
-#include "IHeadphonesFactory.h"
-#include "IOModel.h"
-#include "IPortModelFactory.h"
-#include "PortModel.h"
-#include "PortUpdater.h"
+#include "ui/io/iotree/IHeadphonesFactory.h"
+#include "ui/io/iotree/IOModel.h"
+#include "ui/io/iotree/IPortModelFactory.h"
+#include "ui/io/iotree/PortModel.h"
+#include "ui/io/iotree/PortUpdater.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IIOModelFactory.h"
+#include "ui/io/iotree/IIOModelFactory.h"
 
 #include <QObject>
 

@@ -1,18 +1,18 @@
-#include "Port.h"
+#include "ui/io/iotree/Port.h"
 
-#include "Card.h"
-#include "CardModel.h"
-#include "IIODevice.h"
-#include "IODeviceModel.h"
+#include "ui/io/iotree/Card.h"
+#include "ui/io/iotree/CardModel.h"
+#include "ui/io/iotree/IIODevice.h"
+#include "ui/io/iotree/IODeviceModel.h"
 
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
-#include "model/IPort.h"
-#include "model/IWrexaCardState.h"
-#include "model/IWrexaPort.h"
-#include "model/IWrexaPortScanner.h"
-#include "model/WrexaPortSignals.h"
+#include "model/io/IPort.h"
+#include "model/io/IWrexaCardState.h"
+#include "model/io/IWrexaPort.h"
+#include "model/io/IWrexaPortScanner.h"
+#include "model/io/WrexaPortSignals.h"
 
 namespace UserInterface {
 

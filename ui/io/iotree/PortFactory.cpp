@@ -1,9 +1,9 @@
-#include "PortFactory.h"
+#include "ui/io/iotree/PortFactory.h"
 
-#include "IIODeviceModelFactory.h"
-#include "Port.h"
+#include "ui/io/iotree/IIODeviceModelFactory.h"
+#include "ui/io/iotree/Port.h"
 
-#include "model/IPortScanner.h"
+#include "model/io/IPortScanner.h"
 
 namespace UserInterface {
 

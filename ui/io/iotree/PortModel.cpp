@@ -1,4 +1,4 @@
-#include "PortModel.h"
+#include "ui/io/iotree/PortModel.h"
 
 namespace UserInterface {
 

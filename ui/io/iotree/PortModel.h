@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NamedObjectList.h"
+#include "ui/io/iotree/NamedObjectList.h"
 
-#include "Port.h"
+#include "ui/io/iotree/Port.h"
 
 namespace UserInterface {
 

@@ -1,7 +1,7 @@
-#include "PortModelFactory.h"
+#include "ui/io/iotree/PortModelFactory.h"
 
-#include "PortFactory.h"
-#include "PortModel.h"
+#include "ui/io/iotree/PortFactory.h"
+#include "ui/io/iotree/PortModel.h"
 
 namespace UserInterface {
 

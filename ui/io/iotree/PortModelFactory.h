@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPortModelFactory.h"
+#include "ui/io/iotree/IPortModelFactory.h"
 
 #include <QObject>
 

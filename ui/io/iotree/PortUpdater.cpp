@@ -1,11 +1,11 @@
-#include "PortUpdater.h"
+#include "ui/io/iotree/PortUpdater.h"
 
-#include "IIODeviceFactory.h"
-#include "IODeviceModel.h"
-#include "Port.h"
+#include "ui/io/iotree/IIODeviceFactory.h"
+#include "ui/io/iotree/IODeviceModel.h"
+#include "ui/io/iotree/Port.h"
 
-#include "model/IIODevice.h"
-#include "model/IPort.h"
+#include "model/io/IIODevice.h"
+#include "model/io/IPort.h"
 
 namespace UserInterface {
 

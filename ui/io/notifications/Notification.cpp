@@ -1,4 +1,4 @@
-#include "Notification.h"
+#include "ui/io/notifications/Notification.h"
 
 namespace Orvenna::UI {
 

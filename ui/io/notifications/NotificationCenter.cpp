@@ -1,6 +1,6 @@
-#include "NotificationCenter.h"
+#include "ui/io/notifications/NotificationCenter.h"
 
-#include "Notifications.h"
+#include "ui/io/notifications/Notifications.h"
 
 namespace Orvenna::UI {
 

@@ -1,7 +1,7 @@
-#include "Notifications.h"
+#include "ui/io/notifications/Notifications.h"
 
-#include "Notification.h"
-#include "io/ConsoleSettingsBase.h"
+#include "ui/io/notifications/Notification.h"
+#include "ui/io/settings/ConsoleSettingsBase.h"
 
 namespace Orvenna::UI {
 

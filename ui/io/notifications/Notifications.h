@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assembly/NotificationCenter.h"
+#include "assembly/console/NotificationCenter.h"
 
 #include <QAbstractListModel>
 #include <QList>

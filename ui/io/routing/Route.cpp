@@ -1,7 +1,7 @@
-#include "Route.h"
+#include "ui/io/routing/Route.h"
 
-#include "channels/Channel.h"
-#include "io/sockets/AbstractSocket.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/io/sockets/AbstractSocket.h"
 
 namespace Orvenna::UI {
 

@@ -1,11 +1,11 @@
-#include "RouteListModel.h"
+#include "ui/io/routing/RouteListModel.h"
 
-#include "Route.h"
-#include "RoutingRules.h"
+#include "ui/io/routing/Route.h"
+#include "ui/io/routing/RoutingRules.h"
 
-#include "io/sockets/AbstractSocket.h"
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
+#include "ui/io/sockets/AbstractSocket.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
 namespace Orvenna::UI {
 

@@ -1,8 +1,8 @@
-#include "RouteModel.h"
+#include "ui/io/routing/RouteModel.h"
 
-#include "io/sockets/ISocketStore.h"
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
+#include "ui/io/sockets/ISocketStore.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
 namespace UserInterface {
 

@@ -1,9 +1,9 @@
-#include "RoutingHelper.h"
+#include "ui/io/routing/RoutingHelper.h"
 
-#include "RoutingRules.h"
+#include "ui/io/routing/RoutingRules.h"
 
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
 namespace Orvenna::UI {
 

@@ -1,12 +1,12 @@
-#include "RoutingManager.h"
+#include "ui/io/routing/RoutingManager.h"
 
-#include "Route.h"
-#include "RouteListModel.h"
-#include "RoutingRules.h"
+#include "ui/io/routing/Route.h"
+#include "ui/io/routing/RouteListModel.h"
+#include "ui/io/routing/RoutingRules.h"
 
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
-#include "io/sockets/SenderSocketProxy.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
 
 namespace Orvenna::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RouteSelectionTypeClass.h"
+#include "ui/io/routing/RouteSelectionTypeClass.h"
 
 #include <QList>
 #include <QObject>

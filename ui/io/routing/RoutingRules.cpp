@@ -1,13 +1,13 @@
-#include "RoutingRules.h"
+#include "ui/io/routing/RoutingRules.h"
 
-#include "Route.h"
+#include "ui/io/routing/Route.h"
 
-#include "channels/Channel.h"
-#include "io/sockets/AudioReceiver.h"
-#include "io/sockets/AudioSource.h"
-#include "io/sockets/ReceiverSocket.h"
-#include "io/sockets/SenderSocket.h"
 #include "ui/UiLog.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/io/sockets/AudioReceiver.h"
+#include "ui/io/sockets/AudioSource.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
 #include <QDebug>
 

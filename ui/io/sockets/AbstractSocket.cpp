@@ -1,4 +1,4 @@
-#include "AbstractSocket.h"
+#include "ui/io/sockets/AbstractSocket.h"
 
 namespace UserInterface {
 

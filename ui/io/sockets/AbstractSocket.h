@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SocketModeClass.h"
-#include "SocketTypeClass.h"
+#include "ui/io/sockets/SocketModeClass.h"
+#include "ui/io/sockets/SocketTypeClass.h"
 
 #include <QObject>
 

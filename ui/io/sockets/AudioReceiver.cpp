@@ -1,11 +1,11 @@
-#include "AudioReceiver.h"
+#include "ui/io/sockets/AudioReceiver.h"
 
-#include "ReceiverSocket.h"
-#include "SenderSocketProxy.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
 
-#include "model/IAudioReceiver.h"
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
+#include "model/channels/IAudioReceiver.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
 
 namespace UserInterface {
 

@@ -1,10 +1,10 @@
-#include "AudioReceiverFactory.h"
+#include "ui/io/sockets/AudioReceiverFactory.h"
 
-#include "ISocketFactory.h"
-#include "LcrReceiver.h"
+#include "ui/io/sockets/ISocketFactory.h"
+#include "ui/io/sockets/LcrReceiver.h"
 
-#include "model/IAudioReceiver.h"
-#include "model/IReceiverSocket.h"
+#include "model/channels/IAudioReceiver.h"
+#include "model/io/IReceiverSocket.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAudioReceiverFactory.h"
+#include "ui/io/sockets/IAudioReceiverFactory.h"
 
 #include <QObject>
 

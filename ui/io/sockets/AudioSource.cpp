@@ -1,4 +1,4 @@
-#include "AudioSource.h"
+#include "ui/io/sockets/AudioSource.h"
 
 namespace UserInterface {
 

@@ -1,10 +1,10 @@
-#include "AudioSourceFactory.h"
+#include "ui/io/sockets/AudioSourceFactory.h"
 
-#include "ISocketFactory.h"
-#include "LcrSource.h"
+#include "ui/io/sockets/ISocketFactory.h"
+#include "ui/io/sockets/LcrSource.h"
 
-#include "model/IAudioSource.h"
-#include "model/ISenderSocket.h"
+#include "model/channels/IAudioSource.h"
+#include "model/io/ISenderSocket.h"
 
 namespace UserInterface {
 

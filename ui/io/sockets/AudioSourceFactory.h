@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAudioSourceFactory.h"
+#include "ui/io/sockets/IAudioSourceFactory.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "LcrReceiver.h"
+#include "ui/io/sockets/LcrReceiver.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioReceiver.h"
+#include "ui/io/sockets/AudioReceiver.h"
 
 namespace UserInterface {
 

@@ -1,4 +1,4 @@
-#include "LcrSource.h"
+#include "ui/io/sockets/LcrSource.h"
 
 namespace UserInterface {
 

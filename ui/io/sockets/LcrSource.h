@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioSource.h"
+#include "ui/io/sockets/AudioSource.h"
 
 namespace UserInterface {
 

@@ -1,9 +1,9 @@
-#include "ReceiverSocket.h"
+#include "ui/io/sockets/ReceiverSocket.h"
 
-#include "SenderSocketProxy.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
 
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
 
 namespace UserInterface {
 

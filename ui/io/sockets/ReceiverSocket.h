@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractSocket.h"
+#include "ui/io/sockets/AbstractSocket.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "ReceiverSocketModel.h"
+#include "ui/io/sockets/ReceiverSocketModel.h"
 
-#include "ReceiverSocket.h"
-#include "ReceiverSocketModelSource.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/ReceiverSocketModelSource.h"
 
 namespace UserInterface {
 

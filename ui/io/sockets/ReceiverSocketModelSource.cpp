@@ -1,6 +1,6 @@
-#include "ReceiverSocketModelSource.h"
+#include "ui/io/sockets/ReceiverSocketModelSource.h"
 
-#include "ReceiverSocket.h"
+#include "ui/io/sockets/ReceiverSocket.h"
 
 namespace UserInterface {
 

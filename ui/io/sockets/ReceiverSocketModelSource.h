@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SocketListSource.h"
+#include "ui/io/sockets/SocketListSource.h"
 
 namespace UserInterface {
 

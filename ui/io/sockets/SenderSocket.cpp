@@ -1,9 +1,9 @@
-#include "SenderSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
-#include "ISocketStore.h"
-#include "ReceiverSocket.h"
+#include "ui/io/sockets/ISocketStore.h"
+#include "ui/io/sockets/ReceiverSocket.h"
 
-#include "model/ISenderSocket.h"
+#include "model/io/ISenderSocket.h"
 
 namespace UserInterface {
 

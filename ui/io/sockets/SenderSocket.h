@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AbstractSenderSocket.h"
-#include "ISocketStore.h"
+#include "ui/io/sockets/AbstractSenderSocket.h"
+#include "ui/io/sockets/ISocketStore.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "SenderSocketModel.h"
+#include "ui/io/sockets/SenderSocketModel.h"
 
-#include "SenderSocket.h"
-#include "SenderSocketModelSource.h"
+#include "ui/io/sockets/SenderSocket.h"
+#include "ui/io/sockets/SenderSocketModelSource.h"
 
 namespace UserInterface {
 

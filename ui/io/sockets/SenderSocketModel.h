@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SocketModelBase.h"
+#include "ui/io/sockets/SocketModelBase.h"
 
 namespace UserInterface {
 

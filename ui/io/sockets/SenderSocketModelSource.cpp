@@ -1,6 +1,6 @@
-#include "SenderSocketModelSource.h"
+#include "ui/io/sockets/SenderSocketModelSource.h"
 
-#include "SenderSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
 namespace UserInterface {
 

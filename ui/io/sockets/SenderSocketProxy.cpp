@@ -1,8 +1,8 @@
-#include "SenderSocketProxy.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
 
-#include "channels/Meter.h"
+#include "ui/channels/meters/Meter.h"
 
-#include "model/ISenderSocket.h"
+#include "model/io/ISenderSocket.h"
 
 namespace UserInterface {
 

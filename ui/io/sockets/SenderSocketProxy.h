@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SenderSocket.h"
+#include "ui/io/sockets/SenderSocket.h"
 
 namespace UserInterface {
 

@@ -1,14 +1,14 @@
-#include "SocketFactory.h"
+#include "ui/io/sockets/SocketFactory.h"
 
-#include "ISocketStore.h"
-#include "ReceiverSocket.h"
-#include "SenderSocketProxy.h"
+#include "ui/io/sockets/ISocketStore.h"
+#include "ui/io/sockets/ReceiverSocket.h"
+#include "ui/io/sockets/SenderSocketProxy.h"
 
-#include "channels/IMeterFactory.h"
-#include "channels/Meter.h"
+#include "ui/channels/meters/IMeterFactory.h"
+#include "ui/channels/meters/Meter.h"
 
-#include "model/IReceiverSocket.h"
-#include "model/ISenderSocket.h"
+#include "model/io/IReceiverSocket.h"
+#include "model/io/ISenderSocket.h"
 
 namespace UserInterface {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ISocketFactory.h"
+#include "ui/io/sockets/ISocketFactory.h"
 
 #include <QObject>
 #include <QPointer>

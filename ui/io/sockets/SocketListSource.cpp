@@ -1,7 +1,7 @@
-#include "SocketListSource.h"
+#include "ui/io/sockets/SocketListSource.h"
 
-#include "AbstractSocket.h"
-#include "channels/IMeter.h"
+#include "ui/channels/meters/IMeter.h"
+#include "ui/io/sockets/AbstractSocket.h"
 
 namespace UserInterface {
 

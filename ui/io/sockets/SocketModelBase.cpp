@@ -1,6 +1,6 @@
-#include "SocketModelBase.h"
+#include "ui/io/sockets/SocketModelBase.h"
 
-#include "SocketListSource.h"
+#include "ui/io/sockets/SocketListSource.h"
 
 namespace Orvenna::UI {
 

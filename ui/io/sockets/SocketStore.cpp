@@ -1,6 +1,6 @@
-#include "SocketStore.h"
+#include "ui/io/sockets/SocketStore.h"
 
-#include "ReceiverSocket.h"
+#include "ui/io/sockets/ReceiverSocket.h"
 
 namespace UserInterface {
 

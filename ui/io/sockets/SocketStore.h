@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ISocketStore.h"
+#include "ui/io/sockets/ISocketStore.h"
 
 namespace UserInterface {
 

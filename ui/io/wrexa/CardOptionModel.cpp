@@ -1,6 +1,6 @@
-#include "CardOptionModel.h"
+#include "ui/io/wrexa/CardOptionModel.h"
 
-#include "io/iotree/CardTypeClass.h"
+#include "ui/io/iotree/CardTypeClass.h"
 
 namespace Orvenna::UI {
 

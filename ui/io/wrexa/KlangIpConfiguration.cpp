@@ -1,6 +1,6 @@
-#include "KlangIpConfiguration.h"
+#include "ui/io/wrexa/KlangIpConfiguration.h"
 
-#include "io/WrexaCard.h"
+#include "io/cardslots/WrexaCard.h"
 
 #include <QHostAddress>
 

@@ -1,8 +1,8 @@
-#include "RackModel.h"
+#include "ui/io/wrexa/RackModel.h"
 
-#include "CardOptionModel.h"
+#include "ui/io/wrexa/CardOptionModel.h"
 
-#include "io/iotree/CardTypeClass.h"
+#include "ui/io/iotree/CardTypeClass.h"
 
 namespace Orvenna::UI {
 

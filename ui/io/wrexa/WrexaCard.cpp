@@ -1,10 +1,10 @@
-#include "WrexaCard.h"
+#include "ui/io/wrexa/WrexaCard.h"
 
-#include "KlangIpConfiguration.h"
+#include "ui/io/wrexa/KlangIpConfiguration.h"
 
-#include "io/WrexaCard.h"
-#include "io/WrexaCardController.h"
-#include "model/IWrexaPort.h"
+#include "io/cardslots/WrexaCard.h"
+#include "io/cardslots/WrexaCardController.h"
+#include "model/io/IWrexaPort.h"
 #include "ui/UiLog.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WrexaCardModes.h"
+#include "model/io/WrexaCardModes.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "WrexaConnection.h"
+#include "ui/io/wrexa/WrexaConnection.h"
 
-#include "engine/IEngineMessageSender.h"
+#include "engine/link/IEngineMessageSender.h"
 #include "engine/messages/EngineMessage.h"
 #include "ui/UiLog.h"
 

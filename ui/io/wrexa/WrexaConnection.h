@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/IWrexaConnectionFactory.h"
+#include "io/cardslots/IWrexaConnectionFactory.h"
 
 #include <QByteArray>
 

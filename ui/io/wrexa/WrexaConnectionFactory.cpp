@@ -1,9 +1,9 @@
-#include "WrexaConnectionFactory.h"
+#include "ui/io/wrexa/WrexaConnectionFactory.h"
 
-#include "WrexaConnection.h"
-#include "WrexaEmulation.h"
-#include "WrexaEmulationConnectionWrapper.h"
 #include "ui/UiLog.h"
+#include "ui/io/wrexa/WrexaConnection.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
+#include "ui/io/wrexa/WrexaEmulationConnectionWrapper.h"
 
 #include <QDebug>
 

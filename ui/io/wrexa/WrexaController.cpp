@@ -1,16 +1,16 @@
-#include "WrexaController.h"
+#include "ui/io/wrexa/WrexaController.h"
 
-#include "RackModel.h"
-#include "WrexaCard.h"
-#include "WrexaEmulation.h"
+#include "ui/io/wrexa/RackModel.h"
+#include "ui/io/wrexa/WrexaCard.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
 
-#include "io/iotree/CardTypeClass.h"
-#include "io/iotree/Port.h"
+#include "ui/io/iotree/CardTypeClass.h"
+#include "ui/io/iotree/Port.h"
 
 #include "cardslot/emulation/WrexaEmulator.h"
-#include "io/FirmwareStore.h"
+#include "io/cardslots/FirmwareStore.h"
 #include "io/common/IWrexaController.h"
-#include "model/IWrexaPort.h"
+#include "model/io/IWrexaPort.h"
 #include "ui/UiLog.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "WrexaEmulation.h"
+#include "ui/io/wrexa/WrexaEmulation.h"
 
 #include "cardslot/emulation/EmulatingWrexaConnection.h"
 #include "cardslot/emulation/WrexaEmulator.h"

@@ -1,4 +1,4 @@
-#include "WrexaEmulationConnectionWrapper.h"
+#include "ui/io/wrexa/WrexaEmulationConnectionWrapper.h"
 
 #include "ui/UiLog.h"
 

@@ -1,0 +1,27 @@
+#include "app/services/painted/QuickGainReductionMeter.h"
+
+namespace UserInterface {
+
+QuickGainReductionMeter::QuickGainReductionMeter(QQuickItem *parent) : QuickMeter(parent) {}
+
+float QuickGainReductionMeter::horizontalPosition(float value) const
+{
+    return qBound(0.0f, (255.0f - value) * horizontalScale(), float(width()));
+}
+
+float QuickGainReductionMeter::verticalPosition(float value) const
+{
+    return qBound(0.0f, float(height()) - (255.0f - value) * verticalScale(), float(height()));
+}
+
+void QuickGainReductionMeter::updateScales()
+{
+    setScales(float(height()) / 36.0f, float(width()) / 36.0f);
+}
+
+int QuickGainReductionMeter::minimumMeterValue() const
+{
+    return 0;
+}
+
+} // namespace UserInterface

@@ -1,0 +1,42 @@
+#include "assembly/channels/BusRepository.h"
+
+#include "model/channels/IBus.h"
+
+#include <algorithm>
+
+namespace OrvennaCore {
+
+void BusRepository::insertSorted(QVector<IBus *> &list, IBus *bus)
+{
+    if (list.contains(bus))
+        return;
+    list.append(bus);
+    std::sort(list.begin(), list.end(),
+              [](const IBus *a, const IBus *b) { return a->busNumber() < b->busNumber(); });
+}
+
+void BusRepository::addBus(IBus *bus)
+{
+    if (!bus || bus->busKind() == MatrixBusKind)
+        return;
+    insertSorted(m_buses, bus);
+}
+
+void BusRepository::addMatrixBus(IBus *bus)
+{
+    if (!bus || bus->busKind() != MatrixBusKind)
+        return;
+    insertSorted(m_matrixBuses, bus);
+}
+
+const QVector<IBus *> &BusRepository::buses() const
+{
+    return m_buses;
+}
+
+const QVector<IBus *> &BusRepository::matrixBuses() const
+{
+    return m_matrixBuses;
+}
+
+} // namespace OrvennaCore

@@ -1,0 +1,10 @@
+#include "assembly/macros/MacroListFactory.h"
+
+namespace OrvennaCore {
+
+QList<IMacro *> MacroListFactory::createMacros()
+{
+    return {};
+}
+
+} // namespace OrvennaCore

@@ -1,0 +1,50 @@
+#include "ui/channels/channels/GroupMember.h"
+
+#include "model/channels/IBusMember.h"
+
+namespace UserInterface {
+
+namespace {
+constexpr float SilentSendGain = -150.0f;
+}
+
+GroupMember::GroupMember(OrvennaCore::IBusMember *coreMember, QObject *parent)
+    : QObject(parent), m_coreMember(coreMember)
+{}
+
+QString GroupMember::name() const
+{
+    return m_coreMember->memberName();
+}
+
+bool GroupMember::enabled() const
+{
+    if (m_coreMember->sendsToGroupOrMaster())
+        return m_coreMember->enabled();
+    return m_coreMember->enabled() && m_coreMember->gain() > SilentSendGain;
+}
+
+float GroupMember::gain() const
+{
+    return m_coreMember->gain();
+}
+
+OrvennaTypes::SendPosition GroupMember::position() const
+{
+    return OrvennaTypes::SendPosition(m_coreMember->position());
+}
+
+GroupMember *GroupMemberFactory::create(OrvennaCore::IBusMember *coreMember, QObject *parent)
+{
+    auto *member = new GroupMember(coreMember, parent);
+    connect(coreMember, &OrvennaCore::IBusMember::enabledChanged, member, &GroupMember::enabledChanged);
+    // The gain decides whether an aux member counts as enabled.
+    connect(coreMember, &OrvennaCore::IBusMember::gainChanged, member, &GroupMember::gainChanged);
+    connect(coreMember, &OrvennaCore::IBusMember::gainChanged, member, &GroupMember::enabledChanged);
+    connect(coreMember, &OrvennaCore::IBusMember::memberNameChanged, member, &GroupMember::nameChanged);
+    connect(coreMember, &OrvennaCore::IBusMember::memberPositionChanged, member,
+            &GroupMember::positionChanged);
+    return member;
+}
+
+} // namespace UserInterface

@@ -1,0 +1,42 @@
+#include "ui/io/settings/DesktopSettings.h"
+
+namespace Orvenna::UI {
+
+const char *const DesktopSettings::ApplicationName = "DesktopSettings";
+const char *const DesktopSettings::ConsoleModeKey = "console_mode";
+
+DesktopSettings::DesktopSettings(std::shared_ptr<Orvenna::Core::IConsoleSettings> coreSettings,
+                                 QObject *parent)
+    : ConsoleSettingsBase(std::move(coreSettings), ApplicationName, parent)
+{
+    m_consoleType = ConsoleType(storedChoice(ConsoleModeKey, m_consoleType, TervaneZorlo, TervaneQesk));
+}
+
+ushort DesktopSettings::numberOfScreens() const
+{
+    return m_consoleType == TervaneQesk ? 3 : 2;
+}
+
+ushort DesktopSettings::minBankCount() const
+{
+    return 3;
+}
+
+IConsoleSettings::ConsoleType DesktopSettings::consoleType() const
+{
+    return m_consoleType;
+}
+
+void DesktopSettings::setConsoleType(ConsoleType console_type)
+{
+    if (console_type != TervaneZorlo && console_type != TervaneQesk)
+        return;
+    if (console_type == m_consoleType)
+        return;
+    m_consoleType = console_type;
+    m_store.setValue(ConsoleModeKey, int(console_type));
+    emit numberOfScreensChanged();
+    emit consoleTypeChanged();
+}
+
+} // namespace Orvenna::UI

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/io/settings/ConsoleSettingsBase.h"
+
+namespace Orvenna::UI {
+
+// The desktop editor's settings ("settings" in QML): the console model it behaves as.
+class DesktopSettings : public ConsoleSettingsBase
+{
+    Q_OBJECT
+    Q_PROPERTY(ushort numberOfScreens READ numberOfScreens NOTIFY numberOfScreensChanged)
+    Q_PROPERTY(ushort minBankCount READ minBankCount CONSTANT)
+    Q_PROPERTY(
+        Orvenna::UI::IConsoleSettings::ConsoleType consoleType READ consoleType NOTIFY consoleTypeChanged)
+    Q_PROPERTY(ushort minScreenHeight READ minScreenHeight CONSTANT)
+    Q_PROPERTY(ushort maxScreenHeight READ maxScreenHeight CONSTANT)
+    Q_PROPERTY(ushort contentHeightAdjust READ contentHeightAdjust CONSTANT)
+
+public:
+    static const char *const ApplicationName;
+    static const char *const ConsoleModeKey;
+
+    explicit DesktopSettings(std::shared_ptr<Orvenna::Core::IConsoleSettings> coreSettings,
+                             QObject *parent = nullptr);
+
+    ushort numberOfScreens() const override;
+    ushort minBankCount() const override;
+    ConsoleType consoleType() const override;
+    ushort minScreenHeight() const { return 700; }
+    ushort maxScreenHeight() const { return 1200; }
+    ushort contentHeightAdjust() const { return 40; }
+
+    // Values other than the two console types are ignored.
+    Q_INVOKABLE void setConsoleType(Orvenna::UI::IConsoleSettings::ConsoleType console_type);
+
+signals:
+    void numberOfScreensChanged();
+    void consoleTypeChanged();
+
+private:
+    ConsoleType m_consoleType = TervaneZorlo;
+};
+
+} // namespace Orvenna::UI
