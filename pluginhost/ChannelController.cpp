@@ -1,6 +1,7 @@
 #include "pluginhost/ChannelController.h"
 
 #include "pluginhost/InterfaceConversions.h"
+#include "pluginhost/InterfaceMetaTypes.h"
 
 #include "assembly/session/ISession.h"
 
@@ -309,6 +310,8 @@ quint64 meterId(const std::weak_ptr<OrvennaCore::IMeter> &meter)
 
 ChannelController::ChannelController(OrvennaCore::ISession *session) : m_session(session), m_lookup(session)
 {
+    // The requests reach the session's thread queued, with the interface's types as arguments.
+    registerInterfaceMetaTypes();
     qRegisterMetaType<Orvenna::InterfaceControlGroupMode>("Orvenna::InterfaceControlGroupMode");
     if (!m_session)
         return;
