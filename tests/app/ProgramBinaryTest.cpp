@@ -196,7 +196,9 @@ TEST_P(ProgramBinaryTest, StartsWithItsLogAndQuitsInOrderOnASignal)
     const int first = lines.indexOf("API details") - 1;
     ASSERT_GE(first, 0) << program.error().toStdString();
     for (int i = 0; i < StartupLog.size(); ++i) {
-        const QString expected = StartupLog.at(i).arg(run.developer ? "true" : "false");
+        QString expected = StartupLog.at(i);
+        if (expected.contains("%1"))
+            expected = expected.arg(run.developer ? "true" : "false");
         EXPECT_TRUE(lines.value(first + i).startsWith(expected)) << lines.value(first + i).toStdString();
     }
     const QRegularExpression timed(R"(^\[\d\d:\d\d:\d\d\] )");
