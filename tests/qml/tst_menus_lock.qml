@@ -129,10 +129,12 @@ TestCase {
 
     function test_aHoldUnlocksAfter35TicksAndTheFade() {
         const hold = item("holdArea")
+        // Taken when the flag changes: tryCompare sees it late on a loaded machine.
+        let unlocking = 0
+        lockScreen._unlockingChanged.connect(() => unlocking = Date.now())
         mousePress(hold)
         verify(item("progressArc").opacity < 1)
         tryCompare(lockScreen, "_unlocking", true, 2000)
-        const unlocking = Date.now()
         compare(growSpy.count, 35)
         verify(lockScreen._progress >= 100)
         compare(unlockSpy.count, 0)
