@@ -3,6 +3,9 @@
 #include "database/sqlite/SqLiteBindings.h"
 #include "database/worker/QueryType.h"
 
+#include <QtGlobal>
+
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -30,6 +33,13 @@ public:
                                    const DoneHandler &onDone) = 0;
     // Hands over one write of a registered statement; never waited for, dropped while closed.
     virtual void execute(QueryId queryId, SqLiteBindings bindings) = 0;
+    // The same, the values bound by bind on the database thread when it takes the write over,
+    // so the caller does not spend the time; key is the id of the row written.
+    virtual void executeBinding(QueryId queryId, std::uint64_t key, std::function<SqLiteBindings()> bind)
+    {
+        Q_UNUSED(key)
+        execute(queryId, bind());
+    }
     // Null and repeated observers are ignored.
     virtual void addObserver(IDatabaseObserver *observer) = 0;
     // Once this returns the observer is never called again; an observer being called on the

@@ -17,6 +17,12 @@ public:
 
     virtual void load(ISession &session, ISnapshotContext &context,
                       const Orvenna::Core::DataLoadContext &loadContext) = 0;
+    // Fills the records of a snapshot being created from the live model; every record
+    // exists on return.
+    virtual void create(ISession &session, ISnapshotContext &context, quint64 snapshotId)
+    {
+        load(session, context, Orvenna::Core::DataLoadContext{snapshotId, false, false});
+    }
     virtual void beginMultiEdit() = 0;
     virtual void addToMultiEdit(quint64 snapshotId) = 0;
     virtual void removeFromMultiEdit(quint64 snapshotId) = 0;

@@ -33,7 +33,7 @@ std::unique_ptr<ISnapshotContext> SnapshotCreator::create(quint16 number, ISnaps
 
     context->beginCreation();
     if (m_loader && m_session)
-        m_loader->load(*m_session, *context, Orvenna::Core::DataLoadContext{id, false, false});
+        m_loader->create(*m_session, *context, id);
     context->endCreation();
     return context;
 }

@@ -86,6 +86,18 @@ public:
 
     std::future<void> preload() override { return load(0); }
 
+    // A new snapshot's rows would be read behind the write batch under way; there are none.
+    // Without an open file nothing is marked, so records are made as a failed read leaves them.
+    void snapshotCreated(quint64 snapshotId) override
+    {
+        std::unique_lock locker(m_lock);
+        if (m_insertQueryId.load() == noQueryId || !m_loaded.insert(snapshotId).second)
+            return;
+        const auto [snapshot, added] = m_cache.try_emplace(snapshotId);
+        if (const auto session = m_cache.find(0); added && session != m_cache.end())
+            snapshot->second.reserve(session->second.size());
+    }
+
     void snapshotSaved(quint64 snapshotId) override
     {
         for (const std::shared_ptr<SqlData> &record : cachedRecords(snapshotId))
@@ -335,7 +347,7 @@ private:
         wire(record);
         QueryId insertId = noQueryId;
         if (addToCache(snapshotId, record, insertId, generation))
-            queue(insertId, *m_definition.insertBinder, record);
+            queueInsert(insertId, record);
         return record;
     }
 
@@ -443,6 +455,18 @@ private:
             bindings = binder.bind(*record);
         }
         m_database->execute(queryId, std::move(bindings));
+    }
+
+    // A new record's values are bound on the database thread: a snapshot creation makes
+    // thousands. A change made before they are bound is also written by its own UPDATE.
+    void queueInsert(QueryId queryId, const std::shared_ptr<SqlData> &record)
+    {
+        if (queryId == noQueryId || !isCurrent(*record))
+            return;
+        m_database->executeBinding(queryId, record->id(), [record, binder = m_definition.insertBinder] {
+            const auto guard = record->lockValues();
+            return binder->bind(*record);
+        });
     }
 
     // Called under the write lock by open and close.

@@ -21,7 +21,8 @@ template <typename SqlData, typename Entity> struct SqlRepositoryDefinition
     std::unique_ptr<IDataObjectFactory<SqlData>> factory;
     std::unique_ptr<IDataObjectDataMapper<SqlData>> mapper;
     std::unique_ptr<IObjectComparer<SqlData, Entity>> comparer;
-    std::unique_ptr<IQueryBinder<SqlData>> insertBinder;
+    // Shared with the INSERTs bound on the database thread.
+    std::shared_ptr<const IQueryBinder<SqlData>> insertBinder;
     std::unique_ptr<IQueryBinder<SqlData>> updateBinder;
 };
 

@@ -4,6 +4,7 @@
 #include "database/worker/QueryType.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Orvenna {
 namespace Database {
@@ -17,6 +18,8 @@ struct QueuedWrite
     // By convention the id of the row written; pending updates are merged by it.
     std::uint64_t key = 0;
     SqLiteBindings bindings;
+    // Makes the bindings on the database thread; empty when they came with the write.
+    std::function<SqLiteBindings()> bind;
     // Refused by its statement while its batch was written: not tried again.
     bool failed = false;
 };

@@ -310,23 +310,37 @@ void SqlWorker::runJobs()
 
 void SqlWorker::execute(QueryId queryId, SqLiteBindings bindings)
 {
+    QueuedWrite write;
+    write.queryId = queryId;
+    write.key = bindings.key();
+    write.bindings = std::move(bindings);
+    queueWrite(std::move(write));
+}
+
+void SqlWorker::executeBinding(QueryId queryId, std::uint64_t key, std::function<SqLiteBindings()> bind)
+{
+    QueuedWrite write;
+    write.queryId = queryId;
+    write.key = key;
+    write.bind = std::move(bind);
+    queueWrite(std::move(write));
+}
+
+void SqlWorker::queueWrite(QueuedWrite write)
+{
     {
         // Checked under the lock that a close takes to drop the queue, so a write accepted
         // here never outlives the open it was handed to.
         std::unique_lock<std::mutex> lock(m_writeMutex);
         if (m_closed || !m_writesEnabled)
             return;
-        const QueryId open = queryId >> openShift;
+        const QueryId open = write.queryId >> openShift;
         if (open > 0 && open < m_openNumber) {
             lock.unlock();
-            qCWarning(databaseLog) << "Dropping a write of query id" << queryId
+            qCWarning(databaseLog) << "Dropping a write of query id" << write.queryId
                                    << "prepared for an earlier open of the session file.";
             return;
         }
-        QueuedWrite write;
-        write.queryId = queryId;
-        write.key = bindings.key();
-        write.bindings = std::move(bindings);
         m_queuedWrites.push_back(std::move(write));
     }
     // Once per pass is enough: the loop clears the flag when it starts one.
@@ -350,6 +364,16 @@ void SqlWorker::takeQueuedWrites()
             qCCritical(databaseLog) << "Unable to execute query with id: " << write.queryId
                                     << " The query can't be found...";
             continue;
+        }
+        if (write.bind) {
+            try {
+                write.bindings = write.bind();
+            } catch (const std::exception &exception) {
+                qCWarning(databaseLog) << "Unable to bind the values of query with id:" << write.queryId
+                                       << "The exception was:" << exception.what();
+                continue;
+            }
+            write.bind = nullptr;
         }
         write.type = query->type;
         const int table = query->table;

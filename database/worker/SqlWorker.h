@@ -69,6 +69,7 @@ public:
     std::future<void> load(const std::string &sql, const RowHandler &onRow,
                            const DoneHandler &onDone) override;
     void execute(QueryId queryId, SqLiteBindings bindings) override;
+    void executeBinding(QueryId queryId, std::uint64_t key, std::function<SqLiteBindings()> bind) override;
     void addObserver(IDatabaseObserver *observer) override;
     void removeObserver(IDatabaseObserver *observer) override;
     std::shared_ptr<DatabaseObserverList> observerList() override { return m_observers; }
@@ -100,6 +101,7 @@ protected:
 private:
     void createConnection();
     void runJobs();
+    void queueWrite(QueuedWrite write);
     void takeQueuedWrites();
     void writePendingBatch();
     // False when the file refused the write for a reason that may pass (see storageFailed).

@@ -18,6 +18,9 @@ public:
     virtual std::future<void> load(quint64 snapshotId) = 0;
     // The same for the session records (snapshot 0).
     virtual std::future<void> preload() = 0;
+    // The snapshot was just made, so nothing is stored of it yet; a repository that keeps what
+    // it read may take it as read without asking the file.
+    virtual void snapshotCreated(quint64 snapshotId) { load(snapshotId); }
     // The snapshot's current values become its saved ones.
     virtual void snapshotSaved(quint64 snapshotId) = 0;
     // The snapshot's records are dropped.

@@ -95,6 +95,7 @@ public:
 
     // A failed read is carried by the dropped future; the load reads the snapshot again.
     void prefetch(quint64 snapshotId) override { m_repository->load(snapshotId); }
+    void snapshotCreated(quint64 snapshotId) override { m_repository->snapshotCreated(snapshotId); }
 
     void beginMultiEdit() override
     {

@@ -16,6 +16,8 @@ public:
     // Queues the read of the snapshot's records without waiting for it, so that the reads of
     // every loader reach the database thread together instead of one write batch apart.
     virtual void prefetch(quint64 snapshotId) { Q_UNUSED(snapshotId) }
+    // The snapshot is being created: it has no stored records to read.
+    virtual void snapshotCreated(quint64 snapshotId) { prefetch(snapshotId); }
     virtual void beginMultiEdit() = 0;
     virtual void addToMultiEdit(quint64 snapshotId) = 0;
     virtual void removeFromMultiEdit(quint64 snapshotId) = 0;

@@ -159,6 +159,12 @@ void SnapshotDataLoader::load(ISession &session, ISnapshotContext &context,
         m_soloController->applyAltSource();
 }
 
+void SnapshotDataLoader::create(ISession &session, ISnapshotContext &context, quint64 snapshotId)
+{
+    forEachRecordLoader([snapshotId](auto &loader) { loader.snapshotCreated(snapshotId); });
+    load(session, context, Orvenna::Core::DataLoadContext{snapshotId, false, false});
+}
+
 template <typename Step> void SnapshotDataLoader::forEachRecordLoader(const Step &step) const
 {
     step(*m_loaders.automixer);

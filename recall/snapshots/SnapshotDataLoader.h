@@ -83,6 +83,9 @@ public:
 
     void load(ISession &session, ISnapshotContext &context,
               const Orvenna::Core::DataLoadContext &loadContext) override;
+    // Tells every loader that the snapshot is new, so that no read of its records waits
+    // behind the database thread's writes, then fills it as load does.
+    void create(ISession &session, ISnapshotContext &context, quint64 snapshotId) override;
     void beginMultiEdit() override;
     void addToMultiEdit(quint64 snapshotId) override;
     void removeFromMultiEdit(quint64 snapshotId) override;

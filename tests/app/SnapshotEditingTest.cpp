@@ -1,5 +1,6 @@
 #include "tests/app/ProgramRun.h"
 
+#include "database/sqlite/SqLiteRow.h"
 #include "database/tables/SqlSnapshotRepository.h"
 #include "model/ISnapshotContext.h"
 #include "model/channels/IInputChannel.h"
@@ -9,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,9 +64,105 @@ protected:
         return numbers;
     }
 
+    // Rows of the snapshot in the Channel table, and the saved name of input 6 there, read
+    // from the live file after a save has written every row handed over.
+    static std::vector<std::int64_t> channelRows(ProgramRun &run, quint64 snapshotId)
+    {
+        return DatabaseTest::queryInts(run.worker, "SELECT count(*) FROM Channel WHERE snapshotId = " +
+                                                       std::to_string(snapshotId));
+    }
+    static std::string savedInput6Name(ProgramRun &run, quint64 snapshotId)
+    {
+        std::string name;
+        run.worker
+            .load(
+                "SELECT name_saved FROM Channel WHERE type = 0 AND channelNumber = 6 AND snapshotId = " +
+                    std::to_string(snapshotId),
+                [&name](const Orvenna::Database::SqLiteRow &row) { name = row.getString(0); }, [] {})
+            .get();
+        return name;
+    }
+
     DatabaseTest::TemporarySessionDirectory folder;
     Notices notices;
 };
+
+// What the caller does at once, without waiting, after a creation returns.
+struct FollowUp
+{
+    const char *name;
+    std::function<void(ProgramRun &, int created)> run;
+};
+
+TEST_F(SnapshotEditingTest, ANewSnapshotHoldsTheValuesAtItsCreationWhateverFollowsAtOnce)
+{
+    const std::vector<FollowUp> followUps{
+        {"nothing", [](ProgramRun &, int) {}},
+        {"an update", [](ProgramRun &run, int created) { run.manager->updateSnapshot(ushort(created)); }},
+        {"a recall of another", [](ProgramRun &run, int) { run.manager->loadSnapshot(1); }},
+        {"a live edit", [](ProgramRun &run, int) { input(run, 6)->setName(QStringLiteral("After")); }},
+        {"a session save", [this](ProgramRun &run, int) {
+             run.worker.saveSession(QUrl::fromLocalFile(folder.filePath("AtOnce.pelmora"))).get();
+         }}};
+    for (const FollowUp &followUp : followUps) {
+        SCOPED_TRACE(followUp.name);
+        const auto run = startWithSnapshots(2);
+        run->session().setAutoSaveOn(false);
+        input(*run, 6)->setName(QStringLiteral("Live"));
+
+        const int created = run->manager->createSnapshot();
+        ASSERT_EQ(created, 3);
+        EXPECT_EQ(run->manager->snapshotCount(), 3) << "the list holds the new snapshot on return";
+        ASSERT_NE(stored(*run, created), nullptr);
+        followUp.run(*run, created);
+        run->settle();
+
+        run->worker.saveSession(QUrl::fromLocalFile(folder.filePath("Saved.pelmora"))).get();
+        const quint64 id = stored(*run, created)->id();
+        EXPECT_EQ(channelRows(*run, id), channelRows(*run, stored(*run, 1)->id()))
+            << "every channel record of the new snapshot is written";
+        EXPECT_EQ(savedInput6Name(*run, id), "Live");
+        run->recall(1);
+        run->recall(ushort(created));
+        EXPECT_EQ(input(*run, 6)->name(), "Live");
+    }
+}
+
+TEST_F(SnapshotEditingTest, ASnapshotDeletedRightAfterTheNextCreationLeavesNoRows)
+{
+    const auto run = startWithSnapshots(1);
+    const int first = run->manager->createSnapshot();
+    const quint64 firstId = stored(*run, first)->id();
+    const int second = run->manager->createSnapshot();
+    ASSERT_EQ(second, first + 1);
+
+    run->manager->deleteSnapshot(ushort(first));
+    EXPECT_EQ(run->manager->snapshotCount(), 2);
+    run->settle();
+    run->worker.saveSession(QUrl::fromLocalFile(folder.filePath("Saved.pelmora"))).get();
+    EXPECT_EQ(channelRows(*run, firstId), std::vector<std::int64_t>{0});
+    EXPECT_NE(channelRows(*run, stored(*run, first)->id()), std::vector<std::int64_t>{0})
+        << "the second snapshot took the number and keeps its rows";
+}
+
+TEST_F(SnapshotEditingTest, ASnapshotCreatedJustBeforeTheProgramEndsIsThereOnTheNextStart)
+{
+    int created = 0;
+    {
+        const auto run = startWithSnapshots(1);
+        run->session().setAutoSaveOn(false);
+        input(*run, 6)->setName(QStringLiteral("Live"));
+        created = run->manager->createSnapshot();
+        ASSERT_EQ(created, 2);
+    }
+    ProgramRun next(notices);
+    next.loadSession();
+    ASSERT_EQ(next.manager->snapshotCount(), 2);
+    next.recall(1);
+    EXPECT_EQ(input(next, 6)->name(), "Stored 1");
+    next.recall(ushort(created));
+    EXPECT_EQ(input(next, 6)->name(), "Live");
+}
 
 TEST_F(SnapshotEditingTest, AMultiEditReachesEveryAttachedSnapshotAndSavesOnlyWhenAsked)
 {

@@ -233,6 +233,33 @@ TEST_F(SqlWorkerTest, AWriteOfAStatementOfAnEarlierOpenIsDroppedWithAWarning)
               1);
 }
 
+TEST_F(SqlWorkerTest, AWriteBoundLaterTakesItsValuesOnTheDatabaseThreadInQueueOrder)
+{
+    open();
+    Latch latch;
+    auto held = hold(latch);
+    std::atomic<std::int64_t> value{10};
+    std::atomic<bool> boundOnCaller{false};
+    const auto caller = std::this_thread::get_id();
+    worker.executeBinding(observer.id(UpdateItem), 5, [&] {
+        boundOnCaller = std::this_thread::get_id() == caller;
+        return bindingsOf({UpdateItem, 5, qlonglong(value.load())});
+    });
+    worker.executeBinding(observer.id(UpdateItem), 6,
+                          []() -> SqLiteBindings { throw SqLiteException("no values", SQLITE_MISUSE); });
+    queue({UpdateItem, 7, 3});
+    // Bound when the write is taken over, not when it was handed over.
+    value = 20;
+    latch.release();
+    held.get();
+    drain();
+    EXPECT_FALSE(boundOnCaller.load());
+    EXPECT_EQ(valueOf(5), 20);
+    EXPECT_EQ(valueOf(6), 0) << "a write whose values cannot be bound is dropped";
+    EXPECT_EQ(valueOf(7), 3) << "and the writes after it still land";
+    EXPECT_EQ(log.count(QtWarningMsg, {"Unable to bind the values of query with id:", "no values"}), 1);
+}
+
 // A file that refuses writes for a while: a full disk or another program's lock.
 struct RefusalCase
 {

@@ -141,6 +141,34 @@ TEST_F(SnapshotDataLoaderTest, QueuesTheReadsOfEveryStoringLoaderBeforeTheFirstE
     EXPECT_FALSE(loads().empty());
 }
 
+// A creation tells every storing loader that the snapshot is new before the first entity, so
+// no loader reads it; the entities are then filled as by a load of the new id.
+TEST_F(SnapshotDataLoaderTest, ACreationMarksTheSnapshotNewInEveryStoringLoaderBeforeTheFirstEntity)
+{
+    journal->clear();
+    const int number = manager->createSnapshot(-1);
+    ASSERT_GT(number, 0);
+    settle();
+    const quint64 id = list->find(number)->id();
+
+    QStringList created;
+    for (const Journal::Prefetch &prefetch : journal->prefetches()) {
+        if (!prefetch.what.contains(QStringLiteral(" created ")))
+            continue;
+        created << prefetch.what;
+        EXPECT_EQ(prefetch.entriesBefore, 0u) << prefetch.what.toStdString();
+    }
+    EXPECT_EQ(created.size(), 22);
+    EXPECT_EQ(created.filter(QStringLiteral(" created %1").arg(id)).size(), 22);
+    EXPECT_TRUE(created.filter(QStringLiteral("matrix input")).isEmpty());
+    bool filled = false;
+    for (const auto &entry : journal->entries()) {
+        if (entry.entity && entry.context.snapshotId == id && !entry.context.applyDefaults)
+            filled = true;
+    }
+    EXPECT_TRUE(filled) << "the entities are filled under the new id without defaults";
+}
+
 TEST_F(SnapshotDataLoaderTest, ANewRequestCancelsTheRecallInsideTheInputs)
 {
     registerSockets();

@@ -129,6 +129,10 @@ public:
     {
         m_journal->addPrefetch(m_name + QStringLiteral(" prefetch %1").arg(snapshotId));
     }
+    void snapshotCreated(quint64 snapshotId) override
+    {
+        m_journal->addPrefetch(m_name + QStringLiteral(" created %1").arg(snapshotId));
+    }
     void beginMultiEdit() override { step(QStringLiteral("begin")); }
     void addToMultiEdit(quint64 snapshotId) override { step(QStringLiteral("add %1").arg(snapshotId)); }
     void removeFromMultiEdit(quint64 snapshotId) override

@@ -237,6 +237,34 @@ TEST_F(SqlRepositoryTest, NewRowsTakeIdsAfterTheLargestAndInsertEqualTwins)
     EXPECT_EQ(std::dynamic_pointer_cast<SqlPassbandData>(afterReopen)->id(), 71u);
 }
 
+TEST_F(SqlRepositoryTest, ANewSnapshotIsTakenAsReadUntilTheFileIsOpenedAgain)
+{
+    exec(channelRow(5, 3, 0));
+    database.clear();
+    passbands.snapshotCreated(5);
+    EXPECT_FALSE(passbands.find(channel3.get(), 5, true));
+    PassbandCopier copier([](OrvennaCore::IPassbandData &record) { record.setHighPassFrequency(150.0f); });
+    const auto created = passbands.create(channel3.get(), 5, copier);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(passbands.find(channel3.get(), 5, true), created);
+    EXPECT_EQ(database.loads("SELECT * FROM Passband"), 0) << "nothing of the new snapshot is read";
+    created->setHighPassFrequency(300.0f);
+    drain();
+    EXPECT_EQ(intOf("SELECT COUNT(*) FROM Passband WHERE snapshotId = 5 AND channelNumber = 3 AND "
+                    "highPassFrequency = 300 AND highPassFrequency_saved = 150"),
+              1)
+        << "the INSERT and the UPDATE after it end with the last value";
+
+    // The mark belongs to the open file: after a reopen the snapshot's rows are read.
+    passbands.snapshotCreated(1);
+    database.clear();
+    worker.openSession(false).get();
+    const auto stored = passbands.find(channel3.get(), 1, true);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->highPassFrequency(), -6.0f);
+    EXPECT_EQ(database.loads(), std::vector<std::string>{"SELECT * FROM Passband WHERE snapshotId = 1 "});
+}
+
 TEST_F(SqlRepositoryTest, ABlockCreatedBeforeItsChannelIsLostWithTheWorkersWarning)
 {
     DatabaseTest::LogCapture log;
@@ -437,6 +465,15 @@ TEST_F(ClosedSessionTest, FindWarnsOnceAndCreateKeepsItsRecordUnwritten)
     open();
     EXPECT_EQ(intOf("SELECT COUNT(*) FROM Passband"), 0);
     EXPECT_FALSE(passbands.find(channel.get(), 12, true));
+}
+
+TEST_F(ClosedSessionTest, ANewSnapshotWithoutAnOpenFileStillGetsItsRecordsUnwritten)
+{
+    const auto channel = inputPassband(3);
+    passbands.snapshotCreated(12);
+    PassbandCopier copier;
+    EXPECT_TRUE(passbands.create(channel.get(), 12, copier));
+    EXPECT_TRUE(database.writes().empty());
 }
 
 } // namespace
