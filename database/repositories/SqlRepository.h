@@ -26,6 +26,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
@@ -144,6 +145,11 @@ public:
                 property->setSavedFollowsValue();
         }
         return record;
+    }
+
+    std::optional<quint64> changeCount(const IData &record) const override
+    {
+        return static_cast<const SqlData &>(record).changeCount();
     }
 
     void dataChanged(const std::shared_ptr<SqlData> &record) override

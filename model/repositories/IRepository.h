@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace OrvennaCore {
 
@@ -25,6 +26,9 @@ public:
                                               Orvenna::Core::IValueCopier<Entity, Data> &copier) = 0;
     // A new record with the entity's keys and default values; not stored.
     virtual std::shared_ptr<Data> makeData(quint64 id, quint64 snapshotId, Entity *entity) = 0;
+    // A count that grows with every change of the record's live or saved values; empty when
+    // the repository does not count them.
+    virtual std::optional<quint64> changeCount(const Data &) const { return std::nullopt; }
 };
 
 } // namespace OrvennaCore

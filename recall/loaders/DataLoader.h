@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recall/loaders/IDataLoader.h"
+#include "recall/loaders/UnchangedRecords.h"
 #include "recall/mapping/DataValueCopier.h"
 #include "recall/mapping/EntityDefaults.h"
 #include "recall/mapping/EntityToDataStorageMappingFactory.h"
@@ -13,8 +14,10 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -61,8 +64,22 @@ public:
         const int scope = entity->dataScope();
         if (scope == 0)
             return;
-        IEntityToDataStorageMapping<Data> *mapping = binding(entity);
+        Binding &entry = binding(entity);
+        IEntityToDataStorageMapping<Data> *mapping = entry.mapping.get();
         const bool firstLoad = !mapping->hasCurrentTarget();
+        if (scope == 3 && !firstLoad) {
+            if (const std::shared_ptr<Data> unchanged = unchangedRecord(entry, context.snapshotId)) {
+                mapping->clearExtraTargets();
+                mapping->addExtraTarget(unchanged);
+                // A change that came before the record was attached missed it: recalled as
+                // any other, it gives way to the record.
+                if (unchangedRecord(entry, context.snapshotId) == unchanged) {
+                    m_dataValueCopier->askScope(entity, context.snapshotId);
+                    entityLoaded(entity, false, context);
+                    return;
+                }
+            }
+        }
         std::shared_ptr<Data> record;
         if (scope == 2 || scope == 3) {
             record = m_repository->find(entity, context.snapshotId, context.keepValues || firstLoad);
@@ -77,7 +94,7 @@ public:
             if (!firstLoad) {
                 mapping->addExtraTarget(record);
                 if (scope == 3 && recallRecord)
-                    m_dataValueCopier->copyScoped(mapping->guard(*record), entity, context.snapshotId);
+                    recall(entity, entry, record, context);
             }
         }
         if (firstLoad) {
@@ -139,26 +156,72 @@ public:
     {
         std::lock_guard locker(m_mutex);
         for (const auto &entry : m_bindings)
-            entry.second->clearExtraTargets();
+            entry.second.mapping->clearExtraTargets();
+        m_next = 0;
     }
 
 private:
+    struct Binding
+    {
+        std::unique_ptr<IEntityToDataStorageMapping<Data>> mapping;
+        UnchangedRecords<Entity, Data> unchanged;
+    };
+
     // A destroyed entity loses its binding first, so no step reaches a dead entity.
-    IEntityToDataStorageMapping<Data> *binding(Entity *entity)
+    Binding &binding(Entity *entity)
     {
         std::lock_guard locker(m_mutex);
-        auto &mapping = m_bindings[entity];
-        if (!mapping) {
-            mapping = m_mappingFactory->create(entity);
+        if (m_next < m_order.size() && m_order[m_next].first == entity)
+            return *m_order[m_next++].second;
+        Binding &binding = m_bindings[entity];
+        if (!binding.mapping) {
+            binding.mapping = m_mappingFactory->create(entity);
             QObject::connect(
                 entity, &QObject::destroyed, &m_unbinder,
                 [this, entity] {
                     std::lock_guard unbindLocker(m_mutex);
                     m_bindings.erase(entity);
+                    m_order.clear();
+                    m_next = 0;
                 },
                 Qt::DirectConnection);
         }
-        return mapping.get();
+        if (m_next < m_order.size()) {
+            m_order[m_next++] = {entity, &binding};
+        } else if (m_order.size() < m_bindings.size()) {
+            m_order.emplace_back(entity, &binding);
+            m_next = m_order.size();
+        }
+        return binding;
+    }
+
+    // The entity's record of the snapshot when a recall of it would change nothing.
+    std::shared_ptr<Data> unchangedRecord(const Binding &binding, quint64 snapshotId)
+    {
+        std::lock_guard locker(m_mutex);
+        return binding.unchanged.find(snapshotId, *m_repository);
+    }
+
+    // Recalls the record and notes whether the entity is left as the record has it: the record
+    // was reverted to its saved values (or had no edits), the recall wrote nothing into it, and
+    // the session record, which follows the entity, stores the same.
+    void recall(Entity *entity, Binding &binding, const std::shared_ptr<Data> &record,
+                const DataLoadContext &context)
+    {
+        IEntityToDataStorageMapping<Data> &mapping = *binding.mapping;
+        const std::optional<quint64> before = m_repository->changeCount(*record);
+        m_dataValueCopier->copyScoped(mapping.guard(*record), entity, context.snapshotId);
+        const std::shared_ptr<Data> session = mapping.currentTarget().lock();
+        const std::optional<quint64> after = m_repository->changeCount(*record);
+        const std::optional<quint64> sessionCount =
+            session ? m_repository->changeCount(*session) : std::nullopt;
+        const bool unchanged = !context.keepValues && before && after == before && sessionCount &&
+                               m_dataValueCopier->storesSame(mapping.guard(*record), *session);
+        std::lock_guard locker(m_mutex);
+        if (unchanged)
+            binding.unchanged.remember(context.snapshotId, record, *before, session, *sessionCount);
+        else
+            binding.unchanged.forget(context.snapshotId);
     }
 
     std::shared_ptr<Data> findOrCreate(Entity *entity, quint64 snapshotId, bool keepValues)
@@ -178,7 +241,7 @@ private:
         for (const auto &entry : m_bindings) {
             const int scope = entry.first->dataScope();
             if (scope == 2 || scope == 3)
-                bindings.emplace_back(entry.first, entry.second.get());
+                bindings.emplace_back(entry.first, entry.second.mapping.get());
         }
         return bindings;
     }
@@ -188,7 +251,11 @@ private:
     std::unique_ptr<IValueCopier<Entity, Data>> m_valueCopier;
     std::unique_ptr<IDataValueCopier<Entity, Data>> m_dataValueCopier;
     std::unique_ptr<IEntityToDataStorageMappingFactory<Entity, Data>> m_mappingFactory;
-    std::unordered_map<Entity *, std::unique_ptr<IEntityToDataStorageMapping<Data>>> m_bindings;
+    std::unordered_map<Entity *, Binding> m_bindings;
+    // The bindings in the order the loads since the last start of a snapshot load reached them:
+    // the next snapshot load reaches them in that order again and finds each without a look-up.
+    std::vector<std::pair<Entity *, Binding *>> m_order;
+    std::size_t m_next = 0;
     // Context of the destruction connections: they end with the loader.
     QObject m_unbinder;
 };

@@ -43,6 +43,10 @@ struct EffectTypeMapping
         type.bind(effect, data, mappings);
     }
     template <typename Data> void fill(IEffect *effect, Data &record) const { type.fill(effect, record); }
+    template <typename Data> bool storesSame(const Data &first, const Data &second) const
+    {
+        return type.storesSame(first, second);
+    }
     template <typename Data, typename ScopeManager>
     bool recall(const GuardedRecord<Data> &record, IEffect *effect,
                 const RecallContext<ScopeManager> &context) const

@@ -13,6 +13,21 @@
 
 namespace Orvenna::Core {
 
+namespace Detail {
+
+// Whether a predicate may change the entity it is asked about: it then takes it by a pointer
+// to non-const.
+template <typename Predicate> struct ChangesEntity : std::false_type
+{
+};
+
+template <typename ScopeManager, typename Asked>
+struct ChangesEntity<bool (ScopeManager::*)(Asked *, quint64)> : std::negation<std::is_const<Asked>>
+{
+};
+
+} // namespace Detail
+
 // Runs the entries' recall steps from the last entry to the first; an entry whose step answers
 // false ends the recall there.
 template <typename Entity, typename Data, typename ScopeManager, typename Predicate, typename... Entry>
@@ -39,6 +54,20 @@ public:
         const RecallContext<ScopeManager> context{m_scopeManager.get(), m_crossfadeManager.get(), 0, true,
                                                   true};
         recall(record, entity, context, std::index_sequence_for<Entry...>());
+    }
+
+    bool storesSame(const GuardedRecord<Data> &record, const Data &other) override
+    {
+        return record.access([&](Data &data) {
+            return std::apply([&](const auto &...entry) { return (entry.storesSame(data, other) && ...); },
+                              m_entries);
+        });
+    }
+
+    void askScope(Entity *entity, quint64 snapshotId) override
+    {
+        if constexpr (Detail::ChangesEntity<Predicate>::value)
+            std::invoke(m_predicate, *m_scopeManager, entity, snapshotId);
     }
 
 private:

@@ -139,6 +139,10 @@ struct LoaderFunctionMapping
     {
         recallWhen(context.all || context.topLevelInScope, record, entity);
     }
+    template <typename Data> bool storesSame(const Data &first, const Data &second) const
+    {
+        return std::invoke(recordGetter, first) == std::invoke(recordGetter, second);
+    }
 
     Signal changeSignal;
     Setter setter;
@@ -204,6 +208,10 @@ struct LoaderPropertyMapping
     {
         Detail::recallProperty(Detail::asked(context, predicate, entity), context.all, record, entity,
                                property, recordSetter, recordGetter, field);
+    }
+    template <typename Data> bool storesSame(const Data &first, const Data &second) const
+    {
+        return std::invoke(recordGetter, first) == std::invoke(recordGetter, second);
     }
 
     Predicate predicate;

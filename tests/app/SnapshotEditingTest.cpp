@@ -212,6 +212,34 @@ TEST_F(SnapshotEditingTest, AMultiEditReachesEveryAttachedSnapshotAndSavesOnlyWh
     }
 }
 
+// Recalls that find most records equal to the live console must end as recalls of every record
+// would, whatever changed on the console before each of them.
+TEST_F(SnapshotEditingTest, RecallsBackAndForthEndWithTheStoredValuesWhateverChangedBetween)
+{
+    const auto run = startWithSnapshots(2);
+    // Snapshot 2 also mutes input 7; input 8 is alike in both.
+    input(*run, 7)->setMuted(true);
+    run->manager->updateSnapshot(2);
+    const float storedGain = input(*run, 8)->faderGain();
+    const std::vector<std::pair<const char *, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a name", [&] { input(*run, 6)->setName(QStringLiteral("Live")); }},
+        {"a mute", [&] { input(*run, 7)->setMuted(!input(*run, 7)->muted()); }},
+        {"a fader", [&] { input(*run, 8)->setFaderGain(storedGain - 20.0f); }},
+    };
+    for (const auto &[what, change] : changes) {
+        for (const int number : {1, 2, 1, 1, 2, 2}) {
+            SCOPED_TRACE(testing::Message() << what << " before recall " << number);
+            change();
+            run->recall(ushort(number));
+            EXPECT_EQ(input(*run, 6)->name(), QStringLiteral("Stored %1").arg(number));
+            EXPECT_EQ(input(*run, 7)->muted(), number == 2);
+            EXPECT_FLOAT_EQ(input(*run, 8)->faderGain(), storedGain);
+            EXPECT_FALSE(stored(*run, number)->hasUnsavedChanges());
+        }
+    }
+}
+
 TEST_F(SnapshotEditingTest, UndoRecallsTheFormerSnapshotWithItsUnsavedEdits)
 {
     const auto run = startWithSnapshots(3);

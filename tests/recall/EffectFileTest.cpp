@@ -39,9 +39,10 @@ protected:
     OrvennaCore::Effect effect{3, nullptr, nullptr, &state};
     std::shared_ptr<OrvennaDatabase::SqlEffectRepository> repository =
         std::make_shared<OrvennaDatabase::SqlEffectRepository>(&database);
-    Orvenna::Core::EffectDataLoader loader{repository, std::make_shared<OrvennaCore::ScopeManager>(
-                                                           std::make_shared<InMemoryChannelScopeRepository>(),
-                                                           std::make_shared<InMemoryScopeRepository>())};
+    std::shared_ptr<InMemoryScopeRepository> scopes = std::make_shared<InMemoryScopeRepository>();
+    Orvenna::Core::EffectDataLoader loader{repository,
+                                           std::make_shared<OrvennaCore::ScopeManager>(
+                                               std::make_shared<InMemoryChannelScopeRepository>(), scopes)};
 };
 
 TEST_F(EffectFileTest, StoredTypeAndParametersComeBackAndUnknownUnitsStayOut)
@@ -68,6 +69,25 @@ TEST_F(EffectFileTest, StoredTypeAndParametersComeBackAndUnknownUnitsStayOut)
     drain();
     EXPECT_NEAR(column("offset", 0), 0.7, 1e-6);
     EXPECT_NEAR(column("offset", 1), 0.7, 1e-6);
+}
+
+TEST_F(EffectFileTest, ARecallThatFindsTheRecordEqualStillTakesTheStoredRecallSafeSwitch)
+{
+    exec("INSERT INTO Effect (id, snapshotId, effectNumber, effectType, effectType_saved) VALUES "
+         "(1, 0, 3, 29, 29), (2, 1, 3, 29, 29)");
+    // The first load takes the session row, the next finds the snapshot row equal to the effect.
+    for (int load = 0; load < 3; ++load)
+        loader.load(&effect, {1, false, true});
+    ASSERT_EQ(effect.type(), OrvennaCore::Phaser);
+    ASSERT_FALSE(effect.isSafeEnabled());
+
+    scopes->record(0, OrvennaCore::ScopeManager::EffectObjectKind, 3)->setScopeEnabled(true);
+    loader.load(&effect, {1, false, true});
+    EXPECT_TRUE(effect.isSafeEnabled());
+
+    scopes->record(0, OrvennaCore::ScopeManager::EffectObjectKind, 3)->setScopeEnabled(false);
+    loader.load(&effect, {1, false, true});
+    EXPECT_FALSE(effect.isSafeEnabled());
 }
 
 } // namespace

@@ -24,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,9 +59,28 @@ protected:
     std::shared_ptr<Orvenna::Core::IAutomixer> automixer;
     QObject parent;
     IInputChannel *channel = nullptr;
+    // A recall of snapshot 1 as the snapshot manager asks it.
+    void recallOne() { loader.load(channel, {1, false, true}); }
+
+    // Session and snapshot 1 store the same values, snapshot 1 with a fade time; the channel
+    // takes them and the first recall leaves it as snapshot 1 stores it.
+    void recallEqualRecords()
+    {
+        exec("INSERT INTO Channel (id, snapshotId, channelNumber, type, name, name_saved, gain, gain_saved, "
+             "mute, mute_saved, soloTargetBus, soloTargetBus_saved, faderCrossfade) VALUES "
+             "(1, 0, 1, 0, 'Vox', 'Vox', -10.0, -10.0, 0, 0, 1, 1, 1000), "
+             "(2, 1, 1, 0, 'Vox', 'Vox', -10.0, -10.0, 0, 0, 1, 1, 1000)");
+        recallOne();
+        recallOne();
+        ASSERT_FLOAT_EQ(channel->faderGain(), -10.0f);
+        drain();
+    }
+
     std::shared_ptr<OrvennaDatabase::SqlInputChannelRepository> repository =
         std::make_shared<OrvennaDatabase::SqlInputChannelRepository>(
             &database, std::make_shared<Orvenna::Database::IdentityProvider>("Channel", &database));
+    std::shared_ptr<InMemoryChannelScopeRepository> channelScopes =
+        std::make_shared<InMemoryChannelScopeRepository>();
     std::shared_ptr<RecallTesting::CollectingCrossfadeManager> crossfades =
         std::make_shared<RecallTesting::CollectingCrossfadeManager>();
     std::shared_ptr<std::vector<RecallTesting::LoadCall>> log =
@@ -70,7 +91,7 @@ protected:
             RecallTesting::recordingLoader<OrvennaCore::IInput>("input", log), log,
             std::make_shared<OrvennaCore::GangManager>(
                 std::make_shared<GangTesting::InMemoryGangRepository>(), &state)),
-        std::make_shared<OrvennaCore::ScopeManager>(std::make_shared<InMemoryChannelScopeRepository>(),
+        std::make_shared<OrvennaCore::ScopeManager>(channelScopes,
                                                     std::make_shared<InMemoryScopeRepository>()),
         crossfades};
 };
@@ -101,6 +122,122 @@ TEST_F(InputChannelFileTest, UserChangesReachBothRowsAndFadeStepsTheSessionRowOn
     drain();
     EXPECT_DOUBLE_EQ(column("gain", 0), -10.0);
     EXPECT_DOUBLE_EQ(column("gain", 1), -10.0);
+}
+
+TEST_F(InputChannelFileTest, ARecallOfARecordEqualToTheLiveValuesFadesNothingAndWritesNoRow)
+{
+    recallEqualRecords();
+    const std::size_t fades = crossfades->fades.size();
+    traceStatements();
+
+    recallOne();
+    recallOne();
+    drain();
+
+    EXPECT_EQ(crossfades->fades.size(), fades);
+    EXPECT_EQ(tracedCount("UPDATE Channel"), 0);
+    EXPECT_FLOAT_EQ(channel->faderGain(), -10.0f);
+    EXPECT_EQ(channel->name(), QStringLiteral("Vox"));
+}
+
+// Each change made after a recall that found the records equal must be undone by the next recall
+// of the same snapshot, as a recall that visits every field would.
+TEST_F(InputChannelFileTest, ALiveChangeAfterAnEqualRecallIsRecalledAway)
+{
+    const std::vector<std::pair<const char *, std::function<void(IInputChannel &)>>> changes{
+        {"mute", [](IInputChannel &live) { live.setMuted(true); }},
+        {"name", [](IInputChannel &live) { live.setName(QStringLiteral("Gtr")); }},
+        {"fader", [](IInputChannel &live) { live.setFaderGain(-3.0f); }},
+        {"fade step",
+         [](IInputChannel &live) {
+             live.faderGainProperty.set(-3.0f, false, Orvenna::Common::LoadedOrigin);
+         }},
+    };
+    recallEqualRecords();
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(*channel);
+        recallOne();
+        // The fade the recall started ends at the stored gain.
+        channel->faderGainProperty.set(-10.0f, false, Orvenna::Common::LoadedOrigin);
+        drain();
+        EXPECT_FALSE(channel->muted());
+        EXPECT_EQ(channel->name(), QStringLiteral("Vox"));
+        EXPECT_FLOAT_EQ(channel->faderGain(), -10.0f);
+        EXPECT_EQ(column("mute", 1), 0.0);
+        EXPECT_EQ(column("mute", 0), 0.0);
+        EXPECT_DOUBLE_EQ(column("gain", 1), -10.0);
+        EXPECT_DOUBLE_EQ(column("gain", 0), -10.0);
+        // Found equal by the next recall, the one after has nothing to do.
+        recallOne();
+        crossfades->fades.clear();
+        recallOne();
+        EXPECT_TRUE(crossfades->fades.empty());
+    }
+}
+
+TEST_F(InputChannelFileTest, ARecordChangedAfterAnEqualRecallIsRecalled)
+{
+    recallEqualRecords();
+    const auto record = repository->find(channel, 1, true);
+    ASSERT_NE(record, nullptr);
+
+    // An edit kept in memory reaches the channel only by a recall that keeps values.
+    record->setName(QStringLiteral("Keys"));
+    loader.load(channel, {1, true, true});
+    EXPECT_EQ(channel->name(), QStringLiteral("Keys"));
+
+    // A saved edit reaches it by every recall.
+    record->setMute(true);
+    repository->snapshotSaved(1);
+    recallOne();
+    EXPECT_TRUE(channel->muted());
+    EXPECT_EQ(channel->name(), QStringLiteral("Keys"));
+}
+
+TEST_F(InputChannelFileTest, RecallsOfSnapshotsThatDifferInOneFieldChangeThatFieldAndItsSessionRow)
+{
+    recallEqualRecords();
+    exec(
+        "INSERT INTO Channel (id, snapshotId, channelNumber, type, name, name_saved, gain, gain_saved, mute, "
+        "mute_saved, soloTargetBus, soloTargetBus_saved, faderCrossfade) VALUES "
+        "(3, 2, 1, 0, 'Vox', 'Vox', -10.0, -10.0, 1, 1, 1, 1, 1000)");
+    traceStatements();
+
+    for (int round = 0; round < 3; ++round) {
+        for (const quint64 snapshot : {2, 1}) {
+            SCOPED_TRACE(snapshot);
+            const int updates = tracedCount("UPDATE Channel");
+            loader.load(channel, {snapshot, false, true});
+            drain();
+            EXPECT_EQ(channel->muted(), snapshot == 2);
+            EXPECT_FLOAT_EQ(channel->faderGain(), -10.0f);
+            EXPECT_EQ(channel->name(), QStringLiteral("Vox"));
+            EXPECT_EQ(column("mute", 0), snapshot == 2 ? 1.0 : 0.0);
+            EXPECT_EQ(column("mute", int(snapshot)), snapshot == 2 ? 1.0 : 0.0);
+            EXPECT_EQ(tracedCount("UPDATE Channel") - updates, 1);
+        }
+    }
+}
+
+TEST_F(InputChannelFileTest, AFieldOutsideTheScopeTakesTheLiveValueAtEveryRecall)
+{
+    recallEqualRecords();
+    channelScopes->record(0, channel->channelType(), 1)->setLoadChannelMuteData(false);
+
+    channel->setMuted(true);
+    recallOne();
+    recallOne();
+    drain();
+
+    EXPECT_TRUE(channel->muted());
+    EXPECT_EQ(column("mute", 1), 1.0);
+    EXPECT_EQ(column("mute_saved", 1), 0.0);
+
+    // Back in scope, the stored mute is recalled again.
+    channelScopes->record(0, channel->channelType(), 1)->setLoadChannelMuteData(true);
+    recallOne();
+    EXPECT_FALSE(channel->muted());
 }
 
 } // namespace

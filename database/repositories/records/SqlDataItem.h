@@ -51,12 +51,16 @@ public:
         std::lock_guard<std::mutex> guard(m_valueLock);
         m_notifier = std::move(notifier);
     }
-    // Nothing is told while no repository has taken the record.
+    // Counted also while no repository has taken the record, which is then not told.
     void notifyChanged()
     {
+        m_changeCount.fetch_add(1);
         if (m_notifier)
             m_notifier->notify();
     }
+    // How many times the values have been told changed; a recall compares it to skip
+    // records it found equal to the live values before.
+    quint64 changeCount() const { return m_changeCount.load(); }
 
     // The opening of the session file the record was cached under; writes of records
     // from an earlier file are dropped by the repository.
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<IDataChangedNotifier> m_notifier;
     mutable std::mutex m_valueLock;
     std::atomic<quint64> m_cacheGeneration{0};
+    std::atomic<quint64> m_changeCount{0};
 };
 
 } // namespace Database
