@@ -146,8 +146,11 @@ public:
 
     // Starts "CoreThread", "DatabaseThread" and "EngineThread", connects the engine side and builds the
     // sample-rate observer (and with it the console). False, after a critical line naming the thread,
-    // when the engine side was not built within the bound.
-    bool initialise(QObject *application, bool developerMode, bool cleanStart);
+    // when the engine side was not built within the bound. whileEngineStarts runs on the GUI thread
+    // in the engine side's pause before the console is made: work that needs no console, which the
+    // pause then does not lengthen.
+    bool initialise(QObject *application, bool developerMode, bool cleanStart,
+                    const std::function<void()> &whileEngineStarts = {});
     // Tells every thread to end and returns at once; harmless when repeated.
     void quitThreads();
 

@@ -37,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <vector>
@@ -73,7 +74,8 @@ void waitOrKeep(std::unique_ptr<QThread> &thread, const char *waitingLine, unsig
 
 } // namespace
 
-bool DependencyResolver::initialise(QObject *application, bool developerMode, bool cleanStart)
+bool DependencyResolver::initialise(QObject *application, bool developerMode, bool cleanStart,
+                                    const std::function<void()> &whileEngineStarts)
 {
     // Before the first queued connection; it registers the engine messages and the session pointer.
     OrvennaCore::registerCoreMetaTypes();
@@ -83,7 +85,13 @@ bool DependencyResolver::initialise(QObject *application, bool developerMode, bo
     if (!createEngineSide(application))
         return false;
     connectEngine();
-    QThread::msleep(engineStartPauseMs);
+    QElapsedTimer pause;
+    pause.start();
+    if (whileEngineStarts)
+        whileEngineStarts();
+    const qint64 pauseLeftMs = qint64(engineStartPauseMs) - pause.elapsed();
+    if (pauseLeftMs > 0)
+        QThread::msleep(static_cast<unsigned long>(pauseLeftMs));
     // The sample-rate observer, and with it the console model.
     sampleRateObserver(application);
     return true;

@@ -50,11 +50,18 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QStyleHints>
 #include <QTimer>
 
 namespace UserInterface {
+
+namespace {
+
+const char *const rootViewUrl = "qrc:/DesktopMain.qml";
+
+} // namespace
 
 Program::Program(int &argc, char **argv) : Program(argc, argv, Seams()) {}
 
@@ -73,6 +80,7 @@ Program::~Program()
     // An application object made elsewhere goes on without the program.
     QObject::disconnect(m_aboutToQuit);
     m_pluginStart.stop();
+    m_compiledRootView.reset();
     m_qmlEngine.reset();
     m_engineStatus.reset();
     m_storage.reset();
@@ -127,7 +135,12 @@ bool Program::start(WindowLoad window)
     ConsoleApplication *const application = m_application;
     m_resolver = std::make_unique<DependencyResolver>(QCoreApplication::arguments(), application, m_seams);
     const bool shiftHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    if (!m_resolver->initialise(application, application->developerMode(), shiftHeld))
+    // The root view compiles while the engine side starts: it needs no console until its objects are made.
+    const auto compileWindow = [this, window] {
+        if (window == WindowLoad::Load)
+            compileRootView();
+    };
+    if (!m_resolver->initialise(application, application->developerMode(), shiftHeld, compileWindow))
         return false;
 
     writeStartupLog();
@@ -159,10 +172,10 @@ bool Program::start(WindowLoad window)
         application, &QCoreApplication::aboutToQuit, application, [this] { onAboutToQuit(); },
         Qt::DirectConnection);
     if (window == WindowLoad::Load) {
-        m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
         applyContextProperties(m_qmlEngine->rootContext());
         QObject::connect(m_qmlEngine.get(), &QQmlEngine::quit, application, &QCoreApplication::quit);
-        m_qmlEngine->load(QUrl(QStringLiteral("qrc:/DesktopMain.qml")));
+        m_qmlEngine->load(QUrl(QString::fromLatin1(rootViewUrl)));
+        m_compiledRootView.reset();
     }
 
     m_resolver->sessionManager(application)->loadAutosaveSession();
@@ -173,6 +186,13 @@ bool Program::start(WindowLoad window)
                      &Orvenna::Core::IPluginManager::startPlugins, Qt::QueuedConnection);
     m_pluginStart.start(m_seams.pluginStartDelay);
     return true;
+}
+
+void Program::compileRootView()
+{
+    m_qmlEngine = std::make_unique<QQmlApplicationEngine>();
+    m_compiledRootView =
+        std::make_unique<QQmlComponent>(m_qmlEngine.get(), QUrl(QString::fromLatin1(rootViewUrl)));
 }
 
 int Program::exec()

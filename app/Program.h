@@ -9,6 +9,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQmlContext;
 
 namespace Orvenna::Core {
@@ -65,6 +66,8 @@ private:
     };
 
     bool start(WindowLoad window);
+    // The QML engine with the root view compiled: its files, imports and plug-ins, no object yet.
+    void compileRootView();
     void writeStartupLog() const;
     // The solo channels' input meters joined; null when a solo channel lacks one.
     CombinedMeter *soloMeter() const;
@@ -85,6 +88,8 @@ private:
     CombinedMeter *m_soloMeter = nullptr;
     std::unique_ptr<FileSystemMonitor> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
+    // Holds the compiled root view in the engine's type cache until the window is made from it.
+    std::unique_ptr<QQmlComponent> m_compiledRootView;
     QMetaObject::Connection m_aboutToQuit;
     QTimer m_pluginStart;
 };

@@ -1,6 +1,9 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
 #include "database/worker/SqlWorker.h"
+#include "recall/snapshots/SnapshotManager.h"
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
 #include "ui/io/settings/DesktopSettings.h"
@@ -16,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -138,6 +143,79 @@ int crashRecoveryFlag(const QString &autosave)
     }
     sqlite3_close(handle);
     return flag;
+}
+
+// Calls back at the first event of the first Qt Quick window, wherever in start-up it comes.
+class FirstWindowEvent : public QObject
+{
+public:
+    explicit FirstWindowEvent(std::function<void(QQuickWindow *)> made) : m_made(std::move(made))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *const window = qobject_cast<QQuickWindow *>(watched);
+        if (window && !m_seen) {
+            m_seen = true;
+            m_made(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const std::function<void(QQuickWindow *)> m_made;
+    bool m_seen = false;
+};
+
+// The window's view is compiled while the engine side starts and made once the models exist: it
+// shows the loaded session, and a quit asked for while it is made ends the program after the load.
+class WindowAtStartTest : public RootWindowTest
+{
+protected:
+    OrvennaCore::ISession &session() const
+    {
+        return *m_program->resolver().coreConsole(&m_program->application())->session();
+    }
+
+    // A first run leaves an autosave whose first snapshot has the name.
+    void leaveAutosaveWithSnapshotNamed(const QString &name)
+    {
+        ASSERT_TRUE(start());
+        m_program->resolver().snapshotManager(&m_program->application())->renameSnapshot(1, name);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        ASSERT_EQ(m_program->exec(), 0);
+        stop();
+    }
+};
+
+TEST_F(WindowAtStartTest, TheWindowShowsTheLoadedSession)
+{
+    leaveAutosaveWithSnapshotNamed(QStringLiteral("Loaded name"));
+
+    QQuickWindow *const window = start();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(session().isSessionLoading());
+    EXPECT_TRUE(menuItem(window, QStringLiteral("1: Loaded name")));
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    EXPECT_EQ(m_program->exec(), 0);
+}
+
+TEST_F(WindowAtStartTest, AQuitAskedForWhileTheWindowIsMadeEndsTheProgramAfterTheLoad)
+{
+    leaveAutosaveWithSnapshotNamed(QStringLiteral("Kept name"));
+    const QString autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
+
+    FirstWindowEvent made([](QQuickWindow *) { std::raise(SIGTERM); });
+    QQuickWindow *const window = start();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(session().isSessionLoading());
+    EXPECT_TRUE(menuItem(window, QStringLiteral("1: Kept name")));
+    // The quit waited for the event loop: it runs the quit path once, over the loaded session.
+    EXPECT_EQ(m_program->exec(), 0);
+    stop();
+    EXPECT_EQ(crashRecoveryFlag(autosave), 0);
 }
 
 // Closing the window and the menu's Quit both end the program through its quit path, which marks

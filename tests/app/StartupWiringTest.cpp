@@ -9,6 +9,7 @@
 #include "pluginhost/CorePluginManager.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -134,6 +135,30 @@ TEST_F(StartupWiringTest, InitialisePutsEachWorkerOnItsNamedThread)
     ASSERT_TRUE(crossfades);
     EXPECT_EQ(crossfades->thread()->objectName(), "CoreThread");
     EXPECT_EQ(threads.engineConnector()->thread(), QThread::currentThread());
+}
+
+// Work handed to initialise runs once on the GUI thread, after the engine side exists, inside the
+// pause: the console still comes no sooner than the pause's full time after the work began.
+TEST_F(StartupWiringTest, WorkInTheEnginePauseRunsOnceTheEngineSideExistsAndThePauseKeepsItsLength)
+{
+    for (const unsigned long workMs : {0ul, 120ul}) {
+        UserInterface::DependencyResolver threads({"pelmora"}, &application);
+        int runs = 0;
+        bool engineBuilt = false;
+        bool onGuiThread = false;
+        QElapsedTimer sinceWork;
+        ASSERT_TRUE(threads.initialise(&application, false, false, [&] {
+            ++runs;
+            engineBuilt = threads.engine() != nullptr;
+            onGuiThread = QThread::currentThread() == application.thread();
+            sinceWork.start();
+            QThread::msleep(workMs);
+        }));
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(engineBuilt);
+        EXPECT_TRUE(onGuiThread);
+        EXPECT_GE(sinceWork.elapsed(), 300) << workMs;
+    }
 }
 
 TEST_F(StartupWiringTest, ConnectorMessagesCrossToTheEngineThreadQueued)
