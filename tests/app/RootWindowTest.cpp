@@ -145,7 +145,8 @@ int crashRecoveryFlag(const QString &autosave)
     return flag;
 }
 
-// Calls back at the first event of the first Qt Quick window, wherever in start-up it comes.
+// Calls back when the first Qt Quick window shows, wherever in start-up it comes. Only the show is
+// looked at: a window that an earlier run leaves behind still gets events while it is destroyed.
 class FirstWindowEvent : public QObject
 {
 public:
@@ -156,6 +157,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() != QEvent::Show)
+            return QObject::eventFilter(watched, event);
         auto *const window = qobject_cast<QQuickWindow *>(watched);
         if (window && !m_seen) {
             m_seen = true;
