@@ -190,12 +190,22 @@ public:
                            [](IControlGroupChannel *group) { return group && group->soloed(); });
     }
 
-    void beginLoad() override { m_loadMark.store(true); }
+    void beginLoad() override
+    {
+        m_totalMuteBeforeLoad.store(totalMuteEnabled());
+        m_loadMark.store(true);
+        m_totalMuteInLoad.store(totalMuteEnabled());
+        m_totalMuteTouchedInLoad.store(false);
+    }
 
+    // Announces the total mute when the load changed it, hid it or touched it.
     void endLoad() override
     {
         m_loadMark.store(false);
-        emit this->totalMuteEnabledChanged();
+        const bool total = totalMuteEnabled();
+        const bool touched = m_totalMuteTouchedInLoad.exchange(false);
+        if (touched || total != m_totalMuteBeforeLoad.load() || total != m_totalMuteInLoad.load())
+            emit this->totalMuteEnabledChanged();
     }
 
     IChannelLoadScope *loadScope() const override { return m_loadScope; }
@@ -309,7 +319,7 @@ public:
         emit this->totalGainChanged(totalGain());
         emit this->controlGroupGainChanged(controlGroupGain());
         notifySolo(soloed());
-        emit this->totalMuteEnabledChanged();
+        announceTotalMute();
         if (inControlGroup() != wasInGroup)
             emit this->inControlGroupChanged();
     }
@@ -359,7 +369,7 @@ public:
             emit this->totalGainChanged(totalGain());
             emit this->controlGroupGainChanged(controlGroupGain());
             notifySolo(soloed());
-            emit this->totalMuteEnabledChanged();
+            announceTotalMute();
             emit this->inControlGroupChanged();
         }
     }
@@ -419,8 +429,17 @@ protected:
             m_muteOverride.store(true);
         m_muted.store(muted);
         emit this->mutedChanged(muted, gangingMode);
-        if (!m_loadMark.load())
+        if (m_loadMark.load())
+            m_totalMuteTouchedInLoad.store(true);
+        else
             emit this->totalMuteEnabledChanged();
+    }
+
+    void announceTotalMute()
+    {
+        if (m_loadMark.load())
+            m_totalMuteTouchedInLoad.store(true);
+        emit this->totalMuteEnabledChanged();
     }
 
     void notifySolo(bool value)
@@ -453,7 +472,7 @@ protected:
             m_muteOverride.store(false);
         }
         emit this->controlGroupMuteChanged();
-        emit this->totalMuteEnabledChanged();
+        announceTotalMute();
     }
 
     void onControlGroupSoloChanged(bool groupSoloed)
@@ -491,6 +510,11 @@ private:
     std::atomic<std::size_t> m_groupCount{0};
     std::atomic<SoloBusType> m_soloTargetBus{FirstSoloBus};
     std::atomic<bool> m_loadMark{false};
+    // The total mute as the load bracket found it, before and after hiding the groups, and
+    // whether the load changed the mute or announced the total within the bracket.
+    std::atomic<bool> m_totalMuteBeforeLoad{false};
+    std::atomic<bool> m_totalMuteInLoad{false};
+    std::atomic<bool> m_totalMuteTouchedInLoad{false};
     IChannelLoadScope *const m_loadScope;
     std::vector<ISoloBus *> m_soloObservers;
     std::atomic<bool> m_soloOverride{false};

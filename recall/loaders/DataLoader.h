@@ -112,7 +112,13 @@ public:
 
     // A failed read is carried by the dropped future; the load reads the snapshot again.
     void prefetch(quint64 snapshotId) override { m_repository->load(snapshotId); }
-    void snapshotCreated(quint64 snapshotId) override { m_repository->snapshotCreated(snapshotId); }
+    // A creation loads the entities in the order of a snapshot load.
+    void snapshotCreated(quint64 snapshotId) override
+    {
+        m_repository->snapshotCreated(snapshotId);
+        std::lock_guard locker(m_mutex);
+        m_next = 0;
+    }
 
     void beginMultiEdit() override
     {
@@ -252,8 +258,8 @@ private:
     std::unique_ptr<IDataValueCopier<Entity, Data>> m_dataValueCopier;
     std::unique_ptr<IEntityToDataStorageMappingFactory<Entity, Data>> m_mappingFactory;
     std::unordered_map<Entity *, Binding> m_bindings;
-    // The bindings in the order the loads since the last start of a snapshot load reached them:
-    // the next snapshot load reaches them in that order again and finds each without a look-up.
+    // The bindings in the order the loads since the last start of a snapshot load or creation
+    // reached them: the next one reaches them in that order again and finds each without a look-up.
     std::vector<std::pair<Entity *, Binding *>> m_order;
     std::size_t m_next = 0;
     // Context of the destruction connections: they end with the loader.

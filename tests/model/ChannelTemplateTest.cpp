@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -589,6 +590,57 @@ TEST_F(ChannelTemplateTest, MuteDuringALoadIsNotAnnouncedAsTotal)
     EXPECT_EQ(total.count(), 0);
     strip.endLoad();
     EXPECT_EQ(total.count(), 1);
+}
+
+// The end of a load announces the total mute only when the load changed it, hid a group's
+// mute or touched the mute inside the bracket.
+TEST_F(ChannelTemplateTest, EndOfALoadAnnouncesTheTotalMuteOnlyWhenTheLoadMovedIt)
+{
+    struct Case
+    {
+        const char *name;
+        bool mutedBefore;
+        bool inMutedGroup;
+        std::function<void(TestStrip &, TestGroup &)> duringLoad;
+        int announced;
+        bool totalAfter;
+    };
+    const auto nothing = [](TestStrip &, TestGroup &) {};
+    const std::vector<Case> cases{
+        {"nothing loaded, unmuted", false, false, nothing, 0, false},
+        {"nothing loaded, muted", true, false, nothing, 0, true},
+        {"the same mute loaded", true, false, [](TestStrip &strip, TestGroup &) { strip.setMuted(true); }, 0,
+         true},
+        {"mute loaded", false, false, [](TestStrip &strip, TestGroup &) { strip.setMuted(true); }, 1, true},
+        {"unmute loaded", true, false, [](TestStrip &strip, TestGroup &) { strip.setMuted(false); }, 1,
+         false},
+        {"mute loaded and taken back", false, false,
+         [](TestStrip &strip, TestGroup &) {
+             strip.setMuted(true);
+             strip.setMuted(false);
+         },
+         1, false},
+        {"group's mute hidden by the load", false, true, nothing, 1, true},
+        {"group unmuted in the load", false, true,
+         [](TestStrip &, TestGroup &group) { group.setMuted(false); }, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestStrip strip(&state, InputChannelType, 1, factory);
+        TestGroup group(&state, 0);
+        leaveInitialDefaults();
+        strip.setMuted(c.mutedBefore);
+        if (c.inMutedGroup) {
+            strip.joinControlGroup(&group);
+            group.setMuted(true);
+        }
+        QSignalSpy total(&strip, &IChannel::totalMuteEnabledChanged);
+        strip.beginLoad();
+        c.duringLoad(strip, group);
+        strip.endLoad();
+        EXPECT_EQ(total.count(), c.announced);
+        EXPECT_EQ(strip.totalMuteEnabled(), c.totalAfter);
+    }
 }
 
 // ---- copy ----

@@ -273,6 +273,34 @@ TEST_F(DataLoaderTest, MissingSnapshotRecordWithDefaultsResetsAndIsCreatedFromTh
     }
 }
 
+// A creation may reach the entities in another order than the loads before it.
+TEST_F(DataLoaderTest, CreationInAnotherOrderGivesEachEntityItsOwnRecord)
+{
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        TestEntity first(3);
+        TestEntity second(3);
+        storeRecords(first);
+        storeRecords(second);
+        repository->store(&second, 0, {5.0f, QStringLiteral("second")});
+        loader.snapshotLoadStarting();
+        loader.load(&first, {S, true, false});
+        loader.load(&second, {S, true, false});
+
+        loader.snapshotCreated(C);
+        for (TestEntity *entity : reversed ? std::vector<TestEntity *>{&second, &first}
+                                           : std::vector<TestEntity *>{&first, &second})
+            loader.load(entity, {C, false, false});
+
+        for (TestEntity *entity : {&first, &second}) {
+            const auto created = repository->record(entity, C);
+            ASSERT_TRUE(created);
+            EXPECT_EQ(created->values().label, entity->label());
+            EXPECT_EQ(changeReaches(*entity), (std::set<quint64>{0, C}));
+        }
+    }
+}
+
 // --- Multi-edit end and missing records ---
 
 TEST_F(DataLoaderTest, EndOfMultiEditRecallsTheSessionRecordUnlessSaved)

@@ -1,10 +1,13 @@
 #include "tests/recall/RecallTestRecords.h"
 #include "tests/recall/SnapshotRecallFixture.h"
 
+#include "model/channels/IControlGroupMember.h"
 #include "recall/snapshots/SnapshotContext.h"
 #include "tests/support/RealSockets.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -53,24 +56,29 @@ protected:
         expected.emplace_back("receiver socket", liveReceiver.get());
     }
 
-    // Logs the end of each channel's load bracket into the journal.
+    // Logs the end of each channel's load bracket into the journal. Each channel is a member
+    // of a muted control group, whose mute the bracket hides, so its end announces the total mute.
     void watchBrackets()
     {
-        auto watch = [this](OrvennaCore::IChannel *channel) {
+        std::vector<OrvennaCore::IChannel *> channels(session->inputChannels().begin(),
+                                                      session->inputChannels().end());
+        channels.push_back(session->masterChannel());
+        for (auto *channel : session->busChannels())
+            channels.push_back(channel);
+        for (auto *channel : session->matrixChannels())
+            channels.push_back(channel);
+        OrvennaCore::IControlGroupChannel *group = session->controlGroupChannels().at(0);
+        for (auto *channel : channels)
+            dynamic_cast<Orvenna::Core::IControlGroupMember &>(*channel).joinControlGroup(group);
+        group->setMuted(true);
+        for (auto *channel : channels) {
             QObject::connect(
                 channel, &OrvennaCore::IChannel::totalMuteEnabledChanged, channel,
                 [this, channel] {
                     journal->add({"end", channel});
                 },
                 Qt::DirectConnection);
-        };
-        for (auto *channel : session->inputChannels())
-            watch(channel);
-        watch(session->masterChannel());
-        for (auto *channel : session->busChannels())
-            watch(channel);
-        for (auto *channel : session->matrixChannels())
-            watch(channel);
+        }
     }
 
     void registerSockets()
