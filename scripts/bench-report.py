@@ -20,7 +20,11 @@ def main(paths):
     print(f"{'benchmark':<60} {'time (ns)':>16} {'baseline (ns)':>16} {'ratio':>8}")
     for path in paths:
         with open(path, encoding="utf-8") as file:
-            report = json.load(file)
+            text = file.read()
+        # A program whose cases a --benchmark_filter left out writes no report.
+        if not text.strip():
+            continue
+        report = json.loads(text)
         runs = list(cases(report))
         baselines = {}
         for name, time in runs:
