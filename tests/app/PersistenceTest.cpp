@@ -42,16 +42,6 @@ namespace {
 using AppTest::Notices;
 using AppTest::ProgramRun;
 
-std::string textOf(Orvenna::Database::ISessionDatabase &database, const std::string &sql)
-{
-    std::string value;
-    database
-        .load(
-            sql, [&value](const Orvenna::Database::SqLiteRow &row) { value = row.getString(0); }, [] {})
-        .get();
-    return value;
-}
-
 std::vector<std::int64_t> intsOf(Orvenna::Database::ISessionDatabase &database, const std::string &sql)
 {
     return DatabaseTest::queryInts(database, sql);
@@ -71,7 +61,7 @@ TEST_F(PersistenceTest, ACleanStartMakesTheSessionRecordAndRecallsAFirstSnapshot
                      [&](bool loading) { notices.add(loading ? "loading" : "loaded"); });
     run.loadCleanSession();
 
-    EXPECT_EQ(textOf(run.worker, "SELECT name FROM Session"), "Session");
+    EXPECT_EQ(DatabaseTest::queryText(run.worker, "SELECT name FROM Session"), "Session");
     EXPECT_EQ(intsOf(run.worker, "SELECT masterFaderChannelNumber FROM Session"),
               std::vector<std::int64_t>{25});
     EXPECT_EQ(intsOf(run.worker, "SELECT masterFaderChannelType FROM Session"), std::vector<std::int64_t>{3});

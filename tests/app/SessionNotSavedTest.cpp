@@ -109,13 +109,9 @@ TEST_F(SessionNotSavedTest, EditsOnAFullDiskAreToldOnceAndStoredInOrderOnceTheFi
         int last = edits - 1;
         while (last % 48 + 1 != channel)
             --last;
-        std::string stored;
-        run.worker
-            .load(
-                "SELECT name FROM Channel WHERE type = 0 AND snapshotId = 0 AND channelNumber = " +
-                    std::to_string(channel),
-                [&stored](const Orvenna::Database::SqLiteRow &row) { stored = row.getString(0); }, [] {})
-            .get();
+        const std::string stored = DatabaseTest::queryText(
+            run.worker, "SELECT name FROM Channel WHERE type = 0 AND snapshotId = 0 AND channelNumber = " +
+                            std::to_string(channel));
         EXPECT_EQ(stored, nameOfEdit(last).toStdString()) << "channel " << channel;
     }
 }

@@ -1,6 +1,5 @@
 #include "tests/app/ProgramRun.h"
 
-#include "database/sqlite/SqLiteRow.h"
 #include "database/tables/SqlSnapshotRepository.h"
 #include "model/ISnapshotContext.h"
 #include "model/channels/IInputChannel.h"
@@ -73,14 +72,10 @@ protected:
     }
     static std::string savedInput6Name(ProgramRun &run, quint64 snapshotId)
     {
-        std::string name;
-        run.worker
-            .load(
-                "SELECT name_saved FROM Channel WHERE type = 0 AND channelNumber = 6 AND snapshotId = " +
-                    std::to_string(snapshotId),
-                [&name](const Orvenna::Database::SqLiteRow &row) { name = row.getString(0); }, [] {})
-            .get();
-        return name;
+        return DatabaseTest::queryText(
+            run.worker,
+            "SELECT name_saved FROM Channel WHERE type = 0 AND channelNumber = 6 AND snapshotId = " +
+                std::to_string(snapshotId));
     }
 
     DatabaseTest::TemporarySessionDirectory folder;

@@ -594,12 +594,7 @@ TEST_F(SqlWorkerOpenTest, CleanStartRemovesTheAutosaveAndOpenBuildsTheNewestSche
     EXPECT_TRUE(QFileInfo::exists(SqlWorker::autosaveFilePath()));
     EXPECT_THAT(queryInts(worker, "PRAGMA user_version"), ElementsAre(DatabaseMigrator().newestVersion()));
     EXPECT_THAT(queryInts(worker, "PRAGMA foreign_keys"), ElementsAre(1));
-    std::string journalMode;
-    worker
-        .load(
-            "PRAGMA journal_mode", [&](const SqLiteRow &row) { journalMode = row.getString(0); }, [] {})
-        .get();
-    EXPECT_EQ(journalMode, "persist");
+    EXPECT_EQ(queryText(worker, "PRAGMA journal_mode"), "persist");
     EXPECT_TRUE(log.has(QtDebugMsg, {"Database option", "journal_mode PERSIST", "set."}));
     EXPECT_THAT(observer.events(), ElementsAre("opened"));
 }

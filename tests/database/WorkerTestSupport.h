@@ -416,6 +416,17 @@ inline std::vector<std::int64_t> queryInts(Orvenna::Database::ISessionDatabase &
     return values;
 }
 
+// The text of a query's one result, read through the worker; empty when it has no row.
+inline std::string queryText(Orvenna::Database::ISessionDatabase &database, const std::string &sql)
+{
+    std::string value;
+    database
+        .load(
+            sql, [&value](const Orvenna::Database::SqLiteRow &row) { value = row.getString(0); }, [] {})
+        .get();
+    return value;
+}
+
 // The text of the exception the future holds, "no exception" when it holds none.
 template <typename Exception, typename Result> std::string failureOf(std::future<Result> future)
 {
