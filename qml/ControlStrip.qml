@@ -77,27 +77,18 @@ Rectangle {
             width: parent.width
             height: 400
 
-            Fader {
+            // The cap follows the channel's gain; a drag writes the gain, which moves the cap.
+            SimpleFader {
                 id: fader
                 objectName: "fader"
-                anchors.fill: parent
-                minValue: 0
-                maxValue: 511
+                height: parent.height
                 value: controlStrip._position()
-                // A drag writes the value; afterwards it follows the channel again.
-                onPressedChanged: {
-                    if (!pressed)
-                        value = Qt.binding(controlStrip._position)
-                }
-                onValueChanged: {
-                    if (pressed && controlStrip.channel)
-                        controlStrip.channel.faderGain = ResponseCurve.linearTodBConversion(Math.round(value),
+                onFaderMoved: position => {
+                    if (controlStrip.channel)
+                        controlStrip.channel.faderGain = ResponseCurve.linearTodBConversion(position,
                                                                                             ResponseCurve.Default)
                 }
-            }
-
-            TapHandler {
-                onDoubleTapped: {
+                onDoubleClicked: {
                     if (controlStrip.channel)
                         controlStrip.channel.faderGain = 0
                 }

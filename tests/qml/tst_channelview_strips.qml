@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtTest 1.2
 import orvenna 1.0
 import Orvenna.ResponseCurves 1.0
@@ -43,6 +44,26 @@ Item {
         }
     }
 
+    // The control strip of the desktop window beside the console, following the selection as there.
+    Component {
+        id: controlStripComponent
+        Loader {
+            source: "qrc:/ControlStrip.qml"
+            x: root.width - metrics.stripWidth
+            z: 10000
+            width: metrics.stripWidth
+            height: root.height
+        }
+    }
+
+    Binding {
+        target: testCase.controlStrip
+        property: "channel"
+        value: uiModel.currentSelection
+        when: testCase.controlStrip !== null
+        restoreMode: Binding.RestoreNone
+    }
+
     TestCase {
         id: testCase
         name: "ChannelStripSurface"
@@ -51,6 +72,7 @@ Item {
         property var host: null
         property var win: null
         property var view: null
+        property var controlStrip: null
 
         function initTestCase() {
             Surface.settings.type = SurfaceSettings.Software
@@ -392,6 +414,102 @@ Item {
             verify(findChild(delegate, "ammBlock").visible)
             verify(findChild(delegate, "outputBlock").visible)
             delegate.hideBlocks = false
+        }
+
+        // The tool window's fader of a strip of the first section.
+        function toolFader(tools, strip) {
+            const fader = findChild(findChild(tools.contentItem, "strip" + strip), "fader")
+            verify(fader !== null)
+            return fader
+        }
+
+        // Drags a channel fader by its cap, in small steps as a hand does.
+        function dragCap(fader, dy) {
+            const handle = findChild(fader, "handle")
+            const x = fader.width / 2
+            const y = handle.y + handle.height / 2
+            mouseMove(fader, x, y)
+            mousePress(fader, x, y)
+            const steps = Math.max(1, Math.abs(dy) / 5)
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(fader, x, y + dy * i / steps)
+            mouseRelease(fader, x, y + dy)
+        }
+
+        // Where the cap of a channel fader sits for a gain.
+        function capY(fader, gain) {
+            const range = fader.height - findChild(fader, "handle").height
+            return (1 - ResponseCurve.dBtoLinearConversion(gain, ResponseCurve.Default) / 511) * range
+        }
+
+        function test_theControlStripFaderFollowsTheSelectedChannel() {
+            const first = input(1)
+            const second = input(2)
+            const oldGains = [first.faderGain, second.faderGain]
+            first.faderGain = -20
+            second.faderGain = -30
+            const host = createTemporaryObject(controlStripComponent, root)
+            tryCompare(host, "status", Loader.Ready)
+            controlStrip = host.item
+            const tools = Qt.createComponent("qrc:/WorksurfaceControls.qml").createObject(testCase)
+            tools.selectedSection = 0
+            tools.visible = true
+            waitForRendering(tools.contentItem, 5000)
+            const fader = findChild(controlStrip, "fader")
+            const handle = findChild(fader, "handle")
+            const firstBlock = findChild(delegateAt(0, 0), "outputBlock")
+            const secondBlock = findChild(delegateAt(0, 1), "outputBlock")
+
+            mouseClick(firstBlock)
+            compare(controlStrip.channel, first)
+            fuzzyCompare(handle.y, capY(fader, -20), 1)
+
+            // Moved on the tool window, the cap follows.
+            dragCap(toolFader(tools, 0), -60)
+            tryVerify(function() { return first.faderGain > -15 }, 5000, "the tool window moves input 1")
+            tryVerify(function() { return Math.abs(handle.y - capY(fader, first.faderGain)) <= 1 }, 5000,
+                      "the cap follows the tool window")
+
+            // A drag starts where the cap is: the first few pixels change the gain a little only.
+            const before = first.faderGain
+            const x = fader.width / 2
+            const startY = handle.y + handle.height / 2
+            mouseMove(fader, x, startY)
+            mousePress(fader, x, startY)
+            for (let i = 1; i <= 4; ++i)
+                mouseMove(fader, x, startY - i)
+            verify(Math.abs(first.faderGain - before) < 1.5,
+                   "4 pixels move the gain from " + before + " to " + first.faderGain)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(fader, x, startY - 4 - i * 5)
+            mouseRelease(fader, x, startY - 54)
+            verify(first.faderGain > before, "dragged up, the gain rises")
+            fuzzyCompare(handle.y, capY(fader, first.faderGain), 1)
+
+            // Another channel and back: the cap shows each one's gain.
+            mouseClick(secondBlock)
+            compare(controlStrip.channel, second)
+            fuzzyCompare(handle.y, capY(fader, -30), 1)
+            mouseClick(firstBlock)
+            compare(controlStrip.channel, first)
+            fuzzyCompare(handle.y, capY(fader, first.faderGain), 1)
+
+            // After a drag of its own the cap still follows every change.
+            const dragged = first.faderGain
+            dragCap(toolFader(tools, 0), 80)
+            tryVerify(function() { return first.faderGain < dragged - 3 }, 5000, "the tool window moves input 1 down")
+            tryVerify(function() { return Math.abs(handle.y - capY(fader, first.faderGain)) <= 1 }, 5000,
+                      "the cap follows again")
+
+            // A double click sets 0 dB.
+            mouseDoubleClickSequence(fader, x, fader.height - 10)
+            tryCompare(first, "faderGain", 0)
+            fuzzyCompare(handle.y, capY(fader, 0), 1)
+
+            tools.destroy()
+            controlStrip = null
+            first.faderGain = oldGains[0]
+            second.faderGain = oldGains[1]
         }
 
         function test_namesWithMarkupShowLiterally() {
