@@ -22,7 +22,9 @@ StripBlock {
         delegate: Item {
             id: member
 
-            readonly property bool memberEnabled: model.memberEnabled === true
+            // A bus member carries its own state; a solo member is a soloed channel, listed while soloed.
+            readonly property var entry: model.modeldata !== undefined ? model.modeldata : null
+            readonly property bool memberEnabled: entry !== null && (entry.enabled === undefined || entry.enabled === true)
             readonly property real fullHeight: block.showGainIndicator
                                                ? metrics.stripBlockHeightSmall / 2 + metrics.stripBlockSpacing : 24
 
@@ -33,6 +35,7 @@ StripBlock {
             visible: memberEnabled
 
             Text {
+                objectName: "memberName"
                 anchors {
                     left: parent.left
                     right: parent.right
@@ -42,7 +45,7 @@ StripBlock {
                 elide: Text.ElideMiddle
                 font.pixelSize: metrics.fontSizeSmall
                 color: colors.lightText
-                text: model.name !== undefined ? model.name : ""
+                text: member.entry !== null ? member.entry.name : ""
             }
 
             GainIndicator {
@@ -54,7 +57,7 @@ StripBlock {
                 }
                 height: metrics.meterThicknessSmall
                 visible: block.showGainIndicator
-                value: model.gain !== undefined ? model.gain : -150
+                value: member.entry !== null && member.entry.gain !== undefined ? member.entry.gain : -150
                 color: colors.channelDarkBg
                 indicatorColor: colors.lightText
             }

@@ -512,6 +512,44 @@ Item {
             second.faderGain = oldGains[1]
         }
 
+        // The rows of a member list that the user sees: their texts, top to bottom.
+        function shownMembers(list) {
+            const rows = []
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                if (row && row.visible && row.height > 0 && row.opacity > 0)
+                    rows.push({y: row.y, text: findChild(row, "memberName").text})
+            }
+            rows.sort((a, b) => a.y - b.y)
+            return rows.map(row => row.text)
+        }
+
+        function test_aSoloStripListsTheSoloedChannels() {
+            const solo = slotOf(Orvenna.StripTypeSolo)
+            verify(solo !== null, "the default layout shows a solo strip")
+            win.forceActiveFocus()
+            for (let slot = 0; slot < 3; ++slot) {
+                mouseClick(findChild(delegateAt(0, slot), "outputBlock"))
+                keyClick(Qt.Key_S)
+                verify(input(slot + 1).soloEnabled, "S solos input " + (slot + 1))
+            }
+            const list = findChild(delegateAt(solo.bank, solo.slot), "memberList")
+            verify(list !== null)
+            tryCompare(list, "count", 3)
+            compare(shownMembers(list), ["Input 1", "Input 2", "Input 3"])
+            const row = list.itemAtIndex(0)
+            compare(row.height, 24)
+            verify(findChild(row, "memberName").width > 0)
+
+            win.currentLayer = 0
+            mouseClick(findChild(delegateAt(0, 1), "outputBlock"))
+            keyClick(Qt.Key_S)
+            verify(!input(2).soloEnabled)
+            delegateAt(solo.bank, solo.slot)
+            tryCompare(list, "count", 2)
+            compare(shownMembers(list), ["Input 1", "Input 3"])
+        }
+
         function test_namesWithMarkupShowLiterally() {
             const channel = input(3)
             const old = channel.name
