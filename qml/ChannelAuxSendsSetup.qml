@@ -145,24 +145,28 @@ ChannelSubView {
                         view.selectedSend.type = modelData.position
                 }
 
-                CommonText {
+                // The check mark beside the text keeps its place, so the text stays put when it shows.
+                Row {
                     anchors.centerIn: parent
-                    font.pixelSize: metrics.fontSizeMedium
-                    text: modelData.text
-                }
+                    spacing: metrics.marginSmall
 
-                Image {
-                    anchors {
-                        right: parent.right
-                        verticalCenter: parent.verticalCenter
-                        margins: metrics.marginSmall
+                    CommonText {
+                        objectName: "positionText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: metrics.fontSizeMedium
+                        text: modelData.text
                     }
-                    width: metrics.controlSizeSmall
-                    height: width
-                    sourceSize.width: width
-                    sourceSize.height: height
-                    visible: parent.current
-                    source: "img/common/checkmark"
+
+                    Image {
+                        objectName: "positionCheckmark"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: metrics.controlSizeSmall
+                        height: width
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        opacity: current ? 1 : 0
+                        source: "img/common/checkmark"
+                    }
                 }
             }
         }
@@ -234,11 +238,13 @@ ChannelSubView {
                 color: colors.auxChannel
                 primaryUnit: Unit.Decibel
                 primaryValue: view.selectedSend ? view.selectedSend.level : -150
-                primaryPrefix: view.selectedSend && view.selectedSend.enabled ? qsTr("Enabled") + phrase.isTranslatable
-                                                                               : qsTr("Disabled") + phrase.isTranslatable
-                primaryText: view.selectedSend && view.selectedSend.enabled
-                             ? qsTr("Click to disable") + phrase.isTranslatable
-                             : qsTr("Click to enable") + phrase.isTranslatable
+                primaryPrefix: (view.selectedSend && view.selectedSend.enabled ? qsTr("Enabled") : qsTr("Disabled"))
+                               + phrase.isTranslatable + " "
+                primaryText: qsTr("Gain") + phrase.isTranslatable
+                secondaryEnabled: true
+                secondaryText: view.selectedSend && view.selectedSend.enabled
+                               ? qsTr("Click to disable") + phrase.isTranslatable
+                               : qsTr("Click to enable") + phrase.isTranslatable
                 onPrimaryControlChanged: valueChange => {
                     const send = view.selectedSend
                     if (send)
@@ -259,7 +265,9 @@ ChannelSubView {
                 objectName: "panRotary"
                 active: view.rotariesLive && view.selectedSend.isStereo && view.selectedSend.pan !== null
                 color: colors.auxChannel
-                primaryText: qsTr("Click to reset") + phrase.isTranslatable
+                primaryText: qsTr("Pan") + phrase.isTranslatable
+                secondaryEnabled: true
+                secondaryText: qsTr("Click to reset") + phrase.isTranslatable
                 primaryPrefix: {
                     const rounded = Math.round(Math.abs(balance))
                     if (rounded === 0)

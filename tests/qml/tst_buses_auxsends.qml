@@ -283,6 +283,113 @@ Item {
             compare(view.selectedSend, inputs[1].sends.auxSends.sendAt(3))
         }
 
+        // The texts a user sees in an item: shown, not transparent, with their place in the item.
+        function shownTexts(item, within) {
+            let found = []
+            if (!item.visible || item.opacity === 0)
+                return found
+            if (item.text !== undefined && typeof item.text === "string" && item.text !== ""
+                    && item.contentWidth !== undefined)
+                found.push({text: item.text, rect: item.mapToItem(within, 0, 0, item.width, item.height)})
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(shownTexts(item.children[i], within))
+            return found
+        }
+
+        function textsOf(item) { return shownTexts(item, item).map(entry => entry.text) }
+
+        function inside(rect, item) {
+            return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= item.width + 0.5
+                    && rect.y + rect.height <= item.height + 0.5
+        }
+
+        function overlap(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
+        function clickCell(view, row) {
+            const grid = findChild(view, "auxGrid")
+            grid.positionViewAtIndex(row, GridView.Contain)
+            const cell = findChild(grid.itemAtIndex(row), "auxPanelItem")
+            mouseClick(cell)
+            compare(view.selectedSend, view.auxSends.sendAt(row))
+        }
+
+        function test_theRotariesNameWhatTheyTurn() {
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            let row = -1
+            for (let i = 0; i < view.auxSends.count && row < 0; ++i) {
+                if (view.auxSends.sendAt(i).isStereo)
+                    row = i
+            }
+            verify(row >= 0, "the first input has a stereo send")
+            const send = view.auxSends.sendAt(row)
+            const wasEnabled = send.enabled
+            send.enabled = true
+            clickCell(view, row)
+            const gain = findChild(view, "gainRotary")
+            const pan = findChild(view, "panRotary")
+            tryCompare(gain, "opacity", 1)
+            tryCompare(pan, "opacity", 1)
+            waitForRendering(view)
+            compare(textsOf(findChild(gain, "primaryPart")).filter(text => text === "Gain").length, 1)
+            compare(textsOf(findChild(gain, "secondaryPart")), ["Click to disable"])
+            compare(textsOf(findChild(pan, "primaryPart")).filter(text => text === "Pan").length, 1)
+            compare(textsOf(findChild(pan, "secondaryPart")), ["Click to reset"])
+            for (const rotary of [gain, pan]) {
+                const texts = shownTexts(rotary, rotary)
+                for (let i = 0; i < texts.length; ++i) {
+                    verify(inside(texts[i].rect, rotary), texts[i].text + " lies inside its rotary")
+                    for (let j = i + 1; j < texts.length; ++j)
+                        verify(!overlap(texts[i].rect, texts[j].rect), texts[i].text + " clear of " + texts[j].text)
+                }
+            }
+            mouseClick(gain)
+            tryVerify(function() { return !send.enabled }, 2000, "a click on the gain rotary disables the send")
+            compare(textsOf(findChild(gain, "secondaryPart")), ["Click to enable"])
+            mouseClick(gain)
+            tryVerify(function() { return send.enabled }, 2000)
+            send.enabled = wasEnabled
+        }
+
+        function test_theCurrentPositionIsCheckedBesideItsText_data() {
+            return [{tag: "Pre-Mute", position: Orvenna.Bus_PreMute},
+                    {tag: "Pre-Fader", position: Orvenna.Bus_PreFade},
+                    {tag: "Post-Fader", position: Orvenna.Bus_PostFade}]
+        }
+
+        function test_theCurrentPositionIsCheckedBesideItsText(data) {
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            const send = view.auxSends.sendAt(0)
+            const oldType = send.type
+            clickCell(view, 0)
+            const column = findChild(view, "positionColumn")
+            let button = null
+            for (let i = 0; i < column.children.length; ++i) {
+                const candidate = column.children[i]
+                if (candidate.objectName === "positionButton" && findChild(candidate, "positionText").text === data.tag)
+                    button = candidate
+            }
+            verify(button !== null)
+            mouseClick(button)
+            compare(send.type, data.position)
+            for (let i = 0; i < column.children.length; ++i) {
+                const other = column.children[i]
+                if (other.objectName === "positionButton")
+                    compare(findChild(other, "positionCheckmark").opacity, other === button ? 1 : 0)
+            }
+            const text = findChild(button, "positionText")
+            const mark = findChild(button, "positionCheckmark")
+            const textRect = text.mapToItem(button, 0, 0, text.contentWidth, text.height)
+            const markRect = mark.mapToItem(button, 0, 0, mark.width, mark.height)
+            verify(inside(textRect, button), "the text lies inside its button")
+            verify(inside(markRect, button), "the check mark lies inside its button")
+            verify(!overlap(textRect, markRect), "the check mark is beside the text")
+            send.type = oldType
+        }
+
         function test_assignOnSelectOffClearsTheSelection() {
             const win = createWindow(setup)
             const view = openSetup(win)
