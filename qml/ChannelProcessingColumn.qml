@@ -93,7 +93,7 @@ Item {
             width: parent.width
             height: metrics.stripBlockHeightLarge
             iconSource: "img/common/eq_dyn_swap"
-            color: column.dynamicsFirst ? colors.dynamics : colors.darkButton
+            color: column.dynamicsFirst ? colors.dyn1View : colors.darkButton
             text: column.dynamicsFirst ? qsTr("Dynamics then EQ") + phrase.isTranslatable
                                        : qsTr("EQ then Dynamics") + phrase.isTranslatable
             onClicked: column.channel.eqDynOrder = column.dynamicsFirst ? Channel.EqualiserFirst : Channel.DynamicsFirst

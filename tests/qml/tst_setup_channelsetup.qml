@@ -214,12 +214,15 @@ Item {
             verify(eqBlock.y < dynamics1.y)
             const order = findChild(view, "orderButton")
             compare(order.text, "EQ then Dynamics")
+            verify(Qt.colorEqual(order.color, colors.darkButton))
             mouseClick(order)
             compare(input.eqDynOrder, Channel.DynamicsFirst)
             compare(order.text, "Dynamics then EQ")
+            verify(Qt.colorEqual(order.color, colors.dyn1View), "swapped, the button takes the dynamics colour")
             verify(eqBlock.y > dynamics1.y)
             mouseClick(order)
             compare(input.eqDynOrder, Channel.EqualiserFirst)
+            verify(Qt.colorEqual(order.color, colors.darkButton))
         }
 
         function test_signalArrows_data() {
