@@ -11,7 +11,8 @@ Dialog {
     property var validator: null
     property alias inputText: field.text
     property alias text: hint.text
-    readonly property alias validInput: field.acceptableInput
+    // A name of nothing but blanks is refused.
+    readonly property bool validInput: field.acceptableInput && field.text.trim() !== ""
     property var _previous: null
     property var _next: null
 
@@ -22,7 +23,7 @@ Dialog {
 
     // Stores the typed name when it is acceptable; false otherwise.
     function store() {
-        if (!channel || !field.acceptableInput)
+        if (!channel || !validInput)
             return false
         channel.name = field.text
         return true
@@ -61,7 +62,7 @@ Dialog {
 
         anchors.centerIn: parent
         width: metrics.stripWidth * 5
-        height: metrics.stripWidth * 2.5
+        height: metrics.stripWidth * 3
         radius: metrics.stripMargin
         color: colors.channelLightBg
 
@@ -69,6 +70,7 @@ Dialog {
 
         CommonText {
             id: heading
+            objectName: "heading"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -82,6 +84,7 @@ Dialog {
 
         CommonText {
             id: hint
+            objectName: "hint"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: heading.bottom
             anchors.topMargin: metrics.stripMargin
@@ -91,11 +94,22 @@ Dialog {
         }
 
         CommonText {
+            id: tabHint
+            objectName: "tabHint"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: hint.bottom
             font.pixelSize: metrics.fontSizeSmall
             color: colors.darkText
             text: qsTr("Press Tab key to select next channel") + phrase.isTranslatable
+        }
+
+        // The field sits between the texts and the buttons, clear of both.
+        Item {
+            id: inputArea
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: tabHint.bottom
+            anchors.bottom: doneButton.top
         }
 
         ColorButton {
@@ -106,7 +120,7 @@ Dialog {
             width: metrics.stripWidth / 2
             height: metrics.stripBlockHeightSmall
             iconSource: "img/common/nav-arrow"
-            iconRotation: 90
+            iconRotation: 270
             visible: root._previous !== null
             color: root._previous ? colors.channelColor(root._previous.type) : colors.lightGrey
             onClicked: root.step(false)
@@ -118,8 +132,7 @@ Dialog {
             anchors.right: parent.right
             anchors.leftMargin: metrics.stripWidth * 0.6
             anchors.rightMargin: metrics.stripWidth * 0.6
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: metrics.stripMargin * 2
+            anchors.verticalCenter: inputArea.verticalCenter
             height: metrics.stripBlockHeightSmall
             radius: metrics.stripMargin / 2
             color: colors.lightText
@@ -149,7 +162,7 @@ Dialog {
             width: metrics.stripWidth / 2
             height: metrics.stripBlockHeightSmall
             iconSource: "img/common/nav-arrow"
-            iconRotation: 270
+            iconRotation: 90
             visible: root._next !== null
             color: root._next ? colors.channelColor(root._next.type) : colors.lightGrey
             onClicked: root.step(true)
@@ -171,6 +184,7 @@ Dialog {
         }
 
         ColorButton {
+            id: doneButton
             objectName: "doneButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom

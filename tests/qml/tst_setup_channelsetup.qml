@@ -396,6 +396,85 @@ Item {
             compare(input.name, "abcdefghijklmnopqr")
         }
 
+        function test_anEmptyNameIsRefused_data() {
+            return [{tag: "nothing", typed: ""},
+                    {tag: "blanks", typed: "   "}]
+        }
+
+        function test_anEmptyNameIsRefused(data) {
+            const input = channelOfType(Orvenna.StripTypeInput, 1)
+            rename(input, "Kick")
+            const dialog = openRenameDialog(input)
+            const field = findChild(dialog, "inputField")
+            const done = findChild(dialog, "doneButton")
+            tryVerify(function() { return field.activeFocus })
+            keySequence("ctrl+a")
+            keyClick(Qt.Key_Backspace)
+            for (const letter of data.typed)
+                keyClick(letter)
+            compare(field.text, data.typed)
+            verify(!done.enabled, "Done is disabled")
+            compare(done.opacity, 0.5)
+            mouseClick(done)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Return)
+            compare(input.name, "Kick")
+            compare(uiModel.currentSelection, input)
+            compare(stack.topViewName(), "Rename Channel", "the dialog stays open")
+            mouseClick(field)
+            keyClick("s")
+            verify(done.enabled, "a name makes Done enabled again")
+            mouseClick(done)
+            compare(input.name, data.typed + "s")
+        }
+
+        // The place of an item in the dialog's frame.
+        function rectIn(frame, item) {
+            return item.mapToItem(frame, 0, 0, item.width, item.height)
+        }
+
+        function navArrow(item) {
+            if (String(item.source).indexOf("nav-arrow") >= 0)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = navArrow(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_theRenameDialogsPartsAreWholeAndApart() {
+            const input = channelOfType(Orvenna.StripTypeInput, 1)
+            const dialog = openRenameDialog(input)
+            const frame = findChild(dialog, "inputField").parent.parent
+            waitForRendering(frame)
+            const names = ["heading", "previousButton", "nextButton", "cancelButton", "doneButton"]
+            const parts = names.map(name => ({name: name, rect: rectIn(frame, findChild(frame, name))}))
+            parts.push({name: "field", rect: rectIn(frame, findChild(dialog, "inputField").parent)})
+            for (const hint of ["hint", "tabHint"])
+                parts.push({name: hint, rect: rectIn(frame, findChild(frame, hint))})
+            for (let i = 0; i < parts.length; ++i) {
+                const a = parts[i].rect
+                verify(a.x >= 0 && a.y >= 0 && a.x + a.width <= frame.width && a.y + a.height <= frame.height,
+                       parts[i].name + " lies inside the frame")
+                for (let j = i + 1; j < parts.length; ++j) {
+                    const b = parts[j].rect
+                    const apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y
+                            || b.y + b.height <= a.y
+                    verify(apart, parts[i].name + " is clear of " + parts[j].name)
+                }
+            }
+            // The arrow's tip, a fifth down its picture, points away from the field.
+            for (const entry of [{name: "previousButton", outwards: -1}, {name: "nextButton", outwards: 1}]) {
+                const arrow = navArrow(findChild(frame, entry.name))
+                verify(arrow !== null, entry.name + " shows an arrow")
+                const tip = arrow.mapToItem(frame, arrow.width / 2, arrow.height * 0.2)
+                const centre = arrow.mapToItem(frame, arrow.width / 2, arrow.height / 2)
+                verify((tip.x - centre.x) * entry.outwards > arrow.width / 4, entry.name + " points outwards")
+            }
+        }
+
         function test_tabStepsOnlyOnAcceptableInput_data() {
             return [{tag: "acceptable", typed: "Snare", stored: true},
                     {tag: "refused", typed: "", stored: false}]
