@@ -182,6 +182,7 @@ Dialog {
                 text: qsTr("Create") + phrase.isTranslatable
                 iconSource: "img/common/checkmark"
                 color: colors.darkGreen
+                enabled: nameInput.text.trim() !== ""
                 onClicked: dialog.create()
             }
         }

@@ -38,7 +38,7 @@ View {
             title: qsTr("Confirm Clear") + phrase.isTranslatable,
             text: qsTr("Enter Console's Serial Number") + phrase.isTranslatable,
             hintText: qsTr("To confirm deletion of all sessions") + phrase.isTranslatable,
-            largeInput: true
+            largeInput: true, allowEmptyInput: true
         }, false)
         clearDialog.target = dialog
         if (dialog)

@@ -13,7 +13,9 @@ Dialog {
     property alias inputPostfix: postfix.text
     property alias maximumLength: field.maximumLength
     property alias validator: field.validator
-    readonly property alias validInput: field.acceptableInput
+    // A name of nothing but blanks is refused unless the asker takes empty texts.
+    property bool allowEmptyInput: false
+    readonly property bool validInput: field.acceptableInput && (allowEmptyInput || field.text.trim() !== "")
     property bool largeInput: false
 
     signal okClicked(string inputText)

@@ -747,6 +747,7 @@ Column {
                     text: qsTr("OK") + phrase.isTranslatable
                     iconSource: "img/common/checkmark"
                     color: colors.darkGreen
+                    enabled: nameField.text.trim() !== ""
                     onClicked: {
                         nameDialog.card.klangDeviceName = nameField.text
                         nameDialog.closeView()

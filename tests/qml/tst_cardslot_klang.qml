@@ -234,6 +234,28 @@ CardSlotScene {
             compare(shown.textFormat, Text.PlainText)
         }
 
+        function test_nameDialogRefusesAnEmptyName_data() {
+            return [{tag: "nothing", typed: ""}, {tag: "blanks", typed: "   "}]
+        }
+
+        function test_nameDialogRefusesAnEmptyName(data) {
+            const dialog = openSettings()
+            const before = klangCard.klangDeviceName
+            mouseClick(item(dialog, "deviceNameBox"))
+            const nameDialog = scene.topView(klang, "klangNameEditDialog")
+            const field = item(nameDialog, "nameField")
+            tryVerify(function() { return field.activeFocus })
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            typeText(data.typed)
+            const ok = item(nameDialog, "okButton")
+            verify(!ok.enabled, "an empty name is refused")
+            mouseClick(ok)
+            scene.topView(klang, "klangNameEditDialog")
+            compare(klangCard.klangDeviceName, before)
+            mouseClick(item(nameDialog, "cancelButton"))
+        }
+
         function test_nameDialogCancelKeepsTheName() {
             const dialog = openSettings()
             const before = klangCard.klangDeviceName

@@ -123,6 +123,39 @@ Item {
             compare(viewStack.stackSize, 1)
         }
 
+        function test_anEmptyNameIsRefused_data() {
+            return [
+                { tag: "text dialog, nothing", file: "TextInputDialog.qml", field: "inputField", done: "doneButton", typed: "" },
+                { tag: "text dialog, blanks", file: "TextInputDialog.qml", field: "inputField", done: "doneButton", typed: "  " },
+                { tag: "new preset, nothing", file: "AddPresetDialog.qml", field: "nameInput", done: "createButton", typed: "" },
+                { tag: "new preset, blanks", file: "AddPresetDialog.qml", field: "nameInput", done: "createButton", typed: "  " },
+            ]
+        }
+
+        function test_anEmptyNameIsRefused(data) {
+            const textDialog = data.file === "TextInputDialog.qml"
+            const dialog = openDialog(data.file, "Name", textDialog ? { inputText: "Old" } : {})
+            if (textDialog)
+                dialog.okClicked.connect(function(text) { received.push(text) })
+            const field = findChild(dialog, data.field)
+            const done = findChild(dialog, data.done)
+            mouseClick(field)
+            tryVerify(function() { return field.activeFocus })
+            keySequence("ctrl+a")
+            keyClick(Qt.Key_Backspace)
+            for (const letter of data.typed)
+                keyClick(letter)
+            compare(field.text, data.typed)
+            verify(!done.enabled, "the name is refused")
+            clickOn(done)
+            keyClick(Qt.Key_Return)
+            compare(received, [])
+            compare(viewStack.topViewName(), "Name", "the dialog stays open")
+            mouseClick(field)
+            keyClick("a")
+            verify(done.enabled, "a name is taken")
+        }
+
         function test_typingRespectsTheMaximumLength() {
             const dialog = openInput({ maximumLength: 3, inputText: "" })
             tryVerify(function() { return findChild(dialog, "inputField").activeFocus })

@@ -184,9 +184,13 @@ TestCase {
         const before = consoleStatus.name
         mouseClick(item(menu, "nameItem"))
         const dialog = topView("Console Name")
-        dialog.inputText = ""
-        dialog.accept()
-        showsOnTop("System")
+        const field = item(dialog, "inputField")
+        tryVerify(function() { return field.activeFocus })
+        keySequence("ctrl+a")
+        keyClick(Qt.Key_Backspace)
+        verify(!item(dialog, "doneButton").enabled, "an empty name is refused")
+        mouseClick(item(dialog, "doneButton"))
+        showsOnTop("Console Name")
         compare(consoleStatus.name, before)
     }
 
