@@ -46,8 +46,8 @@ Item {
         active: rotary.touched || gainFader.touched
         showPanner: delegate._isInput
         showPannerValue: delegate._isInput && rotary.touched && channelContent.selectedAuxIndex < 0
-        hasBusAssigns: delegate.showCgAndBusAssignIconsOnDefaultDelegate && delegate.channel !== null
-                       && delegate.channel.sends !== null && delegate.channel.sends.hasBusAssigns
+        showAssignIcons: delegate.showCgAndBusAssignIconsOnDefaultDelegate
+        hasBusAssigns: delegate.channel !== null && delegate.channel.sends !== null && delegate.channel.sends.hasBusAssigns
         nameMaxLineCount: delegate.nameMaxLineCount
         onClicked: delegate.clicked()
     }

@@ -12,6 +12,7 @@ StripBlock {
     property bool showPanner: false
     property bool showPannerValue: false
     property bool hasBusAssigns: false
+    property bool showAssignIcons: true
     property bool muteSafeEnabled: false
     property bool faderSafeEnabled: false
     property bool panSafeEnabled: false
@@ -96,13 +97,14 @@ StripBlock {
     }
 
     Row {
+        objectName: "assignIcons"
         anchors {
             left: parent.left
             leftMargin: metrics.stripMargin
             bottom: gainRow.top
         }
         spacing: metrics.marginSmall
-        visible: !block.showPannerValue
+        visible: block.showAssignIcons && !block.showPannerValue
 
         Image {
             width: 16

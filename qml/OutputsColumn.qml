@@ -112,31 +112,43 @@ Item {
             text: qsTr("Direct Out Position") + phrase.isTranslatable
         }
 
-        Row {
+        Item {
             objectName: "positionRow"
             visible: column._isInput
-            spacing: metrics.stripBlockSpacing
-            Repeater {
-                model: [{text: "PRE-M", position: Orvenna.Bus_PreMute},
-                        {text: "PRE-F", position: Orvenna.Bus_PreFade},
-                        {text: "POST", position: Orvenna.Bus_PostFade}]
-                delegate: StripBlock {
-                    width: (column.width - 2 * metrics.stripBlockSpacing) / 3
-                    height: column._blockHeight
-                    shades: column.shades
-                    active: column._output !== null && column._output.position === modelData.position
-                    onClicked: column._output.position = modelData.position
-                    CommonText {
-                        anchors.fill: parent
-                        anchors.margins: metrics.marginExtraSmall
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: metrics.fontSizeSmall
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: metrics.fontSizeExtraSmall
-                        text: modelData.text
+            width: parent.width
+            height: column._blockHeight
+
+            Row {
+                spacing: metrics.stripBlockSpacing
+                Repeater {
+                    model: [{text: "PRE-M", position: Orvenna.Bus_PreMute},
+                            {text: "PRE-F", position: Orvenna.Bus_PreFade},
+                            {text: "POST", position: Orvenna.Bus_PostFade}]
+                    delegate: StripBlock {
+                        objectName: "position" + modelData.text.replace("-", "")
+                        width: (column.width - 2 * metrics.stripBlockSpacing) / 3
+                        height: column._blockHeight
+                        shades: column.shades
+                        active: column._output !== null && column._output.position === modelData.position
+                        onClicked: column._output.position = modelData.position
+                        CommonText {
+                            anchors.fill: parent
+                            anchors.margins: metrics.marginExtraSmall
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: metrics.fontSizeSmall
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: metrics.fontSizeExtraSmall
+                            text: modelData.text
+                        }
                     }
                 }
+            }
+
+            SafeOutline {
+                objectName: "positionOutline"
+                anchors.fill: parent
+                visible: column._safes !== null && column._safes.directOutsSafeEnabled
             }
         }
 

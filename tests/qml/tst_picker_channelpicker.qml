@@ -211,6 +211,26 @@ Item {
             compare(picker.selectionCount, 0)
         }
 
+        function test_theIconSwitchCoversBothAssignIcons() {
+            const win = createWindow(picking)
+            const channel = uiModel.banks.bankAt(0).channelAt(2)
+            let group = null
+            for (let i = 0; i < uiModel.session.channels.count && !group; ++i) {
+                if (uiModel.session.channels.at(i).type === Orvenna.StripTypeControlGroup)
+                    group = uiModel.session.channels.at(i)
+            }
+            group.addChannel(channel)
+            const picker = openPicker(win, [], [], [])
+            const cell = cellOf(picking, picker, 0, 2)
+            const icons = findChild(cell.item, "assignIcons")
+            verify(icons.visible, "the bus-assign and control-group icons show")
+            const cgIcon = icons.children[1]
+            compare(cgIcon.opacity, 1, "the control-group icon is lit for a member")
+            cell.item.showCgAndBusAssignIconsOnDefaultDelegate = false
+            verify(!icons.visible, "switched off, neither icon shows")
+            group.removeChannel(channel)
+        }
+
         function test_theOriginalSelectionIsHighlightedWhenAsked() {
             const win = createWindow(picking)
             const first = uiModel.banks.bankAt(0).channelAt(0)

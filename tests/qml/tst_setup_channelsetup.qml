@@ -312,6 +312,27 @@ Item {
             input.isStereo = wasStereo
         }
 
+        function test_theDirectOutPositionRowIsOutlinedWhenSafe() {
+            const input = channelOfType(Orvenna.StripTypeInput, 5)
+            const view = openOn(input)
+            const row = findChild(view, "positionRow")
+            const outline = findChild(view, "positionOutline")
+            verify(row.visible)
+            verify(!outline.visible)
+            input.safes.directOutsSafeEnabled = true
+            verify(outline.visible, "a safe direct out outlines its position row")
+            const outer = outline.mapToItem(view, 0, 0, outline.width, outline.height)
+            const blocks = row.mapToItem(view, 0, 0, row.width, row.height)
+            compare([outer.x, outer.y, outer.width, outer.height], [blocks.x, blocks.y, blocks.width, blocks.height])
+            const oldPosition = input.output.position
+            input.output.position = Orvenna.Bus_PreMute
+            mouseClick(findChild(row, "positionPOST"))
+            compare(input.output.position, Orvenna.Bus_PostFade, "the blocks take clicks through the outline")
+            input.output.position = oldPosition
+            input.safes.directOutsSafeEnabled = false
+            verify(!outline.visible)
+        }
+
         function test_theInputProcessingArrowStartsAtTheLastBlockOn_data() {
             return [{tag: "mono, nothing on", stereo: false, delay: false, tube: false, expected: 0},
                     {tag: "mono, delay", stereo: false, delay: true, tube: false, expected: 2},
