@@ -82,6 +82,7 @@ Rectangle {
                 id: fader
                 objectName: "fader"
                 height: parent.height
+                backgroundColor: colors.black
                 value: controlStrip._position()
                 onFaderMoved: position => {
                     if (controlStrip.channel)
