@@ -58,7 +58,7 @@ FXParameterPanel {
                 iconSource: modelData.icon
                 iconText: modelData.text
                 orientation: Qt.Horizontal
-                checkable: true
+                // Lit from the effect's unit only: a toggle of its own would replace the binding.
                 checked: panel.effect !== null && panel.effect.unit === modelData.unit
                 onClicked: {
                     if (panel.effect)

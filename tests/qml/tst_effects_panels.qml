@@ -102,6 +102,31 @@ Item {
             verify(findChild(frame.panel, "unitButton" + data.unit).checked)
         }
 
+        // Exactly the effect's unit is lit, after clicks on other buttons, on the lit one and after a
+        // recall writes the unit.
+        function test_unitButtonsShowTheUnit() {
+            const frame = openPanel(Effect.Delay_StudioDelay)
+            const units = [DelayFx.Unit_Ms, DelayFx.Unit_BPM, DelayFx.Unit_Samples, DelayFx.Unit_Metres,
+                           DelayFx.Unit_Feet]
+            const lit = function() {
+                return units.filter(function(unit) {
+                    return findChild(frame.panel, "unitButton" + unit).checked
+                })
+            }
+            compare(lit(), [slot.delay.unit])
+            for (const unit of [DelayFx.Unit_BPM, DelayFx.Unit_BPM, DelayFx.Unit_Feet, DelayFx.Unit_Ms,
+                                DelayFx.Unit_Metres, DelayFx.Unit_Metres, DelayFx.Unit_Samples]) {
+                mouseClick(findChild(frame.panel, "unitButton" + unit))
+                compare(slot.delay.unit, unit)
+                compare(lit(), [unit], "after a click on " + unit)
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            }
+            slot.delay.unit = DelayFx.Unit_BPM
+            compare(lit(), [DelayFx.Unit_BPM], "a recalled unit")
+            slot.delay.unit = DelayFx.Unit_Samples
+            compare(lit(), [DelayFx.Unit_Samples], "the clicked unit recalled again")
+        }
+
         function test_delaySamplesFollowTheSampleRate() {
             const frame = openPanel(Effect.Delay_StudioDelay)
             slot.delay.delay = 0.1
