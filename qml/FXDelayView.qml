@@ -94,9 +94,9 @@ FXParameterPanel {
 
             Text {
                 objectName: "delayHandleText"
-                anchors.bottom: parent.top
-                anchors.bottomMargin: metrics.marginSmall
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.right: parent.left
+                anchors.rightMargin: metrics.marginSmall
+                anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: metrics.fontSizeLarge
                 color: colors.lightText
                 text: panel.effect ? panel.delayText(panel.effect.delay) : ""
