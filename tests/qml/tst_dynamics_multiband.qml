@@ -368,6 +368,22 @@ Item {
             whole(curve, graph, "the curve")
         }
 
+        // Behind the crossover the spectrum of the two analysers the view points at the channel shows,
+        // each band's part in its colour.
+        function test_crossoverShowsTheChannelsSpectrum() {
+            const view = openThreeBand(inputs[0])
+            const spectrogram = findChild(view, "crossoverSpectrogram")
+            verify(spectrogram.visible && spectrogram.width > 0 && spectrogram.height > 0)
+            compare(spectrogram.leftSpectrogram, uiModel.spectrumAnalyzerLeft)
+            compare(spectrogram.rightSpectrogram, uiModel.spectrumAnalyzerRight)
+            verify(uiModel.spectrumAnalyzerLeft.source !== null, "the analysers measure the channel")
+            inputs[0].multiDynamics.enabled = true
+            verify(Qt.colorEqual(spectrogram.lowColor, colors.multiband1))
+            verify(Qt.colorEqual(spectrogram.midColor, colors.multiband2))
+            verify(Qt.colorEqual(spectrogram.highColor, colors.multiband3))
+            inputs[0].multiDynamics.enabled = false
+        }
+
         function test_kneeButtonsWriteTheKnee() {
             inputs[0].multiDynamics.mode = MultiDynamics.SingleBandCompressor
             const band = inputs[0].multiDynamics.singleBandProcessor
