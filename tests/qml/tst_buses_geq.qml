@@ -308,6 +308,7 @@ Item {
             const analyser = uiModel.spectrumAnalyzerLeft
             compare(spectrogram.leftSpectrogram, analyser)
             compare(spectrogram.rightSpectrogram, null)
+            verify(Qt.colorEqual(spectrogram.midColor, colors.geqHighlight), "the levels are drawn in a visible colour")
             compare(findChild(positionAt(0), "bandMeter").model, analyser.itemAt(0))
             compare(findChild(positionAt(7), "bandMeter").model, analyser.itemAt(7))
         }

@@ -336,6 +336,8 @@ Item {
             const spectrogram = findChild(pair, "spectrogram")
             compare(spectrogram.minEnabledFrequency, 100)
             compare(spectrogram.maxEnabledFrequency, 8000)
+            verify(Qt.colorEqual(spectrogram.midColor, pair.passBandColor) && spectrogram.midColor.a > 0,
+                   "the pass band's levels are drawn in its colour")
             const slider = findChild(pair, "frequencySlider")
             compare(slider.minimumValue, 20)
             compare(slider.maximumValue, 20000)
