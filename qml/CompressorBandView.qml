@@ -229,11 +229,11 @@ Item {
         LogarithmicSlider {
             id: ratioSlider
             objectName: "ratioSlider"
-            width: metrics.stripWidth
+            width: 1.25 * metrics.stripWidth
             height: parent.height
             orientation: Qt.Vertical
             // The value left of the handle; the end labels and the mid mark right of it.
-            grooveCenterOffset: metrics.marginLarge
+            grooveCenterOffset: metrics.controlSizeMedium
             labelPosition: Orvenna.Left
             title: qsTr("Ratio") + phrase.isTranslatable
             minValue: 1
@@ -242,6 +242,17 @@ Item {
             maxValueText: "50:1"
             grooveFillColor: panel.color
             highlight: panel.highlightRatioSlider
+            // The ratio reads as its rotary shows it, "3.0 : 1".
+            handleComponent: SliderHandle {
+                width: ratioSlider.handleSize
+                height: ratioSlider.handleSize
+                label: ratioSlider.value
+                labelSuffix: " : 1"
+                glow: ratioSlider.pressed || ratioSlider.highlight
+                showZeroValue: true
+                labelPosition: Orvenna.Left
+                valuePrecision: 1
+            }
             onValueChanged: {
                 if (pressed && panel.band && panel.band.ratio !== value)
                     panel.band.ratio = value

@@ -340,7 +340,11 @@ Item {
         // inside the graph.
         function test_compressorLabelsWholeAndClear() {
             inputs[0].multiDynamics.mode = MultiDynamics.SingleBandCompressor
+            inputs[0].multiDynamics.singleBandProcessor.ratio = 3
             const view = openOn(inputs[0])
+            const ratioValue = findChild(findChild(view, "ratioSlider"), "valueLabel")
+            compare(ratioValue.valueText + ratioValue.unitText + ratioValue.suffixText, "3.0 : 1",
+                    "the ratio reads as its rotary")
             for (const name of ["ratioSlider", "gainSlider"]) {
                 const slider = findChild(view, name)
                 const handle = findChild(slider, "handle")
