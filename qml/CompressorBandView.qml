@@ -42,16 +42,35 @@ Item {
 
     Item {
         id: graphArea
+        objectName: "graphArea"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 3.5 * metrics.stripWidth
 
+        // The gain reduction scale on the right and the axis labels on the left stay inside the area.
+        readonly property real _rightExtent: 2 * (metrics.marginLarge + metrics.meterThicknessLarge)
+                                             + metrics.marginSmall + reductionScaleWidth.width
+        readonly property real _leftExtent: axisLabelWidth.width + 5
+        readonly property real _room: width - 2 * metrics.marginLarge - _leftExtent - _rightExtent
+
+        TextMetrics {
+            id: reductionScaleWidth
+            font.pixelSize: metrics.fontSizeSmall
+            text: "0dB GR"
+        }
+        TextMetrics {
+            id: axisLabelWidth
+            font.pixelSize: metrics.fontSizeSmall
+            text: "-60"
+        }
+
         ThresholdCurve {
             id: curve
             objectName: "curve"
-            anchors.centerIn: parent
-            width: Math.min(352, panel._controlHeight)
+            anchors.verticalCenter: parent.verticalCenter
+            x: metrics.marginLarge + graphArea._leftExtent + (graphArea._room - width) / 2
+            width: Math.max(0, Math.min(352, panel._controlHeight, graphArea._room))
             height: width
             band: panel.band
             color: panel.color
@@ -141,6 +160,7 @@ Item {
             Text {
                 required property string modelData
                 required property int index
+                objectName: "reductionLabel" + index
                 anchors.left: reductionMeter.right
                 anchors.leftMargin: metrics.marginSmall
                 y: reductionMeter.y + index * reductionMeter.height / 3 - height / 2
@@ -209,9 +229,12 @@ Item {
         LogarithmicSlider {
             id: ratioSlider
             objectName: "ratioSlider"
-            width: metrics.controlSizeExtraLarge
+            width: 1.25 * metrics.stripWidth
             height: parent.height
             orientation: Qt.Vertical
+            // The value left of the handle; the end labels and the mid mark right of it.
+            grooveCenterOffset: metrics.controlSizeMedium
+            labelPosition: Orvenna.Left
             title: qsTr("Ratio") + phrase.isTranslatable
             minValue: 1
             maxValue: 50
@@ -219,6 +242,17 @@ Item {
             maxValueText: "50:1"
             grooveFillColor: panel.color
             highlight: panel.highlightRatioSlider
+            // The ratio reads as its rotary shows it, "3.0 : 1".
+            handleComponent: SliderHandle {
+                width: ratioSlider.handleSize
+                height: ratioSlider.handleSize
+                label: ratioSlider.value
+                labelSuffix: " : 1"
+                glow: ratioSlider.pressed || ratioSlider.highlight
+                showZeroValue: true
+                labelPosition: Orvenna.Left
+                valuePrecision: 1
+            }
             onValueChanged: {
                 if (pressed && panel.band && panel.band.ratio !== value)
                     panel.band.ratio = value
@@ -234,7 +268,8 @@ Item {
 
             Text {
                 objectName: "middleMark"
-                anchors.right: parent.left
+                anchors.left: parent.horizontalCenter
+                anchors.leftMargin: ratioSlider.grooveCenterOffset + ratioSlider.handleSize / 2 + metrics.marginSmall
                 anchors.verticalCenter: parent.verticalCenter
                 text: "7:1"
                 font.pixelSize: metrics.fontSizeSmall
@@ -245,8 +280,6 @@ Item {
         Column {
             spacing: metrics.marginLarge
             anchors.bottom: parent.bottom
-            // Room for the gain slider's mid mark, drawn left of the slider.
-            rightPadding: gainMidMark.width
 
             CommonText {
                 text: qsTr("Knee") + phrase.isTranslatable
@@ -266,9 +299,11 @@ Item {
         Slider {
             id: gainSlider
             objectName: "gainSlider"
-            width: metrics.controlSizeExtraLarge
+            width: 1.25 * metrics.stripWidth
             height: parent.height
             orientation: Qt.Vertical
+            grooveCenterOffset: metrics.controlSizeMedium
+            labelPosition: Orvenna.Left
             title: qsTr("Gain") + phrase.isTranslatable
             sliderMinValue: CompressorRange.MinMakeUpGain
             sliderMaxValue: CompressorRange.MaxMakeUpGain
@@ -291,8 +326,9 @@ Item {
             }
 
             Text {
-                id: gainMidMark
-                anchors.right: parent.left
+                objectName: "middleMark"
+                anchors.left: parent.horizontalCenter
+                anchors.leftMargin: gainSlider.grooveCenterOffset + gainSlider.handleSize / 2 + metrics.marginSmall
                 anchors.verticalCenter: parent.verticalCenter
                 text: "20"
                 font.pixelSize: metrics.fontSizeSmall

@@ -135,10 +135,12 @@ ChannelSubView {
             _bindAnalysers()
     }
     onViewStatusChanged: {
-        if (viewStatus === ViewStatus.Active)
+        if (viewStatus === ViewStatus.Active) {
             _bindAnalysers()
-        else if (viewStatus === ViewStatus.Inactivating)
+        } else if (viewStatus === ViewStatus.Inactivating) {
+            eqAction.expanded = false
             _releaseAnalysers()
+        }
     }
 
     Connections {
@@ -172,25 +174,34 @@ ChannelSubView {
             }
         },
         Action {
+            id: eqAction
+            objectName: "eqAction"
             text: qsTr("Eq...") + phrase.isTranslatable
             iconSource: "img/common/presets"
+            onTriggered: expanded = !expanded
             subActions: [
                 Action {
                     objectName: "copyAction"
                     text: qsTr("Copy") + phrase.isTranslatable
                     iconSource: "img/common/copy"
                     enabled: !root._isSolo && root.channel !== null
-                    onTriggered: root._openCopyPicker()
+                    onTriggered: {
+                        eqAction.expanded = false
+                        root._openCopyPicker()
+                    }
                 },
                 Action {
                     objectName: "presetsAction"
                     text: qsTr("Presets") + phrase.isTranslatable
                     iconSource: "img/common/presets"
                     enabled: !root._isSolo && root.channel !== null
-                    onTriggered: window.openPresetsView(root.channel, true, false, true,
-                                                        [Orvenna.StripTypeControlGroup, Orvenna.StripTypeSolo],
-                                                        [ChannelCopyScope.Filters, ChannelCopyScope.Equaliser],
-                                                        Preset.EqualiserScope)
+                    onTriggered: {
+                        eqAction.expanded = false
+                        window.openPresetsView(root.channel, true, false, true,
+                                               [Orvenna.StripTypeControlGroup, Orvenna.StripTypeSolo],
+                                               [ChannelCopyScope.Filters, ChannelCopyScope.Equaliser],
+                                               Preset.EqualiserScope)
+                    }
                 },
                 Action {
                     objectName: "flattenAction"
@@ -198,6 +209,7 @@ ChannelSubView {
                     iconSource: "img/common/flatten"
                     enabled: root.model !== null
                     onTriggered: {
+                        eqAction.expanded = false
                         if (root.model)
                             root.model.reset()
                     }

@@ -71,6 +71,7 @@ FXParameterPanel {
             color: colors.delayMod
             primaryText: qsTr("Mod. Rate") + phrase.isTranslatable
             primaryUnit: Unit.Frequency
+            primaryValuePrecision: 1
             primaryValue: panel.effect ? panel.effect.leftModulationRate : 0
             onPrimaryControlChanged: valueChange => panel.step("leftModulationRate", valueChange / 10)
         }

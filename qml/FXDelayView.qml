@@ -58,7 +58,7 @@ FXParameterPanel {
                 iconSource: modelData.icon
                 iconText: modelData.text
                 orientation: Qt.Horizontal
-                checkable: true
+                // Lit from the effect's unit only: a toggle of its own would replace the binding.
                 checked: panel.effect !== null && panel.effect.unit === modelData.unit
                 onClicked: {
                     if (panel.effect)
@@ -94,9 +94,9 @@ FXParameterPanel {
 
             Text {
                 objectName: "delayHandleText"
-                anchors.bottom: parent.top
-                anchors.bottomMargin: metrics.marginSmall
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.right: parent.left
+                anchors.rightMargin: metrics.marginSmall
+                anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: metrics.fontSizeLarge
                 color: colors.lightText
                 text: panel.effect ? panel.delayText(panel.effect.delay) : ""

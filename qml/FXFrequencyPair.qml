@@ -54,6 +54,8 @@ Item {
         anchors.fill: slider
         leftSpectrogram: pair.leftAnalyser
         rightSpectrogram: pair.rightAnalyser
+        // The levels of the pass band in its colour.
+        midColor: pair.passBandColor
         minEnabledFrequency: pair.lowFrequency
         maxEnabledFrequency: pair.highFrequency
     }

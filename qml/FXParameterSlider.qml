@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQml 2.15
+import orvenna 1.0
+import "javascript/EffectFunctions.js" as EffectFunctions
 
 // A slider over one parameter of an effect: it follows the parameter and writes it only while dragged.
 Slider {
@@ -11,9 +13,14 @@ Slider {
     property bool wholeNumbers: false
 
     objectName: parameter + "Slider"
-    width: metrics.controlSizeExtraLarge + 2 * metrics.marginLarge
+    // The value is shown left of the handle and the end labels right of it, both clear of it.
+    width: 1.5 * metrics.stripWidth
+    grooveCenterOffset: metrics.controlSizeSmall
+    labelPosition: Orvenna.Left
     height: parent ? parent.height : 0
     orientation: Qt.Vertical
+    // The value in the unit its rotary shows.
+    unit: EffectFunctions.unitForParameter(parameter)
 
     Binding on value {
         when: !slider.pressed

@@ -47,6 +47,17 @@ Dialog {
         id: typeModel
     }
 
+    // The picker hides the rack behind it, and a click on its panel is not one beside it.
+    Rectangle {
+        objectName: "pickerPanel"
+        anchors.fill: parent
+        color: colors.background
+
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
     Text {
         id: heading
         anchors.top: parent.top

@@ -44,8 +44,11 @@ Item {
 
         Spectrogram {
             anchors.fill: filterSlider
+            objectName: "sideChainSpectrogram"
             leftSpectrogram: uiModel.spectrumAnalyzerLeft
             rightSpectrogram: panel.isStereo ? uiModel.spectrumAnalyzerRight : null
+            // The levels of the side chain's pass band in the filter's colour.
+            midColor: panel.timingColor
             minEnabledFrequency: panel.passbandObject ? panel.passbandObject.highPassFrequency : EqRange.MinFrequency
             maxEnabledFrequency: panel.passbandObject ? panel.passbandObject.lowPassFrequency : EqRange.MaxFrequency
         }

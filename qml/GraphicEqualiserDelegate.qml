@@ -15,6 +15,9 @@ MouseArea {
 
     readonly property bool ganged: item !== null && item.belongsToGang
     readonly property bool safe: item !== null && item.safeEnabled
+    // The thumbnail paints only with a band range; a range past the last band highlights nothing.
+    readonly property bool _hasRange: minHighlightIndex >= 0 && maxHighlightIndex >= 0
+    readonly property int _noBand: 1 << 20
 
     Rectangle {
         anchors.fill: parent
@@ -49,11 +52,13 @@ MouseArea {
             barWidth: 3
             active: delegate.active
             bandColor: delegate.active ? colors.lightText : colors.geqHighlight
+            backgroundColor: colors.geqBackground
+            activeBackgroundColor: colors.geqBackground
             highlightColor: colors.geqHighlight
             disabledColor: colors.mediumGrey
             bandModel: delegate.item ? delegate.item.bands : null
-            highlightMinIndex: delegate.minHighlightIndex
-            highlightMaxIndex: delegate.maxHighlightIndex
+            highlightMinIndex: delegate._hasRange ? delegate.minHighlightIndex : delegate._noBand
+            highlightMaxIndex: delegate._hasRange ? delegate.maxHighlightIndex : delegate._noBand
         }
 
         Meter {

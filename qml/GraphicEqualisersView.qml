@@ -256,6 +256,8 @@ View {
         Spectrogram {
             objectName: "spectrogram"
             leftSpectrogram: uiModel.spectrumAnalyzerLeft
+            // The levels in the equaliser colour.
+            midColor: colors.geqHighlight
             anchors.centerIn: parent
             width: parent.height
             height: parent.width

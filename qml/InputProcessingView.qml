@@ -220,6 +220,8 @@ ChannelSubView {
             leftSpectrogram: uiModel.spectrumAnalyzerLeft
             rightSpectrogram: root.channel && root.channel.isStereo ? uiModel.spectrumAnalyzerRight
                                                                     : uiModel.spectrumAnalyzerLeft
+            // The levels of the pass band in the filter's colour.
+            midColor: root._channelColor
             minEnabledFrequency: root._passBand && root._passBand.highPassEnabled
                                  ? root._passBand.highPassFrequency : EqRange.MinFrequency
             maxEnabledFrequency: root._passBand && root._passBand.lowPassEnabled

@@ -15,7 +15,8 @@ View {
     readonly property bool _rotariesActive: viewStatus === ViewStatus.Active && viewStack.currentItem === root
 
     function _bindAnalysers() {
-        const source = channelUsable ? channel.preInsert.sendSource : null
+        // Read the channel itself: a change of it may come before channelUsable follows.
+        const source = channel && channel.preInsert ? channel.preInsert.sendSource : null
         uiModel.spectrumAnalyzerLeft.source = source ? source.leftSocket : null
         uiModel.spectrumAnalyzerRight.source = source ? (channel.isStereo ? source.rightSocket : source.leftSocket) : null
     }
@@ -141,6 +142,10 @@ View {
         Spectrogram {
             objectName: "spectrogram"
             visible: root.channelUsable
+            leftSpectrogram: uiModel.spectrumAnalyzerLeft
+            rightSpectrogram: uiModel.spectrumAnalyzerRight
+            // The levels are drawn in the view's colour.
+            midColor: colors.matrixMenu
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: caption.bottom
             anchors.topMargin: metrics.marginLarge

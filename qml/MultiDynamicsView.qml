@@ -259,8 +259,15 @@ ChannelSubView {
                 height: window.rotaryControllableControlHeight
 
                 Spectrogram {
+                    objectName: "crossoverSpectrogram"
                     visible: root.threeBandMode
                     anchors.centerIn: crossover
+                    leftSpectrogram: uiModel.spectrumAnalyzerLeft
+                    rightSpectrogram: uiModel.spectrumAnalyzerRight
+                    // Each band's part of the spectrum in the band's colour.
+                    lowColor: root._bandColor(0)
+                    midColor: root._bandColor(1)
+                    highColor: root._bandColor(2)
                     width: crossover.height
                     height: Math.max(0, crossover.width - 60)
                     rotation: 90

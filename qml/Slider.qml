@@ -96,32 +96,45 @@ Item {
         height: root._horizontal ? groove.height : groove.y + groove.height - y
     }
 
+    // The end labels and the title keep clear of the handle at either end of its travel.
+    readonly property real _labelClearance: Math.max(metrics.marginLarge,
+                                                     (_horizontal ? handle.height - groove.height
+                                                                  : handle.width - groove.width) / 2
+                                                     + metrics.marginSmall)
+
     CommonText {
         id: minLabel
+        objectName: "minLabel"
         color: colors.darkText
         anchors.left: groove.left
-        anchors.leftMargin: root._horizontal ? 0 : metrics.marginLarge
+        anchors.leftMargin: root._horizontal ? 0 : groove.width + root._labelClearance
         anchors.bottom: root._horizontal ? groove.top : groove.bottom
-        anchors.bottomMargin: root._horizontal ? metrics.marginLarge : 0
+        anchors.bottomMargin: root._horizontal ? root._labelClearance : 0
     }
 
     CommonText {
         id: maxLabel
+        objectName: "maxLabel"
         color: colors.darkText
         anchors.right: root._horizontal ? groove.right : undefined
         anchors.bottom: root._horizontal ? groove.top : undefined
-        anchors.bottomMargin: metrics.marginLarge
+        anchors.bottomMargin: root._labelClearance
         anchors.left: root._horizontal ? undefined : groove.left
-        anchors.leftMargin: metrics.marginLarge
+        anchors.leftMargin: groove.width + root._labelClearance
         anchors.top: root._horizontal ? undefined : groove.top
     }
 
+    // Below a vertical slider the title is centred on it and wraps within its width.
     CommonText {
         id: titleLabel
+        objectName: "titleLabel"
         color: colors.darkText
-        anchors.left: groove.left
+        width: root._horizontal ? implicitWidth : root.width
+        horizontalAlignment: root._horizontal ? Text.AlignLeft : Text.AlignHCenter
+        wrapMode: root._horizontal ? Text.NoWrap : Text.WordWrap
+        anchors.left: root._horizontal ? groove.left : root.left
         anchors.top: groove.bottom
-        anchors.topMargin: metrics.marginLarge
+        anchors.topMargin: root._horizontal ? root._labelClearance : metrics.marginLarge
     }
 
     Loader {

@@ -10,6 +10,7 @@ Item {
     property color color: colors.lightText
     property color labelBGColor: "transparent"
     property alias labelPrefix: valueLabel.prefixText
+    property alias labelSuffix: valueLabel.suffixText
     property alias label: formatter.value
     property alias showZeroValue: formatter.showZeroValue
     property alias unit: formatter.unit

@@ -119,3 +119,33 @@ function delayText(delay, unit, sampleRate) {
         return delay < 1 ? Math.round(delay * 1000) + "ms" : delay.toFixed(2) + "s"
     }
 }
+
+// The unit a parameter's slider shows its value in: the one its rotary shows.
+function unitForParameter(parameter) {
+    switch (parameter) {
+    case "feedback":
+    case "dryWetMix":
+    case "modulationDepth":
+    case "leftModulationDepth":
+    case "width":
+    case "highDrive":
+    case "highBoost":
+    case "midDrive":
+    case "lowDrive":
+    case "offset":
+    case "spread":
+        return Orvenna.Unit.Percent
+    case "modulationRate":
+    case "leftModulationRate":
+    case "lowFrequency":
+    case "damping":
+        return Orvenna.Unit.Frequency
+    case "preDelay":
+    case "delay":
+        return Orvenna.Unit.Time
+    case "ramp":
+        return Orvenna.Unit.Decibel
+    default:
+        return Orvenna.Unit.None
+    }
+}

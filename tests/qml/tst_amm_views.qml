@@ -162,6 +162,38 @@ Item {
             verify(!automixer[data.enabled])
         }
 
+        function apart(a, b, area, what) {
+            const p = a.mapToItem(area, 0, 0), q = b.mapToItem(area, 0, 0)
+            verify(p.x + a.width <= q.x || q.x + b.width <= p.x || p.y + a.height <= q.y || q.y + b.height <= p.y,
+                   what + ": " + p + " " + a.width + "x" + a.height + " against " + q + " " + b.width + "x" + b.height)
+        }
+
+        // Dragged to either end, the floor slider's handle leaves "-130", "-30" and the title uncovered.
+        function test_floorSliderHandleClearOfItsLabels_data() {
+            return [{tag: "A", letter: "A"}, {tag: "B", letter: "B"}]
+        }
+
+        function test_floorSliderHandleClearOfItsLabels(data) {
+            const view = openMenu()
+            const slider = findChild(view, "floorSlider" + data.letter)
+            const handle = findChild(slider, "handle")
+            const labels = [findChild(slider, "minLabel"), findChild(slider, "maxLabel"),
+                            findChild(slider, "titleLabel")]
+            compare(labels[0].text, "-130")
+            compare(labels[1].text, "-30")
+            for (const end of [0, slider.width]) {
+                const start = handle.mapToItem(slider, handle.width / 2, handle.height / 2)
+                mousePress(slider, start.x, start.y)
+                for (let step = 1; step <= 20; ++step)
+                    mouseMove(slider, start.x + (end - start.x) * step / 20, start.y)
+                mouseRelease(slider, end, start.y)
+                for (const label of labels)
+                    apart(label, handle, slider, label.text + " and the handle")
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            }
+            fuzzyCompare(automixer["mixer" + data.letter + "Floor"], -30, 0.5)
+        }
+
         function test_floorSliderDragWrites() {
             const view = openMenu()
             const slider = findChild(view, "floorSliderA")

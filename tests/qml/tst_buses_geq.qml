@@ -36,6 +36,43 @@ Item {
         }
     }
 
+    // Reads back what the renderer drew for an item: grabbed, copied into an image, drawn on a canvas.
+    Canvas {
+        id: pixelReader
+
+        function pixels(item) {
+            let grabbed = false
+            item.grabToImage(function(result) {
+                grabImage.source = result.url
+                grabbed = true
+            })
+            geq.tryVerify(function() { return grabbed }, 2000, "the item is grabbed")
+            const context = getContext("2d")
+            context.clearRect(0, 0, width, height)
+            context.drawImage(grabImage, 0, 0)
+            const data = context.getImageData(0, 0, item.width, item.height).data
+            const w = Math.ceil(item.width)
+            return {
+                pixel: function(x, y) {
+                    const i = (Math.round(y) * w + Math.round(x)) * 4
+                    return Qt.rgba(data[i] / 255, data[i + 1] / 255, data[i + 2] / 255, data[i + 3] / 255)
+                }
+            }
+        }
+
+        width: 400
+        height: 200
+        visible: false
+        renderTarget: Canvas.Image
+
+        Image {
+            id: grabImage
+            asynchronous: false
+            cache: false
+            visible: false
+        }
+    }
+
     TestCase {
         id: geq
         name: "GraphicEqualisersView"
@@ -162,6 +199,62 @@ Item {
             compare(view.picker, null)
         }
 
+        function itemWithText(parent, name, text) {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (child.objectName === name && child.text === text && child.visible)
+                    return child
+                const inner = itemWithText(child, name, text)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        function near(colour, expected) {
+            return Math.abs(colour.r - expected.r) < 0.08 && Math.abs(colour.g - expected.g) < 0.08
+                    && Math.abs(colour.b - expected.b) < 0.08
+        }
+
+        // A band moved on equaliser 1 and copied to 2 and 3 through the top bar's Copy and the picker
+        // shows on all three tiles, each on the equaliser background.
+        function test_everyTileDrawsItsBands() {
+            const source = view.selectedItem
+            compare(source, items.itemAt(0))
+            band(source, 5).gain = 8
+            const copy = itemWithText(win, "actionItem", "Copy")
+            verify(copy, "the top bar offers Copy")
+            tryVerify(function() { return copy.x > 0 }, 2000)
+            waitForRendering(win)
+            mouseClick(copy)
+            tryVerify(function() { return view.picker !== null && view.picker.viewStatus === ViewStatus.Active })
+            const picker = view.picker
+            const pickerGrid = findChild(picker, "pickerGrid")
+            tryVerify(function() { return pickerGrid.itemAtIndex(2) !== null })
+            mouseClick(pickerGrid.itemAtIndex(1))
+            mouseClick(pickerGrid.itemAtIndex(2))
+            mouseClick(findChild(picker, "okButton"))
+            tryCompare(view, "picker", null)
+            compare(band(items.itemAt(2), 5).gain, 8)
+
+            const grid = findChild(view, "geqGrid")
+            tryCompare(findChild(win, "viewStack"), "currentItem", view)
+            for (let index = 0; index < 3; ++index) {
+                const thumbnail = findChild(grid.itemAtIndex(index), "thumbnail")
+                const image = pixelReader.pixels(thumbnail)
+                const bands = items.itemAt(index).bands.rowCount()
+                const spacing = thumbnail.width / bands
+                const perDb = thumbnail.height * 0.95 / (2 * thumbnail.maxGain)
+                const barColour = index === 0 ? colors.lightText : colors.geqHighlight
+                const bar = image.pixel(Math.round(6 * spacing), Math.round(thumbnail.height / 2 - 4 * perDb))
+                verify(near(bar, barColour), "tile " + (index + 1) + " draws band 6 raised: " + bar)
+                const flat = image.pixel(Math.round(7 * spacing), Math.round(thumbnail.height / 2 - 4 * perDb))
+                verify(!near(flat, barColour), "tile " + (index + 1) + " draws band 7 flat")
+                const background = image.pixel(Math.round((bands - 2.5) * spacing), 2)
+                verify(near(background, colors.geqBackground), "tile " + (index + 1) + " background " + background)
+            }
+        }
+
         function test_gangPickerStartsWithTheSelectedAlone() {
             const source = view.selectedItem
             verify(!source.belongsToGang)
@@ -215,6 +308,7 @@ Item {
             const analyser = uiModel.spectrumAnalyzerLeft
             compare(spectrogram.leftSpectrogram, analyser)
             compare(spectrogram.rightSpectrogram, null)
+            verify(Qt.colorEqual(spectrogram.midColor, colors.geqHighlight), "the levels are drawn in a visible colour")
             compare(findChild(positionAt(0), "bandMeter").model, analyser.itemAt(0))
             compare(findChild(positionAt(7), "bandMeter").model, analyser.itemAt(7))
         }

@@ -370,6 +370,16 @@ Item {
             compare(empty.processor, null)
         }
 
+        // In gate mode the side chain's spectrum shows the left analyser in the filter's colour.
+        function test_gateSpectrumShowsTheAnalyser() {
+            first.keyedDynamics.mode = KeyedDynamics.Gate
+            const view = openOn(first)
+            const spectrogram = findChild(view, "sideChainSpectrogram")
+            verify(spectrogram && spectrogram.visible)
+            compare(spectrogram.leftSpectrogram, uiModel.spectrumAnalyzerLeft)
+            verify(spectrogram.midColor.a > 0, "the levels are drawn in a visible colour")
+        }
+
         function test_sideChainFilterFollowsTheSlider() {
             first.keyedDynamics.mode = KeyedDynamics.KeyedCompressor
             const view = openOn(first)

@@ -321,6 +321,73 @@ Item {
             fuzzyCompare(handleCentre, markCentre, 2)
         }
 
+        function whole(item, area, what) {
+            const box = item.mapToItem(area, 0, 0)
+            verify(box.x >= -0.5 && box.x + item.width <= area.width + 0.5 && box.y >= -0.5
+                   && box.y + item.height <= area.height + 0.5,
+                   what + " whole inside: " + box + " " + item.width + "x" + item.height + " in "
+                   + area.width + "x" + area.height)
+        }
+
+        function apart(a, b, area, what) {
+            const p = a.mapToItem(area, 0, 0), q = b.mapToItem(area, 0, 0)
+            verify(p.x + a.width <= q.x || q.x + b.width <= p.x || p.y + a.height <= q.y || q.y + b.height <= p.y,
+                   what + ": " + p + " " + a.width + "x" + a.height + " against " + q + " " + b.width + "x" + b.height)
+        }
+
+        // The ratio and gain sliders keep their end labels, mid marks and titles whole, inside their
+        // panels and clear of the handle and its value at either end; the reduction scale stays whole
+        // inside the graph.
+        function test_compressorLabelsWholeAndClear() {
+            inputs[0].multiDynamics.mode = MultiDynamics.SingleBandCompressor
+            inputs[0].multiDynamics.singleBandProcessor.ratio = 3
+            const view = openOn(inputs[0])
+            const ratioValue = findChild(findChild(view, "ratioSlider"), "valueLabel")
+            compare(ratioValue.valueText + ratioValue.unitText + ratioValue.suffixText, "3.0 : 1",
+                    "the ratio reads as its rotary")
+            for (const name of ["ratioSlider", "gainSlider"]) {
+                const slider = findChild(view, name)
+                const handle = findChild(slider, "handle")
+                const value = findChild(handle, "valueLabel")
+                const labels = [findChild(slider, "minLabel"), findChild(slider, "maxLabel"),
+                                findChild(slider, "titleLabel"), findChild(slider, "middleMark")]
+                for (const distance of [-2 * slider.height, 2 * slider.height]) {
+                    const start = handle.mapToItem(view, handle.width / 2, handle.height / 2)
+                    mousePress(view, start.x, start.y)
+                    for (let step = 1; step <= 5; ++step)
+                        mouseMove(view, start.x, start.y + distance * step / 5)
+                    mouseRelease(view, start.x, start.y + distance)
+                    for (const label of labels) {
+                        whole(label, slider, name + " " + label.text)
+                        apart(label, handle, slider, name + " " + label.text + " and the handle")
+                        apart(label, value, slider, name + " " + label.text + " and the value")
+                    }
+                    whole(value, slider, name + " value " + value.valueText)
+                }
+            }
+            const graph = findChild(view, "graphArea")
+            const curve = findChild(graph, "curve")
+            for (let i = 0; i < 4; ++i)
+                whole(findChild(graph, "reductionLabel" + i), graph, "reduction label " + i)
+            whole(curve, graph, "the curve")
+        }
+
+        // Behind the crossover the spectrum of the two analysers the view points at the channel shows,
+        // each band's part in its colour.
+        function test_crossoverShowsTheChannelsSpectrum() {
+            const view = openThreeBand(inputs[0])
+            const spectrogram = findChild(view, "crossoverSpectrogram")
+            verify(spectrogram.visible && spectrogram.width > 0 && spectrogram.height > 0)
+            compare(spectrogram.leftSpectrogram, uiModel.spectrumAnalyzerLeft)
+            compare(spectrogram.rightSpectrogram, uiModel.spectrumAnalyzerRight)
+            verify(uiModel.spectrumAnalyzerLeft.source !== null, "the analysers measure the channel")
+            inputs[0].multiDynamics.enabled = true
+            verify(Qt.colorEqual(spectrogram.lowColor, colors.multiband1))
+            verify(Qt.colorEqual(spectrogram.midColor, colors.multiband2))
+            verify(Qt.colorEqual(spectrogram.highColor, colors.multiband3))
+            inputs[0].multiDynamics.enabled = false
+        }
+
         function test_kneeButtonsWriteTheKnee() {
             inputs[0].multiDynamics.mode = MultiDynamics.SingleBandCompressor
             const band = inputs[0].multiDynamics.singleBandProcessor

@@ -102,6 +102,136 @@ Item {
             verify(findChild(frame.panel, "unitButton" + data.unit).checked)
         }
 
+        // Exactly the effect's unit is lit, after clicks on other buttons, on the lit one and after a
+        // recall writes the unit.
+        function test_unitButtonsShowTheUnit() {
+            const frame = openPanel(Effect.Delay_StudioDelay)
+            const units = [DelayFx.Unit_Ms, DelayFx.Unit_BPM, DelayFx.Unit_Samples, DelayFx.Unit_Metres,
+                           DelayFx.Unit_Feet]
+            const lit = function() {
+                return units.filter(function(unit) {
+                    return findChild(frame.panel, "unitButton" + unit).checked
+                })
+            }
+            compare(lit(), [slot.delay.unit])
+            for (const unit of [DelayFx.Unit_BPM, DelayFx.Unit_BPM, DelayFx.Unit_Feet, DelayFx.Unit_Ms,
+                                DelayFx.Unit_Metres, DelayFx.Unit_Metres, DelayFx.Unit_Samples]) {
+                mouseClick(findChild(frame.panel, "unitButton" + unit))
+                compare(slot.delay.unit, unit)
+                compare(lit(), [unit], "after a click on " + unit)
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            }
+            slot.delay.unit = DelayFx.Unit_BPM
+            compare(lit(), [DelayFx.Unit_BPM], "a recalled unit")
+            slot.delay.unit = DelayFx.Unit_Samples
+            compare(lit(), [DelayFx.Unit_Samples], "the clicked unit recalled again")
+        }
+
+        // The texts of the value labels under an item, as the user reads them.
+        function unitLabelTexts(item) {
+            let texts = []
+            if (item.valueText !== undefined && item.unitText !== undefined && item.visible)
+                texts.push(item.valueText + item.unitText)
+            for (let i = 0; i < item.children.length; ++i)
+                texts = texts.concat(unitLabelTexts(item.children[i]))
+            return texts
+        }
+
+        function dragSliderBy(frame, slider, distance) {
+            const handle = findChild(slider, "handle")
+            const start = handle.mapToItem(frame, handle.width / 2, handle.height / 2)
+            mousePress(frame, start.x, start.y)
+            for (let step = 1; step <= 5; ++step)
+                mouseMove(frame, start.x, start.y + distance * step / 5)
+            mouseRelease(frame, start.x, start.y + distance)
+        }
+
+        function test_slidersShowTheValueAsTheirRotary_data() {
+            return [
+                {tag: "reverb damping", type: Effect.Reverb_LargeHall, parameter: "damping", value: 12165,
+                    rotary: 3, text: "12.2kHz"},
+                {tag: "reverb mix", type: Effect.Reverb_LargeHall, parameter: "dryWetMix", value: 1, rotary: 4,
+                    text: "100%"},
+                {tag: "reverb pre-delay", type: Effect.Reverb_LargeHall, parameter: "preDelay", value: 0.25,
+                    rotary: 3},
+                {tag: "delay feedback", type: Effect.Delay_StudioDelay, parameter: "feedback", value: 0.3,
+                    rotary: 2, text: "30%"},
+                {tag: "chorus rate", type: Effect.Chorus_Vocal, parameter: "leftModulationRate", value: 2,
+                    rotary: 1},
+                {tag: "ten tap ramp", type: Effect.TenTapDelay, parameter: "ramp", value: -6, rotary: 3}
+            ]
+        }
+
+        // The handle reads the value as the rotary does, before and after a drag.
+        function test_slidersShowTheValueAsTheirRotary(data) {
+            const frame = openPanel(data.type)
+            slot.currentEffect[data.parameter] = data.value
+            const slider = findChild(frame.panel, data.parameter + "Slider")
+            const rotary = findChild(frame.panel, "indicatorLoader" + data.rotary).item
+            if (data.parameter === "damping")
+                mouseClick(rotary)
+            const shown = function() { return unitLabelTexts(findChild(slider, "handle")) }
+            if (data.text)
+                compare(shown(), [data.text])
+            verify(unitLabelTexts(rotary).indexOf(shown()[0]) >= 0,
+                   shown() + " on the slider, " + unitLabelTexts(rotary) + " on the rotary")
+            dragSliderBy(frame, slider, 15)
+            verify(slot.currentEffect[data.parameter] !== data.value, "the drag moved it")
+            verify(unitLabelTexts(rotary).indexOf(shown()[0]) >= 0,
+                   shown() + " on the slider, " + unitLabelTexts(rotary) + " on the rotary")
+        }
+
+        function within(item, area, what) {
+            const box = item.mapToItem(area, 0, 0)
+            const width = item.contentWidth !== undefined ? item.contentWidth : item.width
+            const left = box.x + (item.horizontalAlignment === Text.AlignHCenter ? (item.width - width) / 2 : 0)
+            verify(left >= -0.5 && left + width <= area.width + 0.5 && box.y >= -0.5
+                   && box.y + item.height <= area.height + 0.5,
+                   what + " whole inside its slider: " + left + "," + box.y + " " + width + "x" + item.height
+                   + " in " + area.width + "x" + area.height)
+        }
+
+        function apart(a, b, area, what) {
+            const p = a.mapToItem(area, 0, 0), q = b.mapToItem(area, 0, 0)
+            verify(p.x + a.width <= q.x || q.x + b.width <= p.x || p.y + a.height <= q.y || q.y + b.height <= p.y,
+                   what + ": " + p + " " + a.width + "x" + a.height + " against " + q + " " + b.width + "x" + b.height)
+        }
+
+        function test_sliderLabelsWholeAndClearOfTheHandle_data() {
+            return [
+                {tag: "reverb", type: Effect.Reverb_LargeHall,
+                    sliders: ["preDelaySlider", "dampingSlider", "dryWetMixSlider"]},
+                {tag: "delay", type: Effect.Delay_StudioDelay,
+                    sliders: ["feedbackSlider", "modulationRateSlider", "modulationDepthSlider", "dryWetMixSlider"]},
+                {tag: "chorus", type: Effect.Chorus_Vocal,
+                    sliders: ["leftModulationRateSlider", "leftModulationDepthSlider", "dryWetMixSlider"]}
+            ]
+        }
+
+        // Dragged to either end, the handle and its value leave the end labels and the title whole and
+        // uncovered.
+        function test_sliderLabelsWholeAndClearOfTheHandle(data) {
+            const frame = openPanel(data.type)
+            for (const name of data.sliders) {
+                const slider = findChild(frame.panel, name)
+                const handle = findChild(slider, "handle")
+                const value = findChild(handle, "valueLabel")
+                const labels = [findChild(slider, "minLabel"), findChild(slider, "maxLabel"),
+                                findChild(slider, "titleLabel")]
+                for (const distance of [-2 * slider.height, 2 * slider.height]) {
+                    dragSliderBy(frame, slider, distance)
+                    for (const label of labels) {
+                        if (label.text === "")
+                            continue
+                        within(label, slider, name + " " + label.text)
+                        apart(label, handle, slider, name + " " + label.text + " and the handle")
+                        apart(label, value, slider, name + " " + label.text + " and the value")
+                    }
+                    within(value, slider, name + " value")
+                }
+            }
+        }
+
         function test_delaySamplesFollowTheSampleRate() {
             const frame = openPanel(Effect.Delay_StudioDelay)
             slot.delay.delay = 0.1
@@ -206,6 +336,8 @@ Item {
             const spectrogram = findChild(pair, "spectrogram")
             compare(spectrogram.minEnabledFrequency, 100)
             compare(spectrogram.maxEnabledFrequency, 8000)
+            verify(Qt.colorEqual(spectrogram.midColor, pair.passBandColor) && spectrogram.midColor.a > 0,
+                   "the pass band's levels are drawn in its colour")
             const slider = findChild(pair, "frequencySlider")
             compare(slider.minimumValue, 20)
             compare(slider.maximumValue, 20000)

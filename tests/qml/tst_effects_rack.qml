@@ -26,6 +26,43 @@ Item {
         }
     }
 
+    // Reads back what the renderer drew for an item: grabbed, copied into an image, drawn on a canvas.
+    Canvas {
+        id: pixelReader
+
+        function pixels(item) {
+            let grabbed = false
+            item.grabToImage(function(result) {
+                grabImage.source = result.url
+                grabbed = true
+            })
+            rack.tryVerify(function() { return grabbed }, 2000, "the item is grabbed")
+            const context = getContext("2d")
+            context.clearRect(0, 0, width, height)
+            context.drawImage(grabImage, 0, 0)
+            const data = context.getImageData(0, 0, item.width, item.height).data
+            const w = Math.ceil(item.width)
+            return {
+                pixel: function(x, y) {
+                    const i = (Math.round(y) * w + Math.round(x)) * 4
+                    return Qt.rgba(data[i] / 255, data[i + 1] / 255, data[i + 2] / 255, data[i + 3] / 255)
+                }
+            }
+        }
+
+        width: root.width
+        height: root.height
+        visible: false
+        renderTarget: Canvas.Image
+
+        Image {
+            id: grabImage
+            asynchronous: false
+            cache: false
+            visible: false
+        }
+    }
+
     TestCase {
         id: rack
         name: "FXMenuView"
@@ -144,6 +181,38 @@ Item {
             compare(frame.effectObject, slots.itemAt(2))
             compare(frame.source, "FXEnhancerView.qml")
             compare(frame.title, slots.itemAt(2).name)
+        }
+
+        function same(a, b) {
+            return Math.abs(a.r - b.r) < 0.02 && Math.abs(a.g - b.g) < 0.02 && Math.abs(a.b - b.b) < 0.02
+        }
+
+        // The type picker is a panel of its own: the rack's tiles do not show through it, and a click on
+        // its empty part leaves it open.
+        function test_typePickerIsOpaque() {
+            slots.itemAt(4).type = Effect.Reverb_LargeHall
+            slots.itemAt(6).type = Effect.Enhancer
+            waitForRendering(view)
+            const before = pixelReader.pixels(root)
+            clickCell(5)
+            const picker = waitForTop("FXTypePicker")
+            const panel = picker.contentItem
+            const groups = findChild(picker, "groupGrid")
+            // The second row of choices holds one, so its right part is empty panel.
+            const spots = [groups.mapToItem(root, groups.cellWidth * 4.5, groups.cellHeight * 1.5),
+                           groups.mapToItem(root, groups.cellWidth * 5.5, groups.cellHeight * 1.2),
+                           panel.mapToItem(root, panel.width - 4, panel.height - 4)]
+            const after = pixelReader.pixels(root)
+            let coveredSomething = false
+            for (const spot of spots) {
+                verify(same(after.pixel(spot.x, spot.y), colors.background),
+                       "the panel at " + spot + " is " + after.pixel(spot.x, spot.y))
+                coveredSomething = coveredSomething || !same(before.pixel(spot.x, spot.y), colors.background)
+            }
+            verify(coveredSomething, "the rack drew something at these spots")
+            mouseClick(panel, panel.width - 10, panel.height - 10)
+            wait(200)
+            compare(topName(), "FXTypePicker", "a click on the panel keeps the picker")
         }
 
         function test_pickingNoneOpensNoEffect() {

@@ -86,6 +86,61 @@ Item {
             return null
         }
 
+        // The first visible item under parent with the object name whose text is the given one.
+        function itemWithText(parent, name, text) {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (child.objectName === name && child.text === text && child.visible)
+                    return child
+                const inner = itemWithText(child, name, text)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        function test_eqActionOpensItsSubActions_data() {
+            return [
+                {tag: "Flatten", sub: "Flatten", view: ""},
+                {tag: "Copy", sub: "Copy", view: "Channel Picker"},
+                {tag: "Presets", sub: "Presets", view: "Presets"}
+            ]
+        }
+
+        // The top bar's "Eq..." button unfolds Copy, Presets and Flatten; each folds the menu again.
+        function test_eqActionOpensItsSubActions(data) {
+            // An earlier case's notification would lie over the menu.
+            NotificationCenter.notifications.acknowledgeAllNotifications()
+            const view = openOn(input)
+            const stack = findChild(win, "viewStack")
+            input.eq.bands.at(1).gain = 6
+            const button = itemWithText(win, "actionItem", "Eq...")
+            verify(button, "the top bar shows Eq...")
+            // The top bar lays its buttons out once the view's actions are in.
+            tryVerify(function() { return button.x > 0 }, 2000)
+            waitForRendering(win)
+            compare(itemWithText(win, "subActionItem", data.sub), null, "folded at first")
+            mouseClick(button)
+            let sub = null
+            tryVerify(function() {
+                sub = itemWithText(win, "subActionItem", data.sub)
+                return sub !== null && sub.height === button.height
+            }, 2000, "the sub-actions unfold")
+            for (const other of ["Copy", "Presets", "Flatten"])
+                verify(itemWithText(win, "subActionItem", other), other + " is offered")
+            // A second click, not the second half of a double click.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(sub)
+            if (data.view === "") {
+                compare(input.eq.bands.at(1).gain, 0, "Flatten flattens")
+                compare(stack.topView(), view)
+            } else {
+                tryVerify(function() { return stack.topViewName() === data.view }, 2000, "opens " + data.view)
+            }
+            tryVerify(function() { return itemWithText(win, "subActionItem", data.sub) === null }, 2000,
+                      "the menu folds")
+        }
+
         function test_openersChooseTheMode_data() {
             return [
                 {tag: "bands", opener: "openEqView", passband: false},

@@ -224,6 +224,7 @@ Item {
             const expectedLeft = data.type === Orvenna.StripTypeInput ? channel.inputSockets.leftSocket.senderSocket
                                                                       : channel.preInsert.sendSource.leftSocket
             compare(uiModel.spectrumAnalyzerLeft.source, expectedLeft)
+            verify(findChild(view, "spectrogram").midColor.a > 0, "the levels are drawn in a visible colour")
             findChild(win, "viewStack").pop()
             tryCompare(uiModel.spectrumAnalyzerLeft, "source", null)
             compare(uiModel.spectrumAnalyzerRight.source, null)

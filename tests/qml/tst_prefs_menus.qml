@@ -219,6 +219,31 @@ Item {
         function test_tilesOpenTheirViews(data) {
             root.openSubMenu(preferencesMenu, data.item, data.view)
         }
+
+        // The meter preferences show the spectrum of the selected channel from the two analysers they
+        // point at it, in a colour that can be seen.
+        function test_meterPreferencesShowTheSelectedChannelsSpectrum_data() {
+            return [
+                {tag: "mono input", channel: function() { return uiModel.session.channels.firstInputChannel() }},
+                {tag: "stereo master", channel: function() { return uiModel.session.channels.masterChannel() }}
+            ]
+        }
+
+        function test_meterPreferencesShowTheSelectedChannelsSpectrum(data) {
+            const channel = data.channel()
+            uiModel.selectChannel(channel)
+            const view = root.openSubMenu(preferencesMenu, "meterPreferencesItem", "Meter Preferences")
+            const spectrogram = root.item(preferencesMenu, view, "spectrogram")
+            verify(spectrogram.visible)
+            verify(spectrogram.width > 0 && spectrogram.height > 0)
+            compare(spectrogram.leftSpectrogram, uiModel.spectrumAnalyzerLeft)
+            compare(spectrogram.rightSpectrogram, uiModel.spectrumAnalyzerRight)
+            const source = channel.preInsert.sendSource
+            compare(spectrogram.leftSpectrogram.source, source.leftSocket)
+            compare(spectrogram.rightSpectrogram.source, channel.isStereo ? source.rightSocket : source.leftSocket)
+            verify(spectrogram.midColor.a > 0, "levels drawn in a visible colour")
+            uiModel.selectChannel(null)
+        }
     }
 
     TestCase {
