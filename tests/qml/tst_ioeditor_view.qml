@@ -223,6 +223,47 @@ Item {
             compare(view.rackOrientation, Qt.Vertical)
         }
 
+        // Opens a combo box with a click and clicks the entry of that name in its list.
+        function pick(view, boxName, name) {
+            const box = item(view, boxName)
+            const index = box.find(name)
+            verify(index >= 0, "no entry " + name)
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            let entry = null
+            tryVerify(function() { entry = list.itemAtIndex(index); return entry !== null }, 1000)
+            mouseClick(entry)
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentText, name)
+        }
+
+        function shown(view) {
+            return [item(view, "cardBox").currentText, item(view, "rackBox").currentText]
+        }
+
+        // Each slot button brings back that slot's own card and rack choice, and the rack it stands for.
+        function test_eachSlotShowsItsOwnChoice() {
+            const view = open()
+            mouseClick(item(view, "slotButton0"))
+            pick(view, "cardBox", "Madi")
+            pick(view, "rackBox", "LumbraRack")
+            compare(wrexaController.rackType, DeviceType.LumbraRack)
+            mouseClick(item(view, "slotButton1"))
+            compare(shown(view), ["Empty", "Empty"], "slot 2 shows its own empty slot")
+            verify(!item(view, "rackBox").enabled)
+            pick(view, "cardBox", "MadiCat5")
+            pick(view, "rackBox", "HosvarRack")
+            mouseClick(item(view, "slotButton0"))
+            compare(shown(view), ["Madi", "LumbraRack"])
+            compare(wrexaController.rackType, DeviceType.LumbraRack)
+            compare(view.rackOrientation, Qt.Horizontal)
+            mouseClick(item(view, "slotButton1"))
+            compare(shown(view), ["MadiCat5", "HosvarRack"])
+            compare(wrexaController.rackType, DeviceType.HosvarRack)
+            compare(view.rackOrientation, Qt.Vertical)
+        }
+
         function test_rackEntries_data() {
             return [
                 {tag: "horizontal", rack: "LumbraRack", numberRotation: 0},
@@ -384,6 +425,30 @@ Item {
             cardOptions: [
                 ListElement { name: "Empty" }
             ]
+        }
+    }
+
+    // Runs after the others: the card it connects stays in its slot.
+    TestCase {
+        id: heldCards
+        name: "IOEditorViewHeldCard"
+        when: editor.completed && klangPorts.completed
+
+        function cleanup() { editor.cleanup() }
+
+        // A slot not yet chosen in the view shows the card it holds.
+        function test_aSlotShowsTheCardItHolds() {
+            editor.init()
+            let view = editor.open()
+            mouseClick(editor.item(view, "slotButton1"))
+            editor.pick(view, "cardBox", "Aes")
+            mouseClick(editor.item(view, "updateButton"))
+            const card = wrexaController.wrexaCardFor(root.portOfSlot(1))
+            tryCompare(card, "wrexaCardType", WrexaCard.Aes, 10000)
+            editor.cleanup()
+            view = editor.open()
+            mouseClick(editor.item(view, "slotButton1"))
+            compare(editor.shown(view)[0], "Aes", "slot 2 holds the Aes card")
         }
     }
 }

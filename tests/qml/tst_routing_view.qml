@@ -537,4 +537,66 @@ Item {
             compare(view.channelSockets[0], input.matrixInputSocket)
         }
     }
+
+    // Runs last: it starts a new session through the session menu.
+    TestCase {
+        id: sessionLoad
+        name: "RoutingViewSessionLoad"
+        when: routing.completed
+
+        function cleanupTestCase() { wait(500) }
+
+        // The first item under parent, depth first, for which test holds.
+        function itemWhere(parent, test) {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (test(child))
+                    return child
+                const found = itemWhere(child, test)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // A sub-action's button is clicked once it has grown to the height of the bar's buttons.
+        function clickTopBarItem(win, objectName, text, fullHeight) {
+            let item = null
+            tryVerify(function() {
+                item = itemWhere(win, function(candidate) {
+                    return candidate.objectName === objectName && candidate.text === text && candidate.visible
+                           && candidate.opacity === 1 && (fullHeight === undefined || candidate.height === fullHeight)
+                })
+                return item !== null
+            }, 2000, "the top bar shows " + text)
+            // The bar lays its buttons out on the next frame.
+            waitForRendering(item)
+            mouseClick(item)
+            return item
+        }
+
+        function test_aSessionLoadTurnsSendAndReturnOn() {
+            uiModel.selectChannel(firstInput())
+            const host = createTemporaryObject(windowLoader, root)
+            const win = host.item
+            const view = win.openIORoutingView("Insert Send", {routeSelectionType: RouteSelectionType.PreInsertSendRoute,
+                                                               autoRouteEnabled: false})
+            tryCompare(view, "viewStatus", 2)
+            compare(view.autoRouteEnabled, false)
+            let seen = []
+            view.autoRouteEnabledChanged.connect(function() { seen.push(view.autoRouteEnabled) })
+            verify(win.openSessionMenu() !== null, "the session menu opens")
+            const file = clickTopBarItem(win, "actionItem", "File...")
+            clickTopBarItem(win, "subActionItem", "New", file.height)
+            const stack = findChild(win, "viewStack")
+            tryVerify(function() { return stack.topViewName() === "Confirm New Session" }, 2000)
+            const dialog = stack.topView()
+            tryCompare(dialog, "visible", true)
+            mouseClick(findChild(dialog, "doneButton"))
+            tryVerify(function() { return uiModel.session.sessionLoading || seen.length > 0 }, 5000, "the load starts")
+            compare(seen, [true], "the load turns send and return routing on")
+            tryCompare(uiModel.session, "sessionLoading", false, 20000)
+            uiModel.selectChannel(null)
+        }
+    }
 }
