@@ -385,6 +385,55 @@ Item {
             compare(findChild(dialog, "receivePortField").selectedText, "5005")
         }
 
+        // The bounds of every visible part of item (the item and what it draws), in frame's coordinates.
+        function drawnParts(item, frame) {
+            const parts = []
+            const visit = function(part) {
+                if (!part.visible || part.opacity === 0)
+                    return
+                if (part.width > 0 && part.height > 0) {
+                    const r = part.mapToItem(frame, 0, 0, part.width, part.height)
+                    parts.push({item: part, x: r.x, y: r.y, width: r.width, height: r.height})
+                }
+                for (let i = 0; i < part.children.length; ++i)
+                    visit(part.children[i])
+            }
+            visit(item)
+            return parts
+        }
+
+        function overlaps(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
+        // Both buttons, their icons and captions lie inside the frame and clear of the two port boxes.
+        function test_buttonsStayInsideTheFrameClearOfTheFields() {
+            const dialog = open()
+            const frame = findChild(dialog, "portFrame")
+            const boxes = ["sendPortField", "receivePortField"].map(function(name) {
+                const box = findChild(dialog, name).parent
+                const r = box.mapToItem(frame, 0, 0, box.width, box.height)
+                return {x: r.x, y: r.y, width: r.width, height: r.height}
+            })
+            for (const name of ["updateButton", "cancelButton"]) {
+                const button = findChild(dialog, name)
+                const parts = drawnParts(button, frame)
+                verify(parts.length > 1, name + " draws something")
+                for (const part of parts) {
+                    const what = name + " part " + part.item + " at " + [part.x, part.y, part.width, part.height]
+                    verify(part.x >= 0 && part.y >= 0 && part.x + part.width <= frame.width
+                           && part.y + part.height <= frame.height, what + " inside the frame")
+                    for (const box of boxes)
+                        verify(!overlaps(part, box), what + " clear of a port box")
+                }
+            }
+            const update = findChild(dialog, "updateButton")
+            const cancel = findChild(dialog, "cancelButton")
+            const u = update.mapToItem(frame, 0, 0, update.width, update.height)
+            const c = cancel.mapToItem(frame, 0, 0, cancel.width, cancel.height)
+            verify(!overlaps(u, c), "the buttons stand apart")
+        }
+
         function test_cancelClosesWithoutPorts() {
             const dialog = open()
             dialog.sendPort = "5004"
