@@ -522,6 +522,42 @@ Item {
             wrexaController.disconnectWrexaCard(0)
         }
 
+        // A device chosen on a port with several devices loses its arrow when another port is chosen.
+        function test_anotherPortTakesTheChosenArrow() {
+            uiModel.selectChannel(firstInput())
+            const view = openRouting("Insert Send", {routeSelectionType: RouteSelectionType.PreInsertSendRoute})
+            const ports = ioModel.ports
+            let several = null
+            let other = null
+            for (let p = 0; p < ports.count; ++p) {
+                const port = ports.portAt(p)
+                if (!several && port.devices.count > 1)
+                    several = port
+                else if (!other && port.devices.count > 0 && port.devices.haveOutputs)
+                    other = port
+            }
+            verify(several !== null && other !== null, "a port with several devices and another port")
+            const severalDelegate = findChild(view, "port_" + several.name)
+            let row = null
+            for (let i = 0; i < several.devices.count && !row; ++i) {
+                const candidate = findChild(severalDelegate, "deviceRow" + i)
+                if (candidate && candidate.visible)
+                    row = candidate
+            }
+            verify(row !== null, "a device row is shown")
+            // The port list lays its rows out on the next frame.
+            waitForRendering(row)
+            mouseClick(row)
+            compare(view.selectedPort, several)
+            verify(findChild(row, "chosenArrow").visible, "the chosen device shows the arrow")
+            mouseClick(findChild(findChild(view, "port_" + other.name), "portTitle"))
+            compare(view.selectedPort, other)
+            verify(!findChild(row, "chosenArrow").visible, "the other port's choice leaves no arrow behind")
+            mouseClick(findChild(severalDelegate, "portTitle"))
+            compare(view.selectedPort, several)
+            verify(findChild(row, "chosenArrow").visible, "back on the port, its device is chosen again")
+        }
+
         function test_matrixInputTakesItsSocketWithoutAChannel() {
             uiModel.selectChannel(firstInput())
             const input = uiModel.session.matrixInputs.itemAt(0)
