@@ -8,6 +8,9 @@ View {
 
     readonly property var preferences: uiModel.session.preferences
     property int _chosenSampleRate: Preferences.SampleRate48kHz
+    // The rate the engine measures; without an engine report, the rate the session runs at.
+    readonly property int currentSampleRate: engineStatus.masterSampleRate > 0 ? Math.round(engineStatus.masterSampleRate)
+                                                                                : preferences.sampleRate
 
     function syncSourceName(source) {
         switch (source) {
@@ -89,7 +92,7 @@ View {
             width: 400
             text: qsTr("Audio Clock Source") + phrase.isTranslatable
             subText: qsTr("Using %1\nCurrent sample rate: %2Hz").arg(root.syncSourceName(engineStatus.currentSyncSource))
-                     .arg(engineStatus.masterSampleRate) + phrase.isTranslatable
+                     .arg(root.currentSampleRate) + phrase.isTranslatable
             subTextColor: colors.darkGreen
             iconSource: "img/common/clock"
         }

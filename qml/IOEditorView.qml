@@ -15,23 +15,23 @@ View {
 
     // Card names are product names and stay untranslated.
     readonly property var cardList: [
-        {name: "Empty", value: Port.Empty, rack: false},
-        {name: "AMM", value: Port.Automixer, rack: false},
-        {name: "Madi", value: Port.Madi, rack: true},
-        {name: "MadiCat5", value: Port.MadiCat5, rack: true},
-        {name: "LineIn", value: Port.LineIn, rack: false},
-        {name: "LineOut", value: Port.LineOut, rack: false},
-        {name: "Aes", value: Port.Aes, rack: false},
-        {name: "Pellion", value: Port.Pellion, rack: false},
-        {name: "Aviom", value: Port.Aviom, rack: false},
-        {name: "Dante", value: Port.Dante, rack: false},
-        {name: "Dante 6496", value: Port.Dante6496, rack: false},
-        {name: "SoundGrid", value: Port.SoundGrid, rack: false},
-        {name: "MicIn", value: Port.MicIn, rack: false},
-        {name: "Wrexa ME", value: Port.DudidIzeroMe, rack: false},
-        {name: "Wrexa Tarnak", value: Port.Tarnak, rack: false},
-        {name: "Wrexa KLANG", value: Port.Klang, rack: false},
-        {name: "AVB", value: Port.Avb, rack: false}
+        {name: "Empty", value: Port.Empty, rack: false, card: WrexaCard.None},
+        {name: "AMM", value: Port.Automixer, rack: false, card: WrexaCard.Amm},
+        {name: "Madi", value: Port.Madi, rack: true, card: WrexaCard.Madi},
+        {name: "MadiCat5", value: Port.MadiCat5, rack: true, card: WrexaCard.MadiCat5},
+        {name: "LineIn", value: Port.LineIn, rack: false, card: WrexaCard.LineIn},
+        {name: "LineOut", value: Port.LineOut, rack: false, card: WrexaCard.LineOut},
+        {name: "Aes", value: Port.Aes, rack: false, card: WrexaCard.Aes},
+        {name: "Pellion", value: Port.Pellion, rack: false, card: WrexaCard.Pellion},
+        {name: "Aviom", value: Port.Aviom, rack: false, card: WrexaCard.Aviom},
+        {name: "Dante", value: Port.Dante, rack: false, card: WrexaCard.Dante},
+        {name: "Dante 6496", value: Port.Dante6496, rack: false, card: WrexaCard.Dante6496},
+        {name: "SoundGrid", value: Port.SoundGrid, rack: false, card: WrexaCard.SoundGrid},
+        {name: "MicIn", value: Port.MicIn, rack: false, card: WrexaCard.MicIn},
+        {name: "Wrexa ME", value: Port.DudidIzeroMe, rack: false, card: WrexaCard.DudidIzeroMe},
+        {name: "Wrexa Tarnak", value: Port.Tarnak, rack: false, card: WrexaCard.Tarnak},
+        {name: "Wrexa KLANG", value: Port.Klang, rack: false, card: WrexaCard.Klang},
+        {name: "AVB", value: Port.Avb, rack: false, card: -1}
     ]
     readonly property var rackList: [
         {name: "Empty", type: DeviceType.None, orientation: Qt.Vertical},
@@ -55,11 +55,52 @@ View {
         _emulating = wrexaController.emulationEnabled(selectedWrexaSlot)
     }
 
+    // The card and rack entries each slot shows; a slot not yet chosen here shows the card it holds.
+    property var _slotChoices: [null, null]
+
+    function _heldCardIndex(slot) {
+        const holder = slotPorts.objectAt(slot)
+        const card = holder ? wrexaController.wrexaCardFor(holder.port) : null
+        if (!card || !card.connected)
+            return 0
+        for (let i = 0; i < cardList.length; ++i) {
+            if (cardList[i].card === card.wrexaCardType)
+                return i
+        }
+        return 0
+    }
+
+    function _rememberChoice() {
+        const choices = _slotChoices.slice()
+        choices[selectedWrexaSlot] = {card: cardBox.currentIndex, rack: rackBox.currentIndex}
+        _slotChoices = choices
+    }
+
+    function _showSlotChoice() {
+        const choice = _slotChoices[selectedWrexaSlot]
+        cardBox.currentIndex = choice ? choice.card : _heldCardIndex(selectedWrexaSlot)
+        rackBox.currentIndex = choice ? choice.rack : 0
+        if (chosenCard && chosenCard.rack)
+            chooseRack(rackBox.currentIndex)
+    }
+
     viewMode: ViewMode.FullScreen
     title: qsTr("Wrexa Setup") + phrase.isTranslatable
     titleColor: colors.automixMenu
 
-    onSelectedWrexaSlotChanged: _readEmulation()
+    onSelectedWrexaSlotChanged: {
+        _readEmulation()
+        _showSlotChoice()
+    }
+    Component.onCompleted: _showSlotChoice()
+
+    Instantiator {
+        id: slotPorts
+        model: wrexaController
+        QtObject {
+            readonly property var port: modelData
+        }
+    }
 
     Connections {
         target: wrexaController
@@ -102,6 +143,7 @@ View {
             height: metrics.controlSizeMedium
             model: root.cardList
             textRole: "name"
+            onActivated: root._rememberChoice()
         }
 
         CommonText {
@@ -118,7 +160,10 @@ View {
             opacity: enabled ? 1 : 0.5
             model: root.rackList
             textRole: "name"
-            onActivated: root.chooseRack(index)
+            onActivated: {
+                root.chooseRack(index)
+                root._rememberChoice()
+            }
         }
 
         Row {

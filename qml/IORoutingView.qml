@@ -65,8 +65,33 @@ ChannelSubView {
         return null
     }
 
+    // The row of the session's matrix input fed through the given socket; -1 when none is.
+    function _matrixInputRow(socket) {
+        const inputs = uiModel.session.matrixInputs
+        for (let row = 0; socket && inputs && row < inputs.rowCount(); ++row) {
+            const input = inputs.itemAt(row)
+            if (input && input.matrixInputSocket === socket)
+                return row
+        }
+        return -1
+    }
+    readonly property var _matrixInput: {
+        const row = _matrixRoute ? _matrixInputRow(matrixSocket) : -1
+        return row >= 0 ? uiModel.session.matrixInputs.itemAt(row) : null
+    }
+
+    // An unnamed matrix input goes by its socket's name.
+    readonly property string _matrixInputName: {
+        if (_matrixInput && _matrixInput.name !== "")
+            return _matrixInput.name
+        return matrixSocket ? matrixSocket.name : ""
+    }
+
     function setRoutingProperties() {
         if (_matrixRoute) {
+            const row = _matrixInputRow(matrixSocket)
+            if (row >= 0)
+                title = qsTr("Matrix Input") + " " + (row + 1) + phrase.isTranslatable
             channelSockets = matrixSocket ? [matrixSocket] : []
             routeSelectionMode = RouteSelection.SelectSender
             excludedChannelTypes = []
@@ -219,7 +244,7 @@ ChannelSubView {
 
     Connections {
         target: uiModel.session
-        function onSessionLoadingChanged() {
+        function onSessionLoadingStateChanged() {
             if (uiModel.session.sessionLoading)
                 view.autoRouteEnabled = true
         }
@@ -542,7 +567,7 @@ ChannelSubView {
                             leftModel: leftRoutes
                             rightModel: rightRoutes
                             centreModel: centreRoutes
-                            channelName: view._matrixRoute ? "" : view.channel ? view.channel.name : ""
+                            channelName: view._matrixRoute ? view._matrixInputName : view.channel ? view.channel.name : ""
                             stereoMode: view._stereoMode
                             routeSelectionMode: view.routeSelectionMode
                         }

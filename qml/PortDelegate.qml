@@ -150,7 +150,8 @@ Column {
 
         MouseArea {
             readonly property var device: (delegate._devicesRevision, delegate._devices.deviceAt(index))
-            readonly property bool chosen: delegate.selectedDevice === device
+            // Only the selected port shows its choice.
+            readonly property bool chosen: delegate.selected && delegate.selectedDevice === device
 
             objectName: "deviceRow" + index
             width: delegate.width

@@ -23,9 +23,10 @@ Dialog {
     Rectangle {
         id: frame
 
+        objectName: "portFrame"
         anchors.centerIn: parent
         width: metrics.stripWidth * 5
-        height: content.height + metrics.marginLarge * 2
+        height: content.y + content.height + metrics.marginLarge + metrics.stripWidth + metrics.stripMargin * 2
         radius: metrics.stripMargin
         color: colors.menuBg
 
@@ -123,35 +124,37 @@ Dialog {
                     }
                 }
             }
+        }
 
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: metrics.marginMedium
+        // Square buttons under the fields, inside the frame: Cancel at the left, Update at the right.
+        ColorButton {
+            objectName: "cancelButton"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: metrics.stripMargin
+            width: metrics.stripWidth
+            height: width
+            text: qsTr("Cancel") + phrase.isTranslatable
+            iconSource: "qrc:///Tervane/components/img/cross"
+            color: colors.darkRed
+            onClicked: viewStack.closeView(dialog)
+        }
 
-                ColorButton {
-                    objectName: "updateButton"
-                    width: metrics.stripWidth * 2
-                    height: metrics.controlSizeMedium
-                    text: qsTr("Update") + phrase.isTranslatable
-                    iconSource: "qrc:///Tervane/components/img/checkmark"
-                    color: colors.darkGreen
-                    enabled: dialog.sendPortValid && dialog.receivePortValid
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: {
-                        dialog.okClicked(dialog.sendPort, dialog.receivePort)
-                        viewStack.closeView(dialog)
-                    }
-                }
-
-                ColorButton {
-                    objectName: "cancelButton"
-                    width: metrics.stripWidth * 2
-                    height: metrics.controlSizeMedium
-                    text: qsTr("Cancel") + phrase.isTranslatable
-                    iconSource: "qrc:///Tervane/components/img/cross"
-                    color: colors.darkRed
-                    onClicked: viewStack.closeView(dialog)
-                }
+        ColorButton {
+            objectName: "updateButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: metrics.stripMargin
+            width: metrics.stripWidth
+            height: width
+            text: qsTr("Update") + phrase.isTranslatable
+            iconSource: "qrc:///Tervane/components/img/checkmark"
+            color: colors.darkGreen
+            enabled: dialog.sendPortValid && dialog.receivePortValid
+            opacity: enabled ? 1 : 0.5
+            onClicked: {
+                dialog.okClicked(dialog.sendPort, dialog.receivePort)
+                viewStack.closeView(dialog)
             }
         }
     }

@@ -214,7 +214,9 @@ Column {
                     objectName: "requestStatusButton"
                     width: 50
                     height: 50
-                    color: colors.lightText
+                    // A light ring around the light icon, on the card's own colour.
+                    color: "transparent"
+                    border.color: colors.lightText
                     iconSource: "img/inputblock/gaintracking"
                     onClicked: wrexaController.requestCardStatus(slot.wrexaPort)
                 }

@@ -208,6 +208,32 @@ Item {
             compare(findChild(column, "sourceBar").color, Qt.rgba(0, 0, 0, 0))
         }
 
+        // A click on an unrouted input's "No Input" opens its routing, named and titled after the input.
+        function test_noInputOpensTheInputsRouting_data() {
+            return [{tag: "input 1", row: 0}, {tag: "input 3", row: 2}]
+        }
+
+        function test_noInputOpensTheInputsRouting(data) {
+            const input = inputs.itemAt(data.row)
+            const socket = input.matrixInputSocket
+            socket.setAudioSource(null)
+            const column = columnAt(data.row)
+            compare(findChild(column, "sourceName").text, "No Input")
+            mouseClick(findChild(column, "sourceBlock"))
+            const stack = findChild(win, "viewStack")
+            tryVerify(function() { return stack.topViewName() === "Matrix Input " + (data.row + 1) }, 5000)
+            const routing = stack.topView()
+            tryCompare(routing, "viewStatus", ViewStatus.Active)
+            compare(findChild(win, "titleText").text, "Matrix Input " + (data.row + 1))
+            const loader = findChild(routing, "routeListingLoader")
+            tryCompare(loader, "status", Loader.Ready)
+            const summary = findChild(loader.item, "summary")
+            compare(summary.text, "Matrix " + (data.row + 1) + " has no input route selected", "an unnamed input")
+            input.name = "Stage Mix"
+            compare(summary.text, "Stage Mix has no input route selected")
+            input.name = ""
+        }
+
         function test_safeTogglingMarksInputs() {
             view.topBarActions[2].trigger()
             verify(view.safeToggling)

@@ -13,6 +13,42 @@ CardSlotScene {
         signalName: "updateClicked"
     }
 
+    // Reads back what the renderer drew for an item: grabbed, copied into an image, drawn on a canvas.
+    Canvas {
+        id: pixelReader
+
+        function pixels(item) {
+            let grabbed = false
+            item.grabToImage(function(result) {
+                grabbedImage.source = result.url
+                grabbed = true
+            })
+            slots.tryVerify(function() { return grabbed }, 2000, "the item is grabbed")
+            const context = getContext("2d")
+            context.clearRect(0, 0, width, height)
+            context.drawImage(grabbedImage, 0, 0)
+            const data = context.getImageData(0, 0, item.width, item.height).data
+            return {
+                brightness: function(x, y) {
+                    const i = (Math.round(y) * item.width + Math.round(x)) * 4
+                    return data[i] + data[i + 1] + data[i + 2]
+                }
+            }
+        }
+
+        width: 800
+        height: 400
+        visible: false
+        renderTarget: Canvas.Image
+
+        Image {
+            id: grabbedImage
+            asynchronous: false
+            cache: false
+            visible: false
+        }
+    }
+
     TestCase {
         id: slots
 
@@ -109,6 +145,28 @@ CardSlotScene {
             verify(!item(delegate, "temperatureText").visible)
             verify(!item(delegate, "developerButtons").visible)
             verify(!item(delegate, "developerDetails").visible)
+        }
+
+        // The request-status icon stands out from its circle: the circle's inside holds light and dark.
+        function test_requestStatusIconCanBeSeen() {
+            const delegate = madiSlot()
+            const button = item(delegate, "requestStatusButton")
+            tryVerify(function() { return button.visible })
+            waitForRendering(button)
+            const drawnCard = item(delegate, "drawnCard")
+            const picture = pixelReader.pixels(drawnCard)
+            const corner = button.mapToItem(drawnCard, 0, 0)
+            let lightest = 0
+            let darkest = 255 * 3
+            // The square inside the circle, where the icon is drawn.
+            for (let y = button.height * 0.3; y < button.height * 0.7; ++y) {
+                for (let x = button.width * 0.3; x < button.width * 0.7; ++x) {
+                    const sum = picture.brightness(corner.x + x, corner.y + y)
+                    lightest = Math.max(lightest, sum)
+                    darkest = Math.min(darkest, sum)
+                }
+            }
+            verify(lightest - darkest > 200, "icon and circle differ: " + lightest + " vs " + darkest)
         }
 
         function test_madiDetailsFollowTheChosenPort() {

@@ -13,6 +13,42 @@ Item {
     width: settings.screenWidth * settings.numberOfScreens
     height: settings.screenHeight
 
+    // Reads back what the renderer drew for an item: grabbed, copied into an image, drawn on a canvas.
+    Canvas {
+        id: pixelReader
+
+        function pixels(item) {
+            let grabbed = false
+            item.grabToImage(function(result) {
+                grabbedImage.source = result.url
+                grabbed = true
+            })
+            testCase.tryVerify(function() { return grabbed }, 2000, "the item is grabbed")
+            const context = getContext("2d")
+            context.clearRect(0, 0, width, height)
+            context.drawImage(grabbedImage, 0, 0)
+            const data = context.getImageData(0, 0, item.width, item.height).data
+            return {
+                colour: function(x, y) {
+                    const i = (Math.round(y) * item.width + Math.round(x)) * 4
+                    return [data[i], data[i + 1], data[i + 2]].join(",")
+                }
+            }
+        }
+
+        width: 1600
+        height: 800
+        visible: false
+        renderTarget: Canvas.Image
+
+        Image {
+            id: grabbedImage
+            asynchronous: false
+            cache: false
+            visible: false
+        }
+    }
+
     TestCase {
         id: testCase
 
@@ -69,6 +105,42 @@ Item {
             compare(loadSession.children[1].text, "Load Session")
             compare(loadSession.children[1].y, 15)
             verify(loadSession.children[1].font.bold)
+        }
+
+        // Every label lies on the keyboard's panel, clear of the drawn keys and of every other label.
+        function test_keyboardLabelsStandClearOnThePanel() {
+            const view = openView("KeyboardShortcutHelpView.qml", "Keyboard Shortcuts")
+            const picture = findChild(view, "keyboardLayout")
+            tryCompare(picture, "status", Image.Ready)
+            waitForRendering(view)
+            const drawn = pixelReader.pixels(picture)
+            // The panel's own colour, away from its rounded corners.
+            const panel = drawn.colour(picture.width / 2, 12)
+            const boxes = []
+            for (let i = 0; i < view.shortcuts.length; ++i) {
+                const shortcut = findChild(view, "shortcut " + i)
+                const keys = shortcut.children[0]
+                const action = shortcut.children[1]
+                const width = Math.max(keys.contentWidth, action.contentWidth)
+                const height = action.y + action.contentHeight
+                const onPicture = shortcut.mapToItem(picture, 0, 0, width, height)
+                const name = action.text
+                verify(onPicture.x >= 0 && onPicture.y >= 0 && onPicture.x + onPicture.width <= picture.width
+                       && onPicture.y + onPicture.height <= picture.height, name + " lies on the panel")
+                for (let y = onPicture.y; y < onPicture.y + onPicture.height; y += 2) {
+                    for (let x = onPicture.x; x < onPicture.x + onPicture.width; x += 2) {
+                        if (drawn.colour(x, y) !== panel)
+                            fail(name + " stands over a drawn key at " + Math.round(x) + "," + Math.round(y))
+                    }
+                }
+                const box = shortcut.mapToItem(view, 0, 0, width, height)
+                for (const other of boxes) {
+                    verify(!(box.x < other.box.x + other.box.width && other.box.x < box.x + box.width
+                             && box.y < other.box.y + other.box.height && other.box.y < box.y + box.height),
+                           name + " clear of " + other.name)
+                }
+                boxes.push({name: name, box: box})
+            }
         }
 
         function test_mouseControls() {

@@ -223,6 +223,47 @@ Item {
             compare(view.rackOrientation, Qt.Vertical)
         }
 
+        // Opens a combo box with a click and clicks the entry of that name in its list.
+        function pick(view, boxName, name) {
+            const box = item(view, boxName)
+            const index = box.find(name)
+            verify(index >= 0, "no entry " + name)
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            let entry = null
+            tryVerify(function() { entry = list.itemAtIndex(index); return entry !== null }, 1000)
+            mouseClick(entry)
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentText, name)
+        }
+
+        function shown(view) {
+            return [item(view, "cardBox").currentText, item(view, "rackBox").currentText]
+        }
+
+        // Each slot button brings back that slot's own card and rack choice, and the rack it stands for.
+        function test_eachSlotShowsItsOwnChoice() {
+            const view = open()
+            mouseClick(item(view, "slotButton0"))
+            pick(view, "cardBox", "Madi")
+            pick(view, "rackBox", "LumbraRack")
+            compare(wrexaController.rackType, DeviceType.LumbraRack)
+            mouseClick(item(view, "slotButton1"))
+            compare(shown(view), ["Empty", "Empty"], "slot 2 shows its own empty slot")
+            verify(!item(view, "rackBox").enabled)
+            pick(view, "cardBox", "MadiCat5")
+            pick(view, "rackBox", "HosvarRack")
+            mouseClick(item(view, "slotButton0"))
+            compare(shown(view), ["Madi", "LumbraRack"])
+            compare(wrexaController.rackType, DeviceType.LumbraRack)
+            compare(view.rackOrientation, Qt.Horizontal)
+            mouseClick(item(view, "slotButton1"))
+            compare(shown(view), ["MadiCat5", "HosvarRack"])
+            compare(wrexaController.rackType, DeviceType.HosvarRack)
+            compare(view.rackOrientation, Qt.Vertical)
+        }
+
         function test_rackEntries_data() {
             return [
                 {tag: "horizontal", rack: "LumbraRack", numberRotation: 0},
@@ -344,6 +385,55 @@ Item {
             compare(findChild(dialog, "receivePortField").selectedText, "5005")
         }
 
+        // The bounds of every visible part of item (the item and what it draws), in frame's coordinates.
+        function drawnParts(item, frame) {
+            const parts = []
+            const visit = function(part) {
+                if (!part.visible || part.opacity === 0)
+                    return
+                if (part.width > 0 && part.height > 0) {
+                    const r = part.mapToItem(frame, 0, 0, part.width, part.height)
+                    parts.push({item: part, x: r.x, y: r.y, width: r.width, height: r.height})
+                }
+                for (let i = 0; i < part.children.length; ++i)
+                    visit(part.children[i])
+            }
+            visit(item)
+            return parts
+        }
+
+        function overlaps(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
+        // Both buttons, their icons and captions lie inside the frame and clear of the two port boxes.
+        function test_buttonsStayInsideTheFrameClearOfTheFields() {
+            const dialog = open()
+            const frame = findChild(dialog, "portFrame")
+            const boxes = ["sendPortField", "receivePortField"].map(function(name) {
+                const box = findChild(dialog, name).parent
+                const r = box.mapToItem(frame, 0, 0, box.width, box.height)
+                return {x: r.x, y: r.y, width: r.width, height: r.height}
+            })
+            for (const name of ["updateButton", "cancelButton"]) {
+                const button = findChild(dialog, name)
+                const parts = drawnParts(button, frame)
+                verify(parts.length > 1, name + " draws something")
+                for (const part of parts) {
+                    const what = name + " part " + part.item + " at " + [part.x, part.y, part.width, part.height]
+                    verify(part.x >= 0 && part.y >= 0 && part.x + part.width <= frame.width
+                           && part.y + part.height <= frame.height, what + " inside the frame")
+                    for (const box of boxes)
+                        verify(!overlaps(part, box), what + " clear of a port box")
+                }
+            }
+            const update = findChild(dialog, "updateButton")
+            const cancel = findChild(dialog, "cancelButton")
+            const u = update.mapToItem(frame, 0, 0, update.width, update.height)
+            const c = cancel.mapToItem(frame, 0, 0, cancel.width, cancel.height)
+            verify(!overlaps(u, c), "the buttons stand apart")
+        }
+
         function test_cancelClosesWithoutPorts() {
             const dialog = open()
             dialog.sendPort = "5004"
@@ -384,6 +474,30 @@ Item {
             cardOptions: [
                 ListElement { name: "Empty" }
             ]
+        }
+    }
+
+    // Runs after the others: the card it connects stays in its slot.
+    TestCase {
+        id: heldCards
+        name: "IOEditorViewHeldCard"
+        when: editor.completed && klangPorts.completed
+
+        function cleanup() { editor.cleanup() }
+
+        // A slot not yet chosen in the view shows the card it holds.
+        function test_aSlotShowsTheCardItHolds() {
+            editor.init()
+            let view = editor.open()
+            mouseClick(editor.item(view, "slotButton1"))
+            editor.pick(view, "cardBox", "Aes")
+            mouseClick(editor.item(view, "updateButton"))
+            const card = wrexaController.wrexaCardFor(root.portOfSlot(1))
+            tryCompare(card, "wrexaCardType", WrexaCard.Aes, 10000)
+            editor.cleanup()
+            view = editor.open()
+            mouseClick(editor.item(view, "slotButton1"))
+            compare(editor.shown(view)[0], "Aes", "slot 2 holds the Aes card")
         }
     }
 }

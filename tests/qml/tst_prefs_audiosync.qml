@@ -82,9 +82,26 @@ Item {
             return root.topView(audioSync, "Audio Sync Menu")
         }
 
-        function test_headerNamesTheEngineSource() {
-            const header = root.item(audioSync, open(), "clockSourceHeader")
-            compare(header.subText, "Using Internal Crystal\nCurrent sample rate: " + engineStatus.masterSampleRate + "Hz")
+        // Without an engine report the header gives the rate the session runs at, as the user changes it.
+        function test_headerNamesTheSourceAndTheSessionsRate_data() {
+            return [
+                {tag: "48 to 96", from: Preferences.SampleRate48kHz, item: "sampleRateItem96000", to: "96000"},
+                {tag: "96 to 48", from: Preferences.SampleRate96kHz, item: "sampleRateItem48000", to: "48000"}
+            ]
+        }
+
+        function test_headerNamesTheSourceAndTheSessionsRate(data) {
+            compare(engineStatus.masterSampleRate, 0, "no engine reports a rate here")
+            root.preferences.sampleRate = data.from
+            const view = open()
+            const header = root.item(audioSync, view, "clockSourceHeader")
+            compare(header.subText, "Using Internal Crystal\nCurrent sample rate: " + data.from + "Hz")
+            compare(root.item(audioSync, view, "internalSourceItem").subText, data.from + "Hz")
+            mouseClick(root.item(audioSync, view, data.item))
+            const dialog = root.topView(audioSync, "Confirm Change")
+            mouseClick(root.item(audioSync, dialog, "doneButton"))
+            root.topView(audioSync, "Audio Sync Menu")
+            compare(header.subText, "Using Internal Crystal\nCurrent sample rate: " + data.to + "Hz")
         }
 
         function test_sourceNames_data() {

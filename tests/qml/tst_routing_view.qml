@@ -522,6 +522,42 @@ Item {
             wrexaController.disconnectWrexaCard(0)
         }
 
+        // A device chosen on a port with several devices loses its arrow when another port is chosen.
+        function test_anotherPortTakesTheChosenArrow() {
+            uiModel.selectChannel(firstInput())
+            const view = openRouting("Insert Send", {routeSelectionType: RouteSelectionType.PreInsertSendRoute})
+            const ports = ioModel.ports
+            let several = null
+            let other = null
+            for (let p = 0; p < ports.count; ++p) {
+                const port = ports.portAt(p)
+                if (!several && port.devices.count > 1)
+                    several = port
+                else if (!other && port.devices.count > 0 && port.devices.haveOutputs)
+                    other = port
+            }
+            verify(several !== null && other !== null, "a port with several devices and another port")
+            const severalDelegate = findChild(view, "port_" + several.name)
+            let row = null
+            for (let i = 0; i < several.devices.count && !row; ++i) {
+                const candidate = findChild(severalDelegate, "deviceRow" + i)
+                if (candidate && candidate.visible)
+                    row = candidate
+            }
+            verify(row !== null, "a device row is shown")
+            // The port list lays its rows out on the next frame.
+            waitForRendering(row)
+            mouseClick(row)
+            compare(view.selectedPort, several)
+            verify(findChild(row, "chosenArrow").visible, "the chosen device shows the arrow")
+            mouseClick(findChild(findChild(view, "port_" + other.name), "portTitle"))
+            compare(view.selectedPort, other)
+            verify(!findChild(row, "chosenArrow").visible, "the other port's choice leaves no arrow behind")
+            mouseClick(findChild(severalDelegate, "portTitle"))
+            compare(view.selectedPort, several)
+            verify(findChild(row, "chosenArrow").visible, "back on the port, its device is chosen again")
+        }
+
         function test_matrixInputTakesItsSocketWithoutAChannel() {
             uiModel.selectChannel(firstInput())
             const input = uiModel.session.matrixInputs.itemAt(0)
@@ -535,6 +571,68 @@ Item {
             uiModel.selectChannel(uiModel.session.channels.firstInputChannel())
             compare(view.channel, null)
             compare(view.channelSockets[0], input.matrixInputSocket)
+        }
+    }
+
+    // Runs last: it starts a new session through the session menu.
+    TestCase {
+        id: sessionLoad
+        name: "RoutingViewSessionLoad"
+        when: routing.completed
+
+        function cleanupTestCase() { wait(500) }
+
+        // The first item under parent, depth first, for which test holds.
+        function itemWhere(parent, test) {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (test(child))
+                    return child
+                const found = itemWhere(child, test)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // A sub-action's button is clicked once it has grown to the height of the bar's buttons.
+        function clickTopBarItem(win, objectName, text, fullHeight) {
+            let item = null
+            tryVerify(function() {
+                item = itemWhere(win, function(candidate) {
+                    return candidate.objectName === objectName && candidate.text === text && candidate.visible
+                           && candidate.opacity === 1 && (fullHeight === undefined || candidate.height === fullHeight)
+                })
+                return item !== null
+            }, 2000, "the top bar shows " + text)
+            // The bar lays its buttons out on the next frame.
+            waitForRendering(item)
+            mouseClick(item)
+            return item
+        }
+
+        function test_aSessionLoadTurnsSendAndReturnOn() {
+            uiModel.selectChannel(firstInput())
+            const host = createTemporaryObject(windowLoader, root)
+            const win = host.item
+            const view = win.openIORoutingView("Insert Send", {routeSelectionType: RouteSelectionType.PreInsertSendRoute,
+                                                               autoRouteEnabled: false})
+            tryCompare(view, "viewStatus", 2)
+            compare(view.autoRouteEnabled, false)
+            let seen = []
+            view.autoRouteEnabledChanged.connect(function() { seen.push(view.autoRouteEnabled) })
+            verify(win.openSessionMenu() !== null, "the session menu opens")
+            const file = clickTopBarItem(win, "actionItem", "File...")
+            clickTopBarItem(win, "subActionItem", "New", file.height)
+            const stack = findChild(win, "viewStack")
+            tryVerify(function() { return stack.topViewName() === "Confirm New Session" }, 2000)
+            const dialog = stack.topView()
+            tryCompare(dialog, "visible", true)
+            mouseClick(findChild(dialog, "doneButton"))
+            tryVerify(function() { return uiModel.session.sessionLoading || seen.length > 0 }, 5000, "the load starts")
+            compare(seen, [true], "the load turns send and return routing on")
+            tryCompare(uiModel.session, "sessionLoading", false, 20000)
+            uiModel.selectChannel(null)
         }
     }
 }
