@@ -406,6 +406,87 @@ Item {
             mouseRelease(bankRow)
         }
 
+        // Presses a top-bar action of the overview as the user does, once the bar has laid it out.
+        function clickAction(text) {
+            let found = null
+            tryVerify(function() {
+                const items = []
+                collectNamed(win, "actionItem", items)
+                found = items.find(function(item) { return item.visible && item.text === text }) || null
+                return found !== null
+            }, 3000, "the top bar shows " + text)
+            waitForRendering(found)
+            mouseClick(found)
+        }
+
+        function collectNamed(item, name, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                collectNamed(child, name, found)
+            }
+        }
+
+        // Swap Banks: a bank row dragged onto a neighbour, beside it or below it, changes places with
+        // it, in the overview and in the channel view.
+        function test_draggingABankRowOntoItsNeighbourSwapsThem_data() {
+            return [{tag: "Zorlo, beside", console: ConsoleSettings.TervaneZorlo, to: 1, fromPress: false},
+                    {tag: "Zorlo, below", console: ConsoleSettings.TervaneZorlo, to: 2, fromPress: false},
+                    {tag: "Qesk, beside", console: ConsoleSettings.TervaneQesk, to: 1, fromPress: true},
+                    {tag: "Qesk, below", console: ConsoleSettings.TervaneQesk, to: 3, fromPress: true}]
+        }
+
+        function test_draggingABankRowOntoItsNeighbourSwapsThem(data) {
+            if (data.console !== settings.consoleType) {
+                win.toggleOverview()
+                settings.setConsoleType(data.console)
+                wait(1000)
+                win.toggleOverview()
+                overview = stack.currentItem
+                tryCompare(overview, "viewStatus", ViewStatus.Active)
+            }
+            const first = banks.bankAt(0)
+            const other = banks.bankAt(data.to)
+            const firstChannel = first.channelAt(0)
+            const otherChannel = other.channelAt(0)
+            verify(firstChannel && otherChannel && firstChannel !== otherChannel)
+            clickAction("Edit")
+            clickAction("Edit Banks")
+            clickAction("Swap Banks")
+            compare(UIViewState.overviewMode, OverviewMode.EditOrganizeBanks)
+            const grid = findChild(overview, "overviewBanks")
+            tryCompare(grid, "scale", 0.8)
+            wait(200)
+            const from = row(0)
+            const onto = row(data.to)
+            const start = from.mapToItem(overview, from.width / 2, from.height / 2)
+            const end = onto.mapToItem(overview, onto.width / 2, onto.height / 2)
+            mousePress(overview, start.x, start.y)
+            // With many banks a row moves only after press-and-hold.
+            compare(from.rowDragEnabled, data.fromPress)
+            tryCompare(from, "rowDragEnabled", true, 3000)
+            const steps = 20
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(overview, start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps,
+                          20, Qt.LeftButton)
+            mouseRelease(overview, end.x, end.y, Qt.LeftButton, Qt.NoModifier, 20)
+            compare(banks.bankAt(0), other, "the neighbour's bank is first now")
+            compare(banks.bankAt(data.to), first, "the dragged bank took its place")
+            compare(first.bankIndex, data.to)
+            compare(other.bankIndex, 0)
+            compare(slotOf(row(0), 0).channelItem, otherChannel, "the overview's first row shows it")
+            const view = stack.topChannelView
+            tryVerify(function() {
+                const strip = findChild(findChild(view, "bank0"), "strip0")
+                return strip !== null && strip.channel === otherChannel
+            }, 3000, "the channel view's first bank is the neighbour's")
+            const moved = findChild(findChild(view, "bank" + data.to), "strip0")
+            compare(moved.channel, firstChannel)
+            wait(1100)
+            compare(banks.bankAt(0), other, "nothing moves back after the release")
+        }
+
         function test_masterBankOfTheBankManagerFollowsTheConsole() {
             const bank = banks.bankAt(1)
             uiModel.masterBank = bank
