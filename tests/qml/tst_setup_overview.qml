@@ -437,15 +437,20 @@ Item {
                     {tag: "Qesk, below", console: ConsoleSettings.TervaneQesk, to: 3, fromPress: true}]
         }
 
+        // Switched while the overview is closed, which is then opened again.
+        function useConsole(type) {
+            if (type === settings.consoleType)
+                return
+            win.toggleOverview()
+            settings.setConsoleType(type)
+            wait(1000)
+            win.toggleOverview()
+            overview = stack.currentItem
+            tryCompare(overview, "viewStatus", ViewStatus.Active)
+        }
+
         function test_draggingABankRowOntoItsNeighbourSwapsThem(data) {
-            if (data.console !== settings.consoleType) {
-                win.toggleOverview()
-                settings.setConsoleType(data.console)
-                wait(1000)
-                win.toggleOverview()
-                overview = stack.currentItem
-                tryCompare(overview, "viewStatus", ViewStatus.Active)
-            }
+            useConsole(data.console)
             const first = banks.bankAt(0)
             const other = banks.bankAt(data.to)
             const firstChannel = first.channelAt(0)
@@ -485,6 +490,74 @@ Item {
             compare(moved.channel, firstChannel)
             wait(1100)
             compare(banks.bankAt(0), other, "nothing moves back after the release")
+        }
+
+        function namedChild(item, name) {
+            const found = []
+            collectNamed(item, name, found)
+            return found.length > 0 ? found[0] : null
+        }
+
+        // A text's inked lines, in the coordinates of another item.
+        function textBox(text, item) {
+            const free = text.height - text.contentHeight
+            const offset = text.verticalAlignment === Text.AlignBottom ? free
+                                                                        : (text.verticalAlignment === Text.AlignVCenter ? free / 2 : 0)
+            const top = text.mapToItem(item, 0, offset).y
+            return {top: top, bottom: top + text.contentHeight}
+        }
+
+        // Every channel name of the overview's banks on one line, elided when long, above the icons and
+        // the gain; the pan value that Ctrl+Alt+wheel sets above the pan bar's handle, at any pan.
+        function test_namesAndPanValuesStayClear_data() {
+            return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
+                    {tag: "Qesk", console: ConsoleSettings.TervaneQesk}]
+        }
+
+        function test_namesAndPanValuesStayClear(data) {
+            useConsole(data.console)
+            const grid = findChild(overview, "overviewBanks")
+            tryCompare(grid, "scale", 1.0)
+            waitForRendering(grid)
+            const slots = []
+            collectDragItems(grid, slots)
+            let twoDigitGroups = 0
+            for (const item of slots) {
+                if (!item.channelItem)
+                    continue
+                const name = namedChild(item, "nameText")
+                verify(name, "a name on " + item.channelItem.name)
+                if (/^Group 1[0-9]$/.test(item.channelItem.name))
+                    ++twoDigitGroups
+                compare(name.lineCount, 1, item.channelItem.name + " is on one line")
+                const nameBottom = textBox(name, item).bottom
+                const gain = namedChild(item, "gainText")
+                if (gain && gain.visible)
+                    verify(nameBottom <= gain.mapToItem(item, 0, 0).y - 16,
+                           item.channelItem.name + " stays above the icons and the gain")
+            }
+            verify(twoDigitGroups > 0, "the banks show groups 10 and above")
+
+            const input = slotOf(row(0), 1)
+            const channel = input.channelItem
+            const pan = channel.output.pan
+            compare(pan.balance, 0)
+            const loader = namedChild(input, "valueLoader")
+            const bar = loader.parent
+            // The handle is drawn 8 px square, centred on the bar's top edge.
+            const handleTop = -4
+            for (const step of [{notches: 0, text: "Centre"}, {notches: -37, text: "37%"}, {notches: 74, text: "37%"},
+                                {notches: 63, text: "100%"}]) {
+                for (let i = 0; i < Math.abs(step.notches); ++i)
+                    mouseWheel(input, input.width / 2, input.height / 2, 0, step.notches > 0 ? 120 : -120,
+                               Qt.NoButton, Qt.ControlModifier | Qt.AltModifier)
+                tryVerify(function() { return loader.item !== null && loader.item.text === step.text }, 2000,
+                          "the pan reads " + step.text)
+                const value = loader.item
+                verify(textBox(value, bar).bottom <= handleTop,
+                       step.text + " ends at " + textBox(value, bar).bottom + ", above the handle at " + handleTop)
+            }
+            pan.balance = 0
         }
 
         function test_masterBankOfTheBankManagerFollowsTheConsole() {
