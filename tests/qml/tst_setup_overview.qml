@@ -560,6 +560,85 @@ Item {
             pan.balance = 0
         }
 
+        // The contrast of two colours as a reader perceives it, 1 (none) to 21 (black on white).
+        function contrast(a, b) {
+            function luminance(c) {
+                function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+            }
+            const la = luminance(a)
+            const lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // While a bank channel is dragged in Edit mode, the hints of the two places it may go to are
+        // large enough and bright enough to be read on the console's background.
+        function test_dropHintsCanBeReadDuringADrag_data() {
+            return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
+                    {tag: "Qesk", console: ConsoleSettings.TervaneQesk}]
+        }
+
+        function test_dropHintsCanBeReadDuringADrag(data) {
+            useConsole(data.console)
+            clickAction("Edit")
+            tryCompare(findChild(overview, "overviewBanks"), "scale", 0.8)
+            const item = slotOf(row(0), 3)
+            const channel = item.channelItem
+            const start = item.mapToItem(overview, item.width / 2, item.height / 2)
+            mousePress(overview, start.x, start.y)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(overview, start.x + 12 * i, start.y + 8 * i, 20, Qt.LeftButton)
+            tryVerify(function() { return overview.dragActive }, 2000, "the channel is being dragged")
+            const hints = {}
+            for (const place of ["overviewSpillSet", "overviewUnassigned"]) {
+                const hint = namedChild(findChild(overview, place), "dropHint")
+                hints[hint.text] = hint
+            }
+            for (const text of ["Drop to add to Spill Set", "Drop to unassign from surface"]) {
+                const hint = hints[text]
+                verify(hint && hint.visible, text + " is shown")
+                const shownHeight = hint.mapToItem(root, 0, hint.font.pixelSize).y - hint.mapToItem(root, 0, 0).y
+                verify(shownHeight >= 14, text + " is drawn " + shownHeight + " px high")
+                const ratio = contrast(hint.color, colors.background)
+                verify(ratio >= 4.5, text + " has a contrast of " + ratio.toFixed(1))
+            }
+            for (let i = 9; i >= 0; --i)
+                mouseMove(overview, start.x + 12 * i, start.y + 8 * i, 20, Qt.LeftButton)
+            mouseRelease(overview, start.x, start.y, Qt.LeftButton, Qt.NoModifier, 20)
+            tryCompare(item, "parent", item.home)
+            compare(banks.bankAt(0).channelAt(3), channel)
+        }
+
+        // A spill-set item dragged above the spill set and let go there fades out growing, and only
+        // then leaves the spill set.
+        function test_aSpillSetItemDroppedOutOfTheSetFadesOutGrowing() {
+            pinUpTo(2)
+            clickAction("Edit")
+            const dashboard = findChild(overview, "overviewSpillSet")
+            tryCompare(dashboard, "scale", 0.8)
+            const item = slotOf(dashboard, 0)
+            const channel = item.channelItem
+            const bank = banks.bankIndexOfChannel(channel)
+            verify(bank >= 0)
+            const start = item.mapToItem(overview, item.width / 2, item.height / 2)
+            const end = dashboard.mapToItem(overview, dashboard.width / 2, -metrics.outputBlockHeight)
+            mousePress(overview, start.x, start.y)
+            const steps = 15
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(overview, start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps,
+                          20, Qt.LeftButton)
+            tryCompare(item, "opacity", 0.4, 1000, "hovering the area above dims the item")
+            mouseRelease(overview, end.x, end.y, Qt.LeftButton, Qt.NoModifier, 20)
+            let seen = false
+            tryVerify(function() {
+                seen = seen || (pinned.containsChannel(channel) && item.scale > 1.5 && item.opacity < 0.4)
+                return seen
+            }, 2000, "the item grows and fades before it goes")
+            tryVerify(function() { return !pinned.containsChannel(channel) }, 2000, "the channel left the spill set")
+            compare(pinned.length, 1)
+            compare(banks.bankIndexOfChannel(channel), bank, "the channel stays in its bank")
+        }
+
         function test_masterBankOfTheBankManagerFollowsTheConsole() {
             const bank = banks.bankAt(1)
             uiModel.masterBank = bank
