@@ -440,6 +440,9 @@ View {
                     width: metrics.stripWidth * 1.5
                     height: content.height
                     z: 1
+                    // Below the shrunk banks and master bank, where the screen edges are free.
+                    arrowsTop: Math.max(banks.y + banks.height * (1 + banks.scale) / 2,
+                                        masterBank.y + masterBank.height * (1 + masterBank.scale) / 2)
                     visible: overview.mode === OverviewMode.Edit
                     enabled: visible
                 }

@@ -639,6 +639,67 @@ Item {
             compare(banks.bankIndexOfChannel(channel), bank, "the channel stays in its bank")
         }
 
+        function sceneRect(item) {
+            const topLeft = item.mapToItem(overview, 0, 0)
+            const bottomRight = item.mapToItem(overview, item.width, item.height)
+            return {left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y}
+        }
+
+        function overlap(a, b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom
+        }
+
+        // In Edit mode the arrows of the parking places between the screens are drawn, on both sides of
+        // every screen edge, where they cover no channel block of the banks or the master bank.
+        function test_screenEdgeArrowsLieClearOfTheBlocks_data() {
+            return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
+                    {tag: "Qesk", console: ConsoleSettings.TervaneQesk},
+                    {tag: "Qesk, master bank", console: ConsoleSettings.TervaneQesk, master: true}]
+        }
+
+        function test_screenEdgeArrowsLieClearOfTheBlocks(data) {
+            useConsole(data.console)
+            if (data.master)
+                uiModel.masterBank = banks.bankAt(2)
+            clickAction("Edit")
+            const grid = findChild(overview, "overviewBanks")
+            tryCompare(grid, "scale", 0.8)
+            tryCompare(findChild(overview, "overviewMasterBank"), "scale", 0.8)
+            // What the banks and the master bank show of their blocks: both clip them.
+            const shownBlocks = []
+            for (const container of [grid, findChild(overview, "overviewMasterBank")]) {
+                const bounds = sceneRect(container)
+                const blocks = []
+                collectDragItems(container, blocks)
+                for (const item of blocks) {
+                    if (!item.visible || !item.channelItem)
+                        continue
+                    const rect = sceneRect(item)
+                    const shown = {left: Math.max(rect.left, bounds.left), top: Math.max(rect.top, bounds.top),
+                                   right: Math.min(rect.right, bounds.right), bottom: Math.min(rect.bottom, bounds.bottom)}
+                    if (shown.left < shown.right && shown.top < shown.bottom)
+                        shownBlocks.push(shown)
+                }
+            }
+            verify(shownBlocks.length > 0)
+            const areas = findChild(overview, "screenEdgeAreas")
+            compare(areas.count, settings.numberOfScreens - 1)
+            for (let i = 0; i < areas.count; ++i) {
+                const area = areas.itemAt(i)
+                verify(area.visible)
+                const arrows = []
+                collectNamed(area, "edgeArrow", arrows)
+                verify(arrows.length >= 2, "screen edge " + (i + 1) + " shows arrows on both sides")
+                for (const arrow of arrows) {
+                    const rect = sceneRect(arrow)
+                    verify(rect.bottom <= overview.height, "an arrow of screen edge " + (i + 1) + " is inside the view")
+                    for (const block of shownBlocks)
+                        verify(!overlap(rect, block), "an arrow of screen edge " + (i + 1) + " covers a block at "
+                               + block.left + ", " + block.top)
+                }
+            }
+        }
+
         function test_masterBankOfTheBankManagerFollowsTheConsole() {
             const bank = banks.bankAt(1)
             uiModel.masterBank = bank
