@@ -109,8 +109,7 @@ Item {
                         Drag.drop()
                     dragging = false
                     bar.draggedTile = null
-                    x = 0
-                    y = 0
+                    settle()
                 }
 
                 function _run() {
@@ -119,7 +118,7 @@ Item {
 
                 width: slot.width
                 height: slot.height
-                z: dragging ? 100 : 0
+                z: dragging ? 10000 : 0
                 scale: bar.draggedTile === null ? 1 : (dragging ? 1.2 : 0.7)
                 title: manager.name(macroIndex)
                 icon: manager.iconUrl(macroIndex)
@@ -140,6 +139,7 @@ Item {
                 }
                 onPressAndHold: {
                     if (bar.macroViewOnTop) {
+                        lift(window)
                         dragging = true
                         bar.draggedTile = tile
                     } else {

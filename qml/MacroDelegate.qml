@@ -14,6 +14,25 @@ MouseArea {
     property bool checkable: false
     property var arguments
 
+    property Item _home: null
+
+    // While dragged the delegate floats on the layer given, drawn over everything there.
+    function lift(layer) {
+        const place = mapToItem(layer, 0, 0)
+        _home = parent
+        parent = layer
+        x = place.x
+        y = place.y
+    }
+
+    function settle() {
+        if (_home)
+            parent = _home
+        _home = null
+        x = 0
+        y = 0
+    }
+
     opacity: enabled ? 1 : 0.5
 
     Rectangle {
@@ -21,11 +40,12 @@ MouseArea {
         objectName: "macroTile"
         anchors {
             left: parent.left
-            top: parent.top
-            bottom: parent.bottom
-            margins: metrics.marginSmall
+            leftMargin: metrics.marginSmall
+            verticalCenter: parent.verticalCenter
         }
-        width: height
+        // Narrow delegates leave the title at least half of their width.
+        width: Math.min(delegate.height - 2 * metrics.marginSmall, delegate.width * 0.45)
+        height: width
         radius: metrics.radiusSmall
         color: delegate.pressed ? Qt.darker(delegate.color, 1.5) : delegate.color
 
@@ -67,7 +87,7 @@ MouseArea {
         }
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         elide: Text.ElideMiddle
         maximumLineCount: 3
         fontSizeMode: Text.Fit

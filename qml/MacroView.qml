@@ -104,13 +104,12 @@ View {
                         Drag.drop()
                         dragging = false
                         grid.draggedTile = null
-                        x = 0
-                        y = 0
+                        settle()
                     }
 
                     width: cell.width
                     height: cell.height
-                    z: dragging ? 100 : 0
+                    z: dragging ? 10000 : 0
                     scale: grid.draggedTile === null ? 1 : (dragging ? 1.2 : 0.7)
                     title: manager.name(macroIndex)
                     icon: manager.iconUrl(macroIndex)
@@ -126,6 +125,7 @@ View {
                     Drag.hotSpot.y: height / 2
 
                     onPressAndHold: {
+                        lift(window)
                         dragging = true
                         grid.draggedTile = tile
                     }
@@ -133,8 +133,7 @@ View {
                     onCanceled: {
                         dragging = false
                         grid.draggedTile = null
-                        x = 0
-                        y = 0
+                        settle()
                     }
                 }
             }

@@ -23,6 +23,7 @@ View {
     readonly property bool bindingsEnabled: visible && !window.worksurfaceDisabled
     property var _parked: []
     property Item _spillItemDragged: null
+    property Item _leavingSpillSet: null
 
     signal banksMovingStarted()
     signal banksMovingEnded()
@@ -152,7 +153,8 @@ View {
             drop.accepted = false
             return
         }
-        uiModel.pinnedChannels.removeRow(item.sourceIndex)
+        // The channel leaves the spill set once its item has faded out.
+        _leavingSpillSet = item
         drop.accept()
     }
 
@@ -176,6 +178,10 @@ View {
         // Read after the drop: the drop delivers the last move first and may change the target.
         const target = item.Drag.target
         item.dimmed = false
+        if (item === _leavingSpillSet) {
+            contentLoader.item.fadeOut(item)
+            return
+        }
         if (action !== Qt.IgnoreAction && target && target.parksItems) {
             _park(item, target)
             return
@@ -434,6 +440,9 @@ View {
                     width: metrics.stripWidth * 1.5
                     height: content.height
                     z: 1
+                    // Below the shrunk banks and master bank, where the screen edges are free.
+                    arrowsTop: Math.max(banks.y + banks.height * (1 + banks.scale) / 2,
+                                        masterBank.y + masterBank.height * (1 + masterBank.scale) / 2)
                     visible: overview.mode === OverviewMode.Edit
                     enabled: visible
                 }
@@ -442,6 +451,40 @@ View {
             Item {
                 id: dragLayer
                 anchors.fill: parent
+            }
+
+            // A spill-set item dropped above the spill set fades out growing threefold, then its
+            // channel leaves the spill set.
+            function fadeOut(item) {
+                leaving.target = item
+                leaving.restart()
+            }
+
+            ParallelAnimation {
+                id: leaving
+
+                property Item target: null
+
+                onStopped: {
+                    const item = target
+                    target = null
+                    overview._leavingSpillSet = null
+                    if (item && uiModel.pinnedChannels.containsChannel(item.channelItem))
+                        uiModel.pinnedChannels.removeChannel(item.channelItem)
+                }
+
+                NumberAnimation {
+                    target: leaving.target
+                    property: "opacity"
+                    to: 0
+                    duration: metrics.mediumTime
+                }
+                NumberAnimation {
+                    target: leaving.target
+                    property: "scale"
+                    to: 3
+                    duration: metrics.mediumTime
+                }
             }
         }
     }

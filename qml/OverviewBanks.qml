@@ -81,6 +81,8 @@ GridView {
 
         width: grid.cellWidth
         height: grid.cellHeight
+        // The dragged row is drawn over its neighbours.
+        z: content.dragging ? 1 : 0
 
         DropArea {
             anchors.fill: parent
@@ -135,6 +137,8 @@ GridView {
                         sourceModel: row.bank
                         sourceIndex: model.channel ? model.channel.indexInBank : index
                         editMode: grid.mode === OverviewMode.Edit
+                        // Channels are dropped in Edit only; otherwise the row takes the drags.
+                        acceptsDrops: grid.mode === OverviewMode.Edit
                         clicksEnabled: grid.mode === OverviewMode.None
                         bindingsActive: row.live
                         sectionIndex: row.sectionIndex
@@ -155,7 +159,7 @@ GridView {
                 enabled: grid.mode === OverviewMode.EditOrganizeBanks || grid.mode === OverviewMode.EditSetMasterBank
                          || grid.mode === OverviewMode.EditBanks
                 drag.target: row.rowDragEnabled ? content : null
-                drag.axis: Drag.YAxis
+                drag.axis: Drag.XAndYAxis
                 onPressAndHold: row.held = grid.organizing && grid.rowsDragAfterHold
                 onReleased: row.held = false
                 onClicked: {

@@ -20,7 +20,10 @@ Item {
         anchors.bottom: parent.top
         anchors.leftMargin: metrics.marginLarge
         textFormat: Text.PlainText
-        color: dashboard.editMode || dashboard._dragActive ? colors.mediumGrey : colors.lightText
+        // The hint shown during a drag is read at a glance; the edit modes' label stays faint.
+        objectName: "dropHint"
+        font.pixelSize: dashboard._dragActive ? metrics.fontSizeLarge : metrics.fontSizeSmall
+        color: !dashboard._dragActive && dashboard.editMode ? colors.mediumGrey : colors.lightText
         text: {
             if (dashboard._dragActive)
                 return dashboard.full ? qsTr("Spill Set Full") + phrase.isTranslatable

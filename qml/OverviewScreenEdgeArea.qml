@@ -7,6 +7,11 @@ DropArea {
 
     readonly property bool parksItems: true
     property bool enteredFromLeft: true
+    // The arrows are drawn below this line, clear of the channel blocks above it.
+    property real arrowsTop: 0
+    readonly property real _band: Math.max(0, height - arrowsTop)
+    readonly property real _arrowSize: Math.min(metrics.stripWidth / 2, _band)
+    readonly property int _arrowCount: _arrowSize > 0 ? Math.floor(_band / _arrowSize) : 0
 
     keys: ["bank", ""]
     onEntered: enteredFromLeft = drag.x < width / 2
@@ -24,13 +29,15 @@ DropArea {
             id: strip
             readonly property int direction: modelData
             x: direction === ControlDirection.ControlLeft ? 0 : area.width - width
-            anchors.verticalCenter: parent.verticalCenter
+            y: area.arrowsTop + (area._band - area._arrowCount * area._arrowSize) / 2
             width: metrics.stripWidth / 2
             opacity: 0.6
             Repeater {
-                model: Math.max(1, Math.floor(area.height / metrics.stripWidth))
+                model: area._arrowCount
                 delegate: Image {
-                    width: metrics.stripWidth / 2
+                    objectName: "edgeArrow"
+                    x: (strip.width - width) / 2
+                    width: area._arrowSize
                     height: width
                     source: "img/common/nav-arrow"
                     sourceSize.width: width

@@ -22,7 +22,10 @@ Item {
         anchors.bottom: parent.top
         anchors.leftMargin: metrics.marginLarge
         textFormat: Text.PlainText
-        color: area.editMode || area._dragActive ? colors.mediumGrey : colors.lightText
+        // The hint shown during a drag is read at a glance; the edit modes' label stays faint.
+        objectName: "dropHint"
+        font.pixelSize: area._dragActive ? metrics.fontSizeLarge : metrics.fontSizeSmall
+        color: !area._dragActive && area.editMode ? colors.mediumGrey : colors.lightText
         text: {
             if (area._dragActive)
                 return qsTr("Drop to unassign from surface") + phrase.isTranslatable

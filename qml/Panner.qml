@@ -25,6 +25,8 @@ Item {
             left: parent.left
             right: parent.right
             bottom: parent.top
+            // Clear of the handle, which reaches 4 px above the bar.
+            bottomMargin: 4
         }
         height: metrics.fontSizeSmall + 2
         asynchronous: true
@@ -34,6 +36,7 @@ Item {
             readonly property real halfWidth: panner.width / 2
 
             textFormat: Text.PlainText
+            verticalAlignment: Text.AlignBottom
             color: colors.lightText
             font.pixelSize: metrics.fontSizeSmall
             horizontalAlignment: panner.panValue > 0 ? Text.AlignRight

@@ -19,6 +19,43 @@ Item {
         }
     }
 
+    // Reads back what the renderer drew for an item: grabbed at a scale, drawn on a canvas.
+    Canvas {
+        id: pixelReader
+
+        function pixels(item, scale, testCase) {
+            const size = Qt.size(Math.round(item.width * scale), Math.round(item.height * scale))
+            let grabbed = false
+            item.grabToImage(function(result) {
+                grabbed_.source = result.url
+                grabbed = true
+            }, size)
+            testCase.tryVerify(function() { return grabbed }, 2000, "the item is grabbed")
+            const context = getContext("2d")
+            context.clearRect(0, 0, width, height)
+            context.drawImage(grabbed_, 0, 0)
+            const data = context.getImageData(0, 0, size.width, size.height).data
+            return {
+                pixel: function(x, y) {
+                    const i = (Math.round(y) * size.width + Math.round(x)) * 4
+                    return Qt.rgba(data[i] / 255, data[i + 1] / 255, data[i + 2] / 255, data[i + 3] / 255)
+                }
+            }
+        }
+
+        width: 1000
+        height: 250
+        visible: false
+        renderTarget: Canvas.Image
+
+        Image {
+            id: grabbed_
+            asynchronous: false
+            cache: false
+            visible: false
+        }
+    }
+
     function createWindow(testCase) {
         const host = testCase.createTemporaryObject(windowLoader, root)
         testCase.verify(host.status === Loader.Ready, "the console window loads")
@@ -276,6 +313,7 @@ Item {
 
         function cleanup() {
             root.removeAllMacros()
+            settings.setConsoleType(ConsoleSettings.TervaneZorlo)
         }
 
         function test_emptyBarOpensTheMacroViewOnHold() {
@@ -344,6 +382,94 @@ Item {
             dropOn(barTile, listArea)
             compare(uiModel.session.macros.count, 0)
             compare(list.itemAt(list.count - 1).macroIndex, macroIndex)
+        }
+
+        function tileTitled(container, name, title) {
+            const found = []
+            collectNamed(container, name, found)
+            return found.find(function(tile) { return tile.title === title }) || null
+        }
+
+        function collectNamed(item, name, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                collectNamed(child, name, found)
+            }
+        }
+
+        function near(colour, expected) {
+            return Math.abs(colour.r - expected.r) < 0.1 && Math.abs(colour.g - expected.g) < 0.1
+                    && Math.abs(colour.b - expected.b) < 0.1
+        }
+
+        // The colour the console window shows at a point of an item, read from a quarter-size picture.
+        function shownColour(win, item, x, y) {
+            const point = item.mapToItem(win, x, y)
+            return pixelReader.pixels(win, 0.25, macroView).pixel(point.x * 0.25, point.y * 0.25)
+        }
+
+        // "Mute All" held in the macro view and dragged to the bar in small moves stays in sight over
+        // the top bar and lands on the bar; the bar's titles break between words, never inside one.
+        function test_draggingMuteAllToTheBar_data() {
+            return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
+                    {tag: "Qesk", console: ConsoleSettings.TervaneQesk}]
+        }
+
+        function test_draggingMuteAllToTheBar(data) {
+            settings.setConsoleType(data.console)
+            wait(500)
+            const win = createWindow(macroView)
+            const bar = findChild(win, "macroBar")
+            const stack = findChild(win, "viewStack")
+            waitForRendering(bar)
+            mousePress(bar, bar.width / 4, bar.height / 2)
+            tryVerify(function() { return stack.topViewName() === "Macros" }, 3000, "hold opens the macro view")
+            mouseRelease(bar, bar.width / 4, bar.height / 2)
+            const view = stack.currentItem
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+            const grid = findChild(view, "unplacedGrid")
+            tryVerify(function() { return tileTitled(grid, "listTile", "Mute All") !== null }, 3000)
+            const tile = tileTitled(grid, "listTile", "Mute All")
+            waitForRendering(grid)
+
+            const start = tile.mapToItem(root, tile.width / 2, tile.height / 2)
+            const end = bar.mapToItem(root, bar.width / 4, bar.height / 2)
+            mousePress(root, start.x, start.y)
+            tryCompare(tile, "dragging", true, 3000, "held, the tile is lifted")
+            const steps = 20
+            let seenOverTheBar = false
+            for (let i = 1; i <= steps; ++i) {
+                const x = start.x + (end.x - start.x) * i / steps
+                const y = start.y + (end.y - start.y) * i / steps
+                mouseMove(root, x, y, 20, Qt.LeftButton)
+                if (y < bar.mapToItem(root, 0, bar.height).y && !seenOverTheBar) {
+                    seenOverTheBar = true
+                    waitForRendering(tile)
+                    const icon = findChild(tile, "macroTile")
+                    const shown = shownColour(win, icon, icon.width * 0.15, icon.height * 0.15)
+                    verify(near(shown, icon.color), "the dragged tile is drawn over the top bar: " + shown)
+                }
+            }
+            verify(seenOverTheBar)
+            mouseRelease(root, end.x, end.y, Qt.LeftButton, Qt.NoModifier, 20)
+            tryCompare(uiModel.session.macros, "count", 1)
+            compare(uiModel.session.macros.itemAt(0).macroIndex, 13)
+
+            placeMacros([11, 0, 1, 12, 18, 41, 48, 5, 21])
+            tryVerify(function() { return tileTitled(bar, "barTile", "Re-Fire Current Snapshot") !== null })
+            waitForRendering(bar)
+            const tiles = []
+            collectNamed(bar, "barTile", tiles)
+            compare(tiles.length, 10)
+            for (const barTile of tiles) {
+                const title = findChild(barTile, "macroTitle")
+                const words = barTile.title.split(" ").length
+                verify(title.lineCount <= words, barTile.title + " breaks inside a word: " + title.lineCount + " lines")
+                verify(title.contentWidth <= title.width + 1, barTile.title + " runs past its tile")
+            }
+            stack.pop()
         }
 
         // Moves a tile over a drop area and drops it there, as a drag ends.

@@ -406,6 +406,300 @@ Item {
             mouseRelease(bankRow)
         }
 
+        // Presses a top-bar action of the overview as the user does, once the bar has laid it out.
+        function clickAction(text) {
+            let found = null
+            tryVerify(function() {
+                const items = []
+                collectNamed(win, "actionItem", items)
+                found = items.find(function(item) { return item.visible && item.text === text }) || null
+                return found !== null
+            }, 3000, "the top bar shows " + text)
+            waitForRendering(found)
+            mouseClick(found)
+        }
+
+        function collectNamed(item, name, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                collectNamed(child, name, found)
+            }
+        }
+
+        // Swap Banks: a bank row dragged onto a neighbour, beside it or below it, changes places with
+        // it, in the overview and in the channel view.
+        function test_draggingABankRowOntoItsNeighbourSwapsThem_data() {
+            return [{tag: "Zorlo, beside", console: ConsoleSettings.TervaneZorlo, to: 1, fromPress: false},
+                    {tag: "Zorlo, below", console: ConsoleSettings.TervaneZorlo, to: 2, fromPress: false},
+                    {tag: "Qesk, beside", console: ConsoleSettings.TervaneQesk, to: 1, fromPress: true},
+                    {tag: "Qesk, below", console: ConsoleSettings.TervaneQesk, to: 3, fromPress: true}]
+        }
+
+        // Switched while the overview is closed, which is then opened again.
+        function useConsole(type) {
+            if (type === settings.consoleType)
+                return
+            win.toggleOverview()
+            settings.setConsoleType(type)
+            wait(1000)
+            win.toggleOverview()
+            overview = stack.currentItem
+            tryCompare(overview, "viewStatus", ViewStatus.Active)
+        }
+
+        function test_draggingABankRowOntoItsNeighbourSwapsThem(data) {
+            useConsole(data.console)
+            const first = banks.bankAt(0)
+            const other = banks.bankAt(data.to)
+            const firstChannel = first.channelAt(0)
+            const otherChannel = other.channelAt(0)
+            verify(firstChannel && otherChannel && firstChannel !== otherChannel)
+            clickAction("Edit")
+            clickAction("Edit Banks")
+            clickAction("Swap Banks")
+            compare(UIViewState.overviewMode, OverviewMode.EditOrganizeBanks)
+            const grid = findChild(overview, "overviewBanks")
+            tryCompare(grid, "scale", 0.8)
+            wait(200)
+            const from = row(0)
+            const onto = row(data.to)
+            const start = from.mapToItem(overview, from.width / 2, from.height / 2)
+            const end = onto.mapToItem(overview, onto.width / 2, onto.height / 2)
+            mousePress(overview, start.x, start.y)
+            // With many banks a row moves only after press-and-hold.
+            compare(from.rowDragEnabled, data.fromPress)
+            tryCompare(from, "rowDragEnabled", true, 3000)
+            const steps = 20
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(overview, start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps,
+                          20, Qt.LeftButton)
+            mouseRelease(overview, end.x, end.y, Qt.LeftButton, Qt.NoModifier, 20)
+            compare(banks.bankAt(0), other, "the neighbour's bank is first now")
+            compare(banks.bankAt(data.to), first, "the dragged bank took its place")
+            compare(first.bankIndex, data.to)
+            compare(other.bankIndex, 0)
+            compare(slotOf(row(0), 0).channelItem, otherChannel, "the overview's first row shows it")
+            const view = stack.topChannelView
+            tryVerify(function() {
+                const strip = findChild(findChild(view, "bank0"), "strip0")
+                return strip !== null && strip.channel === otherChannel
+            }, 3000, "the channel view's first bank is the neighbour's")
+            const moved = findChild(findChild(view, "bank" + data.to), "strip0")
+            compare(moved.channel, firstChannel)
+            wait(1100)
+            compare(banks.bankAt(0), other, "nothing moves back after the release")
+        }
+
+        function namedChild(item, name) {
+            const found = []
+            collectNamed(item, name, found)
+            return found.length > 0 ? found[0] : null
+        }
+
+        // A text's inked lines, in the coordinates of another item.
+        function textBox(text, item) {
+            const free = text.height - text.contentHeight
+            const offset = text.verticalAlignment === Text.AlignBottom ? free
+                                                                        : (text.verticalAlignment === Text.AlignVCenter ? free / 2 : 0)
+            const top = text.mapToItem(item, 0, offset).y
+            return {top: top, bottom: top + text.contentHeight}
+        }
+
+        // Every channel name of the overview's banks on one line, elided when long, above the icons and
+        // the gain; the pan value that Ctrl+Alt+wheel sets above the pan bar's handle, at any pan.
+        function test_namesAndPanValuesStayClear_data() {
+            return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
+                    {tag: "Qesk", console: ConsoleSettings.TervaneQesk}]
+        }
+
+        function test_namesAndPanValuesStayClear(data) {
+            useConsole(data.console)
+            const grid = findChild(overview, "overviewBanks")
+            tryCompare(grid, "scale", 1.0)
+            waitForRendering(grid)
+            const slots = []
+            collectDragItems(grid, slots)
+            let twoDigitGroups = 0
+            for (const item of slots) {
+                if (!item.channelItem)
+                    continue
+                const name = namedChild(item, "nameText")
+                verify(name, "a name on " + item.channelItem.name)
+                if (/^Group 1[0-9]$/.test(item.channelItem.name))
+                    ++twoDigitGroups
+                compare(name.lineCount, 1, item.channelItem.name + " is on one line")
+                const nameBottom = textBox(name, item).bottom
+                const gain = namedChild(item, "gainText")
+                if (gain && gain.visible)
+                    verify(nameBottom <= gain.mapToItem(item, 0, 0).y - 16,
+                           item.channelItem.name + " stays above the icons and the gain")
+            }
+            verify(twoDigitGroups > 0, "the banks show groups 10 and above")
+
+            const input = slotOf(row(0), 1)
+            const channel = input.channelItem
+            const pan = channel.output.pan
+            compare(pan.balance, 0)
+            const loader = namedChild(input, "valueLoader")
+            const bar = loader.parent
+            // The handle is drawn 8 px square, centred on the bar's top edge.
+            const handleTop = -4
+            for (const step of [{notches: 0, text: "Centre"}, {notches: -37, text: "37%"}, {notches: 74, text: "37%"},
+                                {notches: 63, text: "100%"}]) {
+                for (let i = 0; i < Math.abs(step.notches); ++i)
+                    mouseWheel(input, input.width / 2, input.height / 2, 0, step.notches > 0 ? 120 : -120,
+                               Qt.NoButton, Qt.ControlModifier | Qt.AltModifier)
+                tryVerify(function() { return loader.item !== null && loader.item.text === step.text }, 2000,
+                          "the pan reads " + step.text)
+                const value = loader.item
+                verify(textBox(value, bar).bottom <= handleTop,
+                       step.text + " ends at " + textBox(value, bar).bottom + ", above the handle at " + handleTop)
+            }
+            pan.balance = 0
+        }
+
+        // The contrast of two colours as a reader perceives it, 1 (none) to 21 (black on white).
+        function contrast(a, b) {
+            function luminance(c) {
+                function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+            }
+            const la = luminance(a)
+            const lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // While a bank channel is dragged in Edit mode, the hints of the two places it may go to are
+        // large enough and bright enough to be read on the console's background.
+        function test_dropHintsCanBeReadDuringADrag_data() {
+            return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
+                    {tag: "Qesk", console: ConsoleSettings.TervaneQesk}]
+        }
+
+        function test_dropHintsCanBeReadDuringADrag(data) {
+            useConsole(data.console)
+            clickAction("Edit")
+            tryCompare(findChild(overview, "overviewBanks"), "scale", 0.8)
+            const item = slotOf(row(0), 3)
+            const channel = item.channelItem
+            const start = item.mapToItem(overview, item.width / 2, item.height / 2)
+            mousePress(overview, start.x, start.y)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(overview, start.x + 12 * i, start.y + 8 * i, 20, Qt.LeftButton)
+            tryVerify(function() { return overview.dragActive }, 2000, "the channel is being dragged")
+            const hints = {}
+            for (const place of ["overviewSpillSet", "overviewUnassigned"]) {
+                const hint = namedChild(findChild(overview, place), "dropHint")
+                hints[hint.text] = hint
+            }
+            for (const text of ["Drop to add to Spill Set", "Drop to unassign from surface"]) {
+                const hint = hints[text]
+                verify(hint && hint.visible, text + " is shown")
+                const shownHeight = hint.mapToItem(root, 0, hint.font.pixelSize).y - hint.mapToItem(root, 0, 0).y
+                verify(shownHeight >= 14, text + " is drawn " + shownHeight + " px high")
+                const ratio = contrast(hint.color, colors.background)
+                verify(ratio >= 4.5, text + " has a contrast of " + ratio.toFixed(1))
+            }
+            for (let i = 9; i >= 0; --i)
+                mouseMove(overview, start.x + 12 * i, start.y + 8 * i, 20, Qt.LeftButton)
+            mouseRelease(overview, start.x, start.y, Qt.LeftButton, Qt.NoModifier, 20)
+            tryCompare(item, "parent", item.home)
+            compare(banks.bankAt(0).channelAt(3), channel)
+        }
+
+        // A spill-set item dragged above the spill set and let go there fades out growing, and only
+        // then leaves the spill set.
+        function test_aSpillSetItemDroppedOutOfTheSetFadesOutGrowing() {
+            pinUpTo(2)
+            clickAction("Edit")
+            const dashboard = findChild(overview, "overviewSpillSet")
+            tryCompare(dashboard, "scale", 0.8)
+            const item = slotOf(dashboard, 0)
+            const channel = item.channelItem
+            const bank = banks.bankIndexOfChannel(channel)
+            verify(bank >= 0)
+            const start = item.mapToItem(overview, item.width / 2, item.height / 2)
+            const end = dashboard.mapToItem(overview, dashboard.width / 2, -metrics.outputBlockHeight)
+            mousePress(overview, start.x, start.y)
+            const steps = 15
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(overview, start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps,
+                          20, Qt.LeftButton)
+            tryCompare(item, "opacity", 0.4, 1000, "hovering the area above dims the item")
+            mouseRelease(overview, end.x, end.y, Qt.LeftButton, Qt.NoModifier, 20)
+            let seen = false
+            tryVerify(function() {
+                seen = seen || (pinned.containsChannel(channel) && item.scale > 1.5 && item.opacity < 0.4)
+                return seen
+            }, 2000, "the item grows and fades before it goes")
+            tryVerify(function() { return !pinned.containsChannel(channel) }, 2000, "the channel left the spill set")
+            compare(pinned.length, 1)
+            compare(banks.bankIndexOfChannel(channel), bank, "the channel stays in its bank")
+        }
+
+        function sceneRect(item) {
+            const topLeft = item.mapToItem(overview, 0, 0)
+            const bottomRight = item.mapToItem(overview, item.width, item.height)
+            return {left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y}
+        }
+
+        function overlap(a, b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom
+        }
+
+        // In Edit mode the arrows of the parking places between the screens are drawn, on both sides of
+        // every screen edge, where they cover no channel block of the banks or the master bank.
+        function test_screenEdgeArrowsLieClearOfTheBlocks_data() {
+            return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
+                    {tag: "Qesk", console: ConsoleSettings.TervaneQesk},
+                    {tag: "Qesk, master bank", console: ConsoleSettings.TervaneQesk, master: true}]
+        }
+
+        function test_screenEdgeArrowsLieClearOfTheBlocks(data) {
+            useConsole(data.console)
+            if (data.master)
+                uiModel.masterBank = banks.bankAt(2)
+            clickAction("Edit")
+            const grid = findChild(overview, "overviewBanks")
+            tryCompare(grid, "scale", 0.8)
+            tryCompare(findChild(overview, "overviewMasterBank"), "scale", 0.8)
+            // What the banks and the master bank show of their blocks: both clip them.
+            const shownBlocks = []
+            for (const container of [grid, findChild(overview, "overviewMasterBank")]) {
+                const bounds = sceneRect(container)
+                const blocks = []
+                collectDragItems(container, blocks)
+                for (const item of blocks) {
+                    if (!item.visible || !item.channelItem)
+                        continue
+                    const rect = sceneRect(item)
+                    const shown = {left: Math.max(rect.left, bounds.left), top: Math.max(rect.top, bounds.top),
+                                   right: Math.min(rect.right, bounds.right), bottom: Math.min(rect.bottom, bounds.bottom)}
+                    if (shown.left < shown.right && shown.top < shown.bottom)
+                        shownBlocks.push(shown)
+                }
+            }
+            verify(shownBlocks.length > 0)
+            const areas = findChild(overview, "screenEdgeAreas")
+            compare(areas.count, settings.numberOfScreens - 1)
+            for (let i = 0; i < areas.count; ++i) {
+                const area = areas.itemAt(i)
+                verify(area.visible)
+                const arrows = []
+                collectNamed(area, "edgeArrow", arrows)
+                verify(arrows.length >= 2, "screen edge " + (i + 1) + " shows arrows on both sides")
+                for (const arrow of arrows) {
+                    const rect = sceneRect(arrow)
+                    verify(rect.bottom <= overview.height, "an arrow of screen edge " + (i + 1) + " is inside the view")
+                    for (const block of shownBlocks)
+                        verify(!overlap(rect, block), "an arrow of screen edge " + (i + 1) + " covers a block at "
+                               + block.left + ", " + block.top)
+                }
+            }
+        }
+
         function test_masterBankOfTheBankManagerFollowsTheConsole() {
             const bank = banks.bankAt(1)
             uiModel.masterBank = bank
