@@ -485,19 +485,18 @@ Item {
 
         function cleanup() { editor.cleanup() }
 
-        // A slot not yet chosen in the view shows the card it holds.
+        // A slot not yet chosen in the view shows the card it holds: slot 2 keeps the line-in card
+        // the earlier view cases put in, slot 1 the Aes card. Swapping a card here would race the old
+        // card's status frames, which the slot logs as a warning.
         function test_aSlotShowsTheCardItHolds() {
             editor.init()
-            let view = editor.open()
-            mouseClick(editor.item(view, "slotButton1"))
-            editor.pick(view, "cardBox", "Aes")
-            mouseClick(editor.item(view, "updateButton"))
             const card = wrexaController.wrexaCardFor(root.portOfSlot(1))
-            tryCompare(card, "wrexaCardType", WrexaCard.Aes, 10000)
-            editor.cleanup()
-            view = editor.open()
+            tryCompare(card, "connected", true, 10000)
+            const view = editor.open()
             mouseClick(editor.item(view, "slotButton1"))
-            compare(editor.shown(view)[0], "Aes", "slot 2 holds the Aes card")
+            compare(editor.shown(view)[0], "LineIn", "slot 2 holds the line-in card")
+            mouseClick(editor.item(view, "slotButton0"))
+            compare(editor.shown(view)[0], "Aes", "slot 1 holds the Aes card")
         }
     }
 }
