@@ -12,6 +12,8 @@ Dialog {
     readonly property string groupName: _newGroup ? groupInput.text : groupBox.currentText
 
     function create() {
+        if (nameInput.text === "")
+            return
         presetManager.create(nameInput.text, groupName, "", uiModel.currentSelection, presetCreationScope)
         closeView()
     }
@@ -184,6 +186,9 @@ Dialog {
                 text: qsTr("Create") + phrase.isTranslatable
                 iconSource: "img/common/checkmark"
                 color: colors.darkGreen
+                // A preset needs a name.
+                enabled: nameInput.text !== ""
+                opacity: enabled ? 1 : 0.5
                 onClicked: dialog.create()
             }
         }

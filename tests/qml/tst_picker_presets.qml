@@ -563,6 +563,25 @@ Item {
             verify(findChild(dialog, "groupBox").visible)
         }
 
+        // Clearing the name with the keyboard disables "Create": no preset without a name.
+        function test_anEmptyNameCreatesNothing() {
+            const dialog = openAdd(createWindow(adding))
+            const nameInput = findChild(dialog, "nameInput")
+            tryVerify(function() { return nameInput.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            compare(nameInput.text, "")
+            const create = findChild(dialog, "createButton")
+            verify(!create.enabled)
+            mouseClick(create)
+            compare(allPresets().length, 0)
+            keyClick(Qt.Key_K)
+            verify(create.enabled)
+            mouseClick(create)
+            compare(allPresets().length, 1)
+            compare(allPresets()[0].name, "k")
+        }
+
         function test_aTypedGroupNameMakesANewGroup() {
             presetManager.create("Kick", "Drums", "", firstInput(), Preset.ChannelScope)
             const dialog = openAdd(createWindow(adding))
