@@ -2,6 +2,7 @@
 
 #include "assembly/console/NotificationCenter.h"
 
+#include "engine/messages/ConsoleMessage.h"
 #include "engine/messages/EngineMessageMetaTypes.h"
 
 #include "assembly/macros/IMacro.h"
@@ -36,6 +37,8 @@
 #include "model/io/SyncSourceOption.h"
 #include "model/io/WrexaCardModes.h"
 #include "model/records/ISnapshotDataList.h"
+
+#include "pluginhost/interface/InterfaceTypes.h"
 
 #include <QMetaType>
 
@@ -90,6 +93,15 @@ QStringList coreMetaTypeNames()
             "Orvenna::Core::MadiPortMode",
             "Orvenna::Core::ChannelMode",
             "EMS::ConsoleMessage",
+            "Orvenna::InterfaceChannelType",
+            "Orvenna::InterfaceBusSendType",
+            "Orvenna::InterfaceMultiBandDynamicsMode",
+            "Orvenna::InterfaceKeyedDynamicsMode",
+            "Orvenna::InterfaceEqualiserBandType",
+            "Orvenna::InterfaceEqualiserBandDynamicsMode",
+            "Orvenna::InterfaceInputPolarity",
+            "Orvenna::InterfaceInsertType",
+            "Orvenna::InterfaceMeterType",
             "EMS::ConsoleMessage::Parameter",
             "EMS::ConsoleMessage::AudioPort",
             "EMS::MeterMessageType",
@@ -129,6 +141,17 @@ void registerCoreMetaTypes()
     registerAs<Orvenna::Core::MadiTransmitMode>("Orvenna::Core::MadiTransmitMode");
     registerEnumeration("Orvenna::Core::MadiPortMode");
     registerAs<Orvenna::Core::ChannelMode>("Orvenna::Core::ChannelMode");
+    registerAs<EMS::ConsoleMessage>("EMS::ConsoleMessage");
+    // The plug-in interface's enumerations, so that a console without a plug-in host queues them too.
+    registerAs<Orvenna::InterfaceChannelType>("Orvenna::InterfaceChannelType");
+    registerAs<Orvenna::InterfaceBusSendType>("Orvenna::InterfaceBusSendType");
+    registerAs<Orvenna::InterfaceMultiBandDynamicsMode>("Orvenna::InterfaceMultiBandDynamicsMode");
+    registerAs<Orvenna::InterfaceKeyedDynamicsMode>("Orvenna::InterfaceKeyedDynamicsMode");
+    registerAs<Orvenna::InterfaceEqualiserBandType>("Orvenna::InterfaceEqualiserBandType");
+    registerAs<Orvenna::InterfaceEqualiserBandDynamicsMode>("Orvenna::InterfaceEqualiserBandDynamicsMode");
+    registerAs<Orvenna::InterfaceInputPolarity>("Orvenna::InterfaceInputPolarity");
+    registerAs<Orvenna::InterfaceInsertType>("Orvenna::InterfaceInsertType");
+    registerAs<Orvenna::InterfaceMeterType>("Orvenna::InterfaceMeterType");
     EMS::registerEngineMessageMetaTypes();
     registerEnumeration("Orvenna::Engine::AutomixerDevice");
     registerAs<Orvenna::Core::KlangUsbLogWriteResult>("Orvenna::Core::KlangUsbLogWriteResult");

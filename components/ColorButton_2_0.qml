@@ -16,6 +16,8 @@ MouseArea {
     implicitHeight: metrics.stripWidth
 
     Column {
+        id: content
+
         anchors.centerIn: parent
         width: parent.width
         spacing: metrics.stripMargin
@@ -23,8 +25,11 @@ MouseArea {
         ColorButtonBackground {
             id: background
 
+            objectName: "background"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: button.width / 2
+            // Half the button's width, but never more than its height leaves beside the caption.
+            width: Math.max(0, Math.min(button.width / 2,
+                                        button.height - (caption.visible ? caption.height + content.spacing : 0)))
             height: width
             bgColor: button.enabled ? button.color : colors.lightGrey
             dimmed: button.pressed || !button.enabled
@@ -46,6 +51,8 @@ MouseArea {
         CommonText {
             id: caption
 
+            objectName: "caption"
+            visible: button.text !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: metrics.fontSizeSmall + 2

@@ -12,6 +12,8 @@ Dialog {
     readonly property string groupName: _newGroup ? groupInput.text : groupBox.currentText
 
     function create() {
+        if (nameInput.text === "")
+            return
         presetManager.create(nameInput.text, groupName, "", uiModel.currentSelection, presetCreationScope)
         closeView()
     }
@@ -19,6 +21,7 @@ Dialog {
     title: qsTr("Add Preset") + phrase.isTranslatable
 
     Rectangle {
+        objectName: "panel"
         anchors.centerIn: parent
         width: metrics.stripWidth * 4
         height: metrics.stripWidth * 3.3
@@ -146,9 +149,10 @@ Dialog {
                     }
                 }
 
+                // Twice as wide as high, so that its square is as high as the fields beside it.
                 ColorButton {
                     objectName: "newGroupButton"
-                    width: metrics.controlSizeMedium
+                    width: metrics.controlSizeMedium * 2
                     height: metrics.controlSizeMedium
                     text: ""
                     iconSource: "img/common/cross"
@@ -168,7 +172,7 @@ Dialog {
             ColorButton {
                 objectName: "cancelButton"
                 width: metrics.stripWidth
-                height: metrics.controlSizeLarge
+                height: metrics.stripWidth
                 text: qsTr("Cancel") + phrase.isTranslatable
                 iconSource: "img/common/cross"
                 color: colors.darkRed
@@ -178,11 +182,13 @@ Dialog {
             ColorButton {
                 objectName: "createButton"
                 width: metrics.stripWidth
-                height: metrics.controlSizeLarge
+                height: metrics.stripWidth
                 text: qsTr("Create") + phrase.isTranslatable
                 iconSource: "img/common/checkmark"
                 color: colors.darkGreen
+                // A preset needs a name.
                 enabled: nameInput.text.trim() !== ""
+                opacity: enabled ? 1 : 0.5
                 onClicked: dialog.create()
             }
         }

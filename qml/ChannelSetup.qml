@@ -35,12 +35,17 @@ ChannelSubView {
     }
 
     function openPresetsView() {
-        window.openPresetsView(channel, true, true, true, [Orvenna.StripTypeSolo], presetScopes(),
+        // Bound, so that the view follows the selected channel, and its scopes that channel's kind.
+        window.openPresetsView(Qt.binding(function() { return uiModel.currentSelection }), true, true, true,
+                               [Orvenna.StripTypeSolo],
+                               Qt.binding(function() { return presetScopes(uiModel.currentSelection) }),
                                Preset.ChannelScope)
     }
 
-    // The copy scopes a preset of this channel offers, in order.
-    function presetScopes() {
+    // The copy scopes a preset of the channel (this setup's by default) offers, in order.
+    function presetScopes(target) {
+        const scoped = target === undefined ? channel : target
+        const _type = scoped ? scoped.type : Orvenna.StripTypeEmpty
         const aux = [ChannelCopyScope.ChannelName, ChannelCopyScope.ChannelStereoAndAmm, ChannelCopyScope.ChannelBusMode,
                      ChannelCopyScope.ChannelMute, ChannelCopyScope.ChannelGain, ChannelCopyScope.InputTrimAndPolarity,
                      ChannelCopyScope.InputDelay, ChannelCopyScope.Filters, ChannelCopyScope.Valvix,
@@ -69,7 +74,7 @@ ChannelSubView {
             return [ChannelCopyScope.ChannelName, ChannelCopyScope.ChannelMute, ChannelCopyScope.ChannelGain,
                     ChannelCopyScope.InputDelay, ChannelCopyScope.Filters, ChannelCopyScope.Equaliser]
         case Orvenna.StripTypeControlGroup:
-            return channel.controlMode === ControlGroupMode.MuteGroup
+            return scoped.controlMode === ControlGroupMode.MuteGroup
                     ? [ChannelCopyScope.ChannelName, ChannelCopyScope.ChannelMute, ChannelCopyScope.ControlGroupMembers]
                     : [ChannelCopyScope.ChannelName, ChannelCopyScope.ChannelMute, ChannelCopyScope.ChannelGain,
                        ChannelCopyScope.ControlGroupMembers]

@@ -12,6 +12,12 @@ Item {
 
     signal saveAccepted(string fileName)
 
+    // A typed name without the file type gets it, as the file browser gives it.
+    function withFileType(fileName) {
+        const name = fileName.toString()
+        return fileTypeFilter === "" || name.indexOf(fileTypeFilter) >= 0 ? name : name + fileTypeFilter
+    }
+
     function showSaveAsDialog() {
         if (consoleStatus.isConsole)
             _showFileBrowser()
@@ -53,7 +59,7 @@ Item {
                 folder = sessionManager.untitledSession ? shortcuts.documents : sessionManager.sessionFolder
             }
             onAccepted: {
-                root.saveAccepted(fileUrl)
+                root.saveAccepted(root.withFileType(fileUrl))
                 saveDialog.destroy()
             }
             onRejected: saveDialog.destroy()

@@ -72,6 +72,7 @@ Item {
                 width: parent.width - 2 * metrics.stripMargin
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: root.subTextSize
+                wrapMode: Text.WordWrap
                 text: root.subText
                 visible: root.subText !== ""
             }

@@ -27,6 +27,10 @@ ChannelSubView {
     property var _singleSelection: undefined
     property int _selectionCount: 0
     property string _indicatorText: ""
+    // The file operation under way has reported an error: its end is no success.
+    property bool _fileOperationFailed: false
+    property string _fileOperationError: ""
+    property string _failureText: ""
     property var _importChooser: null
     readonly property string acceptState: {
         if (_updatePickerEnabled)
@@ -134,6 +138,7 @@ ChannelSubView {
 
     function importPresets() {
         _indicatorText = qsTr("Presets imported") + phrase.isTranslatable
+        _failureText = qsTr("Presets not imported") + phrase.isTranslatable
         if (consoleStatus.isConsole) {
             const browser = viewStack.openView("qrc:/FileBrowser.qml", "Select Preset File", {
                 title: qsTr("Select Preset File") + phrase.isTranslatable,
@@ -160,6 +165,7 @@ ChannelSubView {
 
     function exportPresets() {
         _indicatorText = qsTr("Presets exported") + phrase.isTranslatable
+        _failureText = qsTr("Presets not exported") + phrase.isTranslatable
         exportDialog.showSaveAsDialog()
     }
 
@@ -321,7 +327,11 @@ ChannelSubView {
             readonly property url startFolder: sessionManager.untitledSession ? shortcuts.documents
                                                                               : sessionManager.sessionFolder
 
-            folder: startFolder
+            // The system's dialog takes its folder only once it is shown.
+            onVisibleChanged: {
+                if (visible)
+                    folder = startFolder
+            }
             onAccepted: view.acceptImportFile(fileUrl)
             onRejected: {
                 view._importChooser = null
@@ -540,14 +550,28 @@ ChannelSubView {
         id: indicator
 
         objectName: "indicator"
-        text: view._indicatorText
+        text: view._fileOperationFailed ? view._failureText : view._indicatorText
+        subText: view._fileOperationFailed ? view._fileOperationError : ""
+        subTextSize: metrics.fontSizeMedium
+        iconSource: view._fileOperationFailed ? "img/common/warning" : "img/common/checkmark"
     }
 
     Connections {
         target: globalFileOperationMonitor
         function onRunningChanged() {
-            if (!globalFileOperationMonitor.running && globalFileOperationMonitor.progress === 100)
+            if (globalFileOperationMonitor.running) {
+                view._fileOperationFailed = false
+                return
+            }
+            if (globalFileOperationMonitor.progress === 100 && !view._fileOperationFailed)
                 indicator.show()
+        }
+        // A file that cannot be opened reports only this; one of another format reports it between
+        // the start and the end.
+        function onFileOperationError(errorString) {
+            view._fileOperationError = errorString
+            view._fileOperationFailed = true
+            indicator.show()
         }
     }
 }

@@ -7,5 +7,9 @@ FileDialog {
     readonly property url startFolder: sessionManager.untitledSession ? shortcuts.documents : sessionManager.sessionFolder
 
     nameFilters: [qsTr("Session files (*.session)") + phrase.isTranslatable]
-    folder: startFolder
+    // The system's dialog takes its folder only once it is shown.
+    onVisibleChanged: {
+        if (visible)
+            folder = startFolder
+    }
 }

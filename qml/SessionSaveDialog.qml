@@ -32,9 +32,10 @@ Item {
         chooser.open()
     }
 
-    // The URL goes to the session manager as chosen.
+    // The URL goes to the session manager as chosen, a typed name without ".session" with it.
     function acceptSaveLocation(fileUrl) {
-        sessionManager.saveSessionAs(fileUrl)
+        const chosen = fileUrl.toString()
+        sessionManager.saveSessionAs(chosen === "" || chosen.indexOf(".session") >= 0 ? chosen : chosen + ".session")
         _closeChooser()
     }
 

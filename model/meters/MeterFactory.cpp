@@ -10,8 +10,25 @@
 #include "model/meters/StereoMeter.h"
 
 #include <QHash>
+#include <QThread>
 
 namespace OrvennaCore {
+
+namespace {
+
+// A meter released on its own thread while no event loop runs there (views and painted items going
+// after the program's loop has ended) is deleted at once: a deleteLater then waits for a loop that
+// never comes, and the meter would be left at exit. Inside a loop it goes later, as on other threads.
+void deleteMeter(QObject *meter)
+{
+    QThread *const current = QThread::currentThread();
+    if (meter->thread() == current && current->loopLevel() == 0)
+        delete meter;
+    else
+        deleteOnItsThread(meter);
+}
+
+} // namespace
 
 MeterFactory::MeterFactory(std::shared_ptr<Orvenna::Core::IMeterStore> store, bool desktop)
     : m_store(std::move(store)), m_desktop(desktop)
@@ -37,7 +54,7 @@ std::shared_ptr<IMeter> MeterFactory::make(const QString &ownerAddress, const QS
         meter = new LinearMeter(id);
     else
         meter = new Meter(id);
-    std::shared_ptr<IMeter> shared(meter, &deleteOnItsThread);
+    std::shared_ptr<IMeter> shared(meter, &deleteMeter);
 
     if (m_store)
         m_store->insert(qHash(address, 0), address, shared);
@@ -57,7 +74,7 @@ std::shared_ptr<IMeter> MeterFactory::createLinearMeter(const QString &address)
 std::shared_ptr<IMeter> MeterFactory::nullMeter()
 {
     std::call_once(m_nullMeterOnce,
-                   [this] { m_nullMeter = std::shared_ptr<IMeter>(new Meter(0), &deleteOnItsThread); });
+                   [this] { m_nullMeter = std::shared_ptr<IMeter>(new Meter(0), &deleteMeter); });
     return m_nullMeter;
 }
 

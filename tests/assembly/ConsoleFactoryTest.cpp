@@ -53,6 +53,18 @@ signals:
     void send(EMS::ConsoleMessage message);
 };
 
+// Passes a plug-in interface value on, as a connection by signature between threads does.
+class InterfaceValueSink : public QObject
+{
+    Q_OBJECT
+public:
+    std::vector<int> channelTypes;
+public slots:
+    void take(Orvenna::InterfaceChannelType type) { channelTypes.push_back(int(type)); }
+signals:
+    void send(Orvenna::InterfaceChannelType type);
+};
+
 class ConsoleFactoryTest : public testing::Test
 {
 protected:
@@ -254,10 +266,11 @@ TEST_F(ConsoleFactoryTest, ConsoleWideObjectsOfTheWholeConsole)
 
 TEST_F(ConsoleFactoryTest, EveryCoreMetaTypeNameResolves)
 {
-    // The plug-in host registers the interface's enumerations beside the core's.
-    Orvenna::registerInterfaceMetaTypes();
-    const QStringList names = coreMetaTypeNames() + Orvenna::interfaceMetaTypeNames();
+    // The console registers the plug-in interface's enumerations itself, with no plug-in host.
+    const QStringList names = coreMetaTypeNames();
     ASSERT_EQ(names.size(), 43);
+    for (const QString &name : Orvenna::interfaceMetaTypeNames())
+        EXPECT_TRUE(names.contains(name)) << name.toStdString();
     for (const QString &name : names) {
         const int id = QMetaType::type(name.toLatin1());
         EXPECT_NE(id, QMetaType::UnknownType) << name.toStdString();
@@ -318,6 +331,27 @@ TEST_F(ConsoleFactoryTest, SoloSignalsAreDeliveredQueuedByName)
     solo->setSoloMode(other);
     QCoreApplication::processEvents();
     EXPECT_EQ(sink.modes, std::vector<int>({int(other)}));
+}
+
+// A suite of its own, so that ctest runs it in a process in which nothing else has named the types.
+class ConsoleWithoutPluginHost : public ConsoleFactoryTest
+{
+};
+
+TEST_F(ConsoleWithoutPluginHost, QueuesAPluginInterfaceValueByName)
+{
+    for (const char *name :
+         {"Orvenna::InterfaceChannelType", "Orvenna::InterfaceBusSendType",
+          "Orvenna::InterfaceMultiBandDynamicsMode", "Orvenna::InterfaceKeyedDynamicsMode",
+          "Orvenna::InterfaceEqualiserBandType", "Orvenna::InterfaceEqualiserBandDynamicsMode",
+          "Orvenna::InterfaceInputPolarity", "Orvenna::InterfaceInsertType", "Orvenna::InterfaceMeterType"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    InterfaceValueSink sink;
+    ASSERT_TRUE(QObject::connect(&sink, SIGNAL(send(Orvenna::InterfaceChannelType)), &sink,
+                                 SLOT(take(Orvenna::InterfaceChannelType)), Qt::QueuedConnection));
+    emit sink.send(Orvenna::InterfaceChannelType::Matrix);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.channelTypes, std::vector<int>({int(Orvenna::InterfaceChannelType::Matrix)}));
 }
 
 TEST_F(ConsoleFactoryTest, ASecondConsoleIsIndependent)

@@ -6,11 +6,13 @@
 #include "model/meters/MeterStore.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -130,17 +132,42 @@ TEST_F(MeterFactoryTest, DesktopFlagDecidesTheMeterKind)
     EXPECT_EQ(dynamic_cast<LinearMeter *>(plain.get()), nullptr);
 }
 
+// Released while the event loop runs, as a view lets go of it, the meter goes later; its key lapses at once.
 TEST_F(MeterFactoryTest, ReleasedMeterIsDeletedLaterAndItsKeyLapses)
 {
     MeterFactory factory(store, true);
     auto meter = factory.createMeter(QStringLiteral("/channel/1/input"));
     QPointer<QObject> object(meter.get());
-    meter.reset();
+    bool keptWhileInTheLoop = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        meter.reset();
+        keptWhileInTheLoop = !object.isNull();
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(keptWhileInTheLoop);
     EXPECT_TRUE(store->find(keyOf("/channel/1/input/meter")).expired());
     EXPECT_TRUE(store->findById(1).expired());
-    EXPECT_FALSE(object.isNull());
     flushDeferredDeletes();
     EXPECT_TRUE(object.isNull());
+}
+
+// Released here when no event loop runs any more, as the views go at the program's end, the meter is
+// freed at once: a deleteLater would wait for a loop that never comes, and leave it at exit.
+TEST_F(MeterFactoryTest, MeterReleasedAfterTheEventLoopEndedIsFreedAtOnce)
+{
+    MeterFactory factory(store, true);
+    auto meter = factory.createStereoMeter(QStringLiteral("/channel/2/output"));
+    auto null = factory.nullMeter();
+    QPointer<QObject> left(meter->left().get());
+    QPointer<QObject> right(meter->right().get());
+    QPointer<QObject> nullObject(null.get());
+    meter.reset();
+    EXPECT_TRUE(left.isNull());
+    EXPECT_TRUE(right.isNull());
+    null.reset();
+    EXPECT_FALSE(nullObject.isNull()) << "the factory keeps its null meter";
 }
 
 // A meter made on a worker thread and released here is freed whether the worker still runs (on the

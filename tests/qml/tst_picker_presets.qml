@@ -101,6 +101,30 @@ Item {
         return names.sort()
     }
 
+    // The shown top-bar button of the action with the text.
+    function topBarButton(item, text) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === "actionItem" && child.visible && child.text === text)
+                return child
+            const found = topBarButton(child, text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The item's rectangle in the coordinates of another.
+    function rectIn(item, other) {
+        const topLeft = item.mapToItem(other, 0, 0)
+        return Qt.rect(topLeft.x, topLeft.y, item.width, item.height)
+    }
+
+    function holds(outer, inner) {
+        return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.x + inner.width <= outer.x + outer.width + 0.5
+                && inner.y + inner.height <= outer.y + outer.height + 0.5
+    }
+
     TestCase {
         id: library
         name: "PresetsLibrary"
@@ -392,6 +416,66 @@ Item {
             compare(shownGroupNames(library, view), ["Drums", "Vocals"])
         }
 
+        // Channel setup ▸ Presets, then the right arrow selects the next channel, one of another kind:
+        // the view shows that channel and offers its kind's scopes.
+        function test_theScopesFollowTheSelectionFromChannelSetup() {
+            win = createWindow(library)
+            const channels = uiModel.session.channels
+            const kinds = [Orvenna.StripTypeInput, Orvenna.StripTypeAux, Orvenna.StripTypeGroup, Orvenna.StripTypeMatrix]
+            let first = null
+            for (let i = 0; i < channels.count && !first; ++i) {
+                const candidate = channels.at(i)
+                if (kinds.indexOf(candidate.type) < 0)
+                    continue
+                uiModel.selectChannel(candidate)
+                const next = uiModel.nextChannel()
+                if (next && kinds.indexOf(next.type) >= 0
+                        && (next.type === Orvenna.StripTypeInput) !== (candidate.type === Orvenna.StripTypeInput))
+                    first = candidate
+            }
+            verify(first, "a channel followed by one of another kind")
+            uiModel.selectChannel(first)
+            const stack = findChild(win, "viewStack")
+            const setup = win.openChannelSetupView()
+            verify(setup, "channel setup opens")
+            tryCompare(setup, "viewStatus", ViewStatus.Active)
+            waitForRendering(setup, 2000)
+            const presetsButton = topBarButton(win, "Presets")
+            verify(presetsButton)
+            mouseClick(presetsButton)
+            tryVerify(function() {
+                return stack.topViewName() === "Presets" && stack.topView().viewStatus === ViewStatus.Active
+            })
+            const view = stack.topView()
+            const scopes = view.scopeModel
+            const inputOnly = [ChannelCopyScope.Pan, ChannelCopyScope.InputWidthAndBalance, ChannelCopyScope.AuxSends,
+                               ChannelCopyScope.InputRoute]
+            const offersInputScopes = function(expected, what) {
+                for (let k = 0; k < inputOnly.length; ++k)
+                    compare(scopes.scope(inputOnly[k]).scopeEnabled, expected, what + ": scope " + inputOnly[k])
+                verify(scopes.scope(ChannelCopyScope.ChannelGain).scopeEnabled, what + ": the gain scope")
+            }
+            compare(view.subtitle, first.name)
+            offersInputScopes(first.type === Orvenna.StripTypeInput, first.name)
+
+            win.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            const second = uiModel.currentSelection
+            verify(second !== first)
+            compare(stack.topViewName(), "Presets")
+            tryCompare(view, "subtitle", second.name)
+            compare(view.channel, second, "a load goes to the shown channel")
+            offersInputScopes(second.type === Orvenna.StripTypeInput, second.name)
+            verify(scopes.scope(ChannelCopyScope.Equaliser).selected, "the new kind's scopes are preselected")
+            mouseClick(findChild(view, "scopeButton" + ChannelCopyScope.Pan))
+            compare(scopes.scope(ChannelCopyScope.Pan).selected, second.type === Orvenna.StripTypeInput,
+                    "the pan scope can be chosen on an input only")
+
+            keyClick(Qt.Key_Left)
+            tryCompare(view, "subtitle", first.name)
+            offersInputScopes(first.type === Orvenna.StripTypeInput, first.name + " again")
+        }
+
         function test_theDesktopImportChooserStartsInTheSessionFolder() {
             const view = openLibrary()
             ignoreWarning(/This plugin does not support propagateSizeHints\(\)/)
@@ -445,6 +529,57 @@ Item {
             compare(preset.name, "New Preset")
             compare(preset.group, "")
             compare(preset.creationScope, Preset.EqualiserScope)
+        }
+
+        // Each button of the dialog draws its square and caption inside its own frame and the panel; the
+        // new-group button's square is as high as the fields beside it, and a press on it switches.
+        function test_theButtonsFitTheirFramesAndTheNewGroupButtonCanBeSeen() {
+            const dialog = openAdd(createWindow(adding))
+            const panel = findChild(dialog, "panel")
+            waitForRendering(panel, 2000)
+            const names = ["newGroupButton", "cancelButton", "createButton"]
+            for (let i = 0; i < names.length; ++i) {
+                const button = findChild(dialog, names[i])
+                const frame = rectIn(button, panel)
+                verify(holds(Qt.rect(0, 0, panel.width, panel.height), frame), names[i] + " inside the panel")
+                const square = findChild(button, "background")
+                const squareRect = rectIn(square, panel)
+                verify(holds(frame, squareRect), names[i] + ": its square inside its frame")
+                const caption = findChild(button, "caption")
+                if (button.text !== "") {
+                    const captionRect = rectIn(caption, panel)
+                    verify(holds(frame, captionRect), names[i] + ": its caption inside its frame")
+                    verify(captionRect.y >= squareRect.y + squareRect.height, names[i] + ": its caption below the square")
+                    verify(caption.truncated === false && caption.lineCount === 1, names[i] + ": its caption whole")
+                    verify(square.height >= metrics.controlSizeLarge, names[i] + ": its square can be seen")
+                }
+            }
+            const newGroup = findChild(dialog, "newGroupButton")
+            compare(findChild(newGroup, "background").height, findChild(dialog, "groupBox").height)
+            verify(!findChild(newGroup, "caption").visible)
+            mouseClick(findChild(newGroup, "background"))
+            verify(findChild(dialog, "groupInput").visible)
+            mouseClick(findChild(newGroup, "background"))
+            verify(findChild(dialog, "groupBox").visible)
+        }
+
+        // Clearing the name with the keyboard disables "Create": no preset without a name.
+        function test_anEmptyNameCreatesNothing() {
+            const dialog = openAdd(createWindow(adding))
+            const nameInput = findChild(dialog, "nameInput")
+            tryVerify(function() { return nameInput.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            compare(nameInput.text, "")
+            const create = findChild(dialog, "createButton")
+            verify(!create.enabled)
+            mouseClick(create)
+            compare(allPresets().length, 0)
+            keyClick(Qt.Key_K)
+            verify(create.enabled)
+            mouseClick(create)
+            compare(allPresets().length, 1)
+            compare(allPresets()[0].name, "k")
         }
 
         function test_aTypedGroupNameMakesANewGroup() {

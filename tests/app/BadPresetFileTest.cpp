@@ -1,0 +1,102 @@
+#include "assembly/presets/PresetManager.h"
+#include "tests/app/ProgramWindow.h"
+#include "ui/channels/console/ChannelList.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/presets/PresetManager.h"
+#include "ui/channels/session/Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// Files that are not preset files, imported through the presets view and the desktop's file dialog:
+// each is refused with the view's notice, the presets stay as they were, and the program goes on.
+class BadPresetFile : public AppTest::ProgramWindow
+{
+protected:
+    int presetCount() const { return m_program->resolver().corePresetManager()->presetCount(); }
+
+    // A real export of the session's presets, cut to its first half.
+    QString truncatedPresetFile()
+    {
+        const QString whole = m_files.filePath(QStringLiteral("whole.preset"));
+        auto &core = *m_program->resolver().corePresetManager();
+        EXPECT_TRUE(core.savePresets(nullptr, QUrl::fromLocalFile(whole).toString(), core.presets()));
+        QFile file(whole);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_GT(bytes.size(), 16);
+        const QString cut = m_files.filePath(QStringLiteral("cut.preset"));
+        QFile out(cut);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(bytes.size() / 2));
+        return cut;
+    }
+
+    QString textFile()
+    {
+        const QString path = m_files.filePath(QStringLiteral("notes.preset"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Monitor mix for the second set\n");
+        return path;
+    }
+
+    QTemporaryDir m_files;
+};
+
+TEST_F(BadPresetFile, TextAndTruncatedFilesAreRefusedWithTheirNoticeAndChangeNothing)
+{
+    auto *sessionView = qobject_cast<UserInterface::Session *>(
+        m_program->resolver().uiConsole(&m_program->application())->session());
+    ASSERT_TRUE(sessionView);
+    m_program->resolver()
+        .uiPresetManager(&m_program->application())
+        ->create(QStringLiteral("Kick"), QStringLiteral("Drums"), QString(),
+                 sessionView->channels()->firstInputChannel(), Orvenna::UI::Preset::ChannelScope);
+    ASSERT_EQ(presetCount(), 1);
+    const QStringList files{textFile(), truncatedPresetFile()};
+
+    openFromMainMenu("presetsItem");
+    ASSERT_TRUE(waitForView(QStringLiteral("Presets")));
+    QQuickItem *view = topView();
+    QQuickItem *indicator = AppTest::itemNamed(view, QStringLiteral("indicator"));
+    ASSERT_TRUE(indicator);
+    QQuickItem *box = AppTest::itemNamed(indicator, QStringLiteral("box"));
+    ASSERT_TRUE(box);
+    for (const QString &path : files) {
+        ASSERT_TRUE(AppTest::settleUntil([&] { return box->opacity() == 0; }));
+        click(topBarButton(QStringLiteral("Import")));
+        QFileDialog *dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << path.toStdString();
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(),
+                  QDir(m_documents).absolutePath().toStdString());
+        typeFileName(dialog, path);
+        ASSERT_TRUE(AppTest::settleUntil([&] { return box->opacity() == 1; }))
+            << "no notice for " << path.toStdString();
+        EXPECT_EQ(indicator->property("text").toString().toStdString(), "Presets not imported")
+            << path.toStdString();
+        EXPECT_EQ(indicator->property("subText").toString().toStdString(),
+                  "The fileformat of the file was not valid");
+        EXPECT_EQ(indicator->property("iconSource").toString().toStdString(), "img/common/warning");
+        EXPECT_EQ(presetCount(), 1);
+        EXPECT_EQ(topViewName().toStdString(), "Presets");
+    }
+
+    // The program goes on: a good file imports, with the success notice.
+    ASSERT_TRUE(AppTest::settleUntil([&] { return box->opacity() == 0; }));
+    click(topBarButton(QStringLiteral("Import")));
+    QFileDialog *dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    typeFileName(dialog, m_files.filePath(QStringLiteral("whole.preset")));
+    ASSERT_TRUE(AppTest::settleUntil([&] { return presetCount() == 2; }));
+    ASSERT_TRUE(AppTest::settleUntil([&] { return box->opacity() == 1; }));
+    EXPECT_EQ(indicator->property("text").toString().toStdString(), "Presets imported");
+    EXPECT_EQ(indicator->property("iconSource").toString().toStdString(), "img/common/checkmark");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "assembly/presets/PresetManager.h"
+#include "tests/app/ProgramWindow.h"
+#include "ui/channels/channels/Channel.h"
+#include "ui/channels/console/ChannelList.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/presets/PresetManager.h"
+#include "ui/channels/session/Session.h"
+#include "ui/channels/session/SessionManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// A name typed into the desktop's save dialog gets the file type of what is saved, as the console's
+// file browser gives it; a name that has it stays as typed. One program a suite: ctest runs each
+// suite in a process of its own.
+class SessionSaveAsName : public AppTest::ProgramWindow
+{
+};
+class PresetExportName : public AppTest::ProgramWindow
+{
+};
+
+TEST_F(SessionSaveAsName, ATypedNameGetsTheSessionSuffix)
+{
+    UserInterface::SessionManager &sessions =
+        *m_program->resolver().sessionManager(&m_program->application());
+    for (const auto &[typed, written] :
+         {std::pair{"show1", "show1.session"}, {"show2.session", "show2.session"}}) {
+        openFromMainMenu("sessionItem");
+        ASSERT_TRUE(waitForView(QStringLiteral("Session")));
+        click(topBarButton(QStringLiteral("File...")));
+        QQuickItem *saveAs = nullptr;
+        ASSERT_TRUE(AppTest::settleUntil([&] {
+            saveAs = topBarButton(QStringLiteral("Save as"), "subActionItem");
+            return saveAs && saveAs->opacity() == 1;
+        }));
+        click(saveAs);
+        QFileDialog *dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << "no file dialog for " << typed;
+        const QDir folder = dialog->directory();
+        ASSERT_EQ(folder.absolutePath().toStdString(), QDir(m_documents).absolutePath().toStdString());
+        typeFileName(dialog, QString::fromLatin1(typed));
+        const QString file = folder.filePath(QString::fromLatin1(written));
+        EXPECT_TRUE(AppTest::settleUntil([&] { return QFileInfo::exists(file); })) << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QString::fromLatin1(typed) + ".session.session")));
+        EXPECT_EQ(sessions.sessionFileUrl().toString().toStdString(),
+                  QUrl::fromLocalFile(file).toString().toStdString());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+    }
+}
+
+TEST_F(PresetExportName, ATypedNameGetsThePresetSuffix)
+{
+    auto *sessionView = qobject_cast<UserInterface::Session *>(
+        m_program->resolver().uiConsole(&m_program->application())->session());
+    ASSERT_TRUE(sessionView);
+    m_program->resolver()
+        .uiPresetManager(&m_program->application())
+        ->create(QStringLiteral("Kick"), QStringLiteral("Drums"), QString(),
+                 sessionView->channels()->firstInputChannel(), Orvenna::UI::Preset::ChannelScope);
+    ASSERT_EQ(m_program->resolver().corePresetManager()->presetCount(), 1);
+    openFromMainMenu("presetsItem");
+    ASSERT_TRUE(waitForView(QStringLiteral("Presets")));
+    click(topBarButton(QStringLiteral("Export")));
+    QQuickItem *accept = AppTest::itemNamed(topView(), QStringLiteral("acceptButton"));
+    ASSERT_TRUE(AppTest::settleUntil([&] { return accept && accept->isEnabled(); }));
+    click(accept);
+    QFileDialog *dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    const QDir folder = dialog->directory();
+    ASSERT_EQ(folder.absolutePath().toStdString(), QDir(m_documents).absolutePath().toStdString());
+    typeFileName(dialog, QStringLiteral("mypresets"));
+    EXPECT_TRUE(AppTest::settleUntil([&] { return QFileInfo::exists(folder.filePath("mypresets.preset")); }))
+        << folder.path().toStdString() << ": " << folder.entryList(QDir::Files).join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("mypresets")));
+}
+
+} // namespace
