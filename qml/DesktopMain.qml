@@ -110,12 +110,21 @@ ApplicationWindow {
             window.numberOfScreenChanged()
             appWindow._scrollToMasterScreen()
             window.resetCurrentLayer()
+            // The scroll bar takes the new width a moment later and keeps the position within the
+            // old one meanwhile: scroll again after it.
+            masterScreenAfterLayout.restart()
         }
 
         // The surface follows the console model with the matching number of sections.
         function onConsoleTypeChanged() {
             appWindow._connectSurface()
         }
+    }
+
+    Timer {
+        id: masterScreenAfterLayout
+        interval: 0
+        onTriggered: appWindow._scrollToMasterScreen()
     }
 
     Connections {

@@ -136,6 +136,8 @@ TestCase {
         expectSizeHints(1)
         entry(entry(menu("Interface"), "Console Mode"), type === ConsoleSettings.TervaneQesk ? "Qesk" : "Zorlo").trigger()
         compare(settings.consoleType, type)
+        // The scroll to the master screen runs again once the scroll bar has the new width.
+        wait(20)
     }
 
     function initTestCase() {
