@@ -384,6 +384,24 @@ TestCase {
         verify(inScrollView(name))
         keyClick(Qt.Key_M)
         verify(!channel.muteEnabled)
+
+        // The strip's aux sends above the output block show whole rows only.
+        const list = findItem(name.parent, function(item) { return item.objectName === "auxListView" })
+        verify(list !== null)
+        verify(list.count > 0)
+        const rows = list.contentItem.children
+        let shown = 0
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i]
+            if (!row.visible || row.height <= 0 || row.y + row.height <= list.contentY
+                    || row.y >= list.contentY + list.height)
+                continue
+            shown += 1
+            verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height,
+                   "an aux row from " + (row.y - list.contentY) + " to " + (row.y + row.height - list.contentY)
+                   + " is cut by the list's end at " + list.height)
+        }
+        verify(shown > 0)
     }
 
     // Maximised or not, the lock screen covers the console window and takes every click and key;
