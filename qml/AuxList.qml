@@ -61,7 +61,11 @@ Item {
         id: list
         objectName: "auxListView"
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // Whole rows only, so that the last row shown is never cut.
+        height: Math.max(metrics.stripBlockHeightSmall,
+                         Math.floor((parent.height + spacing) / auxList.blockHeight) * auxList.blockHeight - spacing)
         clip: true
         spacing: metrics.stripBlockSpacing
         pressDelay: 80

@@ -93,14 +93,26 @@ ApplicationWindow {
     }
 
     onHeightChanged: update()
+    // A window wider than the console screens of the new console model narrows to them.
+    onMaximumWidthChanged: {
+        if (width > maximumWidth)
+            width = maximumWidth
+    }
+
+    function _scrollToMasterScreen() {
+        scrollView.scrollToScreen(settings.numberOfScreens)
+    }
 
     Connections {
         target: settings
 
         function onNumberOfScreensChanged() {
             window.numberOfScreenChanged()
-            scrollView.scrollToScreen(settings.numberOfScreens)
+            appWindow._scrollToMasterScreen()
             window.resetCurrentLayer()
+            // The scroll bar takes the new width a moment later and keeps the position within the
+            // old one meanwhile: scroll again after it.
+            masterScreenAfterLayout.restart()
         }
 
         // The surface follows the console model with the matching number of sections.
@@ -109,12 +121,19 @@ ApplicationWindow {
         }
     }
 
+    Timer {
+        id: masterScreenAfterLayout
+        interval: 0
+        onTriggered: appWindow._scrollToMasterScreen()
+    }
+
     Connections {
         target: window
 
-        function onShowingView() {
+        // Brings the content of the view just opened into the scroll view.
+        function onViewOpened(view) {
             if (appWindow.autoScroll)
-                scrollView.scrollToScreen(settings.numberOfScreens)
+                scrollView.scrollToScreen(window.screenOfView(view))
         }
     }
 
@@ -412,8 +431,9 @@ ApplicationWindow {
         // Screens are numbered from 1 (left) to the master screen on the right.
         function scrollToScreen(screenNumber) {
             currentScreen = screenNumber
+            const consoleWidth = settings.screenWidth * settings.numberOfScreens
             flickableItem.contentX = Math.max(0, Math.min(settings.screenWidth * (screenNumber - 1),
-                                                          window.width - scrollView.width))
+                                                          consoleWidth - viewport.width))
         }
 
         anchors.left: parent.left
@@ -430,12 +450,28 @@ ApplicationWindow {
 
         Component.onCompleted: scrollToScreen(settings.numberOfScreens)
 
+        // As high as the part above the horizontal scroll bar, so that the bottom of every
+        // strip is seen.
         Window {
             id: window
 
-            height: appWindow.height - settings.contentHeightAdjust
+            height: scrollView.viewport.height
             width: settings.screenWidth * settings.numberOfScreens
             focus: true
+        }
+    }
+
+    // While the surface is locked the control strip is covered and takes no input either.
+    Rectangle {
+        objectName: "controlStripLock"
+        anchors.fill: channelStrip
+        visible: channelStrip.visible && window.dimSurface
+        color: colors.background
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onWheel: wheel.accepted = true
         }
     }
 

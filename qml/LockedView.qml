@@ -13,7 +13,8 @@ Rectangle {
     property bool _unlocking: false
 
     width: settings.screenWidth * settings.numberOfScreens
-    height: settings.screenHeight
+    // The whole console window, however high the root window is.
+    height: parent ? parent.height : settings.screenHeight
     color: colors.background
     visible: false
 
@@ -27,6 +28,8 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
     }
 
     Column {

@@ -21,6 +21,8 @@ Item {
     property bool _popAllPending: false
 
     signal showingView()
+    // After showingView, once the view is on top.
+    signal viewOpened(var view)
     signal closingView()
 
     readonly property var _modeTexts: ["Dialog View", "Floating (small) View", "Floating Fullscreen View",
@@ -249,6 +251,7 @@ Item {
             console.log("StackView: View opened:", _describe(entry.view))
             _orderWithTop(entry.view)
             stackSize = JSStack.size()
+            viewOpened(entry.view)
         } catch (error) {
             console.warn("StackView: Could not open view: " + entry.name + " " + error.message)
             var index = _stackIndexOf(entry.view)

@@ -53,6 +53,8 @@ FocusScope {
     readonly property var _tapTempo: uiModel.session.globalTapTempoControl
 
     signal showingView()
+    // A view the stack has just put on top.
+    signal viewOpened(var view)
 
     // The views live in qml/ beside this file; the stack opens them by name only.
     function _open(file, name, properties, cache) {
@@ -190,6 +192,14 @@ FocusScope {
             })
         }
         return view
+    }
+
+    // The screen where a view's content starts: views as wide as the console start on the left
+    // screen, the others sit on the master screen.
+    function screenOfView(view) {
+        if (view && (view.viewMode === ViewMode.FullScreen || view.viewMode === ViewMode.FloatingFullscreen))
+            return 1
+        return settings.numberOfScreens
     }
 
     function enableLayerButtons(enable) { layerButtonsEnabled = enable }
@@ -380,6 +390,11 @@ FocusScope {
     onVisibleBankCountChanged: resetCurrentLayer()
 
     Keys.onPressed: {
+        // The lock screen takes every key but the one that removes it.
+        if (_lockScreen && _lockScreen.visible && event.key !== Qt.Key_F2) {
+            event.accepted = true
+            return
+        }
         const selected = uiModel.currentSelection
         const ctrl = (event.modifiers & Qt.ControlModifier) !== 0
         switch (event.key) {
@@ -612,6 +627,7 @@ FocusScope {
                 topChannelView = topView([ViewMode.ChannelView])
         }
         onShowingView: window.showingView()
+        onViewOpened: window.viewOpened(view)
     }
 
     TopBar {

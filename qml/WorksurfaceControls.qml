@@ -9,6 +9,8 @@ Window {
 
     property int selectedSection: 0
     readonly property real buttonSize: metrics.controlSizeLarge
+    // How far a fader cap reaches past the fader's ends at its top and bottom positions.
+    readonly property real capOverhang: Math.max(0, (faderCap.implicitHeight - metrics.stripBlockHeightSmall) / 2)
     readonly property SectionControl selectedSectionControl:
         selectedSection < sectionControls.count ? sectionControls.objectAt(selectedSection) : null
 
@@ -27,6 +29,13 @@ Window {
     height: 400
     width: settings.screenWidth + 9 * metrics.controlSizeLarge
     color: colors.background
+
+    // The cap the faders draw, for its size only.
+    Image {
+        id: faderCap
+        visible: false
+        source: "img/FaderCapWhite.png"
+    }
 
     Connections {
         target: Surface
@@ -143,7 +152,9 @@ Window {
                         id: fader
                         objectName: "fader"
                         anchors.top: stripButtons.bottom
+                        anchors.topMargin: root.capOverhang
                         anchors.bottom: parent.bottom
+                        anchors.bottomMargin: root.capOverhang
                         value: faderControl.value
                         onFaderMoved: faderControl.value = faderValue
                     }
@@ -343,12 +354,13 @@ Window {
             Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: metrics.controlSizeMedium
-                height: metrics.controlSizeExtraExtraLarge * 2
+                height: metrics.controlSizeExtraExtraLarge * 2 + 2 * root.capOverhang
 
                 SimpleFader {
                     id: masterFader
                     objectName: "masterFader"
-                    height: parent.height
+                    y: root.capOverhang
+                    height: metrics.controlSizeExtraExtraLarge * 2
                     backgroundColor: colors.black
                     value: masterFaderControl.value
                     onFaderMoved: masterFaderControl.value = faderValue

@@ -30,6 +30,7 @@
 
 #include <csignal>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -223,3 +224,109 @@ TEST_F(EndToEnd, ARightClickOnInputOnesEqBlockTurnsItsEqualiserOverAndSigtermSto
 }
 
 } // namespace
+
+namespace {
+
+// The visible items below root, root included, whose text is text.
+QQuickItem *visibleTextItem(QQuickItem *root, const QString &text)
+{
+    if (root->isVisible() && root->property("text").toString() == text && root->width() > 0)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = visibleTextItem(child, text))
+            return found;
+    return nullptr;
+}
+
+// A text in a visible window of the program other than the main one (the menus' pop-ups), with
+// its window.
+std::pair<QQuickWindow *, QQuickItem *> popUpEntry(QQuickWindow *main, const QString &text)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (!quick || quick == main || !quick->isVisible())
+            continue;
+        if (QQuickItem *entry = visibleTextItem(quick->contentItem(), text))
+            return {quick, entry};
+    }
+    return {nullptr, nullptr};
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Opens a menu of the menu bar with the mouse and clicks through its entries, as a user does.
+void clickThroughMenu(QQuickWindow *main, const QString &title, const QStringList &entries)
+{
+    QQuickItem *menuTitle = visibleTextItem(main->contentItem(), title);
+    ASSERT_TRUE(menuTitle) << "no menu " << title.toStdString();
+    QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, centreOf(menuTitle));
+    for (const QString &text : entries) {
+        std::pair<QQuickWindow *, QQuickItem *> entry;
+        ASSERT_TRUE(AppTest::settleUntil([&] { return (entry = popUpEntry(main, text)).second; }))
+            << "no entry " << text.toStdString();
+        QTest::qWait(100);
+        QTest::mouseMove(entry.first, centreOf(entry.second));
+        QTest::qWait(300);
+        QTest::mouseClick(entry.first, Qt::LeftButton, Qt::NoModifier, centreOf(entry.second));
+    }
+    AppTest::settleUntil([&] { return !popUpEntry(main, entries.last()).second; });
+}
+
+// The scroll view's part of the console window: what the user sees of it.
+QRectF seenPart(QQuickItem *console)
+{
+    QQuickItem *scroll = console->parentItem();
+    while (scroll && scroll->property("currentScreen").isNull())
+        scroll = scroll->parentItem();
+    if (!scroll)
+        return {};
+    QQuickItem *viewport = scroll->property("viewport").value<QQuickItem *>();
+    return QRectF(viewport->mapToScene(QPointF()), viewport->size());
+}
+
+} // namespace
+
+// A window wider than one screen switched to Qesk through the menu shows the master screen with
+// the top bar's menu button once the channel view is rebuilt; back to Zorlo, a window wider than
+// the two Zorlo screens narrows to them and shows the master screen again.
+TEST_F(EndToEnd, SwitchingTheConsoleModeThroughTheMenuShowsTheMasterScreen)
+{
+    QQuickItem *console = AppTest::consoleWindow(m_window->contentItem());
+    ASSERT_TRUE(console);
+    QQuickItem *stack = itemNamed(console, QStringLiteral("viewStack"));
+    ASSERT_TRUE(AppTest::settleUntil([&] { return stack->property("channelViewLoaded").toBool(); }));
+    const int screen = 1280;
+    const int strip = metric("stripWidth");
+    m_window->resize(2 * screen + strip, m_window->height());
+    m_window->requestActivate();
+    ASSERT_TRUE(AppTest::settleUntil(
+        [&] { return m_window->isActive() && m_window->width() == 2 * screen + strip; }));
+
+    const auto menuButtonSeen = [&] {
+        QQuickItem *button = itemNamed(console, QStringLiteral("menuButton"));
+        if (!button || !button->isVisible())
+            return false;
+        const QRectF at(button->mapToScene(QPointF()), button->size());
+        return seenPart(console).contains(at);
+    };
+    ASSERT_TRUE(menuButtonSeen());
+
+    clickThroughMenu(m_window, QStringLiteral("Interface"),
+                     {QStringLiteral("Console Mode"), QStringLiteral("Qesk")});
+    ASSERT_TRUE(AppTest::settleUntil([&] { return console->width() == 3 * screen; })) << "not in Qesk";
+    EXPECT_TRUE(AppTest::settleUntil(menuButtonSeen)) << "the master screen is not seen in Qesk";
+
+    m_window->resize(3 * screen + strip, m_window->height());
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->width() == 3 * screen + strip; }));
+    clickThroughMenu(m_window, QStringLiteral("Interface"),
+                     {QStringLiteral("Console Mode"), QStringLiteral("Zorlo")});
+    ASSERT_TRUE(AppTest::settleUntil([&] { return console->width() == 2 * screen; })) << "not back in Zorlo";
+    EXPECT_TRUE(AppTest::settleUntil([&] { return m_window->width() == 2 * screen + strip; }))
+        << m_window->width();
+    EXPECT_TRUE(AppTest::settleUntil(menuButtonSeen)) << "the master screen is not seen back in Zorlo";
+    QTest::qWait(200);
+    EXPECT_TRUE(menuButtonSeen());
+}

@@ -58,10 +58,11 @@ struct Stop
     const char *viewName = nullptr;
 };
 
-// The program as a user sees it on a real X display, in a window wide enough for both console
-// screens: the shell's stops as pictures of the whole screen, each main view as a picture of the
-// console screens (1280 x 800 each). Pictures are saved under PELMORA_SCREENSHOT_DIR and must show more
-// than one colour.
+// The program as a user sees it on a real X display, in the default window (one console screen and the
+// control strip) and in the largest window the console model allows: the shell's stops as pictures
+// of the whole screen, each main view as a picture of the window after the scroll its opening causes.
+// Pictures are saved under PELMORA_SCREENSHOT_DIR, those of the large window with "-maximised", and
+// must show more than one colour.
 TEST(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
 {
     const QString folder = qEnvironmentVariable("PELMORA_SCREENSHOT_DIR");
@@ -83,15 +84,12 @@ TEST(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
     ASSERT_TRUE(console);
     ASSERT_TRUE(itemNamed(console, QStringLiteral("viewStack")));
     Orvenna::UI::DesktopSettings &settings = *root.desktopSettings(&application);
-    const auto consoleScreens = [&settings] {
-        return QSize(settings.screenWidth() * settings.numberOfScreens(), settings.screenHeight());
+    const int stripWidth = ConsoleMetrics::instance()->property("stripWidth").toInt();
+    // The default window, one screen and the control strip, and the largest the console model allows.
+    const auto defaultSize = [&] {
+        window->resize(settings.screenWidth() + stripWidth, settings.screenHeight());
     };
-    // Wide enough for every console screen and the control strip.
-    const auto showAllScreens = [&] {
-        window->resize(consoleScreens().width() + ConsoleMetrics::instance()->property("stripWidth").toInt(),
-                       consoleScreens().height());
-    };
-    showAllScreens();
+    const auto maximised = [&] { window->resize(window->maximumSize()); };
 
     const auto run = [console](const char *expression) {
         evaluate(console, QString::fromLatin1(expression));
@@ -184,25 +182,42 @@ TEST(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
          [&] {
              QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
              settings.setConsoleType(Orvenna::UI::IConsoleSettings::TervaneQesk);
-             showAllScreens();
          }},
+        {"qesk-overview", [&] { openOnStack("window.toggleOverview()"); }, "Overview"},
+        {"qesk-channel-setup", [&] { openForInputOne("window.openChannelSetupView()"); }, "Channel Setup"},
+        {"qesk-main-menu", [&] { openOnStack("window.openMainMenu()"); }, "Main Menu"},
     };
     QScreen *screen = QGuiApplication::primaryScreen();
-    for (const Stop &stop : stops) {
-        stop.bringUp();
-        if (stop.viewName) {
-            EXPECT_TRUE(AppTest::settleUntil([&] { return topViewName() == QLatin1String(stop.viewName); }))
-                << stop.name << ": " << topViewName().toStdString() << " on top";
+    // Each view as the user sees it in the window after the scroll its opening causes; the shell's
+    // stops as the whole screen.
+    const auto tour = [&](const QString &suffix, const std::function<void()> &size) {
+        settings.setConsoleType(Orvenna::UI::IConsoleSettings::TervaneZorlo);
+        run("viewStack.popAll()");
+        size();
+        for (const Stop &stop : stops) {
+            stop.bringUp();
+            if (QLatin1String(stop.name) == QLatin1String("qesk-mode"))
+                size();
+            if (stop.viewName) {
+                EXPECT_TRUE(AppTest::settleUntil([&] {
+                    return topViewName() == QLatin1String(stop.viewName);
+                })) << stop.name
+                    << ": " << topViewName().toStdString() << " on top";
+            }
+            // Time for opening animations, then one more frame.
+            QTest::qWait(1200);
+            const QRect area =
+                stop.viewName ? QRect(window->position(), window->size()) : QRect(0, 0, -1, -1);
+            const QImage picture =
+                screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+            const QString file =
+                QDir(folder).filePath(QString::fromLatin1(stop.name) + suffix + QLatin1String(".png"));
+            EXPECT_TRUE(picture.save(file)) << file.toStdString();
+            EXPECT_TRUE(holdsSeveralColours(picture)) << stop.name;
         }
-        // Time for opening animations, then one more frame.
-        QTest::qWait(1200);
-        const QRect area = stop.viewName ? QRect(window->position(), consoleScreens()) : QRect(0, 0, -1, -1);
-        const QImage picture =
-            screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-        const QString file = QDir(folder).filePath(QString::fromLatin1(stop.name) + QLatin1String(".png"));
-        EXPECT_TRUE(picture.save(file)) << file.toStdString();
-        EXPECT_TRUE(holdsSeveralColours(picture)) << stop.name;
-    }
+    };
+    tour(QString(), defaultSize);
+    tour(QStringLiteral("-maximised"), maximised);
 }
 
 } // namespace

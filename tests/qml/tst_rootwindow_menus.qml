@@ -62,6 +62,58 @@ TestCase {
         tryVerify(function() { return root.activeFocusItem !== null })
     }
 
+    // Whole and above the horizontal scroll bar, in the part of the console window the scroll view shows.
+    function inScrollView(item) {
+        const view = scrollView()
+        const at = item.mapToItem(view, 0, 0)
+        return item.visible && at.x >= 0 && at.y >= 0 && at.x + item.width <= view.viewport.width + 0.5
+            && at.y + item.height <= view.viewport.height + 0.5
+    }
+
+    // The first item of that name in the console window that the scroll view shows.
+    function seenItem(name, within) {
+        return findItem(within || consoleWindow(), function(item) {
+            return item.objectName === name && inScrollView(item)
+        })
+    }
+
+    // The visible text of a view that lies farthest left.
+    function leftmostText(view) {
+        let leftmost = null
+        let leftmostX = 0
+        findItem(view, function(item) {
+            if (item.visible && typeof item.text === "string" && item.text !== "" && item.font !== undefined
+                    && item.width > 0) {
+                const x = item.mapToItem(scrollView(), 0, 0).x
+                if (leftmost === null || x < leftmostX) {
+                    leftmost = item
+                    leftmostX = x
+                }
+            }
+            return false
+        })
+        return leftmost
+    }
+
+    function lockScreen() {
+        return findItem(consoleWindow(), function(item) {
+            return typeof item.unlock === "function" && item._progress !== undefined
+        })
+    }
+
+    function muteSoloIndicator(outputBlock) {
+        return findItem(outputBlock, function(item) {
+            return item.muteEnabled !== undefined && item.soloEnabled !== undefined && item !== outputBlock
+        })
+    }
+
+    function resizeTo(width, height) {
+        root.width = width
+        root.height = height
+        tryCompare(scrollView(), "height", root.contentItem.height)
+        wait(50)
+    }
+
     function contentX() {
         return scrollView().flickableItem.contentX
     }
@@ -84,6 +136,8 @@ TestCase {
         expectSizeHints(1)
         entry(entry(menu("Interface"), "Console Mode"), type === ConsoleSettings.TervaneQesk ? "Qesk" : "Zorlo").trigger()
         compare(settings.consoleType, type)
+        // The scroll to the master screen runs again once the scroll bar has the new width.
+        wait(20)
     }
 
     function initTestCase() {
@@ -100,6 +154,9 @@ TestCase {
     }
 
     function init() {
+        root.width = settings.screenWidth + metrics.stripWidth
+        root.height = settings.screenHeight
+        uiModel.selectChannel(null)
         switchTo(ConsoleSettings.TervaneZorlo)
         consoleStatus.inDeveloperMode = false
         root.showControlStrip = true
@@ -113,7 +170,7 @@ TestCase {
         compare(root.height, settings.screenHeight)
         compare(root.color, colors.background)
         compare(consoleWindow().width, settings.screenWidth * settings.numberOfScreens)
-        compare(consoleWindow().height, root.height - settings.contentHeightAdjust)
+        compare(consoleWindow().height, scrollView().viewport.height)
         compare(root.maximumWidth, settings.screenWidth * settings.numberOfScreens + metrics.stripWidth)
         compare(Surface.settings.type, SurfaceSettings.Software)
         compare(Surface.settings.mode, SurfaceSettings.Zorlo)
@@ -259,6 +316,168 @@ TestCase {
         consoleWindow().openMainMenu()
         compare(scrollView().currentScreen, data.screen)
         compare(contentX(), expectedContentX(data.screen))
+    }
+
+    // From the master screen, as the program starts, each press opens a view whose content starts
+    // on the left screen or sits on the master screen; the view's leftmost text is seen.
+    function test_anOpenedViewIsSeen_data() {
+        return [
+            { tag: "input block", presses: ["inputBlock"], view: "Channel Setup", screen: 1 },
+            { tag: "equaliser block", presses: ["eqBlock"], view: "Equaliser", screen: 1 },
+            { tag: "dynamics block", presses: ["dynamics1Block"], view: "Dynamics 1", screen: 1 },
+            { tag: "input routing", presses: ["inputBlock", "inputSourceBlock"], view: "Input Selection", screen: 1 },
+            { tag: "I/O editor", key: Qt.Key_D, view: "I/O Editor", screen: 1 },
+            { tag: "main menu", presses: ["menuButton"], view: "Main Menu", screen: 2 },
+        ]
+    }
+
+    function test_anOpenedViewIsSeen(data) {
+        consoleStatus.inDeveloperMode = data.key !== undefined
+        keyClick(Qt.Key_2)
+        compare(scrollView().currentScreen, 2)
+        const presses = data.presses || []
+        for (let i = 0; i < presses.length; ++i) {
+            const button = seenItem(presses[i])
+            verify(button !== null, presses[i] + " is not seen")
+            mouseClick(button)
+        }
+        if (data.key !== undefined)
+            keyClick(data.key, Qt.ControlModifier | Qt.ShiftModifier)
+        tryVerify(function() { return viewStack().topViewName() === data.view }, 5000, viewStack().topViewName())
+        const view = viewStack().topView()
+        tryVerify(function() { return leftmostText(view) !== null })
+        compare(scrollView().currentScreen, data.screen)
+        const text = leftmostText(view)
+        verify(inScrollView(text), "\"" + text.text + "\" at " + text.mapToItem(scrollView(), 0, 0).x
+               + " is not seen")
+    }
+
+    // At every window height the output blocks end above the scroll bar, so a mute shows on the strip.
+    function test_aMutedStripShowsItsMuteAboveTheScrollBar_data() {
+        return [
+            { tag: "default", width: 0, height: 0 },
+            { tag: "taller", width: 0, height: 1000 },
+            { tag: "maximised", width: -1, height: -1 },
+        ]
+    }
+
+    function test_aMutedStripShowsItsMuteAboveTheScrollBar(data) {
+        resizeTo(data.width < 0 ? root.maximumWidth : data.width || root.width,
+                 data.height < 0 ? root.maximumHeight : data.height || root.height)
+        keyClick(Qt.Key_2)
+        const name = findItem(consoleWindow(), function(item) {
+            return item.objectName === "outputBlock" && item.visible && item.mapToItem(scrollView(), 0, 0).x >= 0
+                && item.channelObject !== null
+        })
+        verify(name !== null)
+        mouseClick(name, name.width / 2, metrics.marginLarge * 2)
+        const channel = name.channelObject
+        compare(uiModel.currentSelection, channel)
+        verify(!channel.muteEnabled)
+        keyClick(Qt.Key_M)
+        verify(channel.muteEnabled)
+        const indicator = muteSoloIndicator(name)
+        verify(indicator !== null)
+        verify(indicator.visible)
+        verify(inScrollView(indicator), "the mute bar at " + indicator.mapToItem(scrollView(), 0, 0).y
+               + " lies under the scroll bar at " + scrollView().viewport.height)
+        verify(inScrollView(name))
+        keyClick(Qt.Key_M)
+        verify(!channel.muteEnabled)
+
+        // The strip's aux sends above the output block show whole rows only.
+        const list = findItem(name.parent, function(item) { return item.objectName === "auxListView" })
+        verify(list !== null)
+        verify(list.count > 0)
+        const rows = list.contentItem.children
+        let shown = 0
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i]
+            if (!row.visible || row.height <= 0 || row.y + row.height <= list.contentY
+                    || row.y >= list.contentY + list.height)
+                continue
+            shown += 1
+            verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height,
+                   "an aux row from " + (row.y - list.contentY) + " to " + (row.y + row.height - list.contentY)
+                   + " is cut by the list's end at " + list.height)
+        }
+        verify(shown > 0)
+    }
+
+    // Maximised or not, the lock screen covers the console window and takes every click and key;
+    // the control strip beside it is covered too.
+    function test_theLockTakesEveryPress_data() {
+        return [
+            { tag: "default", maximised: false },
+            { tag: "maximised", maximised: true },
+        ]
+    }
+
+    function test_theLockTakesEveryPress(data) {
+        if (data.maximised)
+            resizeTo(root.maximumWidth, root.maximumHeight)
+        keyClick(Qt.Key_2)
+        const outputs = []
+        findItem(consoleWindow(), function(item) {
+            const at = item.mapToItem(scrollView(), 0, 0)
+            if (item.objectName === "outputBlock" && item.visible && item.channelObject !== null && at.x >= 0
+                    && at.x + item.width <= scrollView().viewport.width)
+                outputs.push(item)
+            return false
+        })
+        verify(outputs.length > 0)
+        keyClick(Qt.Key_F2)
+        const lock = lockScreen()
+        verify(lock !== null && lock.visible)
+        const covered = lock.mapToItem(consoleWindow(), 0, 0)
+        compare([covered.x, covered.y, lock.width, lock.height],
+                [0, 0, consoleWindow().width, consoleWindow().height])
+        for (let i = 0; i < outputs.length; i += 7)
+            mouseClick(outputs[i], outputs[i].width / 2, metrics.marginLarge * 2)
+        compare(uiModel.currentSelection, null)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_M)
+        compare(uiModel.currentSelection, null)
+
+        // A channel selected by other means still cannot be muted on the control strip.
+        const channel = outputs[0].channelObject
+        uiModel.selectChannel(channel)
+        const mute = findItem(root.contentItem, function(item) {
+            return item.objectName === "muteButton" && item.mapToItem(root.contentItem, 0, 0).x >= scrollView().width
+        })
+        verify(mute !== null)
+        mouseClick(mute)
+        verify(!channel.muteEnabled)
+        keyClick(Qt.Key_F2)
+        tryVerify(function() { return lockScreen() === null })
+        mouseClick(mute)
+        verify(channel.muteEnabled)
+        mouseClick(mute)
+        verify(!channel.muteEnabled)
+    }
+
+    // The tool window's faders stand at -inf: their caps end inside the window.
+    function test_theToolWindowShowsTheFaderCapsWhole() {
+        consoleStatus.inDeveloperMode = true
+        const tools = surfaceControls()
+        keyClick(Qt.Key_W, Qt.ControlModifier)
+        verify(tools.visible)
+        waitForRendering(tools.contentItem)
+        const caps = []
+        findItem(tools.contentItem, function(item) {
+            if (typeof item.source !== "undefined" && String(item.source).indexOf("FaderCap") >= 0 && item.visible)
+                caps.push(item)
+            return false
+        })
+        verify(caps.length >= 11, caps.length + " caps")
+        for (let i = 0; i < caps.length; ++i) {
+            const at = caps[i].mapToItem(tools.contentItem, 0, 0)
+            verify(at.y >= 0 && at.y + caps[i].height <= tools.height,
+                   "cap " + i + " from " + at.y + " to " + (at.y + caps[i].height) + " in " + tools.height)
+        }
+        activate()
+        keyClick(Qt.Key_W, Qt.ControlModifier)
+        verify(!tools.visible)
     }
 
     function test_snapshotEntries() {
