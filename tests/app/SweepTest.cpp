@@ -100,8 +100,6 @@ const std::vector<Listed> knownFaults = {
      "the top bar's \"Eq...\" opens nothing: Copy, Presets, Flatten cannot be reached", "unchanged"},
     // The I/O editor (qml/IOEditorView.qml).
     {"I/O Editor", "emulationButton", "pressing \"Emulation\" changes nothing on the screen", "unchanged"},
-    {"I/O Editor", "updateButton", "pressing \"Update Slot setup\" changes nothing on the screen",
-     "unchanged"},
 };
 
 // How many controls of one label a view's sweep presses.
