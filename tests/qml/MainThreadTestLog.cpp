@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -28,12 +29,38 @@ Install qtInstall()
 QtMessageHandler original = nullptr;
 std::atomic<QtMessageHandler> behind{nullptr};
 
+// A message a QML or JavaScript file caused: QML's own categories, or a text that names the file.
+bool fromQml(const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    return category == QLatin1String("qml") || category == QLatin1String("js") ||
+           category.startsWith(QLatin1String("qt.qml")) || message.contains(QLatin1String(".qml:")) ||
+           message.contains(QLatin1String(".js:")) || (context.file && std::strstr(context.file, ".qml"));
+}
+
+// Qt Test marks the warnings it logs; those a QML file causes while no test function runs (the
+// file's own objects being created at load, its engine going away) reach the handler found at
+// the start and are marked the same way, so that a run which only they spoil fails as well.
+QString marked(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!fromQml(context, message))
+        return message;
+    if (type == QtWarningMsg)
+        return QStringLiteral("QWARN  : (outside a test function) ") + message;
+    if (type == QtCriticalMsg)
+        return QStringLiteral("QCRITICAL : (outside a test function) ") + message;
+    return message;
+}
+
 void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     QCoreApplication *application = QCoreApplication::instance();
     const QtMessageHandler current = behind.load();
-    if (current == original || type == QtFatalMsg || !application ||
-        QThread::currentThread() == application->thread()) {
+    if (current == original) {
+        current(type, context, marked(type, context, message));
+        return;
+    }
+    if (type == QtFatalMsg || !application || QThread::currentThread() == application->thread()) {
         current(type, context, message);
         return;
     }
@@ -45,7 +72,8 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
         [type, file, function, category, line, message] {
             const QMessageLogContext copied(file.constData(), line, function.constData(),
                                             category.constData());
-            behind.load()(type, copied, message);
+            const QtMessageHandler now = behind.load();
+            now(type, copied, now == original ? marked(type, copied, message) : message);
         },
         Qt::QueuedConnection);
 }

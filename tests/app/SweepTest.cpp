@@ -1,0 +1,512 @@
+#include "app/ConsoleApplication.h"
+#include "app/Program.h"
+#include "assembly/console/IConsole.h"
+#include "assembly/session/ISession.h"
+#include "database/worker/SqlWorker.h"
+#include "tests/app/ProgramRun.h"
+#include "tests/app/QuickItemSearch.h"
+#include "tests/app/SweepSupport.h"
+#include "tests/database/WorkerTestSupport.h"
+#include "ui/io/settings/DesktopSettings.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using AppTest::itemNamed;
+using namespace SweepTest;
+
+// Presses after which the picture stays the same by design, with the reason.
+const std::vector<Listed> withoutChange = {
+    {"", "bandFader", "a fader moves with a drag; a click where its cap is leaves the gain"},
+    {"", "Slider", "a slider moves with a drag; a click on its handle leaves the value"},
+    {"Equaliser", "gainBar", "moves with a drag; a click on it leaves the gain"},
+    {"Macros", "listTile",
+     "a macro is dragged to or from the macro bar, as the view says; a click does nothing"},
+    {"Graphic EQs", "geqDelegate \"1\"", "selects GEQ 1, which is the one selected"},
+    {"Audio Sync Menu", "internalSourceItem", "chooses the internal crystal, which is the source already"},
+    {"I/O Editor", "slotButton0", "selects Wrexa 1, which is the slot selected"},
+    {"", "\"Clear Solos\"", "clears the solos; with none soloed there is nothing to clear"},
+    {"", "emptyBarArea", "the macro bar's free space, where macros are dropped; a click does nothing"},
+};
+
+// Views wider than the default window by design, whose texts are looked at in the maximised runs.
+const std::vector<Listed> shownInParts = {
+    {"ChannelView", "",
+     "spans every console screen; the Interface menu's screen entries scroll between them"},
+};
+
+// Controls that are not pressed, with the reason.
+const std::vector<Listed> notPressed = {
+    {"", "menuButton", "opens the main menu: the sweep opens every view through it"},
+    {"", "closeAllItem", "closes every view: the sweep closes what a press opened with the title"},
+    {"", "titleItem", "closes the view: the sweep closes what a press opened with it"},
+    {"Developer Menu", "crashItem", "ends the program on purpose"},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Known faults: what the sweep finds that is being mended, each with the fault in one line. An
+// entry leaves the list when its mend lands.
+// ---------------------------------------------------------------------------------------------
+const std::vector<Listed> knownFaults = {
+    // The console window's scroll (qml/DesktopMain.qml): at the default window a view opens
+    // with the master screen shown while its content is drawn on the left screen.
+    {"Channel Setup", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"Equaliser", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"Dynamics 1", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"Dynamics 2", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"AMM", "", "opens with the master screen shown; its content on the left screen is unseen", "unseen"},
+    {"FX Rack", "", "opens with the master screen shown; its content on the left screen is unseen", "unseen"},
+    {"Graphic EQs", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"Matrix", "", "opens with the master screen shown; its content on the left screen is unseen", "unseen"},
+    {"Macros", "", "opens with the master screen shown; its content on the left screen is unseen", "unseen"},
+    {"Overview", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"I/O Editor", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"Channel Picker", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"Cross Fades", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"Channel Safe Setup", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    {"GEQ Picker", "", "opens with the master screen shown; its content on the left screen is unseen",
+     "unseen"},
+    // The equaliser view (qml/EQView.qml).
+    {"Equaliser", "actionItem \"Eq...\"",
+     "the top bar's \"Eq...\" opens nothing: Copy, Presets, Flatten cannot be reached", "unchanged"},
+    // The I/O editor (qml/IOEditorView.qml).
+    {"I/O Editor", "emulationButton", "pressing \"Emulation\" changes nothing on the screen", "unchanged"},
+};
+
+// How many controls of one label a view's sweep presses.
+constexpr int alikePressed = 3;
+
+struct SweepRun
+{
+    const char *name;
+    bool maximised;
+    bool qesk;
+};
+
+const SweepRun runs[] = {
+    {"ZorloDefaultSize", false, false},
+    {"ZorloMaximised", true, false},
+    {"QeskDefaultSize", false, true},
+    {"QeskMaximised", true, true},
+};
+
+// The program as a user starts it on a real X display, in the temporary folders of the test,
+// in one console type at one window size.
+class Sweep : public testing::TestWithParam<SweepRun>
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs a real X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+        m_warnings.install();
+        m_program = std::make_unique<UserInterface::Program>(application(), UserInterface::Program::Seams{});
+        ASSERT_TRUE(m_program->start());
+        qSetMessagePattern(QString());
+        m_autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
+        OrvennaCore::ISession *session = m_program->resolver().coreConsole(&application())->session();
+        ASSERT_TRUE(AppTest::settleUntil([&] { return !session->isSessionLoading(); }));
+        m_window = qobject_cast<QQuickWindow *>(m_program->qmlEngine()->rootObjects().first());
+        ASSERT_TRUE(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        m_console = AppTest::consoleWindow(m_window->contentItem());
+        ASSERT_TRUE(m_console);
+        m_stack = itemNamed(m_console, QStringLiteral("viewStack"));
+        ASSERT_TRUE(m_stack);
+        ASSERT_TRUE(AppTest::settleUntil([&] { return m_stack->property("channelViewLoaded").toBool(); }));
+        // Shortcuts reach the active window only.
+        m_window->requestActivate();
+        ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
+    }
+
+    void TearDown() override { m_warnings.remove(); }
+
+    static UserInterface::ConsoleApplication &application()
+    {
+        return *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance());
+    }
+
+    Orvenna::UI::DesktopSettings &settings() const
+    {
+        return *m_program->resolver().desktopSettings(&application());
+    }
+
+    // Reads the view stack's state in the console window's own context.
+    QVariant read(const QString &expression) const
+    {
+        QQmlExpression run(qmlContext(m_stack), m_console, expression);
+        const QVariant result = run.evaluate();
+        if (run.hasError())
+            ADD_FAILURE() << run.error().toString().toStdString();
+        return result;
+    }
+    QString topViewName() const { return read(QStringLiteral("viewStack.topViewName()")).toString(); }
+    QQuickItem *topView() const { return read(QStringLiteral("viewStack.topView()")).value<QQuickItem *>(); }
+    bool stackBusy() const
+    {
+        return read(QStringLiteral("viewStack._inProgress || viewStack._viewLoadQueue.length > 0")).toBool();
+    }
+
+    // Lets a press take effect: the stack ends what it started and animations run out.
+    void settle(int milliseconds = 250)
+    {
+        QTest::qWait(milliseconds);
+        AppTest::settleUntil([&] { return !stackBusy(); });
+    }
+
+    QImage picture() const { return m_window->grabWindow(); }
+
+    // The top-level windows shown beside the program's own.
+    QList<QWindow *> shownWindows() const
+    {
+        QList<QWindow *> shown;
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            if (window != m_window && window->isVisible())
+                shown << window;
+        return shown;
+    }
+
+    // The part of the window the scroll view shows of the console window, above its scroll bar.
+    QRectF shownPart() const { return SweepTest::shownPart(m_console); }
+
+    void click(QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    void clickNamed(const QString &name)
+    {
+        QQuickItem *item = itemNamed(m_console, name);
+        ASSERT_TRUE(item) << name.toStdString();
+        click(item);
+    }
+
+    // Closes views with the top bar's title until the named view is on top again.
+    void closeUntil(const QString &name)
+    {
+        for (int attempt = 0; attempt < 6 && topViewName() != name; ++attempt) {
+            QQuickItem *title = itemNamed(m_console, QStringLiteral("titleItem"));
+            if (!title || !title->isVisible())
+                break;
+            click(title);
+            settle(150);
+        }
+    }
+
+    // Every text the view shows lies inside the shown part and is whole unless it elides.
+    void checkSeen(const QString &viewName, QQuickItem *view)
+    {
+        if (findListed(shownInParts, viewName, QString(), QString()) && !GetParam().maximised)
+            return;
+        const QRectF shown = shownPart();
+        const std::vector<TextOnScreen> texts = textsOf(view, m_console);
+        if (qEnvironmentVariableIsSet("PELMORA_SWEEP_VERBOSE")) {
+            std::cout << viewName.toStdString() << ": " << texts.size() << " texts, shown part " << shown.x()
+                      << "," << shown.y() << " " << shown.width() << "x" << shown.height() << "\n";
+            for (const TextOnScreen &text : texts)
+                std::cout << "    " << text.text.toStdString() << " at " << text.rect.x() << ","
+                          << text.rect.y() << " " << text.rect.width() << "x" << text.rect.height() << "\n";
+        }
+        for (const TextOnScreen &text : texts) {
+            const QString where = viewName + QStringLiteral(": \"") + text.text + QStringLiteral("\"");
+            if (!shown.contains(text.rect)) {
+                const QString fault =
+                    where + QStringLiteral(" lies outside the shown part of the console (at %1, %2)")
+                                .arg(text.rect.x() - shown.x())
+                                .arg(text.rect.bottom() - shown.bottom());
+                noteFault(viewName, text.text, QStringLiteral("unseen"), fault);
+            }
+            if (text.cut)
+                noteFault(viewName, text.text, QStringLiteral("cut"),
+                          where + QStringLiteral(" is cut by its frame"));
+            if (text.truncated)
+                noteFault(viewName, text.text, QStringLiteral("truncated"),
+                          where + QStringLiteral(" is cut"));
+        }
+    }
+
+    void noteFault(const QString &view, const QString &control, const QString &kind, const QString &fault)
+    {
+        if (const Listed *entry = findListed(knownFaults, view, control, kind)) {
+            m_knownSeen.insert(entry);
+            return;
+        }
+        m_faults << fault;
+    }
+
+    // Presses every control the view shows once and closes what each press opened.
+    void pressEverything(const QString &viewName, QQuickItem *view, const std::function<void()> &open)
+    {
+        // The view's own controls, then the top bar's (its actions for the view).
+        QList<QQuickItem *> controls = controlsOf(view, shownPart());
+        if (QQuickItem *bar = itemOfType(m_console, "TopBar_QMLTYPE"))
+            controls << controlsOf(bar, shownPart());
+        std::vector<QPointer<QQuickItem>> guarded(controls.begin(), controls.end());
+        const int depth = m_stack->property("stackSize").toInt();
+        std::map<QString, int> pressesOfLabel;
+        for (const QPointer<QQuickItem> &control : guarded) {
+            if (!control || !control->isVisible() || !enabledToo(control) ||
+                !shownPart().contains(
+                    control->mapToScene(QPointF(control->width() / 2, control->height() / 2))))
+                continue;
+            // The view's background, which keeps presses from the views below.
+            if (control->parentItem() == view && control->size() == view->size())
+                continue;
+            const QString label = labelOf(control);
+            if (findListed(notPressed, viewName, label, QString()))
+                continue;
+            // Rows of one kind (a fader per band, a tile per channel) are alike: the first few
+            // of a label stand for the rest, which keeps a run within CI's time.
+            if (++pressesOfLabel[label] > alikePressed)
+                continue;
+            const QImage before = picture();
+            const QList<QWindow *> windowsBefore = shownWindows();
+            click(control);
+            settle(60);
+            // A window of its own (a file dialog) is what the press showed; Escape closes it.
+            bool changed = false;
+            for (QWindow *window : shownWindows())
+                if (!windowsBefore.contains(window)) {
+                    changed = true;
+                    const QPointer<QWindow> shown(window);
+                    const QString title = window->title();
+                    QTest::qWait(200);
+                    if (shown)
+                        QTest::keyPress(shown, Qt::Key_Escape);
+                    if (shown)
+                        QTest::keyRelease(shown, Qt::Key_Escape);
+                    AppTest::settleUntil([&] { return !shown || !shown->isVisible(); });
+                    if (shown && shown->isVisible()) {
+                        m_faults << viewName + QStringLiteral(": the window \"") + title +
+                                        QStringLiteral("\" that ") + label +
+                                        QStringLiteral(" opened does not close with Escape");
+                        shown->close();
+                    }
+                    m_window->requestActivate();
+                    settle(100);
+                }
+            // What goes through the database thread first shows a little later.
+            changed = changed || picture() != before;
+            for (int wait = 0; !changed && wait < 6; ++wait) {
+                QTest::qWait(120);
+                changed = picture() != before;
+            }
+            const QString opened = topViewName();
+            if (opened != viewName || m_stack->property("stackSize").toInt() != depth) {
+                settle(300);
+                if (!m_seenViews.count(topViewName())) {
+                    m_seenViews.insert(topViewName());
+                    checkSeen(topViewName(), topView());
+                }
+                closeUntil(viewName);
+            }
+            // A press that closes the view (a bank row of the overview, say) is followed by
+            // opening it again.
+            if (topViewName() == QLatin1String("ChannelView")) {
+                open();
+                settle(400);
+            }
+            if (topViewName() != viewName) {
+                m_faults << viewName + QStringLiteral(": after pressing ") + label +
+                                QStringLiteral(" the view could not be got back to (\"") + topViewName() +
+                                QStringLiteral("\" on top)");
+                return;
+            }
+            if (!changed && !findListed(withoutChange, viewName, label, QString()))
+                noteFault(viewName, label, QStringLiteral("unchanged"),
+                          viewName + QStringLiteral(": pressing ") + label +
+                              QStringLiteral(" changes nothing") +
+                              (qEnvironmentVariableIsSet("PELMORA_SWEEP_VERBOSE")
+                                   ? QStringLiteral(" enabled %1 %2 console %3")
+                                         .arg(control->isEnabled())
+                                         .arg(control->property("enabled").toBool())
+                                         .arg(read(QStringLiteral("consoleStatus.isConsole")).toBool())
+                                   : QString()));
+        }
+    }
+
+    // Opens a view as the user does, checks what it shows, presses everything in it and closes it.
+    void visit(const QString &expected, const std::function<void()> &open)
+    {
+        closeUntil(QStringLiteral("ChannelView"));
+        open();
+        settle(400);
+        if (topViewName() != expected) {
+            m_faults << QStringLiteral("opening \"") + expected + QStringLiteral("\" shows \"") +
+                            topViewName() + QStringLiteral("\"");
+            return;
+        }
+        m_seenViews.insert(expected);
+        checkSeen(expected, topView());
+        pressEverything(expected, topView(), open);
+        closeUntil(QStringLiteral("ChannelView"));
+    }
+
+    // A menu of the menu bar with the mouse: its title, then the entry in the menu it opens.
+    void chooseFromMenu(const QString &menuTitle, const QString &entry)
+    {
+        QQuickItem *title = menuBarTitle(m_window->contentItem(), m_console, menuTitle);
+        ASSERT_TRUE(title) << "no menu " << menuTitle.toStdString() << " in the menu bar";
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
+        QQuickWindow *menu = nullptr;
+        QQuickItem *item = nullptr;
+        ASSERT_TRUE(AppTest::settleUntil([&] {
+            menu = openPopup(m_window);
+            item = menu ? textItem(menu->contentItem(), entry) : nullptr;
+            return item && menu->isExposed();
+        })) << "the menu "
+            << menuTitle.toStdString() << " does not open onto " << entry.toStdString();
+        QTest::qWait(200);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    WarningLog m_warnings;
+    DatabaseTest::TemporarySessionDirectory m_folder;
+    std::unique_ptr<UserInterface::Program> m_program;
+    QString m_autosave;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_console = nullptr;
+    QQuickItem *m_stack = nullptr;
+    QStringList m_faults;
+    std::set<QString> m_seenViews;
+    std::set<const Listed *> m_knownSeen;
+};
+
+TEST_P(Sweep, EveryViewShowsItsTextsAndEveryControlDoesSomething)
+{
+    const SweepRun run = GetParam();
+    if (run.qesk) {
+        settings().setConsoleType(Orvenna::UI::IConsoleSettings::TervaneQesk);
+        ASSERT_TRUE(AppTest::settleUntil([&] {
+            return settings().numberOfScreens() == 3 && topViewName() == QLatin1String("ChannelView");
+        }));
+    }
+    if (run.maximised)
+        m_window->resize(m_window->maximumSize());
+    else
+        m_window->resize(1408, 800);
+    settle(500);
+    ASSERT_EQ(m_window->size(), run.maximised ? m_window->maximumSize() : QSize(1408, 800));
+
+    // The channel view itself, then the main menu and every view it opens.
+    checkSeen(QStringLiteral("ChannelView"), topView());
+    visit(QStringLiteral("Main Menu"), [&] { clickNamed(QStringLiteral("menuButton")); });
+    const std::pair<const char *, const char *> tiles[] = {{"sessionItem", "Session"},
+                                                           {"preferencesItem", "Preferences"},
+                                                           {"audioSyncItem", "Audio Sync Menu"},
+                                                           {"macrosItem", "Macros"},
+                                                           {"presetsItem", "Presets"},
+                                                           {"fxItem", "FX Rack"},
+                                                           {"geqItem", "Graphic EQs"},
+                                                           {"matrixItem", "Matrix"},
+                                                           {"ammItem", "AMM"},
+                                                           {"systemItem", "System"},
+                                                           {"diagnosticsItem", "Diagnostics"},
+                                                           {"developerMenuItem", "Developer Menu"}};
+    // Each tile's view, named by the tile's text.
+    const auto openMainMenu = [&] {
+        closeUntil(QStringLiteral("ChannelView"));
+        clickNamed(QStringLiteral("menuButton"));
+        settle(400);
+    };
+    for (const auto &tile : tiles) {
+        openMainMenu();
+        QQuickItem *item = itemNamed(topView(), QString::fromLatin1(tile.first));
+        if (!item || !item->isVisible() || !item->isEnabled())
+            continue;
+        visit(QString::fromLatin1(tile.second), [&] {
+            openMainMenu();
+            QQuickItem *shown = itemNamed(topView(), QString::fromLatin1(tile.first));
+            ASSERT_TRUE(shown) << tile.first;
+            click(shown);
+        });
+    }
+    // The overview from its key, the views of a channel from the blocks of input 1's strip on the
+    // left screen.
+    visit(QStringLiteral("Overview"), [&] { QTest::keyClick(m_window, Qt::Key_Space); });
+    const std::pair<const char *, const char *> blocks[] = {{"inputBlock", "Channel Setup"},
+                                                            {"eqBlock", "Equaliser"},
+                                                            {"dynamics1Block", "Dynamics 1"},
+                                                            {"dynamics2Block", "Dynamics 2"}};
+    for (const auto &block : blocks) {
+        visit(QString::fromLatin1(block.second), [&] {
+            QTest::keyClick(m_window, Qt::Key_1);
+            ASSERT_TRUE(AppTest::settleUntil([&] { return m_console->mapToScene(QPointF()).x() == 0; }))
+                << "the left screen does not show";
+            settle(200);
+            QQuickItem *bank = itemNamed(m_console, QStringLiteral("bank0"));
+            QQuickItem *strip = bank ? itemNamed(bank, QStringLiteral("strip0")) : nullptr;
+            QQuickItem *item = strip ? itemNamed(strip, QString::fromLatin1(block.first)) : nullptr;
+            ASSERT_TRUE(item) << block.first;
+            click(item);
+        });
+    }
+    // The help views from the menu bar's Help menu.
+    visit(QStringLiteral("Keyboard Shortcuts"),
+          [&] { chooseFromMenu(QStringLiteral("Help"), QStringLiteral("Keyboard Help")); });
+    visit(QStringLiteral("Mouse Controls"),
+          [&] { chooseFromMenu(QStringLiteral("Help"), QStringLiteral("Mouse Control Help")); });
+    if (application().developerMode())
+        visit(QStringLiteral("I/O Editor"),
+              [&] { QTest::keyClick(m_window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); });
+
+    for (const QString &fault : m_faults)
+        ADD_FAILURE() << fault.toStdString();
+    for (const QString &warning : m_warnings.messages())
+        ADD_FAILURE() << "QML warning: " << warning.toStdString();
+    for (const Listed &entry : knownFaults)
+        if (!m_knownSeen.count(&entry))
+            std::cout << "known fault not met in this run: " << entry.view << " " << entry.control << " ("
+                      << entry.reason << ")\n";
+
+    closeUntil(QStringLiteral("ChannelView"));
+    QTimer::singleShot(0, m_window,
+                       [this] { chooseFromMenu(QStringLiteral("Session"), QStringLiteral("Quit")); });
+    QTimer::singleShot(30000, m_window, [] {
+        ADD_FAILURE() << "Session > Quit did not end the program";
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(m_program->exec(), 0);
+    m_program.reset();
+    EXPECT_EQ(storedText(m_autosave, "PRAGMA integrity_check"), QStringLiteral("ok"));
+    EXPECT_EQ(storedText(m_autosave, "SELECT crashRecovery FROM Session"), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndConsoles, Sweep, testing::ValuesIn(runs),
+                         [](const testing::TestParamInfo<SweepRun> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
