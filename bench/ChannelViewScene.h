@@ -13,8 +13,10 @@
 #include <QQmlExpression>
 #include <QQmlIncubationController>
 #include <QQuickView>
+#include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -67,6 +69,30 @@ inline int itemCount(QQuickItem *root)
     return found.size();
 }
 
+// The QML warnings of the scene: the engine's, the scripts' console warnings and the errors of the
+// scene's own expressions and files.
+inline QStringList &qmlWarnings()
+{
+    static QStringList printed;
+    return printed;
+}
+
+inline QtMessageHandler &handlerBeforeQmlWarnings()
+{
+    static QtMessageHandler before = nullptr;
+    return before;
+}
+
+inline void noteQmlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromScript =
+        context.category && (qstrcmp(context.category, "qml") == 0 || qstrcmp(context.category, "js") == 0);
+    if (fromScript && type != QtDebugMsg && type != QtInfoMsg)
+        qmlWarnings() << message;
+    if (QtMessageHandler before = handlerBeforeQmlWarnings())
+        before(type, context, message);
+}
+
 // The GUI thread's CPU seconds and the wall seconds of one measured stretch.
 struct Spent
 {
@@ -79,6 +105,10 @@ class ChannelViewScene
 public:
     ChannelViewScene(StartedProgram &program, Orvenna::UI::IConsoleSettings::ConsoleType console)
     {
+        QObject::connect(&m_engine, &QQmlEngine::warnings, &m_engine, [](const QList<QQmlError> &warnings) {
+            for (const QQmlError &warning : warnings)
+                qmlWarnings() << warning.toString();
+        });
         program.prepare(m_engine);
         program.program()
             .resolver()
@@ -111,7 +141,7 @@ public:
         QQmlExpression run(window ? qmlContext(window) : m_engine.rootContext(), window, expression);
         const QVariant result = run.evaluate();
         if (run.hasError())
-            qWarning("%s", qPrintable(run.error().toString()));
+            qmlWarnings() << run.error().toString();
         return result;
     }
 
@@ -153,7 +183,7 @@ public:
         std::unique_ptr<QQuickItem> scene;
         QQmlComponent component(&m_engine, file);
         if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
+            qmlWarnings() << component.errorString();
             return scene;
         }
         const bool drawn = measure(m_baseline.get(), spent, [&] {
@@ -246,7 +276,8 @@ private:
 };
 
 // Starts the program, builds the channel view of the console type and runs the benchmarks; program
-// and scene point at them while the benchmarks run.
+// and scene point at them while the benchmarks run. Fails when the view was not built or a QML warning
+// was printed.
 inline int runChannelViewBenchmarks(int argc, char **argv, Orvenna::UI::IConsoleSettings::ConsoleType console,
                                     StartedProgram *&program, ChannelViewScene *&scene)
 {
@@ -256,15 +287,24 @@ inline int runChannelViewBenchmarks(int argc, char **argv, Orvenna::UI::IConsole
     StartedProgram started(argv[0]);
     if (!started.started())
         return 1;
-    ChannelViewScene channelScene(started, console);
-    if (!channelScene.ready())
-        return 1;
-    program = &started;
-    scene = &channelScene;
-    const int result = runBenchmarks(argc, argv);
-    scene = nullptr;
-    program = nullptr;
-    return result;
+    handlerBeforeQmlWarnings() = qInstallMessageHandler(noteQmlWarning);
+    int result = 1;
+    {
+        ChannelViewScene channelScene(started, console);
+        if (channelScene.ready()) {
+            program = &started;
+            scene = &channelScene;
+            result = runBenchmarks(argc, argv);
+            scene = nullptr;
+            program = nullptr;
+        } else {
+            std::fprintf(stderr, "The channel view was not built.\n");
+        }
+    }
+    qInstallMessageHandler(handlerBeforeQmlWarnings());
+    for (const QString &warning : qmlWarnings())
+        std::fprintf(stderr, "QML warning: %s\n", qPrintable(warning));
+    return qmlWarnings().isEmpty() ? result : 1;
 }
 
 } // namespace Bench
