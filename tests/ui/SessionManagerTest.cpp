@@ -2,6 +2,7 @@
 
 #include "tests/database/DatabaseTestSupport.h"
 
+#include "database/migrations/DatabaseMigrator.h"
 #include "model/IConsoleState.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -151,6 +154,52 @@ TEST_F(SessionManagerTest, ARefusedFileChangesNothing)
     EXPECT_TRUE(test.manager.loadingSessionFilename().isEmpty());
 }
 
+TEST_F(SessionManagerTest, FilesThatAreNoSessionAreRefusedBeforeTheLoadAndTheSessionStays)
+{
+    const QUrl saved = startAndSave(QStringLiteral("Open.session"));
+    const QByteArray bytes = DatabaseTest::bytesOf(saved.toLocalFile());
+    const auto write = [this](const QString &name, const QByteArray &content) {
+        QFile file(test.localFile(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    const struct
+    {
+        const char *name;
+        std::function<QUrl()> make;
+    } files[] = {
+        {"notes.session", [&] { return write("notes.session", "Monitor mixes for the band.\n"); }},
+        {"empty.session", [&] { return write("empty.session", QByteArray()); }},
+        {"cut.session", [&] { return write("cut.session", bytes.left(bytes.size() / 2)); }},
+        {"other.session",
+         [&] {
+             const QUrl url = write("other.session", QByteArray());
+             Orvenna::Database::SqLiteConnection file(url.toLocalFile().toStdString());
+             file.exec("CREATE TABLE Contacts (id INTEGER PRIMARY KEY, name TEXT)");
+             file.setUserVersion(99);
+             return url;
+         }},
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        const QUrl url = file.make();
+        QSignalSpy refused(&test.manager, &SessionManager::unableLoadInvalidSessionFile);
+        test.notices.clear();
+
+        test.manager.loadSessionFrom(url);
+        QTest::qWait(100);
+
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.first().at(0).toBool(), false);
+        EXPECT_EQ(refused.first().at(1).toString(), file.name);
+        EXPECT_EQ(loadNotices(), QStringList());
+        EXPECT_EQ(test.run.session().fileUrl(), saved.toString());
+        EXPECT_EQ(test.run.session().name(), "Saved Open.session");
+        EXPECT_FALSE(test.run.session().isSessionLoading());
+    }
+}
+
 TEST_F(SessionManagerTest, AFileThatCannotBeOpenedIsReplacedByACleanSessionKeepingTheAutosave)
 {
     const QUrl url = startAndSave(QStringLiteral("Broken.session"));
@@ -227,7 +276,11 @@ TEST_F(SessionManagerTest, AFailedCleanOpenAbandonsTheLoadKeepingItsUrlAndTheFir
         const QString file = fresh.localFile("Any.session");
         {
             Orvenna::Database::SqlWorker::autosaveFilePath();
+            // A file the validity test accepts; its load fails as the case says.
             Orvenna::Database::SqLiteConnection made(file.toStdString());
+            made.exec("CREATE TABLE Session (id INTEGER PRIMARY KEY)");
+            made.exec("CREATE TABLE Snapshot (id INTEGER PRIMARY KEY)");
+            made.setUserVersion(Orvenna::Database::DatabaseMigrator().newestVersion());
         }
         fresh.files.faults = failure.faults;
         QSignalSpy unrecoverable(&fresh.manager, &SessionManager::unrecoverableLoadFailure);

@@ -163,7 +163,7 @@ void SessionManager::prepareSessionLoading(const QUrl &url, SessionLoadMode mode
 {
     if (!idleFor("Session load"))
         return;
-    if (mode == File && m_sessionFileManager->isInvalidSessionFile(url)) {
+    if (mode == File && refusesSessionFile(url)) {
         emit unableLoadInvalidSessionFile(false, nameOf(url));
         return;
     }
@@ -178,6 +178,20 @@ void SessionManager::prepareSessionLoading(const QUrl &url, SessionLoadMode mode
     } else {
         QTimer::singleShot(nextLoadDelayMs, Qt::PreciseTimer, this, &SessionManager::startSessionLoading);
     }
+}
+
+bool SessionManager::refusesSessionFile(const QUrl &url) const
+{
+    // A file the test cannot even read (text, a damaged header) is refused like any other.
+    try {
+        return m_sessionFileManager->isInvalidSessionFile(url);
+    } catch (const std::exception &exception) {
+        qCWarning(uiLog).noquote().nospace()
+            << "Refusing session " << url.toLocalFile() << " The exception was:" << exception.what();
+    } catch (...) {
+        qCWarning(uiLog).noquote() << "Refusing session" << url.toLocalFile();
+    }
+    return true;
 }
 
 void SessionManager::startSessionLoading()

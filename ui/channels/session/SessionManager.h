@@ -101,6 +101,7 @@ private:
     // False, with a warning naming the request, while a load is prepared or running.
     bool idleFor(const char *request) const;
     void prepareSessionLoading(const QUrl &url, SessionLoadMode mode);
+    bool refusesSessionFile(const QUrl &url) const;
     // False when even the clean session could not be opened; the load is then abandoned.
     bool openFallbackOrCleanSession(bool loadFailed);
 
