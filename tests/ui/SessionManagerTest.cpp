@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -198,6 +199,27 @@ TEST_F(SessionManagerTest, FilesThatAreNoSessionAreRefusedBeforeTheLoadAndTheSes
         EXPECT_EQ(test.run.session().name(), "Saved Open.session");
         EXPECT_FALSE(test.run.session().isSessionLoading());
     }
+}
+
+TEST_F(SessionManagerTest, ALoadBrokenOffByAnExceptionIsReportedAndTheNextLoadRuns)
+{
+    const QUrl url = startAndSave(QStringLiteral("Broken off.session"));
+    QSignalSpy unrecoverable(&test.manager, &SessionManager::unrecoverableLoadFailure);
+    test.dataLoader->beforeLoad = [] { throw std::runtime_error("out of memory"); };
+
+    test.manager.loadSessionFrom(url);
+    ASSERT_TRUE(settleLoad());
+
+    EXPECT_EQ(unrecoverable.count(), 1);
+    EXPECT_TRUE(test.log.has(QtCriticalMsg, {"Unable to load session. The exception was:", "out of memory"}));
+    EXPECT_FALSE(test.run.session().isSessionLoading());
+
+    test.dataLoader->beforeLoad = nullptr;
+    test.manager.loadSessionFrom(url);
+    ASSERT_TRUE(AppTest::settleUntil([this] { return test.run.session().isSessionLoading(); }));
+    ASSERT_TRUE(settleLoad());
+    EXPECT_EQ(unrecoverable.count(), 1);
+    EXPECT_EQ(test.run.session().fileUrl(), url.toString());
 }
 
 TEST_F(SessionManagerTest, AFileThatCannotBeOpenedIsReplacedByACleanSessionKeepingTheAutosave)

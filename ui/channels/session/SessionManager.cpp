@@ -201,6 +201,30 @@ void SessionManager::startSessionLoading()
         return;
     }
     m_loadState = LoadState::Running;
+    try {
+        runSessionLoading();
+    } catch (const std::exception &exception) {
+        abandonSessionLoading(exception.what());
+    } catch (...) {
+        abandonSessionLoading("unknown");
+    }
+}
+
+void SessionManager::abandonSessionLoading(const char *reason)
+{
+    // Whatever the console holds now is not a session; the user is told as for a clean session that
+    // cannot be opened.
+    qCCritical(uiLog) << "Unable to load session. The exception was:" << reason;
+    emit unrecoverableLoadFailure();
+    if (session()->isSessionLoading())
+        session()->endSessionLoad();
+    m_pendingUrl.clear();
+    m_loadState = LoadState::Idle;
+    emit loadingSessionFilenameChanged();
+}
+
+void SessionManager::runSessionLoading()
+{
     if (m_pendingUrl.isEmpty())
         qCDebug(uiLog) << "Starting loading of new/unsaved session";
     else
