@@ -223,8 +223,8 @@ protected:
     QQuickItem *m_console = nullptr;
 };
 
-// A click made while a session loads through the window waits for the load's end: the console it
-// reaches has all its channels assigned.
+// A click made while a session loads through the window waits for the load's end, whether it comes
+// while the snapshots are read or while the channels are assigned to their banks.
 TEST_F(SessionFilesThroughTheWindow, AClickDuringALoadReachesTheWindowOnlyOnceTheLoadHasEnded)
 {
     const QString saved = m_folder.filePath(QStringLiteral("show.session"));
@@ -246,26 +246,33 @@ TEST_F(SessionFilesThroughTheWindow, AClickDuringALoadReachesTheWindowOnlyOnceTh
     watch.pressed = [&] { ++(session().isSessionLoading() ? pressesWhileLoading : pressesAfter); };
     m_window->installEventFilter(&watch);
 
-    // The hand presses once the channels are in and the banks are being filled.
     const QPoint onScreen = m_window->mapToGlobal(QPoint(m_window->width() / 2, m_window->height() / 2));
-    bool clicked = false;
-    const auto midLoad =
-        QObject::connect(&sessions(), &UserInterface::SessionManager::channelLoadingFinished, [&] {
-            if (clicked)
-                return;
-            clicked = QProcess::execute(QStringLiteral("xdotool"),
-                                        {"mousemove", "--sync", QString::number(onScreen.x()),
-                                         QString::number(onScreen.y()), "click", "1"}) == 0;
-            // The X server's events reach the program's queue meanwhile.
-            QThread::msleep(300);
+    int clicks = 0;
+    // The hand presses in the middle of the load; the X server's events reach the program's queue
+    // before the load serves events again.
+    const auto click = [&] {
+        // Each click at its own spot: a move onto where the pointer is already would wait forever.
+        if (QProcess::execute(QStringLiteral("xdotool"),
+                              {"mousemove", "--sync", QString::number(onScreen.x() + 20 * clicks),
+                               QString::number(onScreen.y()), "click", "1"}) == 0)
+            ++clicks;
+        QThread::msleep(300);
+    };
+    const auto whileReading = QObject::connect(
+        &sessions(), &UserInterface::SessionManager::snapshotPreLoadingProgress, [&](int current, int) {
+            if (current == 1)
+                click();
         });
+    const auto whileAssigning =
+        QObject::connect(&sessions(), &UserInterface::SessionManager::channelLoadingFinished, click);
 
     chooseThroughTheLoadDialog(saved);
-    ASSERT_TRUE(AppTest::settleUntil([&] { return clicked && !session().isSessionLoading(); }))
+    ASSERT_TRUE(AppTest::settleUntil([&] { return clicks == 2 && !session().isSessionLoading(); }))
         << "the load did not run (xdotool: scripts/install-deps installs it)";
-    EXPECT_TRUE(AppTest::settleUntil([&] { return pressesAfter == 1; }));
+    EXPECT_TRUE(AppTest::settleUntil([&] { return pressesAfter == 2; })) << pressesAfter;
     EXPECT_EQ(pressesWhileLoading, 0);
-    QObject::disconnect(midLoad);
+    QObject::disconnect(whileReading);
+    QObject::disconnect(whileAssigning);
     m_window->removeEventFilter(&watch);
     EXPECT_EQ(sessions().sessionFileUrl(), QUrl::fromLocalFile(saved));
     EXPECT_EQ(quitThroughTheMenu(), 0);
