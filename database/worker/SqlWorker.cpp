@@ -57,6 +57,20 @@ constexpr int openShift = 32;
 const char *const inUseByAnotherInstance =
     "The autosave session is in use by another instance of the program.";
 
+// True when the file is a saved session: it carries a schema version and the session's tables. An
+// empty file, or another program's database, would be taken for a new session and filled from
+// whatever the console holds.
+bool holdsASession(const std::string &path)
+{
+    const SqLiteConnection connection(path, SqLiteConnection::OpenMode::ReadOnly);
+    if (connection.userVersion() == 0)
+        return false;
+    SqLiteStatement tables = connection.prepare(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Session', 'Snapshot')");
+    const SqLiteRow row = tables.executeStep();
+    return row && row.getInt(0) == 2;
+}
+
 template <typename Exception> std::future<void> failedFuture(const char *message)
 {
     std::promise<void> promise;
@@ -809,7 +823,8 @@ bool SqlWorker::isInvalidSessionFile(const QUrl &url)
         return true;
     if (!QFileInfo(path).isFile())
         return true;
-    return !MigrationProbe(m_migrator).canMigrate(path.toUtf8().toStdString());
+    const std::string file = path.toUtf8().toStdString();
+    return !MigrationProbe(m_migrator).canMigrate(file) || !holdsASession(file);
 }
 
 std::future<void> SqlWorker::loadSessionFile(const std::string &localPath)

@@ -136,7 +136,8 @@ void SessionDataLoader::loadSnapshotList(ISessionData &record, OrvennaCore::ISna
             defaultNumber = number;
         if (loadContext)
             loadContext->reportProgress(number);
-        QCoreApplication::processEvents();
+        // The progress reaches the screen; a click or key waits for the load's end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
     // The load recalls the default snapshot at its end, so the first snapshot is not recalled here.
@@ -147,7 +148,7 @@ void SessionDataLoader::loadSnapshotList(ISessionData &record, OrvennaCore::ISna
     record.setDefaultSnapshotNumber(quint16(defaultNumber));
     if (loadContext)
         loadContext->finishPreLoading();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace Orvenna::Core

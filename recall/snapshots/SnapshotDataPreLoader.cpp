@@ -44,7 +44,8 @@ void SnapshotDataPreLoader::preloadSessionData()
 
 void SnapshotDataPreLoader::loadSnapshot(OrvennaCore::ISnapshotContext &context)
 {
-    context.beginLoad(false);
+    // Reading the records changes nothing: the stored unsaved flag stays with them.
+    context.beginLoad(true);
     const quint64 snapshotId = context.id();
     readAll([snapshotId](
                 OrvennaCore::ISnapshotAwareRepository &repository) { return repository.load(snapshotId); },

@@ -150,11 +150,16 @@ void SnapshotManager::load(ushort number, bool keepValues, std::shared_ptr<void>
     setLoading(false);
     setLoading(true);
     m_snapshotState->setSelectedSnapshot(context);
+    // Only a session load hands over something to keep alive. Its recall finds the records as the
+    // session stored them, unsaved edits included, and keeps their unsaved flag with them.
+    const bool keepUnsavedFlag = keepValues || keepAlive != nullptr;
     m_lastLoad = QtConcurrent::run(QThreadPool::globalInstance(),
-                                   [this, context, keepValues, keepAlive] { runLoad(context, keepValues); });
+                                   [this, context, keepValues, keepUnsavedFlag, keepAlive] {
+                                       runLoad(context, keepValues, keepUnsavedFlag);
+                                   });
 }
 
-void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues)
+void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues, bool keepUnsavedFlag)
 {
     Orvenna::Core::SnapshotLoadState loadState(this, context->name());
     const ushort number = context->number();
@@ -172,7 +177,7 @@ void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues)
             consoleState->beginSnapshotLoad();
             consoleStateLoading = true;
         }
-        context->beginLoad(keepValues);
+        context->beginLoad(keepUnsavedFlag);
         contextLoading = true;
         if (ISnapshot *current = m_session->sessionSnapshot())
             current->setData(context->data());

@@ -119,7 +119,7 @@ private:
     ISnapshotContext *find(int number) const;
     // False, with a warning, while a session load is under way.
     bool recallAllowed() const;
-    void runLoad(ISnapshotContext *context, bool keepValues);
+    void runLoad(ISnapshotContext *context, bool keepValues, bool keepUnsavedFlag);
     // Recalls the neighbour in the undo history, keeping its unsaved values; nothing while loading.
     void stepThroughHistory(bool (SnapshotUndoStack::*canStep)() const, int (SnapshotUndoStack::*step)());
     // Attaches or detaches one snapshot's records when the multi-edit model accepts the change.

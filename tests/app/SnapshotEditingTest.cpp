@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QUrl>
 
 #include <cstdint>
@@ -271,6 +272,60 @@ TEST_F(SnapshotEditingTest, UndoRecallsTheFormerSnapshotWithItsUnsavedEdits)
 
     run->recall(1);
     EXPECT_EQ(input6->name(), "Stored 1") << "a plain recall gives the stored name";
+}
+
+// A recall clears the snapshot's unsaved changes, also after snapshots were inserted from the
+// unsaved state; nothing the recall itself writes marks it changed again.
+TEST_F(SnapshotEditingTest, ARecallAfterInsertingSnapshotsFromUnsavedChangesLeavesItSaved)
+{
+    const auto run = startWithSnapshots(1);
+    run->session().setAutoSaveOn(false);
+    run->recall(1);
+    input(*run, 6)->setName("Unsaved");
+    input(*run, 8)->setFaderGain(-12.0f);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return stored(*run, 1)->hasUnsavedChanges(); }));
+
+    EXPECT_EQ(run->manager->createSnapshot(1), 2);
+    run->settle();
+    EXPECT_EQ(run->manager->createSnapshot(2), 3);
+    run->settle();
+
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time == 0 ? "fire" : "re-fire");
+        run->recall(1);
+        QTest::qWait(200);
+        EXPECT_EQ(input(*run, 6)->name(), "Stored 1");
+        EXPECT_FALSE(stored(*run, 1)->hasUnsavedChanges());
+    }
+    run->recall(2);
+    QTest::qWait(200);
+    EXPECT_FALSE(stored(*run, 2)->hasUnsavedChanges());
+}
+
+// The program ends on a snapshot with unsaved changes: on the next start it holds its edits and
+// still shows them as unsaved, so it offers Update; firing it gives the stored values back.
+TEST_F(SnapshotEditingTest, UnsavedChangesAtTheEndAreStillUnsavedOnTheNextStart)
+{
+    float storedGain = 0;
+    {
+        const auto run = startWithSnapshots(1);
+        run->session().setAutoSaveOn(false);
+        run->recall(1);
+        storedGain = input(*run, 8)->faderGain();
+        input(*run, 8)->setFaderGain(storedGain > -20.0f ? -30.0f : -10.0f);
+        input(*run, 6)->setName("Unsaved");
+        ASSERT_TRUE(AppTest::settleUntil([&] { return stored(*run, 1)->hasUnsavedChanges(); }));
+        run->settle();
+    }
+    ProgramRun next(notices);
+    next.loadSession();
+    EXPECT_EQ(input(next, 6)->name(), "Unsaved");
+    EXPECT_TRUE(stored(next, 1)->hasUnsavedChanges());
+
+    next.recall(1);
+    EXPECT_EQ(input(next, 6)->name(), "Stored 1");
+    EXPECT_FLOAT_EQ(input(next, 8)->faderGain(), storedGain);
+    EXPECT_FALSE(stored(next, 1)->hasUnsavedChanges());
 }
 
 } // namespace

@@ -136,6 +136,10 @@ TEST_F(SessionFileLifecycleTest, ValidityTestRefusesWhatCannotBeLoadedWithoutTou
          true},
         {"a version above 65535",
          [&] { return QUrl::fromLocalFile(versionedFile("huge.session", 65536 + 84)); }, true},
+        {"an empty file", [&] { return QUrl::fromLocalFile(plainFile("empty.session", QByteArray())); },
+         true},
+        {"another program's database at this version",
+         [&] { return QUrl::fromLocalFile(versionedFile("foreign.session", newestVersion())); }, true},
         {"a file with a view",
          [&] {
              const QString path = sessionFile("view.session", newestVersion(), 1);
@@ -157,6 +161,34 @@ TEST_F(SessionFileLifecycleTest, ValidityTestRefusesWhatCannotBeLoadedWithoutTou
     const QString text = plainFile("notes.txt", "These are not the rows you are looking for.\n");
     EXPECT_THROW(worker.isInvalidSessionFile(QUrl::fromLocalFile(text)), SqLiteException);
     EXPECT_FALSE(QFileInfo::exists(text + "-journal"));
+}
+
+TEST_F(SessionFileLifecycleTest, ACutOffSessionIsRefusedOrFailsTheTestAndLoadingItChangesNoRow)
+{
+    open();
+    queue({UpdateItem, 6, 66});
+    drain();
+    const QString whole = sessionFile("whole.session", newestVersion(), 12);
+    {
+        SqLiteConnection file(whole.toStdString());
+        file.exec("PRAGMA journal_mode = DELETE");
+        for (int id = 100; id < 400; ++id)
+            file.exec("INSERT INTO Snapshot (id) VALUES (" + std::to_string(id) + ")");
+    }
+    const QByteArray bytes = bytesOf(whole);
+    const QString cut = plainFile("cut.session", bytes.left(bytes.size() / 2));
+
+    bool refused = false;
+    try {
+        refused = worker.isInvalidSessionFile(QUrl::fromLocalFile(cut));
+    } catch (const SqLiteException &) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_THROW(worker.loadSessionFile(cut.toStdString()).get(), std::exception);
+    open();
+    EXPECT_EQ(valueOf(6), 66);
+    EXPECT_TRUE(snapshotIds().empty());
 }
 
 TEST_F(SessionFileLifecycleTest, LoadingAnOlderFileMigratesTheCopyAndLeavesTheFileAsItWas)

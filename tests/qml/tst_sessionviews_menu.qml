@@ -281,6 +281,48 @@ Item {
             uiModel.session.autosaveOn = autosave
         }
 
+        // Insert New twice from a snapshot with unsaved changes, then Fire and Re-Fire it: each recall
+        // leaves it saved, so its row offers Re-Fire and no Update.
+        function test_aRecallAfterInsertingFromUnsavedChangesLeavesItSaved() {
+            prepareSnapshots(sessionMenu, 1)
+            snapshotManager.loadSnapshot(1)
+            tryCompare(snapshotManager, "loading", false)
+            const autosave = uiModel.session.autosaveOn
+            uiModel.session.autosaveOn = false
+            const scene = createMenu(sessionMenu)
+            const channel = uiModel.session.channels.firstInputChannel()
+            uiModel.selectChannel(channel)
+            const storedGain = channel.faderGain
+            channel.faderGain = storedGain > -20 ? -30 : -10
+            tryCompare(rowAt(sessionMenu, scene.list, 0).snapshot, "hasUnsavedChanges", true)
+            for (let i = 0; i < 2; ++i) {
+                mouseClick(findChild(scene.menu, "insertNewButton"))
+                tryCompare(snapshotManager, "loading", false)
+            }
+            compare(snapshots().count, 3)
+            for (const label of ["Fire", "Re-Fire"]) {
+                const first = rowAt(sessionMenu, scene.list, 0)
+                compare(first.snapshot.number, 1)
+                waitForRendering(scene.menu)
+                mouseClick(findChild(first, "snapshotName"))
+                tryCompare(UIViewState, "selectedSnapshot", 0)
+                const fire = findChild(first, "fireButton")
+                tryCompare(fire, "visible", true)
+                waitForRendering(scene.menu)
+                compare(fire.text, label)
+                mouseClick(fire)
+                tryCompare(snapshotManager, "loading", false)
+                compare(uiModel.session.currentSnapshot.indexInSession, 1)
+                wait(300)
+                compare(channel.faderGain, storedGain, label + " recalls the stored fader")
+                compare(first.snapshot.hasUnsavedChanges, false, label + " leaves the snapshot saved")
+                compare(findChild(first, "updateButton").visible, false, label + " offers no Update")
+                compare(fire.visible, true)
+                compare(fire.text, "Re-Fire")
+            }
+            uiModel.session.autosaveOn = autosave
+        }
+
         function test_markupInNamesShowsLiterally() {
             prepareSnapshots(sessionMenu, 1)
             snapshotManager.renameSnapshot(1, "<img src=\"http://127.0.0.1:9/x\"><b>Kick</b>")

@@ -298,6 +298,7 @@ TEST_F(SnapshotDataPreLoaderTest, FailuresOfAnyKindAreLoggedAndTheOthersStillLoa
     }
 }
 
+// Reading a snapshot's records for a session load keeps its stored unsaved flag.
 TEST_F(SnapshotDataPreLoaderTest, TheContextIsLoadingWhileTheRepositoriesRead)
 {
     auto record = std::make_shared<SnapshotRecord>(42, 3);
@@ -308,7 +309,7 @@ TEST_F(SnapshotDataPreLoaderTest, TheContextIsLoadingWhileTheRepositoriesRead)
     preLoader.loadSnapshot(context);
     EXPECT_TRUE(loadingDuringRead);
     EXPECT_FALSE(context.isLoading());
-    EXPECT_FALSE(record->hasUnsavedChanges());
+    EXPECT_TRUE(record->hasUnsavedChanges());
 }
 
 } // namespace

@@ -456,6 +456,22 @@ TEST_F(SnapshotManagerTest, UndoRecallsTheFormerSnapshotKeepingItsUnsavedEdits)
     EXPECT_FALSE(records[0]->hasUnsavedChanges()) << "a plain recall drops the unsaved edits";
 }
 
+// The recall a session load starts (it hands over its load context to keep alive) keeps the stored
+// unsaved flag; a plain recall clears it.
+TEST_F(SnapshotManagerTest, TheRecallOfASessionLoadKeepsTheStoredUnsavedFlag)
+{
+    records = addSnapshots({"One", "Two"});
+    records[0]->setHasUnsavedChanges(true);
+
+    manager->load(1, false, std::make_shared<int>(0));
+    settle();
+    EXPECT_EQ(inputRecalls().back(), std::make_pair(records[0]->id(), false));
+    EXPECT_TRUE(records[0]->hasUnsavedChanges());
+
+    recall(1);
+    EXPECT_FALSE(records[0]->hasUnsavedChanges());
+}
+
 TEST_F(SnapshotManagerTest, UndoKeepsAnUnsavedRenameOfTheRealInputChannelRecords)
 {
     using Repository =

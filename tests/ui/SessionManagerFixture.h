@@ -129,6 +129,8 @@ public:
               std::shared_ptr<Orvenna::Core::SessionLoadContext> loadContext) override
     {
         m_notices.add("data load");
+        if (beforeLoad)
+            beforeLoad();
         m_loader->load(console, std::move(loadContext));
     }
     void prepare(OrvennaCore::IConsole &console) override
@@ -136,6 +138,9 @@ public:
         m_notices.add("data prepare");
         m_loader->prepare(console);
     }
+
+    // Runs as a load starts; a test makes the load fail with it.
+    std::function<void()> beforeLoad;
 
 private:
     const std::shared_ptr<Orvenna::Core::IConsoleDataLoader> m_loader;
@@ -211,9 +216,10 @@ struct SessionManagerRun
     AppTest::ProgramRun run{notices};
     NotingFileManager files{run.worker, notices};
     NotingAssigner assigner{notices};
-    UserInterface::SessionManager manager{
-        run.console, &files, std::make_shared<NotingDataLoader>(run.resolver->consoleDataLoader(), notices),
-        &assigner, std::make_shared<NotingEngine>(notices)};
+    std::shared_ptr<NotingDataLoader> dataLoader =
+        std::make_shared<NotingDataLoader>(run.resolver->consoleDataLoader(), notices);
+    UserInterface::SessionManager manager{run.console, &files, dataLoader, &assigner,
+                                          std::make_shared<NotingEngine>(notices)};
 };
 
 } // namespace UiTest

@@ -2,6 +2,7 @@
 
 #include "tests/database/DatabaseTestSupport.h"
 
+#include "database/migrations/DatabaseMigrator.h"
 #include "model/IConsoleState.h"
 
 #include <QDir>
@@ -13,6 +14,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -151,6 +155,73 @@ TEST_F(SessionManagerTest, ARefusedFileChangesNothing)
     EXPECT_TRUE(test.manager.loadingSessionFilename().isEmpty());
 }
 
+TEST_F(SessionManagerTest, FilesThatAreNoSessionAreRefusedBeforeTheLoadAndTheSessionStays)
+{
+    const QUrl saved = startAndSave(QStringLiteral("Open.session"));
+    const QByteArray bytes = DatabaseTest::bytesOf(saved.toLocalFile());
+    const auto write = [this](const QString &name, const QByteArray &content) {
+        QFile file(test.localFile(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    const struct
+    {
+        const char *name;
+        std::function<QUrl()> make;
+    } files[] = {
+        {"notes.session", [&] { return write("notes.session", "Monitor mixes for the band.\n"); }},
+        {"empty.session", [&] { return write("empty.session", QByteArray()); }},
+        {"cut.session", [&] { return write("cut.session", bytes.left(bytes.size() / 2)); }},
+        {"other.session",
+         [&] {
+             const QUrl url = write("other.session", QByteArray());
+             Orvenna::Database::SqLiteConnection file(url.toLocalFile().toStdString());
+             file.exec("CREATE TABLE Contacts (id INTEGER PRIMARY KEY, name TEXT)");
+             file.setUserVersion(99);
+             return url;
+         }},
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        const QUrl url = file.make();
+        QSignalSpy refused(&test.manager, &SessionManager::unableLoadInvalidSessionFile);
+        test.notices.clear();
+
+        test.manager.loadSessionFrom(url);
+        QTest::qWait(100);
+
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.first().at(0).toBool(), false);
+        EXPECT_EQ(refused.first().at(1).toString(), file.name);
+        EXPECT_EQ(loadNotices(), QStringList());
+        EXPECT_EQ(test.run.session().fileUrl(), saved.toString());
+        EXPECT_EQ(test.run.session().name(), "Saved Open.session");
+        EXPECT_FALSE(test.run.session().isSessionLoading());
+    }
+}
+
+TEST_F(SessionManagerTest, ALoadBrokenOffByAnExceptionIsReportedAndTheNextLoadRuns)
+{
+    const QUrl url = startAndSave(QStringLiteral("Broken off.session"));
+    QSignalSpy unrecoverable(&test.manager, &SessionManager::unrecoverableLoadFailure);
+    test.dataLoader->beforeLoad = [] { throw std::runtime_error("out of memory"); };
+
+    test.manager.loadSessionFrom(url);
+    ASSERT_TRUE(settleLoad());
+
+    EXPECT_EQ(unrecoverable.count(), 1);
+    EXPECT_TRUE(test.log.has(QtCriticalMsg, {"Unable to load session. The exception was:", "out of memory"}));
+    EXPECT_FALSE(test.run.session().isSessionLoading());
+
+    test.dataLoader->beforeLoad = nullptr;
+    test.manager.loadSessionFrom(url);
+    ASSERT_TRUE(AppTest::settleUntil([this] { return test.run.session().isSessionLoading(); }));
+    ASSERT_TRUE(settleLoad());
+    EXPECT_EQ(unrecoverable.count(), 1);
+    EXPECT_EQ(test.run.session().fileUrl(), url.toString());
+}
+
 TEST_F(SessionManagerTest, AFileThatCannotBeOpenedIsReplacedByACleanSessionKeepingTheAutosave)
 {
     const QUrl url = startAndSave(QStringLiteral("Broken.session"));
@@ -227,7 +298,11 @@ TEST_F(SessionManagerTest, AFailedCleanOpenAbandonsTheLoadKeepingItsUrlAndTheFir
         const QString file = fresh.localFile("Any.session");
         {
             Orvenna::Database::SqlWorker::autosaveFilePath();
+            // A file the validity test accepts; its load fails as the case says.
             Orvenna::Database::SqLiteConnection made(file.toStdString());
+            made.exec("CREATE TABLE Session (id INTEGER PRIMARY KEY)");
+            made.exec("CREATE TABLE Snapshot (id INTEGER PRIMARY KEY)");
+            made.setUserVersion(Orvenna::Database::DatabaseMigrator().newestVersion());
         }
         fresh.files.faults = failure.faults;
         QSignalSpy unrecoverable(&fresh.manager, &SessionManager::unrecoverableLoadFailure);

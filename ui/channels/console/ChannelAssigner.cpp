@@ -20,6 +20,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Serves timers, painting and queued signals between channels and banks, not the user: a click or
+// key must not reach a console whose channels are only partly assigned.
+void serveEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
 namespace UserInterface {
 
 ChannelAssigner::ChannelAssigner(std::shared_ptr<IChannelBankFactory> bankFactory, Console *console,
@@ -88,7 +99,7 @@ void ChannelAssigner::assignChannels()
             record = m_uiChannelRepository->createChannelData(channel->channelNumber(),
                                                               channel->coreChannelType(), fillDefaults);
         channel->setUiChannelData(record);
-        QCoreApplication::processEvents();
+        serveEvents();
         if (channel->pinnedIndex() >= 0)
             pinned.append(channel);
     }
@@ -98,7 +109,7 @@ void ChannelAssigner::assignChannels()
         fillBank(master);
     for (int row = 0; row < m_banks->count(); ++row) {
         fillBank(m_banks->bankAt(row));
-        QCoreApplication::processEvents();
+        serveEvents();
     }
 
     for (Channel *channel : m_channels->channels()) {

@@ -163,7 +163,7 @@ void SessionManager::prepareSessionLoading(const QUrl &url, SessionLoadMode mode
 {
     if (!idleFor("Session load"))
         return;
-    if (mode == File && m_sessionFileManager->isInvalidSessionFile(url)) {
+    if (mode == File && refusesSessionFile(url)) {
         emit unableLoadInvalidSessionFile(false, nameOf(url));
         return;
     }
@@ -180,6 +180,20 @@ void SessionManager::prepareSessionLoading(const QUrl &url, SessionLoadMode mode
     }
 }
 
+bool SessionManager::refusesSessionFile(const QUrl &url) const
+{
+    // A file the test cannot even read (text, a damaged header) is refused like any other.
+    try {
+        return m_sessionFileManager->isInvalidSessionFile(url);
+    } catch (const std::exception &exception) {
+        qCWarning(uiLog).noquote().nospace()
+            << "Refusing session " << url.toLocalFile() << " The exception was:" << exception.what();
+    } catch (...) {
+        qCWarning(uiLog).noquote() << "Refusing session" << url.toLocalFile();
+    }
+    return true;
+}
+
 void SessionManager::startSessionLoading()
 {
     if (m_loadState != LoadState::Prepared) {
@@ -187,6 +201,30 @@ void SessionManager::startSessionLoading()
         return;
     }
     m_loadState = LoadState::Running;
+    try {
+        runSessionLoading();
+    } catch (const std::exception &exception) {
+        abandonSessionLoading(exception.what());
+    } catch (...) {
+        abandonSessionLoading("unknown");
+    }
+}
+
+void SessionManager::abandonSessionLoading(const char *reason)
+{
+    // Whatever the console holds now is not a session; the user is told as for a clean session that
+    // cannot be opened.
+    qCCritical(uiLog) << "Unable to load session. The exception was:" << reason;
+    emit unrecoverableLoadFailure();
+    if (session()->isSessionLoading())
+        session()->endSessionLoad();
+    m_pendingUrl.clear();
+    m_loadState = LoadState::Idle;
+    emit loadingSessionFilenameChanged();
+}
+
+void SessionManager::runSessionLoading()
+{
     if (m_pendingUrl.isEmpty())
         qCDebug(uiLog) << "Starting loading of new/unsaved session";
     else

@@ -101,6 +101,10 @@ private:
     // False, with a warning naming the request, while a load is prepared or running.
     bool idleFor(const char *request) const;
     void prepareSessionLoading(const QUrl &url, SessionLoadMode mode);
+    bool refusesSessionFile(const QUrl &url) const;
+    void runSessionLoading();
+    // Ends a load that an exception broke off.
+    void abandonSessionLoading(const char *reason);
     // False when even the clean session could not be opened; the load is then abandoned.
     bool openFallbackOrCleanSession(bool loadFailed);
 
