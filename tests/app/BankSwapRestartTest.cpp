@@ -135,6 +135,7 @@ public:
         })) << "the top bar shows no "
             << text.toStdString();
         QTest::qWait(300);
+        AppTest::scrollIntoSight(window, console, action);
         const QPoint point = centreOf(action);
         ASSERT_TRUE(shown(point)) << text.toStdString() << " is outside the window";
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);

@@ -133,6 +133,7 @@ protected:
     {
         ASSERT_TRUE(item);
         ASSERT_TRUE(item->isVisible());
+        AppTest::scrollIntoSight(m_window, m_console, item);
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         ASSERT_TRUE(QRect(QPoint(), m_window->size()).contains(centre))
             << item->objectName().toStdString() << " at " << centre.x() << "," << centre.y()

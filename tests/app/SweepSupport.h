@@ -24,23 +24,18 @@
 namespace SweepTest {
 
 // A control or a view on one of the sweep's lists; an empty view stands for every view. The
-// control is a part of the control's label (its object name and text) or of a text. The kind, for
-// a known fault, is what the sweep found: "unchanged", "unseen" or "truncated" (empty: any).
+// control is a part of the control's label (its object name and text) or of a text.
 struct Listed
 {
     const char *view;
     const char *control;
     const char *reason;
-    const char *kind = "";
 };
 
-inline const Listed *findListed(const std::vector<Listed> &list, const QString &view, const QString &control,
-                                const QString &kind)
+inline const Listed *findListed(const std::vector<Listed> &list, const QString &view, const QString &control)
 {
     for (const Listed &entry : list) {
         if (*entry.view && view != QLatin1String(entry.view))
-            continue;
-        if (*entry.kind && !kind.isEmpty() && kind != QLatin1String(entry.kind))
             continue;
         if (control.contains(QLatin1String(entry.control)))
             return &entry;
@@ -103,16 +98,6 @@ inline bool inherits(const QObject *object, const char *className)
 inline QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-// The part of the window the scroll view shows of the console window: the scroll view's own view
-// port, which ends above its scroll bars, cut to the console window.
-inline QRectF shownPart(const QQuickItem *console)
-{
-    for (const QQuickItem *up = console->parentItem(); up; up = up->parentItem())
-        if (inherits(up, "QQuickFlickable"))
-            return sceneRect(up).intersected(sceneRect(console));
-    return sceneRect(console);
 }
 
 // The opacity an item is drawn with.
