@@ -1,9 +1,4 @@
-#include "assembly/presets/PresetManager.h"
 #include "tests/app/ProgramWindow.h"
-#include "ui/channels/console/ChannelList.h"
-#include "ui/channels/console/Console.h"
-#include "ui/channels/presets/PresetManager.h"
-#include "ui/channels/session/Session.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,14 +46,7 @@ protected:
 
 TEST_F(BadPresetFile, TextAndTruncatedFilesAreRefusedWithTheirNoticeAndChangeNothing)
 {
-    auto *sessionView = qobject_cast<UserInterface::Session *>(
-        m_program->resolver().uiConsole(&m_program->application())->session());
-    ASSERT_TRUE(sessionView);
-    m_program->resolver()
-        .uiPresetManager(&m_program->application())
-        ->create(QStringLiteral("Kick"), QStringLiteral("Drums"), QString(),
-                 sessionView->channels()->firstInputChannel(), Orvenna::UI::Preset::ChannelScope);
-    ASSERT_EQ(presetCount(), 1);
+    ASSERT_EQ(addKickPreset(), 1);
     const QStringList files{textFile(), truncatedPresetFile()};
 
     openFromMainMenu("presetsItem");

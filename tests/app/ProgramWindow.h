@@ -7,10 +7,15 @@
 #include "app/ConsoleApplication.h"
 #include "app/Program.h"
 #include "assembly/console/IConsole.h"
+#include "assembly/presets/PresetManager.h"
 #include "assembly/session/ISession.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
+#include "ui/channels/console/ChannelList.h"
+#include "ui/channels/console/Console.h"
+#include "ui/channels/presets/PresetManager.h"
+#include "ui/channels/session/Session.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,6 +115,20 @@ protected:
         m_program.reset();
         QDir(m_documents).removeRecursively();
         EXPECT_EQ(m_warnings.all(), QStringList());
+    }
+
+    // One channel preset, "Kick" in "Drums", made from input 1; the presets stored then.
+    int addKickPreset()
+    {
+        auto *sessionView = qobject_cast<UserInterface::Session *>(
+            m_program->resolver().uiConsole(&m_program->application())->session());
+        if (!sessionView)
+            return 0;
+        m_program->resolver()
+            .uiPresetManager(&m_program->application())
+            ->create(QStringLiteral("Kick"), QStringLiteral("Drums"), QString(),
+                     sessionView->channels()->firstInputChannel(), Orvenna::UI::Preset::ChannelScope);
+        return m_program->resolver().corePresetManager()->presetCount();
     }
 
     // The name of the view on top of the stack.

@@ -1,10 +1,5 @@
-#include "assembly/presets/PresetManager.h"
 #include "tests/app/ProgramWindow.h"
 #include "ui/channels/channels/Channel.h"
-#include "ui/channels/console/ChannelList.h"
-#include "ui/channels/console/Console.h"
-#include "ui/channels/presets/PresetManager.h"
-#include "ui/channels/session/Session.h"
 #include "ui/channels/session/SessionManager.h"
 
 #include <QDir>
@@ -56,14 +51,7 @@ TEST_F(SessionSaveAsName, ATypedNameGetsTheSessionSuffix)
 
 TEST_F(PresetExportName, ATypedNameGetsThePresetSuffix)
 {
-    auto *sessionView = qobject_cast<UserInterface::Session *>(
-        m_program->resolver().uiConsole(&m_program->application())->session());
-    ASSERT_TRUE(sessionView);
-    m_program->resolver()
-        .uiPresetManager(&m_program->application())
-        ->create(QStringLiteral("Kick"), QStringLiteral("Drums"), QString(),
-                 sessionView->channels()->firstInputChannel(), Orvenna::UI::Preset::ChannelScope);
-    ASSERT_EQ(m_program->resolver().corePresetManager()->presetCount(), 1);
+    ASSERT_EQ(addKickPreset(), 1);
     openFromMainMenu("presetsItem");
     ASSERT_TRUE(waitForView(QStringLiteral("Presets")));
     click(topBarButton(QStringLiteral("Export")));
