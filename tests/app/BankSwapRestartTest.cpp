@@ -6,6 +6,7 @@
 #include "assembly/console/IConsole.h"
 #include "assembly/session/ISession.h"
 #include "database/worker/SqlWorker.h"
+#include "tests/app/ConsoleScrolling.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"

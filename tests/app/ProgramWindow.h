@@ -9,6 +9,7 @@
 #include "assembly/console/IConsole.h"
 #include "assembly/presets/PresetManager.h"
 #include "assembly/session/ISession.h"
+#include "tests/app/ConsoleScrolling.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/QuickItemSearch.h"
 #include "tests/database/WorkerTestSupport.h"
@@ -33,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace AppTest {
 
@@ -153,6 +155,13 @@ protected:
         ASSERT_TRUE(item);
         ASSERT_TRUE(item->isVisible());
         AppTest::scrollIntoSight(m_window, m_console, item);
+        // A hand presses what has stopped moving: a sub-action still sliding in is not hit.
+        QPointF at = item->mapToScene(QPointF());
+        ASSERT_TRUE(settleUntil([&] {
+            QTest::qWait(50);
+            const QPointF now = item->mapToScene(QPointF());
+            return std::exchange(at, now) == now;
+        }));
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         ASSERT_TRUE(QRect(QPoint(), m_window->size()).contains(centre))
             << item->objectName().toStdString() << " at " << centre.x() << "," << centre.y()

@@ -36,6 +36,8 @@ TEST_F(SessionSaveAsName, ATypedNameGetsTheSessionSuffix)
         click(saveAs);
         QFileDialog *dialog = shownFileDialog();
         ASSERT_TRUE(dialog) << "no file dialog for " << typed;
+        // A load dialog would ask, in a box of its own, for a file that is not there.
+        ASSERT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         const QDir folder = dialog->directory();
         ASSERT_EQ(folder.absolutePath().toStdString(), QDir(m_documents).absolutePath().toStdString());
         typeFileName(dialog, QString::fromLatin1(typed));
@@ -60,6 +62,7 @@ TEST_F(PresetExportName, ATypedNameGetsThePresetSuffix)
     click(accept);
     QFileDialog *dialog = shownFileDialog();
     ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     const QDir folder = dialog->directory();
     ASSERT_EQ(folder.absolutePath().toStdString(), QDir(m_documents).absolutePath().toStdString());
     typeFileName(dialog, QStringLiteral("mypresets"));
