@@ -1,8 +1,8 @@
 #include "pluginhost/ChannelController.h"
 
 #include "pluginhost/InterfaceConversions.h"
-#include "pluginhost/InterfaceMetaTypes.h"
 
+#include "assembly/CoreMetaTypes.h"
 #include "assembly/session/ISession.h"
 
 #include "model/blocks/IChannelBusSend.h"
@@ -311,7 +311,7 @@ quint64 meterId(const std::weak_ptr<OrvennaCore::IMeter> &meter)
 ChannelController::ChannelController(OrvennaCore::ISession *session) : m_session(session), m_lookup(session)
 {
     // The requests reach the session's thread queued, with the interface's types as arguments.
-    registerInterfaceMetaTypes();
+    OrvennaCore::registerCoreMetaTypes();
     qRegisterMetaType<Orvenna::InterfaceControlGroupMode>("Orvenna::InterfaceControlGroupMode");
     if (!m_session)
         return;

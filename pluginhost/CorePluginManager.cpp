@@ -1,7 +1,8 @@
 #include "pluginhost/CorePluginManager.h"
-#include "pluginhost/InterfaceMetaTypes.h"
 
 #include "pluginhost/PluginLibraries.h"
+
+#include "assembly/CoreMetaTypes.h"
 
 #include "model/IConsoleSettings.h"
 #include "model/ThreadAffinity.h"
@@ -32,7 +33,7 @@ PluginManager::PluginManager(std::unique_ptr<Orvenna::ISnapshotController> snaps
       m_channelController(std::move(channelController))
 {
     // Plug-ins queue the interface's enumerations by name.
-    registerInterfaceMetaTypes();
+    OrvennaCore::registerCoreMetaTypes();
 }
 
 PluginManager::~PluginManager()

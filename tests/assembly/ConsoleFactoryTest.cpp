@@ -5,7 +5,6 @@
 #include "assembly/CoreMetaTypes.h"
 #include "assembly/console/Console.h"
 #include "assembly/session/ISession.h"
-#include "pluginhost/InterfaceMetaTypes.h"
 #include "pluginhost/interface/InterfaceTypes.h"
 
 #include "engine/messages/ConsoleMessage.h"
@@ -269,8 +268,6 @@ TEST_F(ConsoleFactoryTest, EveryCoreMetaTypeNameResolves)
     // The console registers the plug-in interface's enumerations itself, with no plug-in host.
     const QStringList names = coreMetaTypeNames();
     ASSERT_EQ(names.size(), 43);
-    for (const QString &name : Orvenna::interfaceMetaTypeNames())
-        EXPECT_TRUE(names.contains(name)) << name.toStdString();
     for (const QString &name : names) {
         const int id = QMetaType::type(name.toLatin1());
         EXPECT_NE(id, QMetaType::UnknownType) << name.toStdString();
@@ -297,8 +294,10 @@ TEST_F(ConsoleFactoryTest, EveryCoreMetaTypeNameResolves)
         {"Orvenna::InterfaceInputPolarity", qMetaTypeId<Orvenna::InterfaceInputPolarity>()},
         {"Orvenna::InterfaceInsertType", qMetaTypeId<Orvenna::InterfaceInsertType>()},
         {"Orvenna::InterfaceMeterType", qMetaTypeId<Orvenna::InterfaceMeterType>()}};
-    for (const auto &[name, id] : interfaceTypes)
+    for (const auto &[name, id] : interfaceTypes) {
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
         EXPECT_EQ(QMetaType::type(name), id) << name;
+    }
 }
 
 TEST_F(ConsoleFactoryTest, ConsoleMessageCrossesAQueuedConnection)
