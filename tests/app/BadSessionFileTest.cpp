@@ -6,6 +6,7 @@
 #include "database/worker/SqlWorker.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/QuickItemSearch.h"
+#include "tests/app/StoredAnswer.h"
 #include "tests/database/WorkerTestSupport.h"
 #include "ui/channels/session/SessionManager.h"
 
@@ -77,21 +78,6 @@ QStringList settledRowsOf(const QString &file)
         last = now;
     }
     return last;
-}
-
-int storedInt(const QString &file, const char *query)
-{
-    sqlite3 *handle = nullptr;
-    int value = -1;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(handle, query, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            value = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(handle);
-    return value;
 }
 
 QFileDialog *visibleFileDialog()
@@ -332,7 +318,7 @@ TEST_F(SessionFilesThroughTheWindow, FilesThatAreNoSessionOfThisVersionAreRefuse
     }
 
     EXPECT_EQ(quitThroughTheMenu(), 0);
-    EXPECT_EQ(storedInt(m_autosave, "SELECT crashRecovery FROM Session"), 0);
+    EXPECT_EQ(AppTest::storedText(m_autosave, "SELECT crashRecovery FROM Session"), QStringLiteral("0"));
 }
 
 } // namespace

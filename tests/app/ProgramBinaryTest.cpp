@@ -1,6 +1,7 @@
 // The program binary through QProcess in fresh home folders, offscreen with the software backend.
 
 #include "tests/app/ProgramRun.h"
+#include "tests/app/StoredAnswer.h"
 
 #include "database/worker/SqlWorker.h"
 #include "ui/channels/channels/Channel.h"
@@ -19,7 +20,6 @@
 #include <QThread>
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <csignal>
 #include <functional>
@@ -47,22 +47,6 @@ const QStringList StartupLog = {
     "Runtime console output",
     "======================",
 };
-
-// One SQL answer of the autosave file, or an empty string.
-QString queryText(const QString &path, const char *sql)
-{
-    sqlite3 *database = nullptr;
-    QString answer;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(database);
-    return answer;
-}
 
 class ProgramRun
 {
@@ -151,8 +135,8 @@ private:
 void expectValidAutosave(const QString &path)
 {
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(queryText(path, "PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(queryText(path, "PRAGMA user_version"), "99");
+    EXPECT_EQ(AppTest::storedText(path, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(AppTest::storedText(path, "PRAGMA user_version"), "99");
 }
 
 void expectCleanTeardown(const QString &error)
@@ -368,7 +352,7 @@ TEST(ProgramBinary, QuitWithAControlGroupsSpillSelectionFilledEndsCleanly)
     EXPECT_THAT(program.error().toStdString(), testing::Not(testing::HasSubstr("pure virtual")));
     expectValidAutosave(program.autosave());
     expectCleanTeardown(program.error());
-    EXPECT_EQ(queryText(program.autosave(), "SELECT crashRecovery FROM Session"), "0");
+    EXPECT_EQ(AppTest::storedText(program.autosave(), "SELECT crashRecovery FROM Session"), "0");
 }
 
 } // namespace

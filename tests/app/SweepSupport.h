@@ -15,8 +15,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <sqlite3.h>
-
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -311,22 +309,6 @@ inline QQuickWindow *openPopup(QQuickWindow *main)
             if (auto *quick = qobject_cast<QQuickWindow *>(window))
                 return quick;
     return nullptr;
-}
-
-// The first column of the first row of a query on a file, as text.
-inline QString storedText(const QString &file, const char *query)
-{
-    sqlite3 *handle = nullptr;
-    QString value = QStringLiteral("(no answer)");
-    if (sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(handle, query, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(handle);
-    return value;
 }
 
 } // namespace SweepTest

@@ -6,6 +6,7 @@
 #include "tests/app/ConsoleScrolling.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/QuickItemSearch.h"
+#include "tests/app/StoredAnswer.h"
 #include "tests/app/SweepSupport.h"
 #include "tests/database/WorkerTestSupport.h"
 #include "ui/io/settings/DesktopSettings.h"
@@ -19,8 +20,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
-
-#include <sqlite3.h>
 
 #include <gmock/gmock.h>
 
@@ -446,8 +445,8 @@ TEST_P(Sweep, EveryViewShowsItsTextsAndEveryControlDoesSomething)
     });
     EXPECT_EQ(m_program->exec(), 0);
     m_program.reset();
-    EXPECT_EQ(storedText(m_autosave, "PRAGMA integrity_check"), QStringLiteral("ok"));
-    EXPECT_EQ(storedText(m_autosave, "SELECT crashRecovery FROM Session"), QStringLiteral("0"));
+    EXPECT_EQ(AppTest::storedText(m_autosave, "PRAGMA integrity_check"), QStringLiteral("ok"));
+    EXPECT_EQ(AppTest::storedText(m_autosave, "SELECT crashRecovery FROM Session"), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndConsoles, Sweep, testing::ValuesIn(runs),
