@@ -9,8 +9,14 @@ TextInput {
     autoScroll: true
     clip: true
 
-    onAccepted: input.focus = false
-    onEditingFinished: input.focus = false
+    // A blank text is refused by every asker: Return on it keeps the focus for the next try.
+    function _dropFocusUnlessBlank() {
+        if (!input.activeFocus || input.text.trim() !== "")
+            input.focus = false
+    }
+
+    onAccepted: input._dropFocusUnlessBlank()
+    onEditingFinished: input._dropFocusUnlessBlank()
     onVisibleChanged: {
         if (!visible && Qt.inputMethod.visible && input.activeFocus) {
             input.focus = false

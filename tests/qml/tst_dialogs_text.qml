@@ -156,6 +156,38 @@ Item {
             verify(done.enabled, "a name is taken")
         }
 
+        // Return on a refused name leaves the typing in the field: the next letters go on the name.
+        function test_returnOnARefusedNameKeepsTheField_data() {
+            return [
+                { tag: "text dialog, nothing", file: "TextInputDialog.qml", field: "inputField", typed: "" },
+                { tag: "text dialog, blanks", file: "TextInputDialog.qml", field: "inputField", typed: "  " },
+                { tag: "new preset, nothing", file: "AddPresetDialog.qml", field: "nameInput", typed: "" },
+            ]
+        }
+
+        function test_returnOnARefusedNameKeepsTheField(data) {
+            const textDialog = data.file === "TextInputDialog.qml"
+            const dialog = openDialog(data.file, "Name", textDialog ? { inputText: "Old" } : {})
+            if (textDialog)
+                dialog.okClicked.connect(function(text) { received.push(text) })
+            const field = findChild(dialog, data.field)
+            mouseClick(field)
+            tryVerify(function() { return field.activeFocus })
+            keySequence("ctrl+a")
+            keyClick(Qt.Key_Backspace)
+            for (const letter of data.typed)
+                keyClick(letter)
+            keyClick(Qt.Key_Return)
+            compare(viewStack.topViewName(), "Name", "the dialog stays open")
+            verify(field.activeFocus, "the field keeps the keyboard")
+            keyClick("b")
+            compare(field.text, data.typed + "b")
+            if (!textDialog)
+                return
+            keyClick(Qt.Key_Return)
+            compare(received, [data.typed + "b"])
+        }
+
         function test_typingRespectsTheMaximumLength() {
             const dialog = openInput({ maximumLength: 3, inputText: "" })
             tryVerify(function() { return findChild(dialog, "inputField").activeFocus })
