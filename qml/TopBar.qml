@@ -31,8 +31,18 @@ Item {
 
     property var _currentSnapshot: uiModel.session.currentSnapshot
     property bool _completed: false
+    readonly property bool subActionsShown: {
+        for (let i = 0; i < actions.length; ++i) {
+            if (actions[i].expanded)
+                return true
+        }
+        return false
+    }
 
     implicitHeight: metrics.macroBarHeight + metrics.stripMargin
+    // Open sub-actions hang over the notifications below the bar and take their own clicks; a lock
+    // screen still covers them.
+    z: subActionsShown && !window.dimSurface ? notificationAreaHost.z + 0.5 : 0
 
     Component.onCompleted: _completed = true
 

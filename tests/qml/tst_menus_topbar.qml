@@ -22,6 +22,7 @@ TestCase {
         id: window
 
         property bool showCGSpill: false
+        property bool dimSurface: false
         property string spilledCgChannelName: ""
         property var calls: []
 
@@ -31,6 +32,12 @@ TestCase {
         function openMainMenu() { note("openMainMenu") }
         function takeScreenshot() { note("takeScreenshot") }
         function openSessionMenu() { note("openSessionMenu") }
+    }
+
+    // Where the console window shows its notifications, under open sub-actions.
+    Item {
+        id: notificationAreaHost
+        z: 9998
     }
 
     Component {

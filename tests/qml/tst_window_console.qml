@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import orvenna 1.0
+import Tervane.Components 2.0
 
 // The console window as the root window hosts it, over the program's real models.
 Item {
@@ -416,6 +417,57 @@ Item {
             compare(snapshotLoads.started > 0, data.snapshot !== 1, "a recall starts only with a trigger")
             tryCompare(snapshotManager, "loading", false, 10000)
             tryCompare(uiModel.session.currentSnapshot, "indexInSession", data.snapshot)
+        }
+    }
+
+    TestCase {
+        id: windowNotifications
+        name: "WindowNotifications"
+        when: windowShown && !firstLoadSettling.running
+
+        function cleanup() {
+            NotificationCenter.notifications.acknowledgeAllNotifications()
+        }
+
+        function itemWithText(parent, name, text) {
+            if (parent.objectName === name && parent.text === text && parent.visible)
+                return parent
+            for (let i = 0; i < parent.children.length; ++i) {
+                const found = itemWithText(parent.children[i], name, text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The session menu's "File..." opens its sub-actions over the notifications shown under the
+        // top bar; a press on a sub-action reaches the sub-action, not the notification below it.
+        function test_aSubActionOverANotificationTakesItsPress() {
+            const win = createWindow(windowNotifications)
+            const stack = stackOf(windowNotifications, win)
+            mouseDoubleClickSequence(findChild(win, "sessionArea"))
+            tryVerify(function() { return stack.topViewName() === "Session" })
+            tryCompare(stack.topView(), "viewStatus", ViewStatus.Active)
+            for (let i = 0; i < 3; ++i)
+                NotificationCenter.addGeneralNotification("Copy failed " + i, "Unable to copy to Input " + i, "")
+            const area = findChild(win, "notificationList")
+            tryCompare(NotificationCenter.notifications, "activeNotificationCount", 3)
+            tryVerify(function() { return area.visible && area.height > 0 })
+
+            const fileItem = itemWithText(win, "actionItem", "File...")
+            verify(fileItem !== null)
+            mouseClick(fileItem)
+            verify(fileItem.action.expanded)
+            let newItem = null
+            tryVerify(function() { newItem = itemWithText(fileItem, "subActionItem", "New"); return newItem !== null })
+            tryCompare(newItem, "height", fileItem.height)
+            const centre = newItem.mapToItem(area, newItem.width / 2, newItem.height / 2)
+            verify(area.contains(centre), "the sub-action lies over the notifications")
+
+            mouseClick(newItem)
+            verify(!fileItem.action.expanded, "the sub-action ran")
+            tryVerify(function() { return stack.topViewName() !== "Session" }, 2000, "its confirmation opens")
+            compare(NotificationCenter.notifications.activeNotificationCount, 3)
         }
     }
 }
