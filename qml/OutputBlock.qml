@@ -88,9 +88,11 @@ StripBlock {
         }
         height: 44
         textFormat: Text.PlainText
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.WordWrap
         maximumLineCount: block.nameMaxLineCount
-        elide: block.nameMaxLineCount === 1 ? Text.ElideRight : Text.ElideNone
+        elide: Text.ElideRight
+        lineHeightMode: Text.FixedHeight
+        lineHeight: height / 2
         font.pixelSize: metrics.fontSizeMedium
         color: colors.lightText
         text: block.name

@@ -15,6 +15,11 @@ Item {
         SignalSpy {}
     }
 
+    Component {
+        id: measureComponent
+        Text {}
+    }
+
     TestCase {
         id: testCase
         name: "ChannelViewBlocks"
@@ -110,6 +115,53 @@ Item {
             const nameText = findChild(block, "nameText")
             compare(nameText.text, "<img src=x>")
             compare(nameText.textFormat, Text.PlainText)
+            channel.name = old
+        }
+
+        function channelNamed(name) {
+            for (let bank = 0; bank < uiModel.banks.count; ++bank) {
+                const channels = uiModel.banks.bankAt(bank)
+                for (let slot = 0; slot < channels.rowCount(); ++slot) {
+                    const channel = channels.channelAt(slot)
+                    if (channel && channel.name === name)
+                        return channel
+                }
+            }
+            return null
+        }
+
+        // A name too wide for one line breaks between its words; a word too wide for the block is
+        // elided, never cut over two lines.
+        function test_outputBlockNamesBreakBetweenWords_data() {
+            return [
+                {tag: "Group 10", name: "Group 10", words: ["Group", "10"]},
+                {tag: "Group 14", name: "Group 14", words: ["Group", "14"]},
+            ]
+        }
+
+        function test_outputBlockNamesBreakBetweenWords(data) {
+            const channel = channelNamed(data.name)
+            verify(channel !== null, "the session has " + data.name)
+            // As wide as a strip of the Qesk console.
+            const block = create("OutputBlock.qml", {channelObject: channel, width: 112})
+            const nameText = findChild(block, "nameText")
+            const measure = createTemporaryObject(measureComponent, scene, {font: nameText.font, text: data.name})
+            verify(measure.implicitWidth > nameText.width, "the name needs two lines at this width")
+            compare(nameText.lineCount, 2)
+            verify(!nameText.truncated)
+            let widestWord = 0
+            for (const word of data.words) {
+                measure.text = word
+                widestWord = Math.max(widestWord, measure.implicitWidth)
+            }
+            verify(nameText.contentWidth <= widestWord + 0.5,
+                   "each line holds whole words: the widest line is " + nameText.contentWidth
+                   + " px, the widest word " + widestWord + " px")
+
+            const old = channel.name
+            channel.name = "Abcdefghijklmnopqr"
+            compare(nameText.lineCount, 1, "one long word stays on one line")
+            verify(nameText.truncated, "and is elided")
             channel.name = old
         }
 
