@@ -147,6 +147,18 @@ CardSlotScene {
             verify(!item(delegate, "developerDetails").visible)
         }
 
+        // The emulated card reports no FPGA date: the slot shows no "FPGA:" line.
+        function test_noFpgaLineWithoutADate() {
+            madiCard = scene.emulate(slots, Port.Madi, WrexaCard.Madi)
+            const menu = scene.viewStack.openView("SystemMenu.qml", "System", {})
+            tryCompare(menu, "viewStatus", ViewStatus.Active)
+            mouseClick(item(menu, "wrexaItem"))
+            const delegate = item(scene.topView(slots, "Wrexa Slots"), "wrexaSlot0")
+            tryCompare(item(delegate, "cpuVersionText"), "text", "V" + madiCard.cpuVersion)
+            compare(madiCard.fpgaDate, "")
+            verify(!item(delegate, "fpgaText").visible)
+        }
+
         // The request-status icon stands out from its circle: the circle's inside holds light and dark.
         function test_requestStatusIconCanBeSeen() {
             const delegate = madiSlot()

@@ -195,6 +195,23 @@ Item {
             wrexaController.disconnectWrexaCard(data.slot)
         }
 
+        // The slot lets go of its card as soon as the emulator holds none, not after the silence that
+        // tells of a card pulled out.
+        function test_emptyingASlotDisconnectsItsCardAtOnce() {
+            const view = open()
+            mouseClick(item(view, "slotButton1"))
+            const card = wrexaController.wrexaCardFor(root.portOfSlot(1))
+            verify(!card.connected, "the slot starts empty")
+            chooseCard(view, "Aes")
+            mouseClick(item(view, "updateButton"))
+            tryCompare(card, "connected", true, 10000)
+            chooseCard(view, "Empty")
+            mouseClick(item(view, "updateButton"))
+            tryCompare(card, "connected", false, 3000)
+            wait(500)
+            verify(!card.connected, "the empty slot finds no card again")
+        }
+
         function test_rackChoiceWritesTypeAndOrientation_data() {
             return [
                 {tag: "HosvarRack", type: DeviceType.HosvarRack, orientation: Qt.Vertical},
@@ -485,14 +502,28 @@ Item {
 
         function cleanup() { editor.cleanup() }
 
-        // A slot not yet chosen in the view shows the card it holds: slot 2 keeps the line-in card
-        // the earlier view cases put in, slot 1 the Aes card. Swapping a card here would race the old
-        // card's status frames, which the slot logs as a warning.
+        // Puts that card into the slot through the view, by way of an empty slot, so that the old
+        // card's status frames cannot race the new card's.
+        function hold(view, slot, cardName) {
+            const card = wrexaController.wrexaCardFor(root.portOfSlot(slot))
+            mouseClick(editor.item(view, "slotButton" + slot))
+            editor.chooseCard(view, "Empty")
+            mouseClick(editor.item(view, "updateButton"))
+            tryCompare(card, "connected", false, 3000)
+            editor.chooseCard(view, cardName)
+            mouseClick(editor.item(view, "updateButton"))
+            tryCompare(card, "connected", true, 10000)
+        }
+
+        // A slot not yet chosen in a newly opened view shows the card it holds.
         function test_aSlotShowsTheCardItHolds() {
             editor.init()
-            const card = wrexaController.wrexaCardFor(root.portOfSlot(1))
-            tryCompare(card, "connected", true, 10000)
-            const view = editor.open()
+            let view = editor.open()
+            hold(view, 1, "LineIn")
+            hold(view, 0, "Aes")
+            root.stack.popAll()
+            tryVerify(function() { return root.stack.stackSize <= 1 })
+            view = editor.open()
             mouseClick(editor.item(view, "slotButton1"))
             compare(editor.shown(view)[0], "LineIn", "slot 2 holds the line-in card")
             mouseClick(editor.item(view, "slotButton0"))

@@ -254,6 +254,20 @@ TestCase {
         compare(viewStack().topViewName(), data.developer ? "I/O Editor" : "ChannelView")
     }
 
+    // The developer's I/O entries take the emulated card out of its slot at once.
+    function test_disconnectEntriesEmptyTheirSlot() {
+        consoleStatus.inDeveloperMode = true
+        const port = wrexaController.data(wrexaController.index(1, 0), Qt.UserRole + 1)
+        const card = wrexaController.wrexaCardFor(port)
+        verify(card !== null)
+        if (!card.connected) {
+            wrexaController.connectWrexaCard(1, Port.Aes)
+            tryCompare(card, "connected", true, 10000)
+        }
+        entry(menu("I/O"), "Disconnect Wrexa 2").trigger()
+        tryCompare(card, "connected", false, 3000)
+    }
+
     function surfaceControls() {
         const windows = root.data
         for (let i = 0; i < windows.length; ++i) {

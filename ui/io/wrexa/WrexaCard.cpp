@@ -30,10 +30,14 @@ std::shared_ptr<Core::WrexaCard> cardStateOf(const std::shared_ptr<Core::IWrexaP
     return card ? std::shared_ptr<Core::WrexaCard>(port, card) : nullptr;
 }
 
+// A card reports its date in a fixed field padded with zero bytes; a field of padding only is no date.
 QString shownDate(const QString &text)
 {
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
-    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : text;
+    QString date = text;
+    date.remove(QChar(0));
+    date = date.trimmed();
+    const QDate parsed = QDate::fromString(date, QStringLiteral("yyyy/MM/dd"));
+    return parsed.isValid() ? QLocale::system().toString(parsed, QLocale::ShortFormat) : date;
 }
 
 QString madiDeviceName(quint32 type)

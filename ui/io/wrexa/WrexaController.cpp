@@ -205,6 +205,10 @@ void WrexaController::emulate(ushort slotIndex, int cardCode, bool withRack)
                     emulator.setEmulationRackCardType(rackCards.at(position), position);
             }
         });
+    // An emptied slot answers nothing, which its slot would take for a card gone only after a long
+    // silence: the slot drops its card now, after the emulator has changed.
+    if (cardCode == 0 && m_controller)
+        m_controller->disconnectCard(slotIndex);
 }
 
 int WrexaController::cardTivaVersionAvailableFor(int card_type) const
