@@ -31,12 +31,13 @@ Item {
         return cartesianLogarithmicProjection.xForLogValue(time, width, maxTime, minTime)
     }
 
+    // Each slider is a row across the whole width; only its groove covers its part of the axis.
     TimeSlider {
         id: attackSlider
         objectName: "attackSlider"
         y: 0
-        x: 0
-        width: controls.axisX(GateRange.MaxAttackTime)
+        grooveEndMarginLow: 0
+        grooveEndMarginHigh: controls.width - controls.axisX(GateRange.MaxAttackTime)
         title: qsTr("Attack") + phrase.isTranslatable
         minValue: GateRange.MinAttackTime
         maxValue: GateRange.MaxAttackTime
@@ -51,8 +52,8 @@ Item {
         id: holdSlider
         objectName: "holdSlider"
         y: controls._rowHeight
-        x: controls.axisX(GateRange.MinHoldTime) + controls._handleSize
-        width: controls.axisX(GateRange.MaxHoldTime) - controls._handleSize - x
+        grooveEndMarginLow: controls.axisX(GateRange.MinHoldTime) + controls._handleSize
+        grooveEndMarginHigh: controls.width - controls.axisX(GateRange.MaxHoldTime) + controls._handleSize
         title: qsTr("Hold") + phrase.isTranslatable
         minValue: GateRange.MinHoldTime
         maxValue: GateRange.MaxHoldTime
@@ -68,8 +69,8 @@ Item {
         id: releaseSlider
         objectName: "releaseSlider"
         y: 2 * controls._rowHeight
-        x: controls.axisX(GateRange.MinReleaseTime) + controls._handleSize
-        width: controls.width - x
+        grooveEndMarginLow: controls.axisX(GateRange.MinReleaseTime) + controls._handleSize
+        grooveEndMarginHigh: 0
         title: qsTr("Release") + phrase.isTranslatable
         minValue: GateRange.MinReleaseTime
         maxValue: GateRange.MaxReleaseTime + 0.0001
@@ -91,6 +92,16 @@ Item {
 
         signal written(real time)
 
+        // How far the handle's centre travels along the groove.
+        readonly property real _travel: width - grooveEndMarginLow - grooveEndMarginHigh - handleSize
+
+        // The centre of the handle when the slider shows that time.
+        function centreAt(time) {
+            return grooveEndMarginLow + handleSize / 2
+                + cartesianLogarithmicProjection.xForLogValue(time, 1000, maxValue, minValue) / 1000 * _travel
+        }
+
+        width: controls.width
         height: controls._rowHeight
         labelPosition: Orvenna.Up
         grooveBackgroundColor: colors.background
@@ -113,8 +124,7 @@ Item {
         Rectangle {
             visible: timeSlider.showLowBar
             anchors.verticalCenter: parent.verticalCenter
-            x: -timeSlider.x
-            width: timeSlider.x
+            width: timeSlider.grooveEndMarginLow
             height: metrics.sliderSizeSmall
             color: Qt.darker(controls.color)
         }
@@ -124,8 +134,7 @@ Item {
 
             Text {
                 required property var modelData
-                x: cartesianLogarithmicProjection.xForLogValue(modelData.time, timeSlider.width, timeSlider.maxValue,
-                                                               timeSlider.minValue) - width / 2
+                x: timeSlider.centreAt(modelData.time) - width / 2
                 anchors.bottom: parent.bottom
                 text: modelData.text
                 font.pixelSize: metrics.fontSizeSmall

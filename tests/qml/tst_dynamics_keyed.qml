@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Tervane.Components 2.0
 import orvenna 1.0
+import Orvenna.Ranges 1.0
 
 // The Dynamics 2 view on real channels, opened by the console window's opener.
 Item {
@@ -286,6 +287,76 @@ Item {
             verify(processor[data.property] > data.value, "a drag to the right lengthens the time")
             fuzzyCompare(processor[data.property], slider.value, 0.0001)
             mouseRelease(slider, grab.x + 40, grab.y)
+        }
+
+
+        // The visible texts inside an item, with their boxes in the item's coordinates.
+        function textBoxes(item, within, out) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || child.opacity === 0)
+                    continue
+                const box = child.mapToItem(within, 0, 0)
+                // A handle's value with its unit counts as one text.
+                if (child.objectName === "valueLabel") {
+                    out.push({text: child.valueText + child.unitText, x: box.x, y: box.y, right: box.x + child.width,
+                              bottom: box.y + child.height})
+                    continue
+                }
+                if (typeof child.text === "string" && child.text !== "" && child.font !== undefined
+                        && child.width > 0) {
+                    out.push({text: child.text, x: box.x, y: box.y, right: box.x + child.contentWidth,
+                              bottom: box.y + child.contentHeight})
+                }
+                textBoxes(child, within, out)
+            }
+            return out
+        }
+
+        function overlap(a, b) {
+            return a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom
+        }
+
+        // The three time sliders are rows across the whole timing area, one under the other; each
+        // shows its texts inside its own row and its groove where its times lie on the common axis.
+        function test_gateTimeSlidersAreRowsOfOneAxis() {
+            first.keyedDynamics.mode = KeyedDynamics.Gate
+            const view = openOn(first)
+            const timing = findChild(findChild(view, "gatePanel"), "timingControls")
+            waitForRendering(view)
+            const rows = [
+                {name: "attackSlider", low: 0, high: timing.axisX(GateRange.MaxAttackTime)},
+                {name: "holdSlider", low: timing.axisX(GateRange.MinHoldTime) + metrics.controlSizeMedium,
+                 high: timing.axisX(GateRange.MaxHoldTime) - metrics.controlSizeMedium},
+                {name: "releaseSlider", low: timing.axisX(GateRange.MinReleaseTime) + metrics.controlSizeMedium,
+                 high: timing.width}
+            ]
+            let previousBottom = 0
+            const texts = []
+            for (const row of rows) {
+                const slider = findChild(timing, row.name)
+                const box = slider.mapToItem(timing, 0, 0)
+                compare(box.x, 0, row.name + " starts at the left edge")
+                compare(slider.width, timing.width, row.name + " spans the area")
+                verify(box.y >= previousBottom - 0.5, row.name + " lies below the row above it")
+                previousBottom = box.y + slider.height
+                verify(previousBottom <= timing.height + 0.5, row.name + " ends inside the area")
+                const groove = findChild(slider, "groove")
+                const grooveBox = groove.mapToItem(timing, 0, 0)
+                verify(Math.abs(grooveBox.x - row.low) <= 1, row.name + " groove starts at " + grooveBox.x)
+                verify(Math.abs(grooveBox.x + groove.width - row.high) <= 1,
+                       row.name + " groove ends at " + (grooveBox.x + groove.width))
+                for (const text of textBoxes(slider, timing, [])) {
+                    verify(text.y >= box.y - 0.5 && text.bottom <= box.y + slider.height + 0.5
+                           && text.x >= -0.5 && text.right <= timing.width + 0.5,
+                           "\"" + text.text + "\" lies inside the " + row.name + " row")
+                    texts.push(text)
+                }
+            }
+            for (let i = 0; i < texts.length; ++i) {
+                for (let j = i + 1; j < texts.length; ++j)
+                    verify(!overlap(texts[i], texts[j]), "\"" + texts[i].text + "\" over \"" + texts[j].text + "\"")
+            }
         }
 
         function test_gateLamps_data() {
