@@ -46,6 +46,7 @@ Item {
                 showZeroValue: true
                 glow: thresholdSlider.pressed
                 color: colors.lightText
+                labelPosition: Orvenna.Up
 
                 Image {
                     readonly property bool over: root.overUnderMode === EqualiserBand.Over

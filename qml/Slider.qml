@@ -102,9 +102,25 @@ Item {
                                                                   : handle.width - groove.width) / 2
                                                      + metrics.marginSmall)
 
+    // The value label of the handle, when its handle has one.
+    readonly property Item _valueLabel: handle.item && handle.item.valueLabelItem !== undefined
+                                        ? handle.item.valueLabelItem : null
+
+    // An end label gives way while the handle's value label lies over it.
+    function _underValueLabel(label) {
+        const valueLabel = _valueLabel
+        if (!valueLabel || !valueLabel.visible || label.text === "")
+            return false
+        const left = handle.x + valueLabel.x
+        const top = handle.y + valueLabel.y
+        return left < label.x + label.width && label.x < left + valueLabel.width
+            && top < label.y + label.height && label.y < top + valueLabel.height
+    }
+
     CommonText {
         id: minLabel
         objectName: "minLabel"
+        opacity: root._underValueLabel(minLabel) ? 0 : 1
         color: colors.darkText
         anchors.left: groove.left
         anchors.leftMargin: root._horizontal ? 0 : groove.width + root._labelClearance
@@ -115,6 +131,7 @@ Item {
     CommonText {
         id: maxLabel
         objectName: "maxLabel"
+        opacity: root._underValueLabel(maxLabel) ? 0 : 1
         color: colors.darkText
         anchors.right: root._horizontal ? groove.right : undefined
         anchors.bottom: root._horizontal ? groove.top : undefined

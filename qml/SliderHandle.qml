@@ -20,6 +20,7 @@ Item {
     property alias valueTextSize: valueLabel.valueTextSize
     property int labelPosition: Orvenna.Left
     property int labelCenterOffset: 0
+    readonly property alias valueLabelItem: valueLabel
 
     readonly property bool _beside: labelPosition === Orvenna.Left || labelPosition === Orvenna.Right
     readonly property bool _above: !_beside && labelPosition !== Orvenna.Down

@@ -328,6 +328,90 @@ Item {
             fuzzyCompare(slider.value, -20, 0.001)
         }
 
+
+        // The visible texts inside an item, with their boxes in the item's coordinates.
+        function textBoxes(item, within, out) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || child.opacity === 0)
+                    continue
+                const box = child.mapToItem(within, 0, 0)
+                // A handle's value with its unit counts as one text.
+                if (child.objectName === "valueLabel") {
+                    out.push({text: child.valueText + child.unitText, x: box.x, y: box.y, right: box.x + child.width,
+                              bottom: box.y + child.height})
+                    continue
+                }
+                if (typeof child.text === "string" && child.text !== "" && child.font !== undefined
+                        && child.width > 0) {
+                    out.push({text: child.text, x: box.x, y: box.y, right: box.x + child.contentWidth,
+                              bottom: box.y + child.contentHeight})
+                }
+                textBoxes(child, within, out)
+            }
+            return out
+        }
+
+        function overlap(a, b) {
+            return a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom
+        }
+
+        // Each band's sliders show their value above the handle and no text over another, wherever
+        // the handles are; each slider takes its drag.
+        function test_dynamicSlidersAreClearAndTakeTheirDrags_data() {
+            return [
+                {tag: "defaults", values: null},
+                {tag: "ends", values: {dynamicsThreshold: 0, dynamicsRatio: 1, dynamicsAttack: 0.1, dynamicsRelease: 0.01}},
+                {tag: "other ends", values: {dynamicsThreshold: -60, dynamicsRatio: 10, dynamicsAttack: 0.0005,
+                                             dynamicsRelease: 10}}
+            ]
+        }
+
+        function test_dynamicSlidersAreClearAndTakeTheirDrags(data) {
+            const view = openOn(input)
+            const dynamic = action(view.topBarActions, "dynamicEqAction")
+            dynamic.trigger()
+            const band = input.eq.bands.at(1)
+            const saved = {}
+            for (const property of ["dynamicsThreshold", "dynamicsRatio", "dynamicsAttack", "dynamicsRelease"])
+                saved[property] = band[property]
+            if (data.values) {
+                for (const property in data.values)
+                    band[property] = data.values[property]
+            }
+            const controls = findChild(view, "dynamicEqControls1")
+            verify(controls)
+            tryVerify(function() { return findChild(view, "dynamicEqControls3").x > controls.x }, 1000,
+                      "the row has laid out its bands")
+            waitForRendering(view)
+            const texts = textBoxes(controls, controls, [])
+            verify(texts.length >= 4)
+            for (let i = 0; i < texts.length; ++i) {
+                for (let j = i + 1; j < texts.length; ++j)
+                    verify(!overlap(texts[i], texts[j]), "\"" + texts[i].text + "\" over \"" + texts[j].text + "\"")
+            }
+            const threshold = findChild(controls, "thresholdSlider")
+            const thresholdHandle = findChild(threshold, "handle")
+            const label = findChild(thresholdHandle, "valueLabel")
+            verify(label.mapToItem(thresholdHandle, 0, 0).y + label.height <= 0, "the threshold is shown above its handle")
+
+            for (const name of ["thresholdSlider", "ratioSlider", "attackSlider", "releaseSlider"]) {
+                const slider = findChild(controls, name)
+                const before = slider.value
+                const handle = findChild(slider, "handle")
+                const start = handle.mapToItem(view, handle.width / 2, handle.height / 2)
+                const towards = start.x > slider.mapToItem(view, slider.width / 2, 0).x ? -1 : 1
+                mousePress(view, start.x, start.y)
+                for (let step = 1; step <= 5; ++step)
+                    mouseMove(view, start.x + towards * 8 * step, start.y)
+                mouseRelease(view, start.x + towards * 40, start.y)
+                verify(slider.value !== before, name + " follows its drag")
+            }
+            for (const property in saved)
+                band[property] = saved[property]
+            dynamic.trigger()
+        }
+
         function test_rotariesOfTheBand() {
             const view = openOn(input)
             view.selectedBand = 1
