@@ -449,6 +449,24 @@ Item {
             compare(input.name, data.typed + "s")
         }
 
+        // Return on a blank name leaves the keyboard in the field: the next letters make the name.
+        function test_returnOnABlankNameKeepsTheField() {
+            const input = channelOfType(Orvenna.StripTypeInput, 1)
+            rename(input, "Kick")
+            const dialog = openRenameDialog(input)
+            const field = findChild(dialog, "inputField")
+            tryVerify(function() { return field.activeFocus })
+            keySequence("ctrl+a")
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Return)
+            compare(input.name, "Kick")
+            compare(stack.topViewName(), "Rename Channel", "the dialog stays open")
+            verify(field.activeFocus, "the field keeps the keyboard")
+            keyClick("s")
+            keyClick(Qt.Key_Return)
+            compare(input.name, "s")
+        }
+
         // The place of an item in the dialog's frame.
         function rectIn(frame, item) {
             return item.mapToItem(frame, 0, 0, item.width, item.height)
