@@ -143,16 +143,98 @@ TestCase {
         return rows
     }
 
-    function test_theLowestControlsAreSeenAndTakeADrag(data) {
-        if (settings.consoleType !== data.type) {
+    function test_effectPanelsAreSeenAndTakeADrag_data() {
+        const rows = []
+        for (const console of [{name: "Zorlo", type: ConsoleSettings.TervaneZorlo},
+                               {name: "Qesk", type: ConsoleSettings.TervaneQesk}]) {
+            for (const maximised of [false, true]) {
+                for (const effect of [{name: "reverb", type: Effect.Reverb_LargeHall},
+                                      {name: "delay", type: Effect.Delay_StudioDelay},
+                                      {name: "enhancer", type: Effect.Enhancer},
+                                      {name: "ten tap", type: Effect.TenTapDelay}]) {
+                    rows.push({tag: console.name + (maximised ? ", maximised, " : ", default, ") + effect.name,
+                               console: console.type, maximised: maximised, effect: effect.type})
+                }
+            }
+        }
+        return rows
+    }
+
+    // Through the menu button, "FX Rack" and the rack's first slot; the frequency pair's low handle
+    // is dragged up.
+    function test_effectPanelsAreSeenAndTakeADrag(data) {
+        prepareWindow(data.console, data.maximised)
+        const slot = uiModel.session.effectModel.itemAt(0)
+        slot.type = data.effect
+        keyClick(String(settings.numberOfScreens))
+        mouseClick(seenItem("menuButton"))
+        tryVerify(function() { return viewStack().topViewName() === "Main Menu" }, 5000)
+        let rackItem = null
+        tryVerify(function() {
+            rackItem = findItem(viewStack().topView(), function(item) {
+                return item.text === "FX Rack" && item.visible && typeof item.clicked === "function"
+            })
+            return rackItem !== null
+        }, 5000, "the main menu offers the rack")
+        mouseClick(rackItem)
+        tryVerify(function() { return viewStack().topViewName() === "FX Rack" }, 5000)
+        const rack = viewStack().topView()
+        tryCompare(rack, "viewStatus", ViewStatus.Active)
+        const cell = findChild(rack, "slotRepeater").itemAt(0)
+        verify(cell.effect === slot && cell.hasType)
+        tryVerify(function() { return cell.width > 0 && seenPart(cell).whole && seenPart(cell).width > 100 },
+                  5000, "the slot is seen")
+        waitForRendering(rack)
+        const seenCell = seenPart(cell)
+        mouseClick(scrollView(), seenCell.x + seenCell.width / 2, seenCell.y + seenCell.height / 2)
+        tryVerify(function() { return viewStack().topViewName() === "FXView" }, 5000, viewStack().topViewName())
+        const frame = viewStack().topView()
+        tryCompare(frame, "viewStatus", ViewStatus.Active)
+        tryVerify(function() { return frame.panel !== null })
+        waitForRendering(frame)
+        checkTexts(frame)
+
+        const pair = findItem(frame.panel, function(item) { return item.objectName === "frequencySlider" && item.visible })
+        verify(pair !== null)
+        verify(seenPart(pair).whole, "the frequency pair ends above the scroll bar")
+        const handle = findChild(pair, "lowHandle")
+        verify(seenPart(handle).whole, "its low handle is seen")
+        const before = pair.lowValue
+        const start = handle.mapToItem(scrollView(), handle.width / 2, handle.height / 2)
+        const surface = scrollView()
+        mousePress(surface, start.x, start.y)
+        for (let step = 1; step <= 5; ++step)
+            mouseMove(surface, start.x, start.y - 8 * step)
+        mouseRelease(surface, start.x, start.y - 40)
+        verify(pair.lowValue > before, "the low frequency follows the drag: " + before + " to " + pair.lowValue)
+        viewStack().popAll()
+        tryCompare(viewStack(), "stackSize", 1)
+        slot.type = Effect.None
+    }
+
+    function prepareWindow(type, maximised) {
+        if (settings.consoleType !== type) {
             expectSizeHints(1)
-            settings.setConsoleType(data.type)
+            settings.setConsoleType(type)
             tryCompare(viewStack(), "stackSize", 1)
         }
         const defaultWidth = settings.screenWidth + metrics.stripWidth
-        resizeTo(data.maximised ? root.maximumWidth : defaultWidth,
-                 data.maximised ? root.maximumHeight : settings.screenHeight)
+        resizeTo(maximised ? root.maximumWidth : defaultWidth, maximised ? root.maximumHeight : settings.screenHeight)
         root.requestActivate()
+    }
+
+    function checkTexts(view) {
+        const viewport = scrollView().viewport
+        for (const text of texts(view, [])) {
+            const at = text.mapToItem(scrollView(), 0, 0)
+            verify(at.y >= -0.5 && at.y + text.height <= viewport.height + 0.5,
+                   "\"" + (text.text || text.valueText) + "\" from " + at.y + " to " + (at.y + text.height)
+                   + " is not whole above the scroll bar at " + viewport.height)
+        }
+    }
+
+    function test_theLowestControlsAreSeenAndTakeADrag(data) {
+        prepareWindow(data.type, data.maximised)
         keyClick(Qt.Key_1)
 
         const block = seenItem(data.block)
@@ -173,13 +255,7 @@ TestCase {
         }
         waitForRendering(view)
 
-        const viewport = scrollView().viewport
-        for (const text of texts(view, [])) {
-            const at = text.mapToItem(scrollView(), 0, 0)
-            verify(at.y >= -0.5 && at.y + text.height <= viewport.height + 0.5,
-                   "\"" + (text.text || text.valueText) + "\" from " + at.y + " to " + (at.y + text.height)
-                   + " is not whole above the scroll bar at " + viewport.height)
-        }
+        checkTexts(view)
 
         const lowest = findItem(view, function(item) {
             return item.objectName === data.lowest && item.visible
