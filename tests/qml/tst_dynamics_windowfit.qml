@@ -4,8 +4,8 @@ import orvenna 1.0
 import Tervane.Components 2.0
 
 // The processing views in the program's own window, at its default size and maximised, for both
-// console models: opened from a strip's block, every text lies above the scroll bar and the lowest
-// slider takes a drag where it is seen.
+// console models: opened from a strip's block or the effects rack, every text lies above the scroll
+// bar and the lowest slider takes a drag where it is seen.
 TestCase {
     id: testCase
 
