@@ -120,8 +120,13 @@ TestCase {
         const views = [
             {view: "Dynamics 1", block: "dynamics1Block", prepare: function(channel) {
                 channel.multiDynamics.mode = MultiDynamics.SingleBandCompressor }, lowest: "attackSlider"},
+            {view: "Dynamics 1", block: "dynamics1Block", prepare: function(channel) {
+                channel.multiDynamics.mode = MultiDynamics.MultiBandCompressor }, lowest: "crossover",
+                restore: function(channel) { channel.multiDynamics.mode = MultiDynamics.SingleBandCompressor }},
             {view: "Dynamics 2", block: "dynamics2Block", prepare: function(channel) {
                 channel.keyedDynamics.mode = KeyedDynamics.Gate }, lowest: "releaseSlider"},
+            {view: "Dynamics 2", block: "dynamics2Block", prepare: function(channel) {
+                channel.keyedDynamics.mode = KeyedDynamics.Ducker }, lowest: "releaseSlider"},
             {view: "Dynamics 2", block: "dynamics2Block", prepare: function(channel) {
                 channel.keyedDynamics.mode = KeyedDynamics.KeyedCompressor }, lowest: "sideChainFilter"},
             {view: "Equaliser", block: "eqBlock", dynamicEq: true, lowest: "releaseSlider"}
@@ -287,5 +292,7 @@ TestCase {
         verify(after !== before, data.lowest + " follows the drag: " + before + " to " + after)
         if (data.dynamicEq)
             view.showDynamicEqControls = false
+        if (data.restore)
+            data.restore(strip.channel)
     }
 }
