@@ -95,10 +95,12 @@ Program::~Program()
 
 void Program::deleteWhatTheProgramMadeUnderTheApplication()
 {
-    // A child's end may take others with it.
+    // A child's end may take others with it. Qt's gesture manager, made under the application by
+    // the first widget that takes gestures (a file dialog's lists), is the application's own: it
+    // keeps a pointer to it and hands it every later event, so it stays as long as the application.
     QList<QPointer<QObject>> made;
     for (QObject *child : m_application->children()) {
-        if (!m_applicationChildrenBefore.contains(child))
+        if (!m_applicationChildrenBefore.contains(child) && !child->inherits("QGestureManager"))
             made.append(child);
     }
     for (const QPointer<QObject> &child : made)

@@ -54,6 +54,32 @@ template <typename T> bool appendOnce(std::vector<std::shared_ptr<T>> &list, std
     return true;
 }
 
+// The repositories report no change to the snapshots while it lives: a recall writes the live
+// values of the fields it never recalls into the loaded snapshot's records, and those writes of
+// its own leave the snapshot as saved as its load made it.
+class ChangeReportsPaused
+{
+public:
+    ChangeReportsPaused(const std::vector<std::shared_ptr<ISnapshotAwareRepository>> &repositories,
+                        ISnapshotChangeListerner *listener)
+        : m_repositories(repositories), m_listener(listener)
+    {
+        for (const auto &repository : m_repositories)
+            repository->setSession(nullptr);
+    }
+    ~ChangeReportsPaused()
+    {
+        for (const auto &repository : m_repositories)
+            repository->setSession(m_listener);
+    }
+    ChangeReportsPaused(const ChangeReportsPaused &) = delete;
+    ChangeReportsPaused &operator=(const ChangeReportsPaused &) = delete;
+
+private:
+    const std::vector<std::shared_ptr<ISnapshotAwareRepository>> &m_repositories;
+    ISnapshotChangeListerner *m_listener;
+};
+
 } // namespace
 
 SnapshotManager::MultiEditSession::~MultiEditSession()
@@ -181,7 +207,10 @@ void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues, bool k
         contextLoading = true;
         if (ISnapshot *current = m_session->sessionSnapshot())
             current->setData(context->data());
-        m_dataLoader->load(*m_session, *context, loadContext);
+        {
+            const ChangeReportsPaused ownWrites(m_repositories, dataList());
+            m_dataLoader->load(*m_session, *context, loadContext);
+        }
         contextLoading = false;
         context->endLoad();
         emit loadState.hasNextSnapshotChanged();

@@ -4,10 +4,8 @@
 #include "assembly/session/ISession.h"
 #include "database/sqlite/SqLiteConnection.h"
 #include "database/worker/SqlWorker.h"
-#include "tests/app/ProgramRun.h"
-#include "tests/app/QuickItemSearch.h"
+#include "tests/app/ShownProgram.h"
 #include "tests/app/StoredAnswer.h"
-#include "tests/database/WorkerTestSupport.h"
 #include "ui/channels/session/SessionManager.h"
 
 #include <QApplication>
@@ -135,34 +133,9 @@ QByteArray bytesOf(const QString &path)
 
 // The program as a user starts it on a real X display, in the temporary folders of the test, with its
 // start-up session loaded and its window shown; session files are chosen through its Session menu.
-class SessionFilesThroughTheWindow : public testing::Test
+class SessionFilesThroughTheWindow : public AppTest::ShownProgramOnDisplay
 {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs a real X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
-        m_program = std::make_unique<UserInterface::Program>(application(), UserInterface::Program::Seams{});
-        ASSERT_TRUE(m_program->start());
-        qSetMessagePattern(QString());
-        m_autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
-        ASSERT_TRUE(AppTest::settleUntil([&] { return !session().isSessionLoading(); }));
-        m_window = qobject_cast<QQuickWindow *>(m_program->qmlEngine()->rootObjects().first());
-        ASSERT_TRUE(m_window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        m_console = AppTest::consoleWindow(m_window->contentItem());
-        ASSERT_TRUE(m_console);
-        QQuickItem *stack = AppTest::itemNamed(m_console, QStringLiteral("viewStack"));
-        ASSERT_TRUE(stack);
-        ASSERT_TRUE(AppTest::settleUntil([&] { return stack->property("channelViewLoaded").toBool(); }));
-    }
-
-    static UserInterface::ConsoleApplication &application()
-    {
-        return *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance());
-    }
-    UserInterface::DependencyResolver &root() const { return m_program->resolver(); }
-    OrvennaCore::ISession &session() const { return *root().coreConsole(&application())->session(); }
     UserInterface::SessionManager &sessions() const { return *root().sessionManager(&application()); }
 
     // Session > Load Session by its shortcut, the path typed into the file dialog and Return.
@@ -182,31 +155,6 @@ protected:
             QTest::keyClick(name, Qt::Key_Return);
         ASSERT_TRUE(AppTest::settleUntil([&] { return !visibleFileDialog(); })) << "the file dialog stays";
     }
-
-    // Session > Quit by its shortcut; the program's exit code.
-    int quitThroughTheMenu()
-    {
-        m_window->requestActivate();
-        if (!AppTest::settleUntil([&] { return m_window->isActive(); }))
-            ADD_FAILURE() << "the window does not take the keyboard";
-        QQuickWindow *window = m_window;
-        QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
-        return runUntilQuit();
-    }
-
-    // Runs the event loop until the program quits, then takes the program down; its exit code.
-    int runUntilQuit()
-    {
-        const int code = m_program->exec();
-        m_program.reset();
-        return code;
-    }
-
-    DatabaseTest::TemporarySessionDirectory m_folder;
-    std::unique_ptr<UserInterface::Program> m_program;
-    QString m_autosave;
-    QQuickWindow *m_window = nullptr;
-    QQuickItem *m_console = nullptr;
 };
 
 // A click made while a session loads through the window waits for the load's end, whether it comes
@@ -261,7 +209,7 @@ TEST_F(SessionFilesThroughTheWindow, AClickDuringALoadReachesTheWindowOnlyOnceTh
     QObject::disconnect(whileAssigning);
     m_window->removeEventFilter(&watch);
     EXPECT_EQ(sessions().sessionFileUrl(), QUrl::fromLocalFile(saved));
-    EXPECT_EQ(quitThroughTheMenu(), 0);
+    EXPECT_EQ(quitByShortcut(), 0);
 }
 
 // A text file, an empty file, a cut-off session and a session of a newer version, each chosen through
@@ -317,7 +265,7 @@ TEST_F(SessionFilesThroughTheWindow, FilesThatAreNoSessionOfThisVersionAreRefuse
         EXPECT_EQ(settledRowsOf(m_autosave), before);
     }
 
-    EXPECT_EQ(quitThroughTheMenu(), 0);
+    EXPECT_EQ(quitByShortcut(), 0);
     EXPECT_EQ(AppTest::storedText(m_autosave, "SELECT crashRecovery FROM Session"), QStringLiteral("0"));
 }
 

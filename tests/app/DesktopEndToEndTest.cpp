@@ -4,9 +4,7 @@
 #include "assembly/console/IConsole.h"
 #include "assembly/session/ISession.h"
 #include "database/worker/SqlWorker.h"
-#include "tests/app/ProgramRun.h"
-#include "tests/app/QuickItemSearch.h"
-#include "tests/database/WorkerTestSupport.h"
+#include "tests/app/ShownProgram.h"
 #include "ui/channels/channels/Channel.h"
 #include "ui/channels/console/ChannelList.h"
 #include "ui/channels/console/Console.h"
@@ -102,46 +100,13 @@ QPointF inputOnesEqBlockCentre()
 
 // The program as a user starts it on a real X display, in the temporary folders of the test, with its
 // start-up session loaded and its window shown.
-class EndToEnd : public testing::Test
+class EndToEnd : public AppTest::ShownProgramOnDisplay
 {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs a real X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
-        m_program = std::make_unique<UserInterface::Program>(application(), UserInterface::Program::Seams{});
-        ASSERT_TRUE(m_program->start());
-        qSetMessagePattern(QString());
-        m_autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
-        OrvennaCore::ISession *session = root().coreConsole(&application())->session();
-        ASSERT_TRUE(AppTest::settleUntil([&] { return !session->isSessionLoading(); }));
-        m_window = qobject_cast<QQuickWindow *>(m_program->qmlEngine()->rootObjects().first());
-        ASSERT_TRUE(m_window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-    }
-
-    static UserInterface::ConsoleApplication &application()
-    {
-        return *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance());
-    }
-    UserInterface::DependencyResolver &root() const { return m_program->resolver(); }
     UserInterface::Session *uiSession() const
     {
         return qobject_cast<UserInterface::Session *>(root().uiConsole(&application())->session());
     }
-
-    // Runs the event loop until the program quits, then takes the program down; its exit code.
-    int runUntilQuit()
-    {
-        const int code = m_program->exec();
-        m_program.reset();
-        return code;
-    }
-
-    DatabaseTest::TemporarySessionDirectory m_folder;
-    std::unique_ptr<UserInterface::Program> m_program;
-    QString m_autosave;
-    QQuickWindow *m_window = nullptr;
 };
 
 // The menu shortcut shows the software surface, its master fader moves the master channel, and the
@@ -167,9 +132,7 @@ TEST_F(EndToEnd, TheToolWindowsMasterFaderSetsTheMasterAndQuitStoresIt)
     EXPECT_TRUE(AppTest::settleUntil([&] { return qFuzzyCompare(master->faderGain(), 10.0f); }))
         << master->faderGain();
 
-    QQuickWindow *window = m_window;
-    QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
-    EXPECT_EQ(runUntilQuit(), 0);
+    EXPECT_EQ(quitByShortcut(), 0);
     EXPECT_DOUBLE_EQ(storedDouble(m_autosave, "SELECT gain FROM Channel WHERE type = 3 AND snapshotId = "
                                               "(SELECT id FROM Snapshot WHERE number = 1)"),
                      10.0);
@@ -181,11 +144,7 @@ TEST_F(EndToEnd, TheToolWindowsMasterFaderSetsTheMasterAndQuitStoresIt)
 // the change in the autosave.
 TEST_F(EndToEnd, ARightClickOnInputOnesEqBlockTurnsItsEqualiserOverAndSigtermStoresIt)
 {
-    QQuickItem *console = AppTest::consoleWindow(m_window->contentItem());
-    ASSERT_TRUE(console);
-    QQuickItem *stack = itemNamed(console, QStringLiteral("viewStack"));
-    ASSERT_TRUE(stack);
-    ASSERT_TRUE(AppTest::settleUntil([&] { return stack->property("channelViewLoaded").toBool(); }));
+    QQuickItem *console = m_console;
     QQuickItem *bank = itemNamed(console, QStringLiteral("bank0"));
     QQuickItem *strip = bank ? itemNamed(bank, QStringLiteral("strip0")) : nullptr;
     QQuickItem *block = strip ? itemNamed(strip, QStringLiteral("eqBlock")) : nullptr;
@@ -294,10 +253,7 @@ QRectF seenPart(QQuickItem *console)
 // the two Zorlo screens narrows to them and shows the master screen again.
 TEST_F(EndToEnd, SwitchingTheConsoleModeThroughTheMenuShowsTheMasterScreen)
 {
-    QQuickItem *console = AppTest::consoleWindow(m_window->contentItem());
-    ASSERT_TRUE(console);
-    QQuickItem *stack = itemNamed(console, QStringLiteral("viewStack"));
-    ASSERT_TRUE(AppTest::settleUntil([&] { return stack->property("channelViewLoaded").toBool(); }));
+    QQuickItem *console = m_console;
     const int screen = 1280;
     const int strip = metric("stripWidth");
     m_window->resize(2 * screen + strip, m_window->height());

@@ -9,10 +9,7 @@
 #include "assembly/console/IConsole.h"
 #include "assembly/presets/PresetManager.h"
 #include "assembly/session/ISession.h"
-#include "tests/app/ConsoleScrolling.h"
-#include "tests/app/ProgramRun.h"
-#include "tests/app/QuickItemSearch.h"
-#include "tests/database/WorkerTestSupport.h"
+#include "tests/app/ShownProgram.h"
 #include "ui/channels/console/ChannelList.h"
 #include "ui/channels/console/Console.h"
 #include "ui/channels/presets/PresetManager.h"
@@ -78,7 +75,7 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-class ProgramWindow : public testing::Test
+class ProgramWindow : public ShownProgram
 {
 protected:
     void SetUp() override
@@ -88,35 +85,31 @@ protected:
         m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir(m_documents).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(m_documents));
-        m_program = std::make_unique<UserInterface::Program>(
-            *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance()),
-            UserInterface::Program::Seams{});
-        ASSERT_TRUE(m_program->start());
-        qSetMessagePattern(QString());
-        OrvennaCore::ISession *session =
-            m_program->resolver().coreConsole(&m_program->application())->session();
-        ASSERT_TRUE(settleUntil([&] { return !session->isSessionLoading(); }));
-        m_window = qobject_cast<QQuickWindow *>(m_program->qmlEngine()->rootObjects().first());
-        ASSERT_TRUE(m_window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        m_console = consoleWindow(m_window->contentItem());
-        ASSERT_TRUE(m_console);
-        m_stack = itemNamed(m_console, QStringLiteral("viewStack"));
-        ASSERT_TRUE(m_stack);
-        ASSERT_TRUE(settleUntil([&] { return m_stack->property("channelViewLoaded").toBool(); }));
+        ASSERT_NO_FATAL_FAILURE(startTakingClicks());
+    }
+
+    void startTakingClicks()
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
         // The load indicator takes clicks until it has faded out.
         QTest::qWait(1000);
     }
 
     void TearDown() override
     {
+        if (m_program)
+            endProgram();
+        QDir(m_documents).removeRecursively();
+        EXPECT_EQ(m_warnings.all(), QStringList());
+    }
+
+    // Closes the desktop's dialogs and ends the program's event loop; the program is taken down.
+    void endProgram()
+    {
         for (QWidget *widget : QApplication::topLevelWidgets())
             widget->close();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        m_program->exec();
-        m_program.reset();
-        QDir(m_documents).removeRecursively();
-        EXPECT_EQ(m_warnings.all(), QStringList());
+        runUntilQuit();
     }
 
     // One channel preset, "Kick" in "Drums", made from input 1; the presets stored then.
@@ -226,6 +219,23 @@ protected:
         return dialog;
     }
 
+    // Session & Snapshots > File... > Save as, pressed in the session view; the save dialog it shows.
+    QFileDialog *saveAsDialog()
+    {
+        openFromMainMenu("sessionItem");
+        if (!waitForView(QStringLiteral("Session")))
+            return nullptr;
+        click(topBarButton(QStringLiteral("File...")));
+        QQuickItem *saveAs = nullptr;
+        if (!settleUntil([&] {
+                saveAs = topBarButton(QStringLiteral("Save as"), "subActionItem");
+                return saveAs && saveAs->opacity() == 1;
+            }))
+            return nullptr;
+        click(saveAs);
+        return shownFileDialog();
+    }
+
     // Types the name into the dialog's file-name field and presses Return, as a user does.
     static void typeFileName(QFileDialog *dialog, const QString &name)
     {
@@ -239,11 +249,6 @@ protected:
 
     QString m_documents;
     AppTest::QmlWarnings m_warnings;
-    DatabaseTest::TemporarySessionDirectory m_folder;
-    std::unique_ptr<UserInterface::Program> m_program;
-    QQuickWindow *m_window = nullptr;
-    QQuickItem *m_console = nullptr;
-    QQuickItem *m_stack = nullptr;
 };
 
 } // namespace AppTest

@@ -1,10 +1,4 @@
-#include "app/ConsoleApplication.h"
-#include "app/Program.h"
-#include "assembly/console/IConsole.h"
-#include "assembly/session/ISession.h"
-#include "tests/app/ProgramRun.h"
-#include "tests/app/QuickItemSearch.h"
-#include "tests/database/WorkerTestSupport.h"
+#include "tests/app/ShownProgram.h"
 #include "ui/io/settings/DesktopSettings.h"
 #include "ui/io/theme/ConsoleMetrics.h"
 
@@ -63,27 +57,20 @@ struct Stop
 // of the whole screen, each main view as a picture of the window after the scroll its opening causes.
 // Pictures are saved under PELMORA_SCREENSHOT_DIR, those of the large window with "-maximised", and
 // must show more than one colour.
-TEST(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
+class ScreenshotTour : public AppTest::ShownProgram
+{
+};
+
+TEST_F(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
 {
     const QString folder = qEnvironmentVariable("PELMORA_SCREENSHOT_DIR");
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || folder.isEmpty())
+    if (!AppTest::onRealDisplay() || folder.isEmpty())
         GTEST_SKIP() << "needs a real X display and PELMORA_SCREENSHOT_DIR (scripts/screenshots)";
     ASSERT_TRUE(QDir().mkpath(folder));
-    DatabaseTest::TemporarySessionDirectory home;
-    auto &application = *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance());
-    UserInterface::Program program(application, {});
-    ASSERT_TRUE(program.start());
-    qSetMessagePattern(QString());
-    UserInterface::DependencyResolver &root = program.resolver();
-    OrvennaCore::ISession *session = root.coreConsole(&application)->session();
-    ASSERT_TRUE(AppTest::settleUntil([&] { return !session->isSessionLoading(); }));
-    auto *window = qobject_cast<QQuickWindow *>(program.qmlEngine()->rootObjects().first());
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QQuickItem *console = AppTest::consoleWindow(window->contentItem());
-    ASSERT_TRUE(console);
-    ASSERT_TRUE(itemNamed(console, QStringLiteral("viewStack")));
-    Orvenna::UI::DesktopSettings &settings = *root.desktopSettings(&application);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    QQuickWindow *window = m_window;
+    QQuickItem *console = m_console;
+    Orvenna::UI::DesktopSettings &settings = *root().desktopSettings(&application());
     const int stripWidth = ConsoleMetrics::instance()->property("stripWidth").toInt();
     // The default window, one screen and the control strip, and the largest the console model allows.
     const auto defaultSize = [&] {

@@ -1,14 +1,6 @@
-#include "app/ConsoleApplication.h"
-#include "app/Program.h"
-#include "assembly/console/IConsole.h"
-#include "assembly/session/ISession.h"
-#include "database/worker/SqlWorker.h"
-#include "tests/app/ConsoleScrolling.h"
-#include "tests/app/ProgramRun.h"
-#include "tests/app/QuickItemSearch.h"
+#include "tests/app/ShownProgram.h"
 #include "tests/app/StoredAnswer.h"
 #include "tests/app/SweepSupport.h"
-#include "tests/database/WorkerTestSupport.h"
 #include "ui/io/settings/DesktopSettings.h"
 
 #include <QGuiApplication>
@@ -77,39 +69,21 @@ const SweepRun runs[] = {
 
 // The program as a user starts it on a real X display, in the temporary folders of the test,
 // in one console type at one window size.
-class Sweep : public testing::TestWithParam<SweepRun>
+class Sweep : public AppTest::ShownProgramOnDisplay, public testing::WithParamInterface<SweepRun>
 {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs a real X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
         m_warnings.install();
-        m_program = std::make_unique<UserInterface::Program>(application(), UserInterface::Program::Seams{});
-        ASSERT_TRUE(m_program->start());
-        qSetMessagePattern(QString());
-        m_autosave = Orvenna::Database::SqlWorker::autosaveFilePath();
-        OrvennaCore::ISession *session = m_program->resolver().coreConsole(&application())->session();
-        ASSERT_TRUE(AppTest::settleUntil([&] { return !session->isSessionLoading(); }));
-        m_window = qobject_cast<QQuickWindow *>(m_program->qmlEngine()->rootObjects().first());
-        ASSERT_TRUE(m_window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        m_console = AppTest::consoleWindow(m_window->contentItem());
-        ASSERT_TRUE(m_console);
-        m_stack = itemNamed(m_console, QStringLiteral("viewStack"));
-        ASSERT_TRUE(m_stack);
-        ASSERT_TRUE(AppTest::settleUntil([&] { return m_stack->property("channelViewLoaded").toBool(); }));
+        ShownProgramOnDisplay::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Shortcuts reach the active window only.
         m_window->requestActivate();
         ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
     }
 
     void TearDown() override { m_warnings.remove(); }
-
-    static UserInterface::ConsoleApplication &application()
-    {
-        return *static_cast<UserInterface::ConsoleApplication *>(QCoreApplication::instance());
-    }
 
     Orvenna::UI::DesktopSettings &settings() const
     {
@@ -343,12 +317,6 @@ protected:
     }
 
     WarningLog m_warnings;
-    DatabaseTest::TemporarySessionDirectory m_folder;
-    std::unique_ptr<UserInterface::Program> m_program;
-    QString m_autosave;
-    QQuickWindow *m_window = nullptr;
-    QQuickItem *m_console = nullptr;
-    QQuickItem *m_stack = nullptr;
     QStringList m_faults;
     std::set<QString> m_seenViews;
 };
@@ -443,8 +411,7 @@ TEST_P(Sweep, EveryViewShowsItsTextsAndEveryControlDoesSomething)
         ADD_FAILURE() << "Session > Quit did not end the program";
         QCoreApplication::exit(1);
     });
-    EXPECT_EQ(m_program->exec(), 0);
-    m_program.reset();
+    EXPECT_EQ(runUntilQuit(), 0);
     EXPECT_EQ(AppTest::storedText(m_autosave, "PRAGMA integrity_check"), QStringLiteral("ok"));
     EXPECT_EQ(AppTest::storedText(m_autosave, "SELECT crashRecovery FROM Session"), QStringLiteral("0"));
 }

@@ -18,6 +18,10 @@ class SessionSaveAsName : public AppTest::ProgramWindow
 class PresetExportName : public AppTest::ProgramWindow
 {
 };
+// Two programs one after the other in one process, the first having shown the desktop's file dialog.
+class ProgramAfterAFileDialog : public AppTest::ProgramWindow
+{
+};
 
 TEST_F(SessionSaveAsName, ATypedNameGetsTheSessionSuffix)
 {
@@ -25,16 +29,7 @@ TEST_F(SessionSaveAsName, ATypedNameGetsTheSessionSuffix)
         *m_program->resolver().sessionManager(&m_program->application());
     for (const auto &[typed, written] :
          {std::pair{"show1", "show1.session"}, {"show2.session", "show2.session"}}) {
-        openFromMainMenu("sessionItem");
-        ASSERT_TRUE(waitForView(QStringLiteral("Session")));
-        click(topBarButton(QStringLiteral("File...")));
-        QQuickItem *saveAs = nullptr;
-        ASSERT_TRUE(AppTest::settleUntil([&] {
-            saveAs = topBarButton(QStringLiteral("Save as"), "subActionItem");
-            return saveAs && saveAs->opacity() == 1;
-        }));
-        click(saveAs);
-        QFileDialog *dialog = shownFileDialog();
+        QFileDialog *dialog = saveAsDialog();
         ASSERT_TRUE(dialog) << "no file dialog for " << typed;
         // A load dialog would ask, in a box of its own, for a file that is not there.
         ASSERT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -69,6 +64,24 @@ TEST_F(PresetExportName, ATypedNameGetsThePresetSuffix)
     EXPECT_TRUE(AppTest::settleUntil([&] { return QFileInfo::exists(folder.filePath("mypresets.preset")); }))
         << folder.path().toStdString() << ": " << folder.entryList(QDir::Files).join(", ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("mypresets")));
+}
+
+// The file dialog leaves Qt's own objects under the application (its gesture manager): the end of
+// the first program must not take them down, or the next start hands its first event to freed memory.
+TEST_F(ProgramAfterAFileDialog, ASecondProgramStartsAndSavesThroughTheDialogAgain)
+{
+    const auto saveAs = [&](const QString &name) {
+        QFileDialog *dialog = saveAsDialog();
+        ASSERT_TRUE(dialog) << "no file dialog for " << name.toStdString();
+        ASSERT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        const QString file = dialog->directory().filePath(name + ".session");
+        typeFileName(dialog, name);
+        EXPECT_TRUE(AppTest::settleUntil([&] { return QFileInfo::exists(file); })) << file.toStdString();
+    };
+    saveAs(QStringLiteral("first"));
+    endProgram();
+    ASSERT_NO_FATAL_FAILURE(startTakingClicks());
+    saveAs(QStringLiteral("second"));
 }
 
 } // namespace
