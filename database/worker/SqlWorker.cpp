@@ -610,6 +610,7 @@ void SqlWorker::dropWrites()
 
 void SqlWorker::createConnection()
 {
+    m_earlyMigration.reset();
     m_connection.reset();
     m_fileMoved = false;
     try {
@@ -626,8 +627,10 @@ void SqlWorker::createConnection()
 
 void SqlWorker::run()
 {
-    if (m_autosaveLock.isLocked())
+    if (m_autosaveLock.isLocked()) {
         createConnection();
+        migrateAhead();
+    }
     while (m_running) {
         m_workQueued = false;
         bool busy = false;
@@ -688,6 +691,7 @@ bool SqlWorker::wait(unsigned long time)
 
 void SqlWorker::closeDatabase(bool flush)
 {
+    m_earlyMigration.reset();
     m_writesEnabled = false;
     if (flush && m_connection && !m_closed && !flushWrites())
         qCCritical(databaseLog) << "Unable to write" << static_cast<qulonglong>(m_pendingWrites.size())
@@ -731,11 +735,11 @@ bool SqlWorker::openDatabase()
     qCDebug(databaseLog) << "Session file open.";
 
     MigrationResult result;
-    try {
-        SqLiteMigrationDatabase database(*m_connection);
-        result = m_migrator->migrate(database);
-    } catch (const std::exception &exception) {
-        result = MigrationResult::failure(0, m_migrator->newestVersion(), exception.what());
+    if (m_earlyMigration) {
+        result = std::move(*m_earlyMigration);
+        m_earlyMigration.reset();
+    } else {
+        result = migrateLiveFile();
     }
     if (!result.succeeded) {
         // The file is left as the migrator left it, and nothing may use it.
@@ -760,6 +764,23 @@ bool SqlWorker::openDatabase()
         throw;
     }
     return true;
+}
+
+MigrationResult SqlWorker::migrateLiveFile()
+{
+    try {
+        SqLiteMigrationDatabase database(*m_connection);
+        return m_migrator->migrate(database);
+    } catch (const std::exception &exception) {
+        return MigrationResult::failure(0, m_migrator->newestVersion(), exception.what());
+    }
+}
+
+void SqlWorker::migrateAhead()
+{
+    // A new autosave file gets its whole schema here, while the program is still starting.
+    if (m_connection && m_connection->isOpen() && m_closed && m_running)
+        m_earlyMigration = migrateLiveFile();
 }
 
 void SqlWorker::openAutosaveSessionJob()

@@ -4,6 +4,7 @@
 #include "database/ISessionFileManager.h"
 #include "database/OwnedLockFile.h"
 #include "database/SaveLeftovers.h"
+#include "database/migrations/MigrationResult.h"
 #include "database/worker/DatabaseObserverList.h"
 #include "database/worker/IQueryRepository.h"
 #include "database/worker/QueuedWrite.h"
@@ -22,6 +23,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,6 +119,10 @@ private:
     void dropWrites();
     void closeDatabase(bool flush);
     bool openDatabase();
+    // Migrates the live file; the failure of a step or of the file is the result, never thrown.
+    MigrationResult migrateLiveFile();
+    // The live file's migration as the thread starts, which the first open takes as its own.
+    void migrateAhead();
     void setDatabaseOption(const char *description, const char *statement);
     void clearQueries();
     bool holdAutosave();
@@ -159,6 +165,9 @@ private:
     const std::shared_ptr<DatabaseObserverList> m_observers = std::make_shared<DatabaseObserverList>();
 
     std::shared_ptr<DatabaseMigrator> m_migrator;
+    // The outcome of migrateAhead until the open that reports it; dropped with the connection or
+    // the content it was made over. Database thread only.
+    std::optional<MigrationResult> m_earlyMigration;
 
     // Taken on the creating thread, then used on the database thread only.
     OwnedLockFile m_autosaveLock;

@@ -551,6 +551,38 @@ TEST(AutosaveLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver)
     EXPECT_EQ(autosaveLockHolder(), QCoreApplication::applicationPid());
 }
 
+// The schema version of the file as another reader sees it; -1 when it cannot be read.
+int storedVersion(const QString &path)
+{
+    sqlite3 *database = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            version = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return version;
+}
+
+TEST(AutosaveStartTest, ANewAutosaveGetsItsSchemaBeforeTheFirstOpenWhichStillReportsTheMigration)
+{
+    TemporarySessionDirectory directory;
+    LogCapture log;
+    TestWorker worker(false);
+    worker.start();
+    // No open is asked for yet: the thread builds the schema of the new file on its own.
+    ASSERT_TRUE(waitUntil([] { return storedVersion(SqlWorker::autosaveFilePath()) == newestVersion(); }));
+    EXPECT_FALSE(log.has(QtDebugMsg, {"Opening database..."}));
+
+    EXPECT_NO_THROW(worker.openSession(false).get());
+    EXPECT_TRUE(log.has(QtDebugMsg, {"Session file migrated from version", "0", "to version",
+                                     std::to_string(newestVersion())}));
+    EXPECT_THAT(queryInts(worker, "PRAGMA user_version"), ElementsAre(newestVersion()));
+}
+
 // A lock file without a readable owner: what a power cut between its creation and its write
 // leaves, or bytes that name no process.
 struct UnreadableLockCase
