@@ -188,6 +188,25 @@ Item {
             bus.name = oldName
         }
 
+        // The rows below the view are not shown until the wheel brings them in, with their sends.
+        function test_aRowScrolledIntoViewShowsItsSend() {
+            const list = createList(createWindow(auxList))
+            const view = findChild(list, "auxListView")
+            const rowsInView = Math.round((view.height + view.spacing) / list.blockHeight)
+            verify(sends.count > rowsInView, "more sends than rows in view")
+            const row = rowsInView
+            const below = view.itemAtIndex(row)
+            verify(below === null || !below.visible, "the row below the view is not shown")
+            for (let i = 0; i < 20 && view.contentY < list.blockHeight; ++i) {
+                mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+                wait(20)
+            }
+            let item = null
+            tryVerify(function() { item = view.itemAtIndex(row); return item !== null && item.visible }, 2000)
+            compare(findChild(item, "sendName").text, sends.sendAt(row).name)
+            verify(findChild(item, "levelBar").visible)
+        }
+
         // A bus renamed while the strips of another layer are hidden: its sends there show the new
         // name once the user turns to that layer, and not before.
         function test_aRenameReachesTheHiddenLayerWhenShown() {
