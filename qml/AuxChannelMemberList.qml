@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import Orvenna.Components 1.0
 
 // The enabled members of a bus or solo strip; disabled members collapse.
@@ -45,7 +46,13 @@ StripBlock {
                 elide: Text.ElideMiddle
                 font.pixelSize: metrics.fontSizeSmall
                 color: colors.lightText
-                text: member.entry !== null ? member.entry.name : ""
+
+                // A hidden member (its layer not shown) lays out a new name once it is shown.
+                Binding on text {
+                    when: member.visible
+                    value: member.entry !== null ? member.entry.name : ""
+                    restoreMode: Binding.RestoreNone
+                }
             }
 
             GainIndicator {

@@ -87,11 +87,12 @@ Item {
 
             objectName: "busSendBlock"
             width: ListView.view.width
+            // Rows out of the list's view stay built but leave the scene graph.
+            visible: y + height > list.contentY && y < list.contentY + list.height
             enabled: !list.moving
             active: auxList.isSelected || (selectedRow && auxList.auxIsTarget)
             shades: selectedRow && (channelContent.selectedAux === send || auxList.auxIsTarget)
                     ? auxList.shades : auxList.auxShades
-            name: send ? send.name : ""
             level: send ? send.level : -150
             sendEnabled: send ? send.enabled : false
             type: send ? send.type : Orvenna.Bus_PostFade
@@ -101,6 +102,13 @@ Item {
 
             onClicked: auxList._select(index, false)
             onPressAndHold: auxList._select(index, true)
+
+            // A hidden row (out of view, or its layer not shown) lays out a new name once it is shown.
+            Binding on name {
+                when: block.visible
+                value: block.send ? block.send.name : ""
+                restoreMode: Binding.RestoreNone
+            }
         }
     }
 

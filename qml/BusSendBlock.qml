@@ -25,6 +25,8 @@ StripBlock {
             return "pre"
         return type === Orvenna.Bus_PreMute ? "pre-m" : ""
     }
+    // The position text or, while active, the level label at the right of the name.
+    readonly property real _labelWidth: active ? 50 : positionText.implicitWidth
 
     height: metrics.stripBlockHeightSmall
 
@@ -33,9 +35,10 @@ StripBlock {
         objectName: "sendName"
         anchors {
             left: parent.left
-            right: positionLabel.left
+            right: parent.right
             top: parent.top
             margins: metrics.stripBlockMargin
+            rightMargin: 2 * metrics.stripBlockMargin + block._labelWidth
         }
         textFormat: Text.PlainText
         elide: Text.ElideMiddle
@@ -44,43 +47,47 @@ StripBlock {
         text: block.name
     }
 
-    Item {
-        id: positionLabel
+    // Out of the scene while empty.
+    Text {
+        id: positionText
+        objectName: "positionText"
         anchors {
             right: parent.right
             top: parent.top
             margins: metrics.stripBlockMargin
         }
-        width: block.active ? 50 : positionText.implicitWidth
-        height: nameText.height
+        visible: !block.active && text !== ""
+        font.pixelSize: metrics.fontSizeSmall
+        font.capitalization: Font.AllUppercase
+        color: block.textColor
+        text: block.positionText
+    }
 
-        Text {
-            id: positionText
-            objectName: "positionText"
-            anchors.right: parent.right
-            visible: !block.active
-            font.pixelSize: metrics.fontSizeSmall
-            font.capitalization: Font.AllUppercase
-            color: block.textColor
-            text: block.positionText
+    // Made while the block is active only.
+    Loader {
+        anchors {
+            right: parent.right
+            top: parent.top
+            margins: metrics.stripBlockMargin
         }
-
-        UnitLabel {
+        width: 50
+        height: nameText.height
+        active: block.active
+        visible: active
+        sourceComponent: UnitLabel {
             objectName: "levelLabel"
-            anchors.fill: parent
-            visible: block.active
             valueText: levelFormatter.valueString
             unitText: levelFormatter.unitString
             valueTextSize: metrics.fontSizeSmall
             unitTextSize: metrics.fontSizeExtraSmall
             color: block.textColor
-        }
-    }
 
-    UnitFormatter {
-        id: levelFormatter
-        unit: Unit.Decibel
-        value: block.level
+            UnitFormatter {
+                id: levelFormatter
+                unit: Unit.Decibel
+                value: block.level
+            }
+        }
     }
 
     GainIndicator {
@@ -106,6 +113,7 @@ StripBlock {
             margins: block.isStereo ? metrics.stripBlockMargin : 0
         }
         height: block.isStereo ? metrics.meterThicknessSmall : 0
+        visible: block.isStereo
         active: block.isStereo
         asynchronous: true
         sourceComponent: PanIndicator {

@@ -188,6 +188,54 @@ Item {
             bus.name = oldName
         }
 
+        // The rows below the view are not shown until the wheel brings them in, with their sends.
+        function test_aRowScrolledIntoViewShowsItsSend() {
+            const list = createList(createWindow(auxList))
+            const view = findChild(list, "auxListView")
+            const rowsInView = Math.round((view.height + view.spacing) / list.blockHeight)
+            verify(sends.count > rowsInView, "more sends than rows in view")
+            const row = rowsInView
+            const below = view.itemAtIndex(row)
+            verify(below === null || !below.visible, "the row below the view is not shown")
+            for (let i = 0; i < 20 && view.contentY < list.blockHeight; ++i) {
+                mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+                wait(20)
+            }
+            let item = null
+            tryVerify(function() { item = view.itemAtIndex(row); return item !== null && item.visible }, 2000)
+            compare(findChild(item, "sendName").text, sends.sendAt(row).name)
+            verify(findChild(item, "levelBar").visible)
+        }
+
+        // A bus renamed while the strips of another layer are hidden: its sends there show the new
+        // name once the user turns to that layer, and not before.
+        function test_aRenameReachesTheHiddenLayerWhenShown() {
+            const win = createWindow(auxList)
+            const view = findChild(win, "viewStack").topChannelView
+            const layer = view.visibleBankCount
+            let cell = null
+            tryVerify(function() { cell = findChild(view, "bank" + layer); return cell !== null }, 5000)
+            const strip = findChild(cell, "strip0")
+            verify(strip.channel && strip.channel.type === Orvenna.StripTypeInput, "the second layer opens on an input")
+            const send = strip.channel.sends.auxSends.sendAt(0)
+            const bus = busChannelOf(send)
+            const oldName = bus.name
+            let label = null
+            tryVerify(function() { label = findChild(strip, "sendName"); return label !== null }, 5000)
+            verify(!label.visible, "the second layer is hidden")
+            bus.name = "Wedge L"
+            tryCompare(send, "name", "Wedge L")
+            verify(label.text !== "Wedge L", "a hidden send is not laid out again")
+            win.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            tryCompare(view, "currentLayerIndex", 1)
+            verify(label.visible)
+            compare(label.text, "Wedge L")
+            keyClick(Qt.Key_Up)
+            tryCompare(view, "currentLayerIndex", 0)
+            bus.name = oldName
+        }
+
         function test_listsShareOneScrollPosition() {
             const win = createWindow(auxList)
             const first = createList(win)
