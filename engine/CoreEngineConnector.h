@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/link/QueuedCallBatch.h"
 #include "engine/messages/ConsoleMessage.h"
 #include "engine/messages/MeterMessageType.h"
 
@@ -77,6 +78,8 @@ private:
     void connectEffectParameterSignals(OrvennaCore::IEffect *effect);
 
     ICoreEngineTypeConvertor *m_typeConvertor;
+    // Changes made on another thread (a recall) arrive in one delivery per pass, in order.
+    Orvenna::Core::QueuedCallBatch *const m_changes;
 };
 
 } // namespace UserInterface

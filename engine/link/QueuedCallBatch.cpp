@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
+
+#include <algorithm>
 
 namespace Orvenna::Core {
 
@@ -13,17 +16,54 @@ QEvent::Type batchEventType()
     return type;
 }
 
+// Where a queue shared by the batches of a thread delivers its events.
+class SharedTarget : public QObject
+{
+public:
+    std::weak_ptr<QueuedCallBatch::Queue> queue;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != batchEventType())
+            return QObject::event(event);
+        if (const std::shared_ptr<QueuedCallBatch::Queue> shared = queue.lock())
+            shared->runPosted();
+        return true;
+    }
+};
+
 } // namespace
 
 QueuedCallBatch::QueuedCallBatch(QObject *receiver)
-    : QObject(receiver), m_queue(std::make_shared<Queue>(this))
+    : QObject(receiver), m_queue(std::make_shared<Queue>(this)), m_ownQueue(true)
+{}
+
+QueuedCallBatch::QueuedCallBatch(QObject *receiver, std::shared_ptr<Queue> queue)
+    : QObject(receiver), m_queue(std::move(queue)), m_ownQueue(false)
 {}
 
 QueuedCallBatch::~QueuedCallBatch()
 {
-    m_queue->close();
+    m_gate->open = false;
+    if (m_ownQueue)
+        m_queue->close();
+    else
+        m_queue->leave(m_gate);
     for (const QMetaObject::Connection &relay : m_relays)
         disconnect(relay);
+}
+
+std::shared_ptr<QueuedCallBatch::Queue> QueuedCallBatch::threadQueue()
+{
+    thread_local std::weak_ptr<Queue> current;
+    std::shared_ptr<Queue> queue = current.lock();
+    if (!queue) {
+        queue = std::make_shared<Queue>(nullptr);
+        static_cast<SharedTarget *>(queue->m_ownTarget)->queue = queue;
+        current = queue;
+    }
+    return queue;
 }
 
 bool QueuedCallBatch::event(QEvent *event)
@@ -36,14 +76,28 @@ bool QueuedCallBatch::event(QEvent *event)
     return true;
 }
 
-QueuedCallBatch::Queue::Queue(QObject *target) : m_target(target) {}
+QueuedCallBatch::Queue::Queue(QObject *target) : m_target(target)
+{
+    if (m_target)
+        return;
+    auto *own = new SharedTarget;
+    m_ownTarget = own;
+    m_target = own;
+}
 
-void QueuedCallBatch::Queue::post(std::function<void()> call)
+QueuedCallBatch::Queue::~Queue()
+{
+    // The last holder may be a connection released on the sending thread.
+    if (m_ownTarget)
+        m_ownTarget->deleteLater();
+}
+
+void QueuedCallBatch::Queue::post(const std::shared_ptr<Gate> &gate, std::function<void()> call)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_target)
+    if (!m_target || !gate->open)
         return;
-    m_calls.push_back(std::move(call));
+    m_calls.push_back({gate, std::move(call)});
     if (m_eventPosted)
         return;
     m_eventPosted = true;
@@ -51,26 +105,44 @@ void QueuedCallBatch::Queue::post(std::function<void()> call)
     QCoreApplication::postEvent(m_target, new QEvent(batchEventType()));
 }
 
-void QueuedCallBatch::Queue::close()
+bool QueuedCallBatch::Queue::onTargetThread()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return m_target && m_target->thread() == QThread::currentThread();
+}
+
+void QueuedCallBatch::Queue::leave(const std::shared_ptr<Gate> &gate)
+{
+    std::vector<Entry> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto kept = std::stable_partition(m_calls.begin(), m_calls.end(),
+                                                [&](const Entry &entry) { return entry.gate != gate; });
+        std::move(kept, m_calls.end(), std::back_inserter(dropped));
+        m_calls.erase(kept, m_calls.end());
+    }
+    // The calls' copies of their arguments go outside the lock.
+}
+
+void QueuedCallBatch::Queue::close()
+{
+    std::vector<Entry> dropped;
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_target = nullptr;
-    m_open = false;
-    m_calls.clear();
+    dropped.swap(m_calls);
 }
 
 void QueuedCallBatch::Queue::runPosted()
 {
-    std::vector<std::function<void()>> calls;
+    std::vector<Entry> calls;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         calls.swap(m_calls);
         m_eventPosted = false;
     }
-    for (const auto &call : calls) {
-        if (!m_open)
-            return;
-        call();
+    for (const Entry &entry : calls) {
+        if (entry.gate->open)
+            entry.call();
     }
 }
 
