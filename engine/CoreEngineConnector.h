@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/link/QueuedCallBatch.h"
 #include "engine/messages/ConsoleMessage.h"
 #include "engine/messages/MeterMessageType.h"
+#include "model/QueuedCallBatch.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "tests/engine/ConnectedConsole.h"
 #include "tests/engine/ConsoleMessageSource.h"
 
-#include "engine/link/QueuedCallBatch.h"
+#include "model/QueuedCallBatch.h"
 #include "model/blocks/IChannelBusSend.h"
 #include "model/blocks/IEqualiser.h"
 #include "model/blocks/IGraphicEqualiser.h"
@@ -404,6 +404,21 @@ TEST_F(SharedQueueTest, EmissionsRacingTheEndOfEveryReceiverAreSafe)
 
     for (QThread *arrivedOn : arrivals.threads())
         ASSERT_EQ(arrivedOn, &thread);
+}
+
+TEST_F(BatchTest, AReceiverOnAnotherThreadThanTheSharedQueueGetsItsCallsOnItsOwnThread)
+{
+    // The queue of the test's thread, handed to a batch made on the receiver's thread.
+    const std::shared_ptr<QueuedCallBatch::Queue> queue = QueuedCallBatch::threadQueue();
+    QueuedCallBatch *own = nullptr;
+    onReceiverThread([&] { own = new QueuedCallBatch(receiver, queue); });
+    EngineTesting::ConsoleMessageSource source;
+    own->relayAcross(&source, &EngineTesting::ConsoleMessageSource::consoleMessagePending, receiver,
+                     [this](const EMS::ConsoleMessage &message) { arrivals.add(message.index()); });
+    source.send(EMS::ConsoleMessage(1, 5, 10, 0, 33, -10.0f));
+
+    EXPECT_EQ(arrivals.waitFor(1), std::vector<int>{5});
+    EXPECT_EQ(arrivals.threads(), std::vector<QThread *>{&thread});
 }
 
 } // namespace

@@ -31,6 +31,7 @@ public:
     class Queue;
 
     explicit QueuedCallBatch(QObject *receiver);
+    // A receiver on another thread than the queue's gets a queue of its own.
     QueuedCallBatch(QObject *receiver, std::shared_ptr<Queue> queue);
     ~QueuedCallBatch() override;
 
@@ -55,6 +56,8 @@ public:
         Queue &operator=(const Queue &) = delete;
 
         void post(const std::shared_ptr<Gate> &gate, std::function<void()> call);
+        // Whether the queue is shared by the batches of that thread.
+        bool sharedOn(QThread *thread) const;
         // Whether the calling thread is the one the calls run on.
         bool onTargetThread();
         // Drops the gate's queued calls.

@@ -1,4 +1,4 @@
-#include "engine/link/QueuedCallBatch.h"
+#include "model/QueuedCallBatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -40,7 +40,9 @@ QueuedCallBatch::QueuedCallBatch(QObject *receiver)
 {}
 
 QueuedCallBatch::QueuedCallBatch(QObject *receiver, std::shared_ptr<Queue> queue)
-    : QObject(receiver), m_queue(std::move(queue)), m_ownQueue(false)
+    : QObject(receiver),
+      m_queue(queue->sharedOn(thread()) ? std::move(queue) : std::make_shared<Queue>(this)),
+      m_ownQueue(!m_queue->m_ownTarget)
 {}
 
 QueuedCallBatch::~QueuedCallBatch()
@@ -103,6 +105,12 @@ void QueuedCallBatch::Queue::post(const std::shared_ptr<Gate> &gate, std::functi
     m_eventPosted = true;
     // Under the lock, so that the target cannot go between the check and the post.
     QCoreApplication::postEvent(m_target, new QEvent(batchEventType()));
+}
+
+bool QueuedCallBatch::Queue::sharedOn(QThread *thread) const
+{
+    // A shared queue's target never moves.
+    return m_ownTarget && m_ownTarget->thread() == thread;
 }
 
 bool QueuedCallBatch::Queue::onTargetThread()
