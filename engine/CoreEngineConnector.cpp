@@ -140,16 +140,18 @@ constexpr ProgrammeRange tenTapDelayProgrammes{TenTapDelay, TenTapDelay};
 } // namespace
 
 CoreEngineConnector::CoreEngineConnector(ICoreEngineTypeConvertor *typeConvertor, QObject *parent)
-    : QObject(parent), m_typeConvertor(typeConvertor)
+    : QObject(parent), m_typeConvertor(typeConvertor),
+      m_changes(new Orvenna::Core::QueuedCallBatch(this, Orvenna::Core::QueuedCallBatch::threadQueue()))
 {}
 
 void CoreEngineConnector::connectSessionSignals(ISession *session)
 {
     if (const auto source = session->samplerateSource()) {
-        connect(source.get(), &Orvenna::Core::ISamplerateSource::sampleRateChanged, this,
-                [this](Orvenna::Core::SampleRate rate) {
-                    emit consoleMessagePending(ConsoleMessage::systemMessage(9, float(int(rate))));
-                });
+        m_changes->relayAcross(source.get(), &Orvenna::Core::ISamplerateSource::sampleRateChanged, this,
+                               [this](Orvenna::Core::SampleRate rate) {
+                                   emit consoleMessagePending(
+                                       ConsoleMessage::systemMessage(9, float(int(rate))));
+                               });
     }
     const auto preferences = session->meterPreferences();
     if (!preferences)
@@ -158,11 +160,16 @@ void CoreEngineConnector::connectSessionSignals(ISession *session)
     const auto meter = [this](EMS::MeterMessageType type) {
         return [this, type](float value) { emit meterMessagePending(type, value); };
     };
-    connect(preferences.get(), &IMeterPreferences::updateIntervalChanged, this, meter(EMS::MeterUpdateRate));
-    connect(preferences.get(), &IMeterPreferences::attackChanged, this, meter(EMS::MeterAttack));
-    connect(preferences.get(), &IMeterPreferences::releaseChanged, this, meter(EMS::MeterRelease));
-    connect(preferences.get(), &IMeterPreferences::peakHoldChanged, this, meter(EMS::MeterPeakHold));
-    connect(preferences.get(), &IMeterPreferences::oversTimeoutChanged, this, meter(EMS::MeterOversTimeout));
+    m_changes->relayAcross(preferences.get(), &IMeterPreferences::updateIntervalChanged, this,
+                           meter(EMS::MeterUpdateRate));
+    m_changes->relayAcross(preferences.get(), &IMeterPreferences::attackChanged, this,
+                           meter(EMS::MeterAttack));
+    m_changes->relayAcross(preferences.get(), &IMeterPreferences::releaseChanged, this,
+                           meter(EMS::MeterRelease));
+    m_changes->relayAcross(preferences.get(), &IMeterPreferences::peakHoldChanged, this,
+                           meter(EMS::MeterPeakHold));
+    m_changes->relayAcross(preferences.get(), &IMeterPreferences::oversTimeoutChanged, this,
+                           meter(EMS::MeterOversTimeout));
 }
 
 // Channels and strip blocks.
@@ -185,21 +192,23 @@ void CoreEngineConnector::connectChannelSignals(IAudioChannel *channel)
                     ConsoleMessage::channelMessage(number, engineType, ChannelBlock, 0, 201, int(mode)));
         }));
 
-    connect(channel, &IChannel::totalGainChanged, this, [fader](float gain) { fader(33, gain); });
-    connect(channel, &IChannel::totalMuteEnabledChanged, this,
-            [fader, channel] { fader(34, channel->totalMuteEnabled()); });
-    connect(channel, &ISoloable::soloedChanged, this, [fader, channel](bool soloed) {
+    m_changes->relayAcross(channel, &IChannel::totalGainChanged, this,
+                           [fader](float gain) { fader(33, gain); });
+    m_changes->relayAcross(channel, &IChannel::totalMuteEnabledChanged, this,
+                           [fader, channel] { fader(34, channel->totalMuteEnabled()); });
+    m_changes->relayAcross(channel, &ISoloable::soloedChanged, this, [fader, channel](bool soloed) {
         const SoloBusType target = channel->soloTargetBus();
         if (target == FirstSoloBus || target == BothSoloBuses)
             fader(186, soloed);
         if (target == SecondSoloBus || target == BothSoloBuses)
             fader(187, soloed);
     });
-    connect(channel, &IAudioChannel::eqDynamicsOrderChanged, this,
-            [this, number, engineType](Orvenna::Core::EqDynamicsOrder order) {
-                emit consoleMessagePending(ConsoleMessage::channelMessage(
-                    number, engineType, ChannelBlock, 0, 202, order == Orvenna::Core::DynamicsFirst));
-            });
+    m_changes->relayAcross(channel, &IAudioChannel::eqDynamicsOrderChanged, this,
+                           [this, number, engineType](Orvenna::Core::EqDynamicsOrder order) {
+                               emit consoleMessagePending(
+                                   ConsoleMessage::channelMessage(number, engineType, ChannelBlock, 0, 202,
+                                                                  order == Orvenna::Core::DynamicsFirst));
+                           });
 
     connectPannerSignals(channel->panner(), number, PanBlock, 0);
 }
@@ -215,11 +224,12 @@ void CoreEngineConnector::connectPannerSignals(Orvenna::Core::IPanner *panner, q
         emit consoleMessagePending(
             ConsoleMessage::channelMessage(channelNumber, engineType, type, subIndex, parameter, value));
     };
-    connect(panner, &IPanner::balanceChanged, this, [pan](float balance) { pan(35, balance); });
+    m_changes->relayAcross(panner, &IPanner::balanceChanged, this,
+                           [pan](float balance) { pan(35, balance); });
     if (panner->channelType() != InputChannelType || type != PanBlock)
         return;
-    connect(panner, &IPanner::lcrBlendChanged, this, [pan](float blend) { pan(183, blend); });
-    connect(panner, &IPanner::lrmSendGainChanged, this, [pan](float gain) { pan(227, gain); });
+    m_changes->relayAcross(panner, &IPanner::lcrBlendChanged, this, [pan](float blend) { pan(183, blend); });
+    m_changes->relayAcross(panner, &IPanner::lrmSendGainChanged, this, [pan](float gain) { pan(227, gain); });
 }
 
 void CoreEngineConnector::connectBusChannelSignals(IBusChannel *channel)
@@ -228,7 +238,7 @@ void CoreEngineConnector::connectBusChannelSignals(IBusChannel *channel)
     const BusMode mode = channel->busMode();
     if (mode != AuxBusMode && mode != GroupBusMode)
         return;
-    connect(channel, &IBusChannel::busModeChanged, this, [this, channel](BusMode newMode) {
+    m_changes->relayAcross(channel, &IBusChannel::busModeChanged, this, [this, channel](BusMode newMode) {
         emit consoleMessagePending(ConsoleMessage::channelMessage(
             channel->addressNumber(), BusEngineChannel, ChannelBlock, 0, 200, newMode == AuxBusMode ? 2 : 3));
     });
@@ -237,18 +247,18 @@ void CoreEngineConnector::connectBusChannelSignals(IBusChannel *channel)
 void CoreEngineConnector::connectInputChannelSignals(IInputChannel *channel)
 {
     connectChannelSignals(channel);
-    connect(channel, &IInputChannel::automixModeForEngineChanged, this,
-            [this, channel](Orvenna::Core::AutomixerMode mode, Orvenna::Core::AutomixerDevice device) {
-                const bool onCard = device == Orvenna::Core::FirstSlotAutomixer ||
-                                    device == Orvenna::Core::SecondSlotAutomixer;
-                const int active =
-                    device != Orvenna::Core::NoAutomixerDevice && mode != Orvenna::Core::MixerOff;
-                // The card slot rides in the sub-index, which a type-0 message does not allow: the
-                // engine side reads it all the same.
-                emit consoleMessagePending(
-                    ConsoleMessage::channelMessage(channel->addressNumber(), InputEngineChannel, ChannelBlock,
-                                                   onCard ? quint8(device) : 0, 203, active));
-            });
+    m_changes->relayAcross(
+        channel, &IInputChannel::automixModeForEngineChanged, this,
+        [this, channel](Orvenna::Core::AutomixerMode mode, Orvenna::Core::AutomixerDevice device) {
+            const bool onCard =
+                device == Orvenna::Core::FirstSlotAutomixer || device == Orvenna::Core::SecondSlotAutomixer;
+            const int active = device != Orvenna::Core::NoAutomixerDevice && mode != Orvenna::Core::MixerOff;
+            // The card slot rides in the sub-index, which a type-0 message does not allow: the
+            // engine side reads it all the same.
+            emit consoleMessagePending(
+                ConsoleMessage::channelMessage(channel->addressNumber(), InputEngineChannel, ChannelBlock,
+                                               onCard ? quint8(device) : 0, 203, active));
+        });
 }
 
 void CoreEngineConnector::connectSoloChannelSignals(ISoloChannel *channel)
@@ -259,10 +269,10 @@ void CoreEngineConnector::connectSoloChannelSignals(ISoloChannel *channel)
                                                                   InputBlock, 0, parameter, value));
     };
     // The engine asks the opposite questions: post-fader listen, and solo not active.
-    connect(channel, &ISoloChannel::preFaderListenEnabledChanged, this,
-            [listen, channel] { listen(81, !channel->preFaderListenEnabled()); });
-    connect(channel, &ISoloChannel::globalSoloStateChanged, this,
-            [listen](bool soloActivated) { listen(169, !soloActivated); });
+    m_changes->relayAcross(channel, &ISoloChannel::preFaderListenEnabledChanged, this,
+                           [listen, channel] { listen(81, !channel->preFaderListenEnabled()); });
+    m_changes->relayAcross(channel, &ISoloChannel::globalSoloStateChanged, this,
+                           [listen](bool soloActivated) { listen(169, !soloActivated); });
 }
 
 void CoreEngineConnector::connectInputSignals(IInput *input)
@@ -278,13 +288,15 @@ void CoreEngineConnector::connectInputSignals(IInput *input)
         emit consoleMessagePending(ConsoleMessage::channelMessage(input->addressNumber(), delayEngineType,
                                                                   DelayBlock, 0, parameter, value));
     };
-    connect(input, &IInput::trimChanged, this, [stage](float trim) { stage(30, trim); });
-    connect(input, &IInput::balanceChanged, this, [stage](float balance) { stage(171, balance); });
-    connect(input, &IInput::widthChanged, this, [stage](float width) { stage(172, width); });
-    connect(input, &IInput::polarityChanged, this,
-            [stage](InputPolarity polarity) { stage(170, int(polarity)); });
-    connect(input, &IInput::delayChanged, this, [delay](float seconds) { delay(8, seconds); });
-    connect(input, &IInput::delayEnabledChanged, this, [delay](bool enabled) { delay(177, enabled); });
+    m_changes->relayAcross(input, &IInput::trimChanged, this, [stage](float trim) { stage(30, trim); });
+    m_changes->relayAcross(input, &IInput::balanceChanged, this,
+                           [stage](float balance) { stage(171, balance); });
+    m_changes->relayAcross(input, &IInput::widthChanged, this, [stage](float width) { stage(172, width); });
+    m_changes->relayAcross(input, &IInput::polarityChanged, this,
+                           [stage](InputPolarity polarity) { stage(170, int(polarity)); });
+    m_changes->relayAcross(input, &IInput::delayChanged, this, [delay](float seconds) { delay(8, seconds); });
+    m_changes->relayAcross(input, &IInput::delayEnabledChanged, this,
+                           [delay](bool enabled) { delay(177, enabled); });
 }
 
 void CoreEngineConnector::connectValvixSignals(IValvix *valvix)
@@ -293,9 +305,10 @@ void CoreEngineConnector::connectValvixSignals(IValvix *valvix)
         emit consoleMessagePending(ConsoleMessage::channelMessage(valvix->addressNumber(), InputEngineChannel,
                                                                   TubeBlock, 0, parameter, value));
     };
-    connect(valvix, &IValvix::enabledChanged, this, [tube](bool enabled) { tube(28, enabled); });
-    connect(valvix, &IValvix::biasChanged, this, [tube](int bias) { tube(26, bias); });
-    connect(valvix, &IValvix::driveChanged, this, [tube](float drive) { tube(27, drive); });
+    m_changes->relayAcross(valvix, &IValvix::enabledChanged, this,
+                           [tube](bool enabled) { tube(28, enabled); });
+    m_changes->relayAcross(valvix, &IValvix::biasChanged, this, [tube](int bias) { tube(26, bias); });
+    m_changes->relayAcross(valvix, &IValvix::driveChanged, this, [tube](float drive) { tube(27, drive); });
 }
 
 void CoreEngineConnector::connectOutputSignals(IOutput *output)
@@ -305,9 +318,9 @@ void CoreEngineConnector::connectOutputSignals(IOutput *output)
         emit consoleMessagePending(ConsoleMessage::channelMessage(output->addressNumber(), engineType,
                                                                   OutputBlock, 0, parameter, value));
     };
-    connect(output, &IOutput::trimChanged, this, [block](float trim) { block(60, trim); });
-    connect(output, &IOutput::outputPositionChanged, this,
-            [block](ChannelBusSendPosition position) { block(163, int(position)); });
+    m_changes->relayAcross(output, &IOutput::trimChanged, this, [block](float trim) { block(60, trim); });
+    m_changes->relayAcross(output, &IOutput::outputPositionChanged, this,
+                           [block](ChannelBusSendPosition position) { block(163, int(position)); });
 }
 
 void CoreEngineConnector::connectInsertSignals(IInsert *insert)
@@ -318,9 +331,11 @@ void CoreEngineConnector::connectInsertSignals(IInsert *insert)
                                                                   InsertBlock, quint8(insert->insertType()),
                                                                   parameter, value));
     };
-    connect(insert, &IInsert::enabledChanged, this, [block](bool enabled) { block(180, enabled); });
-    connect(insert, &IInsert::sendTrimChanged, this, [block](float trim) { block(60, trim); });
-    connect(insert, &IInsert::returnTrimChanged, this, [block](float trim) { block(30, trim); });
+    m_changes->relayAcross(insert, &IInsert::enabledChanged, this,
+                           [block](bool enabled) { block(180, enabled); });
+    m_changes->relayAcross(insert, &IInsert::sendTrimChanged, this, [block](float trim) { block(60, trim); });
+    m_changes->relayAcross(insert, &IInsert::returnTrimChanged, this,
+                           [block](float trim) { block(30, trim); });
 }
 
 void CoreEngineConnector::connectChannelBusSendSignals(IChannelBusSend *channel_bus_send)
@@ -332,10 +347,12 @@ void CoreEngineConnector::connectChannelBusSendSignals(IChannelBusSend *channel_
                                                                   BusSendBlock, quint8(send->busNumber()),
                                                                   parameter, value));
     };
-    connect(send, &IChannelBusSend::enabledChanged, this, [block](bool enabled) { block(37, enabled); });
-    connect(send, &IChannelBusSend::gainChanged, this, [block](float gain) { block(36, gain); });
-    connect(send, &IChannelBusSend::busSendPositionChanged, this,
-            [block](ChannelBusSendPosition position) { block(38, int(position)); });
+    m_changes->relayAcross(send, &IChannelBusSend::enabledChanged, this,
+                           [block](bool enabled) { block(37, enabled); });
+    m_changes->relayAcross(send, &IChannelBusSend::gainChanged, this,
+                           [block](float gain) { block(36, gain); });
+    m_changes->relayAcross(send, &IChannelBusSend::busSendPositionChanged, this,
+                           [block](ChannelBusSendPosition position) { block(38, int(position)); });
     connectPannerSignals(send->panner(), quint16(send->addressNumber()), BusSendBlock,
                          quint8(send->busNumber()));
 }
@@ -348,8 +365,10 @@ void CoreEngineConnector::connectMatrixInputSignals(IMatrixInput *matrixInput)
             emit consoleMessagePending(
                 ConsoleMessage::matrixMessage(number, quint8(send->busNumber()), parameter, value));
         };
-        connect(send, &IMatrixBusSend::gainChanged, this, [level](float gain) { level(36, gain); });
-        connect(send, &IMatrixBusSend::enabledChanged, this, [level](bool enabled) { level(37, enabled); });
+        m_changes->relayAcross(send, &IMatrixBusSend::gainChanged, this,
+                               [level](float gain) { level(36, gain); });
+        m_changes->relayAcross(send, &IMatrixBusSend::enabledChanged, this,
+                               [level](bool enabled) { level(37, enabled); });
     }
 }
 
@@ -358,10 +377,11 @@ void CoreEngineConnector::connectMatrixInputSignals(IMatrixInput *matrixInput)
 void CoreEngineConnector::connectEqualiserSignals(IEqualiser *equaliser)
 {
     const int engineType = engineChannelType(equaliser->channelType());
-    connect(equaliser, &IEqualiser::enabledChanged, this, [this, equaliser, engineType](bool enabled) {
-        emit consoleMessagePending(ConsoleMessage::channelMessage(equaliser->addressNumber(), engineType,
-                                                                  EqualiserBlock, 0, 2, enabled));
-    });
+    m_changes->relayAcross(equaliser, &IEqualiser::enabledChanged, this,
+                           [this, equaliser, engineType](bool enabled) {
+                               emit consoleMessagePending(ConsoleMessage::channelMessage(
+                                   equaliser->addressNumber(), engineType, EqualiserBlock, 0, 2, enabled));
+                           });
     connectFilterSignals(equaliser->passband(), equaliser->addressNumber(), FiltersBlock);
 }
 
@@ -377,14 +397,14 @@ void CoreEngineConnector::connectFilterSignals(IPassband *filters, quint16 chann
         emit consoleMessagePending(
             ConsoleMessage::channelMessage(channelNumber, engineType, type, subIndex, parameter, value));
     };
-    connect(filters, &IPassband::highPassFilterEnabledChanged, this,
-            [filter](bool enabled) { filter(highPass, 3, enabled); });
-    connect(filters, &IPassband::highPassFilterFrequencyChanged, this,
-            [filter](float frequency) { filter(highPass, 5, frequency); });
-    connect(filters, &IPassband::lowPassFilterEnabledChanged, this,
-            [filter](bool enabled) { filter(lowPass, 3, enabled); });
-    connect(filters, &IPassband::lowPassFilterFrequencyChanged, this,
-            [filter](float frequency) { filter(lowPass, 5, frequency); });
+    m_changes->relayAcross(filters, &IPassband::highPassFilterEnabledChanged, this,
+                           [filter](bool enabled) { filter(highPass, 3, enabled); });
+    m_changes->relayAcross(filters, &IPassband::highPassFilterFrequencyChanged, this,
+                           [filter](float frequency) { filter(highPass, 5, frequency); });
+    m_changes->relayAcross(filters, &IPassband::lowPassFilterEnabledChanged, this,
+                           [filter](bool enabled) { filter(lowPass, 3, enabled); });
+    m_changes->relayAcross(filters, &IPassband::lowPassFilterFrequencyChanged, this,
+                           [filter](float frequency) { filter(lowPass, 5, frequency); });
 }
 
 void CoreEngineConnector::connectSideChainSignals(IPassband *filters, quint16 channelNumber,
@@ -397,10 +417,11 @@ void CoreEngineConnector::connectSideChainSignals(IPassband *filters, quint16 ch
         emit consoleMessagePending(
             ConsoleMessage::channelMessage(channelNumber, engineType, DynamicsBlock, subIndex, 5, value));
     };
-    connect(filters, &IPassband::highPassFilterFrequencyChanged, this,
-            [frequency, highPassSubIndex](float value) { frequency(highPassSubIndex, value); });
-    connect(filters, &IPassband::lowPassFilterFrequencyChanged, this,
-            [frequency, lowPassSubIndex](float value) { frequency(lowPassSubIndex, value); });
+    m_changes->relayAcross(
+        filters, &IPassband::highPassFilterFrequencyChanged, this,
+        [frequency, highPassSubIndex](float value) { frequency(highPassSubIndex, value); });
+    m_changes->relayAcross(filters, &IPassband::lowPassFilterFrequencyChanged, this,
+                           [frequency, lowPassSubIndex](float value) { frequency(lowPassSubIndex, value); });
 }
 
 void CoreEngineConnector::connectEqualiserBandSignals(IEqualiserBand *equaliserBand)
@@ -411,23 +432,25 @@ void CoreEngineConnector::connectEqualiserBandSignals(IEqualiserBand *equaliserB
         emit consoleMessagePending(ConsoleMessage::channelMessage(
             band->addressNumber(), engineType, EqualiserBlock, band->bandNumber(), parameter, value));
     };
-    connect(band, &IEqualiserBand::gainChanged, this, [block](float gain) { block(7, gain); });
-    connect(band, &IEqualiserBand::frequencyCanged, this,
-            [block](int frequency) { block(5, float(frequency)); });
-    connect(band, &IEqualiserBand::QValueCanged, this, [block](float q) { block(6, q); });
-    connect(band, &IEqualiserBand::bandTypeChanged, this,
-            [block](EqualiserBandType type) { block(4, engineBandType(type)); });
-    connect(band, &IEqualiserBand::dynamicsEnabledChanged, this,
-            [block](bool enabled) { block(24, enabled); });
-    connect(
+    m_changes->relayAcross(band, &IEqualiserBand::gainChanged, this, [block](float gain) { block(7, gain); });
+    m_changes->relayAcross(band, &IEqualiserBand::frequencyCanged, this,
+                           [block](int frequency) { block(5, float(frequency)); });
+    m_changes->relayAcross(band, &IEqualiserBand::QValueCanged, this, [block](float q) { block(6, q); });
+    m_changes->relayAcross(band, &IEqualiserBand::bandTypeChanged, this,
+                           [block](EqualiserBandType type) { block(4, engineBandType(type)); });
+    m_changes->relayAcross(band, &IEqualiserBand::dynamicsEnabledChanged, this,
+                           [block](bool enabled) { block(24, enabled); });
+    m_changes->relayAcross(
         band, &IEqualiserBand::dynamicsModeChanged, this,
         [block](Orvenna::Core::EqualiserBandDynamicsMode mode) { block(11, mode == Orvenna::Core::Under); });
-    connect(band, &IEqualiserBand::dynamicsThresholdChanged, this,
-            [block](float threshold) { block(14, threshold); });
-    connect(band, &IEqualiserBand::dynamicsRatioChanged, this, [block](float ratio) { block(16, ratio); });
-    connect(band, &IEqualiserBand::dynamicsAttackChanged, this, [block](float attack) { block(17, attack); });
-    connect(band, &IEqualiserBand::dynamicsReleaseChanged, this,
-            [block](float release) { block(18, release); });
+    m_changes->relayAcross(band, &IEqualiserBand::dynamicsThresholdChanged, this,
+                           [block](float threshold) { block(14, threshold); });
+    m_changes->relayAcross(band, &IEqualiserBand::dynamicsRatioChanged, this,
+                           [block](float ratio) { block(16, ratio); });
+    m_changes->relayAcross(band, &IEqualiserBand::dynamicsAttackChanged, this,
+                           [block](float attack) { block(17, attack); });
+    m_changes->relayAcross(band, &IEqualiserBand::dynamicsReleaseChanged, this,
+                           [block](float release) { block(18, release); });
 }
 
 void CoreEngineConnector::connectDynamicsProcessorSignals(IDynamicsProcessor *processor)
@@ -438,34 +461,42 @@ void CoreEngineConnector::connectDynamicsProcessorSignals(IDynamicsProcessor *pr
             ConsoleMessage::channelMessage(processor->addressNumber(), engineType, DynamicsBlock,
                                            quint8(processor->bandIndex()), parameter, value));
     };
-    connect(processor, &IDynamicsProcessor::processorTypeChanged, this, [block](DynamicsProcessorType type) {
-        const int code = engineProcessorCode(type);
-        if (code >= 0)
-            block(11, code);
-    });
-    connect(processor, &IDynamicsProcessor::enabledChanged, this,
-            [block](bool enabled) { block(24, enabled); });
-    connect(processor, &IDynamicsProcessor::listenChanged, this, [block](bool listen) { block(23, listen); });
-    connect(processor, &IDynamicsProcessor::gainChanged, this, [block](float gain) { block(9, gain); });
-    connect(processor, &IDynamicsProcessor::rangeChanged, this, [block](float range) { block(10, range); });
-    connect(processor, &IDynamicsProcessor::thresholdChanged, this,
-            [block](float threshold) { block(14, threshold); });
-    connect(processor, &IDynamicsProcessor::kneeChanged, this, [block](int knee) { block(15, knee); });
-    connect(processor, &IDynamicsProcessor::ratioChanged, this, [block](float ratio) { block(16, ratio); });
-    connect(processor, &IDynamicsProcessor::attackChanged, this,
-            [block](float attack) { block(17, attack); });
-    connect(processor, &IDynamicsProcessor::releaseChanged, this,
-            [block](float release) { block(18, release); });
-    connect(processor, &IDynamicsProcessor::holdChanged, this, [block](float hold) { block(19, hold); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::processorTypeChanged, this,
+                           [block](DynamicsProcessorType type) {
+                               const int code = engineProcessorCode(type);
+                               if (code >= 0)
+                                   block(11, code);
+                           });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::enabledChanged, this,
+                           [block](bool enabled) { block(24, enabled); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::listenChanged, this,
+                           [block](bool listen) { block(23, listen); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::gainChanged, this,
+                           [block](float gain) { block(9, gain); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::rangeChanged, this,
+                           [block](float range) { block(10, range); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::thresholdChanged, this,
+                           [block](float threshold) { block(14, threshold); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::kneeChanged, this,
+                           [block](int knee) { block(15, knee); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::ratioChanged, this,
+                           [block](float ratio) { block(16, ratio); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::attackChanged, this,
+                           [block](float attack) { block(17, attack); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::releaseChanged, this,
+                           [block](float release) { block(18, release); });
+    m_changes->relayAcross(processor, &IDynamicsProcessor::holdChanged, this,
+                           [block](float hold) { block(19, hold); });
 }
 
 void CoreEngineConnector::connectMultiBandDynamicsSignals(IMultiBandDynamics *dynamics)
 {
     const int engineType = engineChannelType(dynamics->channelType());
-    connect(dynamics, &IMultiBandDynamics::enabledChanged, this, [this, dynamics, engineType](bool enabled) {
-        emit consoleMessagePending(ConsoleMessage::channelMessage(dynamics->addressNumber(), engineType,
-                                                                  DynamicsBlock, 0, 2, enabled));
-    });
+    m_changes->relayAcross(dynamics, &IMultiBandDynamics::enabledChanged, this,
+                           [this, dynamics, engineType](bool enabled) {
+                               emit consoleMessagePending(ConsoleMessage::channelMessage(
+                                   dynamics->addressNumber(), engineType, DynamicsBlock, 0, 2, enabled));
+                           });
     connectSideChainSignals(dynamics->passband(), dynamics->addressNumber(), 0, 1);
 }
 
@@ -504,135 +535,145 @@ void CoreEngineConnector::connectEffectParameterSignals(IEffect *effect)
 
     const auto reverb = sender(reverbProgrammes);
     IReverbFx *reverbFx = effect->reverb();
-    connect(reverbFx, &IReverbFx::dryWetMixChanged, this, [reverb](float, float mix) { reverb(0, 2, mix); });
-    connect(reverbFx, &IReverbFx::decayChanged, this, [reverb](float, float decay) { reverb(0, 18, decay); });
-    connect(reverbFx, &IReverbFx::preDelayChanged, this,
-            [reverb](float, float delay) { reverb(0, 15, delay); });
-    connect(reverbFx, &IReverbFx::highPassFrequencyChanged, this,
-            [reverb](int, int frequency) { reverb(0, 21, float(frequency)); });
-    connect(reverbFx, &IReverbFx::lowPassFrequencyChanged, this,
-            [reverb](int, int frequency) { reverb(0, 20, float(frequency)); });
-    connect(reverbFx, &IReverbFx::modulationRateChanged, this,
-            [reverb](float, float rate) { reverb(0, 37, rate); });
-    connect(reverbFx, &IReverbFx::modulationDepthChanged, this,
-            [reverb](float, float depth) { reverb(0, 38, depth); });
-    connect(reverbFx, &IReverbFx::earlyReflectionsChanged, this,
-            [reverb](float, float level) { reverb(0, 46, level); });
-    connect(reverbFx, &IReverbFx::dampingChanged, this,
-            [reverb](float, float damping) { reverb(0, 55, damping); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::dryWetMixChanged, this,
+                           [reverb](float, float mix) { reverb(0, 2, mix); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::decayChanged, this,
+                           [reverb](float, float decay) { reverb(0, 18, decay); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::preDelayChanged, this,
+                           [reverb](float, float delay) { reverb(0, 15, delay); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::highPassFrequencyChanged, this,
+                           [reverb](int, int frequency) { reverb(0, 21, float(frequency)); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::lowPassFrequencyChanged, this,
+                           [reverb](int, int frequency) { reverb(0, 20, float(frequency)); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::modulationRateChanged, this,
+                           [reverb](float, float rate) { reverb(0, 37, rate); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::modulationDepthChanged, this,
+                           [reverb](float, float depth) { reverb(0, 38, depth); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::earlyReflectionsChanged, this,
+                           [reverb](float, float level) { reverb(0, 46, level); });
+    m_changes->relayAcross(reverbFx, &IReverbFx::dampingChanged, this,
+                           [reverb](float, float damping) { reverb(0, 55, damping); });
 
     const auto delay = sender(delayProgrammes);
     IDelayFx *delayFx = effect->delay();
-    connect(delayFx, &IDelayFx::dryWetMixChanged, this, [delay](float, float mix) { delay(0, 2, mix); });
-    connect(delayFx, &IDelayFx::delayChanged, this, [delay](float, float time) { delay(0, 128, time); });
-    connect(delayFx, &IDelayFx::feedbackChanged, this,
-            [delay](float, float feedback) { delay(0, 129, feedback); });
-    connect(delayFx, &IDelayFx::highPassFrequencyChanged, this,
-            [delay](int, int frequency) { delay(0, 21, float(frequency)); });
-    connect(delayFx, &IDelayFx::lowPassFrequencyChanged, this,
-            [delay](int, int frequency) { delay(0, 20, float(frequency)); });
-    connect(delayFx, &IDelayFx::modulationRateChanged, this,
-            [delay](float, float rate) { delay(0, 37, rate); });
-    connect(delayFx, &IDelayFx::modulationDepthChanged, this,
-            [delay](float, float depth) { delay(0, 38, depth); });
+    m_changes->relayAcross(delayFx, &IDelayFx::dryWetMixChanged, this,
+                           [delay](float, float mix) { delay(0, 2, mix); });
+    m_changes->relayAcross(delayFx, &IDelayFx::delayChanged, this,
+                           [delay](float, float time) { delay(0, 128, time); });
+    m_changes->relayAcross(delayFx, &IDelayFx::feedbackChanged, this,
+                           [delay](float, float feedback) { delay(0, 129, feedback); });
+    m_changes->relayAcross(delayFx, &IDelayFx::highPassFrequencyChanged, this,
+                           [delay](int, int frequency) { delay(0, 21, float(frequency)); });
+    m_changes->relayAcross(delayFx, &IDelayFx::lowPassFrequencyChanged, this,
+                           [delay](int, int frequency) { delay(0, 20, float(frequency)); });
+    m_changes->relayAcross(delayFx, &IDelayFx::modulationRateChanged, this,
+                           [delay](float, float rate) { delay(0, 37, rate); });
+    m_changes->relayAcross(delayFx, &IDelayFx::modulationDepthChanged, this,
+                           [delay](float, float depth) { delay(0, 38, depth); });
 
     const auto enhancer = sender(enhancerProgrammes);
     IEnhancerFx *enhancerFx = effect->enhancer();
-    connect(enhancerFx, &IEnhancerFx::lowFrequencyChanged, this,
-            [enhancer](float, float frequency) { enhancer(0, 64, frequency); });
-    connect(enhancerFx, &IEnhancerFx::lowDriveChanged, this,
-            [enhancer](float, float drive) { enhancer(0, 65, drive); });
-    connect(enhancerFx, &IEnhancerFx::lowListenEnabledChanged, this,
-            [enhancer, enhancerFx] { enhancer(0, 66, enhancerFx->lowListenEnabled() ? 1 : 0); });
-    connect(enhancerFx, &IEnhancerFx::midFrequencyChanged, this,
-            [enhancer](float, float frequency) { enhancer(0, 67, frequency); });
-    connect(enhancerFx, &IEnhancerFx::midDriveChanged, this,
-            [enhancer](float, float drive) { enhancer(0, 68, drive); });
-    connect(enhancerFx, &IEnhancerFx::midListenEnabledChanged, this,
-            [enhancer, enhancerFx] { enhancer(0, 69, enhancerFx->midListenEnabled() ? 1 : 0); });
-    connect(enhancerFx, &IEnhancerFx::crossFrequencyChanged, this,
-            [enhancer](float, float frequency) { enhancer(0, 70, frequency); });
-    connect(enhancerFx, &IEnhancerFx::highDriveChanged, this,
-            [enhancer](float, float drive) { enhancer(0, 71, drive); });
-    connect(enhancerFx, &IEnhancerFx::highListenEnabledChanged, this,
-            [enhancer, enhancerFx] { enhancer(0, 72, enhancerFx->highListenEnabled() ? 1 : 0); });
-    connect(enhancerFx, &IEnhancerFx::highBoostChanged, this,
-            [enhancer](float, float boost) { enhancer(0, 73, boost); });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::lowFrequencyChanged, this,
+                           [enhancer](float, float frequency) { enhancer(0, 64, frequency); });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::lowDriveChanged, this,
+                           [enhancer](float, float drive) { enhancer(0, 65, drive); });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::lowListenEnabledChanged, this, [enhancer, enhancerFx] {
+        enhancer(0, 66, enhancerFx->lowListenEnabled() ? 1 : 0);
+    });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::midFrequencyChanged, this,
+                           [enhancer](float, float frequency) { enhancer(0, 67, frequency); });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::midDriveChanged, this,
+                           [enhancer](float, float drive) { enhancer(0, 68, drive); });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::midListenEnabledChanged, this, [enhancer, enhancerFx] {
+        enhancer(0, 69, enhancerFx->midListenEnabled() ? 1 : 0);
+    });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::crossFrequencyChanged, this,
+                           [enhancer](float, float frequency) { enhancer(0, 70, frequency); });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::highDriveChanged, this,
+                           [enhancer](float, float drive) { enhancer(0, 71, drive); });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::highListenEnabledChanged, this, [enhancer, enhancerFx] {
+        enhancer(0, 72, enhancerFx->highListenEnabled() ? 1 : 0);
+    });
+    m_changes->relayAcross(enhancerFx, &IEnhancerFx::highBoostChanged, this,
+                           [enhancer](float, float boost) { enhancer(0, 73, boost); });
 
     const auto chorus = sender(chorusProgrammes);
     IChorusFx *chorusFx = effect->chorus();
-    connect(chorusFx, &IChorusFx::dryWetMixChanged, this, [chorus](float, float mix) { chorus(0, 2, mix); });
-    connect(chorusFx, &IChorusFx::leftDelayChanged, this,
-            [chorus](float, float time) { chorus(0, 128, time); });
-    connect(chorusFx, &IChorusFx::rightDelayChanged, this,
-            [chorus](float, float time) { chorus(1, 128, time); });
-    connect(chorusFx, &IChorusFx::feedbackChanged, this,
-            [chorus](float, float feedback) { chorus(0, 129, feedback); });
-    connect(chorusFx, &IChorusFx::leftModulationRateChanged, this,
-            [chorus](float rate) { chorus(0, 37, rate); });
-    connect(chorusFx, &IChorusFx::rightModulationRateChanged, this,
-            [chorus](float rate) { chorus(1, 37, rate); });
-    connect(chorusFx, &IChorusFx::leftModulationDepthChanged, this,
-            [chorus](float depth) { chorus(0, 38, depth); });
-    connect(chorusFx, &IChorusFx::rightModulationDepthChanged, this,
-            [chorus](float depth) { chorus(1, 38, depth); });
-    connect(chorusFx, &IChorusFx::modulationShapeChanged, this,
-            [chorus](float, float shape) { chorus(0, 39, shape); });
-    connect(chorusFx, &IChorusFx::widthChanged, this,
-            [chorus](float, float width) { chorus(0, 135, width); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::dryWetMixChanged, this,
+                           [chorus](float, float mix) { chorus(0, 2, mix); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::leftDelayChanged, this,
+                           [chorus](float, float time) { chorus(0, 128, time); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::rightDelayChanged, this,
+                           [chorus](float, float time) { chorus(1, 128, time); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::feedbackChanged, this,
+                           [chorus](float, float feedback) { chorus(0, 129, feedback); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::leftModulationRateChanged, this,
+                           [chorus](float rate) { chorus(0, 37, rate); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::rightModulationRateChanged, this,
+                           [chorus](float rate) { chorus(1, 37, rate); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::leftModulationDepthChanged, this,
+                           [chorus](float depth) { chorus(0, 38, depth); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::rightModulationDepthChanged, this,
+                           [chorus](float depth) { chorus(1, 38, depth); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::modulationShapeChanged, this,
+                           [chorus](float, float shape) { chorus(0, 39, shape); });
+    m_changes->relayAcross(chorusFx, &IChorusFx::widthChanged, this,
+                           [chorus](float, float width) { chorus(0, 135, width); });
 
     const auto flanger = sender(flangerProgrammes);
     IFlangerFx *flangerFx = effect->flanger();
-    connect(flangerFx, &IFlangerFx::delayChanged, this,
-            [flanger](float, float time) { flanger(0, 128, time); });
-    connect(flangerFx, &IFlangerFx::feedbackChanged, this,
-            [flanger](float, float feedback) { flanger(0, 129, feedback); });
-    connect(flangerFx, &IFlangerFx::modulationRateChanged, this,
-            [flanger](float, float rate) { flanger(0, 37, rate); });
-    connect(flangerFx, &IFlangerFx::modulationDepthChanged, this,
-            [flanger](float, float depth) { flanger(0, 38, depth); });
-    connect(flangerFx, &IFlangerFx::dryWetMixChanged, this,
-            [flanger](float, float mix) { flanger(0, 2, mix); });
+    m_changes->relayAcross(flangerFx, &IFlangerFx::delayChanged, this,
+                           [flanger](float, float time) { flanger(0, 128, time); });
+    m_changes->relayAcross(flangerFx, &IFlangerFx::feedbackChanged, this,
+                           [flanger](float, float feedback) { flanger(0, 129, feedback); });
+    m_changes->relayAcross(flangerFx, &IFlangerFx::modulationRateChanged, this,
+                           [flanger](float, float rate) { flanger(0, 37, rate); });
+    m_changes->relayAcross(flangerFx, &IFlangerFx::modulationDepthChanged, this,
+                           [flanger](float, float depth) { flanger(0, 38, depth); });
+    m_changes->relayAcross(flangerFx, &IFlangerFx::dryWetMixChanged, this,
+                           [flanger](float, float mix) { flanger(0, 2, mix); });
 
     const auto phaser = sender(phaserProgrammes);
     IPhaserFx *phaserFx = effect->phaser();
-    connect(phaserFx, &IPhaserFx::dryWetMixChanged, this, [phaser](float, float mix) { phaser(0, 2, mix); });
-    connect(phaserFx, &IPhaserFx::modulationRateChanged, this,
-            [phaser](float, float rate) { phaser(0, 37, rate); });
-    connect(phaserFx, &IPhaserFx::modulationDepthChanged, this,
-            [phaser](float, float depth) { phaser(0, 38, depth); });
-    connect(phaserFx, &IPhaserFx::offsetChanged, this, [phaser](float offset) { phaser(0, 136, offset); });
-    connect(phaserFx, &IPhaserFx::feedbackChanged, this,
-            [phaser](float, float feedback) { phaser(0, 129, feedback); });
-    connect(phaserFx, &IPhaserFx::stagesChanged, this,
-            [phaser](float, float stages) { phaser(0, 137, stages); });
+    m_changes->relayAcross(phaserFx, &IPhaserFx::dryWetMixChanged, this,
+                           [phaser](float, float mix) { phaser(0, 2, mix); });
+    m_changes->relayAcross(phaserFx, &IPhaserFx::modulationRateChanged, this,
+                           [phaser](float, float rate) { phaser(0, 37, rate); });
+    m_changes->relayAcross(phaserFx, &IPhaserFx::modulationDepthChanged, this,
+                           [phaser](float, float depth) { phaser(0, 38, depth); });
+    m_changes->relayAcross(phaserFx, &IPhaserFx::offsetChanged, this,
+                           [phaser](float offset) { phaser(0, 136, offset); });
+    m_changes->relayAcross(phaserFx, &IPhaserFx::feedbackChanged, this,
+                           [phaser](float, float feedback) { phaser(0, 129, feedback); });
+    m_changes->relayAcross(phaserFx, &IPhaserFx::stagesChanged, this,
+                           [phaser](float, float stages) { phaser(0, 137, stages); });
 
     const auto thicken = sender(stereoThickenProgrammes);
     IStereoThickenFx *thickenFx = effect->stereoThicken();
-    connect(thickenFx, &IStereoThickenFx::dryWetMixChanged, this,
-            [thicken](float, float mix) { thicken(0, 2, mix); });
+    m_changes->relayAcross(thickenFx, &IStereoThickenFx::dryWetMixChanged, this,
+                           [thicken](float, float mix) { thicken(0, 2, mix); });
     // The engine takes whole hertz.
-    connect(thickenFx, &IStereoThickenFx::highPassFrequencyChanged, this,
-            [thicken](float, float frequency) { thicken(0, 21, std::trunc(frequency)); });
-    connect(thickenFx, &IStereoThickenFx::lowPassFrequencyChanged, this,
-            [thicken](float, float frequency) { thicken(0, 20, std::trunc(frequency)); });
+    m_changes->relayAcross(thickenFx, &IStereoThickenFx::highPassFrequencyChanged, this,
+                           [thicken](float, float frequency) { thicken(0, 21, std::trunc(frequency)); });
+    m_changes->relayAcross(thickenFx, &IStereoThickenFx::lowPassFrequencyChanged, this,
+                           [thicken](float, float frequency) { thicken(0, 20, std::trunc(frequency)); });
 
     const auto tenTap = sender(tenTapDelayProgrammes);
     ITenTapDelayFx *tenTapFx = effect->tenTapDelay();
-    connect(tenTapFx, &ITenTapDelayFx::delayChanged, this,
-            [tenTap](float, float time) { tenTap(0, 128, time); });
-    connect(tenTapFx, &ITenTapDelayFx::echoesChanged, this,
-            [tenTap](int, int echoes) { tenTap(0, 132, float(echoes)); });
-    connect(tenTapFx, &ITenTapDelayFx::dryWetMixChanged, this,
-            [tenTap](float, float mix) { tenTap(0, 2, mix); });
-    connect(tenTapFx, &ITenTapDelayFx::rampChanged, this,
-            [tenTap](float, float ramp) { tenTap(0, 133, ramp); });
-    connect(tenTapFx, &ITenTapDelayFx::spreadChanged, this,
-            [tenTap](float, float spread) { tenTap(0, 134, spread); });
-    connect(tenTapFx, &ITenTapDelayFx::highPassFrequencyChanged, this,
-            [tenTap](int, int frequency) { tenTap(0, 21, float(frequency)); });
-    connect(tenTapFx, &ITenTapDelayFx::lowPassFrequencyChanged, this,
-            [tenTap](int, int frequency) { tenTap(0, 20, float(frequency)); });
+    m_changes->relayAcross(tenTapFx, &ITenTapDelayFx::delayChanged, this,
+                           [tenTap](float, float time) { tenTap(0, 128, time); });
+    m_changes->relayAcross(tenTapFx, &ITenTapDelayFx::echoesChanged, this,
+                           [tenTap](int, int echoes) { tenTap(0, 132, float(echoes)); });
+    m_changes->relayAcross(tenTapFx, &ITenTapDelayFx::dryWetMixChanged, this,
+                           [tenTap](float, float mix) { tenTap(0, 2, mix); });
+    m_changes->relayAcross(tenTapFx, &ITenTapDelayFx::rampChanged, this,
+                           [tenTap](float, float ramp) { tenTap(0, 133, ramp); });
+    m_changes->relayAcross(tenTapFx, &ITenTapDelayFx::spreadChanged, this,
+                           [tenTap](float, float spread) { tenTap(0, 134, spread); });
+    m_changes->relayAcross(tenTapFx, &ITenTapDelayFx::highPassFrequencyChanged, this,
+                           [tenTap](int, int frequency) { tenTap(0, 21, float(frequency)); });
+    m_changes->relayAcross(tenTapFx, &ITenTapDelayFx::lowPassFrequencyChanged, this,
+                           [tenTap](int, int frequency) { tenTap(0, 20, float(frequency)); });
 }
 
 void CoreEngineConnector::connectGraphicEqualiserSignals(IGraphicEqualiser *equaliser)
@@ -641,13 +682,13 @@ void CoreEngineConnector::connectGraphicEqualiserSignals(IGraphicEqualiser *equa
         emit consoleMessagePending(ConsoleMessage::graphicEqMessage(quint16(equaliser->equaliserNumber()),
                                                                     subIndex, parameter, value));
     };
-    connect(equaliser, &IGraphicEqualiser::outputTrimChanged, this,
-            [send](float trim) { send(0, 60, trim); });
-    connect(equaliser, &IGraphicEqualiser::enabledChanged, this,
-            [send](bool enabled) { send(0, 2, enabled); });
+    m_changes->relayAcross(equaliser, &IGraphicEqualiser::outputTrimChanged, this,
+                           [send](float trim) { send(0, 60, trim); });
+    m_changes->relayAcross(equaliser, &IGraphicEqualiser::enabledChanged, this,
+                           [send](bool enabled) { send(0, 2, enabled); });
     for (Orvenna::Core::IGraphicEqualiserBand *band : equaliser->bands()) {
-        connect(band, &Orvenna::Core::IGraphicEqualiserBand::gainChanged, this,
-                [send, band](float gain) { send(quint8(band->bandIndex()), 7, gain); });
+        m_changes->relayAcross(band, &Orvenna::Core::IGraphicEqualiserBand::gainChanged, this,
+                               [send, band](float gain) { send(quint8(band->bandIndex()), 7, gain); });
     }
 }
 

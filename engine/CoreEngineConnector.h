@@ -2,6 +2,7 @@
 
 #include "engine/messages/ConsoleMessage.h"
 #include "engine/messages/MeterMessageType.h"
+#include "model/QueuedCallBatch.h"
 
 #include <QObject>
 
@@ -77,6 +78,8 @@ private:
     void connectEffectParameterSignals(OrvennaCore::IEffect *effect);
 
     ICoreEngineTypeConvertor *m_typeConvertor;
+    // Changes made on another thread (a recall) arrive in one delivery per pass, in order.
+    Orvenna::Core::QueuedCallBatch *const m_changes;
 };
 
 } // namespace UserInterface

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/link/QueuedCallBatch.h"
+#include "model/QueuedCallBatch.h"
 #include "pluginhost/interface/IConsoleListeners.h"
 
 #include <QObject>

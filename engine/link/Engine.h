@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/link/IEngine.h"
-#include "engine/link/QueuedCallBatch.h"
+#include "model/QueuedCallBatch.h"
 
 #include "io/common/IWrexaStatusListener.h"
 #include "model/io/SyncSourceOption.h"

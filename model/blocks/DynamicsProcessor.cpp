@@ -1,6 +1,7 @@
 #include "model/blocks/DynamicsProcessor.h"
 
 #include "model/IConsoleState.h"
+#include "model/QueuedCallBatch.h"
 #include "model/meters/IMeter.h"
 #include "model/property/ValueChangeObservers.h"
 
@@ -39,8 +40,9 @@ DynamicsProcessor::DynamicsProcessor(IConsoleState *consoleState, quint16 addres
 
     // A recall ends on its worker thread; the staged values are applied on ours.
     if (m_consoleState)
-        connect(m_consoleState, &IConsoleState::snapshotLoadEnds, this,
-                &DynamicsProcessor::finalizeSnapshotLoad);
+        (new Orvenna::Core::QueuedCallBatch(this, Orvenna::Core::QueuedCallBatch::threadQueue()))
+            ->relayAcross(m_consoleState.data(), &IConsoleState::snapshotLoadEnds, this,
+                          &DynamicsProcessor::finalizeSnapshotLoad);
 
     resetToTypeDefaults();
 }

@@ -1,6 +1,7 @@
 #include "model/blocks/Passband.h"
 
 #include "model/IConsoleState.h"
+#include "model/QueuedCallBatch.h"
 #include "model/property/ValueChangeObservers.h"
 
 #include <cmath>
@@ -35,7 +36,9 @@ Passband::Passband(PassbandType type, quint16 channelNumber, ChannelType channel
         makeMemberObserver<float>(this, &IPassband::lowPassFilterFrequencyChanged));
 
     if (consoleState)
-        connect(consoleState, &IConsoleState::snapshotLoadEnds, this, &Passband::finalizeSnapshotLoad);
+        (new Orvenna::Core::QueuedCallBatch(this, Orvenna::Core::QueuedCallBatch::threadQueue()))
+            ->relayAcross(consoleState, &IConsoleState::snapshotLoadEnds, this,
+                          &Passband::finalizeSnapshotLoad);
 }
 
 QString Passband::address() const

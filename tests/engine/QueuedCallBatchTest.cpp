@@ -1,7 +1,7 @@
 #include "tests/engine/ConnectedConsole.h"
 #include "tests/engine/ConsoleMessageSource.h"
 
-#include "engine/link/QueuedCallBatch.h"
+#include "model/QueuedCallBatch.h"
 #include "model/blocks/IChannelBusSend.h"
 #include "model/blocks/IEqualiser.h"
 #include "model/blocks/IGraphicEqualiser.h"
@@ -287,6 +287,138 @@ TEST_F(BatchTest, CallsFollowTheReceiverToItsNewThread)
     other.wait();
 
     EXPECT_EQ(arrivals.threads(), std::vector<QThread *>{&other});
+}
+
+// Receivers on a thread of their own whose batches share that thread's queue.
+class SharedQueueTest : public BatchTest
+{
+protected:
+    SharedQueueTest()
+    {
+        onReceiverThread([this] {
+            for (QObject *&other : others) {
+                other = new QObject;
+                otherBatches.push_back(new QueuedCallBatch(other, QueuedCallBatch::threadQueue()));
+            }
+        });
+    }
+    ~SharedQueueTest() override
+    {
+        onReceiverThread([this] {
+            for (QObject *other : others)
+                delete other;
+        });
+    }
+
+    // Each receiver adds the message's index with its own number before it.
+    void relayAll(EngineTesting::ConsoleMessageSource &source)
+    {
+        for (std::size_t at = 0; at < otherBatches.size(); ++at)
+            otherBatches[at]->relayAcross(&source,
+                                          &EngineTesting::ConsoleMessageSource::consoleMessagePending,
+                                          others[at], [this, at](const EMS::ConsoleMessage &message) {
+                                              arrivals.add(int(at) * 1000 + message.index());
+                                          });
+    }
+
+    QObject *others[3] = {};
+    std::vector<QueuedCallBatch *> otherBatches;
+};
+
+TEST_F(SharedQueueTest, ThePassOfEveryReceiverArrivesInOneDeliveryInTheOrderEmitted)
+{
+    EngineTesting::ConsoleMessageSource sources[3];
+    for (auto &source : sources)
+        relayAll(source);
+    hold();
+    std::vector<int> expected;
+    for (int change = 0; change < 300; ++change) {
+        sources[change % 3].send(EMS::ConsoleMessage(1, quint16(change), 10, 0, 33, -10.0f));
+        for (int receiver = 0; receiver < 3; ++receiver)
+            expected.push_back(receiver * 1000 + change);
+        // A queued call in the middle of the pass: the whole pass is delivered before it.
+        if (change == 150)
+            QMetaObject::invokeMethod(&context, [this] { arrivals.add(-1); });
+    }
+    expected.push_back(-1);
+    release();
+
+    EXPECT_EQ(arrivals.waitFor(expected.size()), expected);
+    for (QThread *arrivedOn : arrivals.threads())
+        ASSERT_EQ(arrivedOn, &thread);
+}
+
+TEST_F(SharedQueueTest, AnEmissionOnTheReceiversThreadArrivesAtOnce)
+{
+    EngineTesting::ConsoleMessageSource source;
+    relayAll(source);
+    std::size_t arrivedDuringEmission = 0;
+    onReceiverThread([&] {
+        source.send(EMS::ConsoleMessage(1, 7, 10, 0, 33, -10.0f));
+        arrivedDuringEmission = arrivals.threads().size();
+    });
+
+    EXPECT_EQ(arrivedDuringEmission, 3u);
+    EXPECT_EQ(arrivals.waitFor(3), (std::vector<int>{7, 1007, 2007}));
+}
+
+TEST_F(SharedQueueTest, CallsOfAReceiverThatGoesAreDroppedAndTheOthersStillArrive)
+{
+    EngineTesting::ConsoleMessageSource source;
+    relayAll(source);
+    hold();
+    // Queued before the batch's event, so the receiver goes first.
+    QMetaObject::invokeMethod(&context, [this] {
+        delete others[1];
+        others[1] = nullptr;
+    });
+    for (int change = 0; change < 3; ++change)
+        source.send(EMS::ConsoleMessage(1, quint16(change), 10, 0, 33, -10.0f));
+    release();
+
+    EXPECT_EQ(arrivals.waitFor(6), (std::vector<int>{0, 2000, 1, 2001, 2, 2002}));
+    onReceiverThread([] {});
+    EXPECT_EQ(arrivals.threads().size(), 6u);
+}
+
+TEST_F(SharedQueueTest, EmissionsRacingTheEndOfEveryReceiverAreSafe)
+{
+    EngineTesting::ConsoleMessageSource source;
+    relayAll(source);
+    std::atomic<bool> stop{false};
+    std::thread emitter([&] {
+        for (quint16 change = 0; !stop; ++change)
+            source.send(EMS::ConsoleMessage(1, change, 10, 0, 33, -10.0f));
+    });
+    arrivals.waitFor(30);
+    // The connections that still hold the queue may be let go on the emitting thread.
+    onReceiverThread([this] {
+        for (QObject *&other : others) {
+            delete other;
+            other = nullptr;
+        }
+    });
+    stop = true;
+    emitter.join();
+    onReceiverThread([] {});
+
+    for (QThread *arrivedOn : arrivals.threads())
+        ASSERT_EQ(arrivedOn, &thread);
+}
+
+TEST_F(BatchTest, AReceiverOnAnotherThreadThanTheSharedQueueGetsItsCallsOnItsOwnThread)
+{
+    // The queue of the test's thread, handed to a batch made on the receiver's thread.
+    const std::shared_ptr<QueuedCallBatch::Queue> queue = QueuedCallBatch::threadQueue();
+    QueuedCallBatch *own = nullptr;
+    onReceiverThread([&] { own = new QueuedCallBatch(receiver, queue); });
+    EngineTesting::ConsoleMessageSource source;
+    own->relayAcross(&source, &EngineTesting::ConsoleMessageSource::consoleMessagePending, receiver,
+                     [this](const EMS::ConsoleMessage &message) { arrivals.add(message.index()); });
+    source.send(EMS::ConsoleMessage(1, 5, 10, 0, 33, -10.0f));
+
+    EXPECT_EQ(arrivals.waitFor(1), std::vector<int>{5});
+    EXPECT_EQ(arrivals.threads(), std::vector<QThread *>{&thread});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/channels/blocks/InputFactory.h"
 
+#include "ui/channels/CoreChanges.h"
 #include "ui/channels/blocks/Input.h"
 #include "ui/channels/meters/IMeterFactory.h"
 #include "ui/channels/meters/StereoMeter.h"
@@ -14,14 +15,17 @@ Input *InputFactory::create(OrvennaCore::IInput *input, QObject *parent)
 {
     auto *wrapper = new Input(input, m_meters->createStereoMeter(input->meter(), parent), parent);
     using Core = OrvennaCore::IInput;
-    connect(input, &Core::trimChanged, wrapper, &Input::trimChanged);
-    connect(input, &Core::gainTrackingEnabledChanged, wrapper, &Input::gainTrackingEnabledChanged);
-    connect(input, &Core::delayChanged, wrapper, &Input::delayChanged);
-    connect(input, &Core::delayEnabledChanged, wrapper, &Input::delayEnabledChanged);
-    connect(input, &Core::balanceChanged, wrapper, &Input::balanceChanged);
-    connect(input, &Core::widthChanged, wrapper, &Input::widthChanged);
-    connect(input, &Core::polarityChanged, wrapper, &Input::polarityChanged);
-    connect(input, &OrvennaCore::CoreObject::safeEnabledChanged, wrapper, &Input::safeEnabledChanged);
+    auto *changes = coreChanges(wrapper);
+    changes->relayAcross(input, &Core::trimChanged, wrapper, &Input::trimChanged);
+    changes->relayAcross(input, &Core::gainTrackingEnabledChanged, wrapper,
+                         &Input::gainTrackingEnabledChanged);
+    changes->relayAcross(input, &Core::delayChanged, wrapper, &Input::delayChanged);
+    changes->relayAcross(input, &Core::delayEnabledChanged, wrapper, &Input::delayEnabledChanged);
+    changes->relayAcross(input, &Core::balanceChanged, wrapper, &Input::balanceChanged);
+    changes->relayAcross(input, &Core::widthChanged, wrapper, &Input::widthChanged);
+    changes->relayAcross(input, &Core::polarityChanged, wrapper, &Input::polarityChanged);
+    changes->relayAcross(input, &OrvennaCore::CoreObject::safeEnabledChanged, wrapper,
+                         &Input::safeEnabledChanged);
     return wrapper;
 }
 

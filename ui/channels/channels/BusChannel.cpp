@@ -1,13 +1,15 @@
 #include "ui/channels/channels/BusChannel.h"
 
 #include "model/channels/IBusChannel.h"
+#include "ui/channels/CoreChanges.h"
 
 namespace UserInterface {
 
 BusChannel::BusChannel(OrvennaCore::IBusChannel *coreChannel, const ChannelBlocks &blocks, QObject *parent)
     : Channel(coreChannel, blocks, parent), m_coreBusChannel(coreChannel)
 {
-    connect(coreChannel, &OrvennaCore::IBusChannel::busModeChanged, this, &Channel::typeChanged);
+    auto *changes = coreChanges(this);
+    changes->relayAcross(coreChannel, &OrvennaCore::IBusChannel::busModeChanged, this, &Channel::typeChanged);
 }
 
 OrvennaTypes::StripType BusChannel::stripType() const

@@ -1,5 +1,6 @@
 #include "ui/channels/channels/Channel.h"
 
+#include "ui/channels/CoreChanges.h"
 #include "ui/channels/channels/Gang.h"
 #include "ui/channels/presets/Preset.h"
 #include "ui/channels/scopes/ChannelCopyMonitor.h"
@@ -52,35 +53,39 @@ Channel::Channel(OrvennaCore::IChannel *coreChannel, const ChannelBlocks &blocks
       m_gangableChannel(dynamic_cast<OrvennaCore::IGangableChannel *>(coreChannel)), m_blocks(blocks)
 {
     using Core = OrvennaCore::IChannel;
-    connect(coreChannel, &Core::nameChanged, this, &Channel::nameChanged);
-    connect(coreChannel, &Core::stereoModeChanged, this, &Channel::isStereoChanged);
-    connect(coreChannel, &Core::stereoModeChanged, this, &Channel::stereoModeChanged);
-    connect(coreChannel, &Core::soloedChanged, this, &Channel::soloEnabledChanged);
-    connect(coreChannel, &Core::totalMuteEnabledChanged, this, &Channel::muteEnabledChanged);
-    connect(coreChannel, &Core::faderGainChanged, this, &Channel::faderGainChanged);
-    connect(coreChannel, &Core::totalGainChanged, this, &Channel::totalGainChanged);
-    connect(coreChannel, &Core::safeEnabledChanged, this, &Channel::safeEnabledChanged);
-    connect(coreChannel, &Core::soloTargetBusChanged, this, &Channel::soloTargetBusChanged);
-    connect(coreChannel, &Core::crossfadeTimeChanged, this, &Channel::crossfadeTimeChanged);
-    connect(coreChannel, &Core::inControlGroupChanged, this, &Channel::inControlGroupChanged);
-    connect(coreChannel, &Core::controlGroupMuteChanged, this, &Channel::controlGroupMutedChanged);
-    connect(coreChannel, &Core::controlGroupSoloChanged, this, &Channel::controlGroupSoloedChanged);
+    auto *changes = coreChanges(this);
+    changes->relayAcross(coreChannel, &Core::nameChanged, this, &Channel::nameChanged);
+    changes->relayAcross(coreChannel, &Core::stereoModeChanged, this, &Channel::isStereoChanged);
+    changes->relayAcross(coreChannel, &Core::stereoModeChanged, this, &Channel::stereoModeChanged);
+    changes->relayAcross(coreChannel, &Core::soloedChanged, this, &Channel::soloEnabledChanged);
+    changes->relayAcross(coreChannel, &Core::totalMuteEnabledChanged, this, &Channel::muteEnabledChanged);
+    changes->relayAcross(coreChannel, &Core::faderGainChanged, this, &Channel::faderGainChanged);
+    changes->relayAcross(coreChannel, &Core::totalGainChanged, this, &Channel::totalGainChanged);
+    changes->relayAcross(coreChannel, &Core::safeEnabledChanged, this, &Channel::safeEnabledChanged);
+    changes->relayAcross(coreChannel, &Core::soloTargetBusChanged, this, &Channel::soloTargetBusChanged);
+    changes->relayAcross(coreChannel, &Core::crossfadeTimeChanged, this, &Channel::crossfadeTimeChanged);
+    changes->relayAcross(coreChannel, &Core::inControlGroupChanged, this, &Channel::inControlGroupChanged);
+    changes->relayAcross(coreChannel, &Core::controlGroupMuteChanged, this,
+                         &Channel::controlGroupMutedChanged);
+    changes->relayAcross(coreChannel, &Core::controlGroupSoloChanged, this,
+                         &Channel::controlGroupSoloedChanged);
     if (m_audioChannel) {
-        connect(m_audioChannel, &OrvennaCore::IAudioChannel::eqDynamicsOrderChanged, this,
-                &Channel::eqDynOrderChanged);
+        changes->relayAcross(m_audioChannel, &OrvennaCore::IAudioChannel::eqDynamicsOrderChanged, this,
+                             &Channel::eqDynOrderChanged);
     }
     // The input's polarity cycle follows the channel's stereo mode.
     if (Input *input = m_blocks.input) {
         connect(this, &Channel::isStereoChanged, input, [this, input] { input->setStereo(isStereo()); });
     }
     if (m_gangableChannel) {
-        connect(m_gangableChannel, &OrvennaCore::IGangableChannel::currentGangChanged, this, [this] {
-            emit belongsToGangChanged();
-            emit gangColorChanged();
-            emit gangIdChanged();
-        });
-        connect(m_gangableChannel, &OrvennaCore::IGangableChannel::gangLockChanged, this,
-                &Channel::gangLockChanged);
+        changes->relayAcross(m_gangableChannel, &OrvennaCore::IGangableChannel::currentGangChanged, this,
+                             [this] {
+                                 emit belongsToGangChanged();
+                                 emit gangColorChanged();
+                                 emit gangIdChanged();
+                             });
+        changes->relayAcross(m_gangableChannel, &OrvennaCore::IGangableChannel::gangLockChanged, this,
+                             &Channel::gangLockChanged);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/channels/channels/ControlGroupChannel.h"
 
+#include "ui/channels/CoreChanges.h"
 #include "ui/channels/console/ChannelModel.h"
 #include "ui/channels/console/IUiChannelResolver.h"
 
@@ -15,18 +16,23 @@ ControlGroupChannel::ControlGroupChannel(OrvennaCore::IControlGroupChannel *core
       m_channelModel(new ChannelModel(this)), m_spillSelection(new ChannelModel(this))
 {
     using Core = OrvennaCore::IControlGroupChannel;
+    auto *changes = coreChanges(this);
     connect(m_channelModel, &ChannelModel::lengthChanged, this, &ControlGroupChannel::channelCountChanged);
-    connect(coreChannel, &Core::controlGroupMemberAdded, this,
-            &ControlGroupChannel::coreControlGroupMemberAdded);
-    connect(coreChannel, &Core::controlGroupMemberRemoved, this,
-            &ControlGroupChannel::coreControlGroupMemberRemoved);
-    connect(coreChannel, &Core::controlGroupMembersChanged, this,
-            &ControlGroupChannel::coreControlGroupMembersChanged);
-    connect(coreChannel, &Core::memberMoved, this, &ControlGroupChannel::coreMemberMoved);
-    connect(coreChannel, &Core::spillSelectionAdded, this, &ControlGroupChannel::coreSpillSelectionAdded);
-    connect(coreChannel, &Core::spillSelectionRemoved, this, &ControlGroupChannel::coreSpillSelectionRemoved);
-    connect(coreChannel, &Core::spillMemberMoved, this, &ControlGroupChannel::coreSpillMemberMoved);
-    connect(coreChannel, &Core::controlModeChanged, this, &ControlGroupChannel::controlModeChanged);
+    changes->relayAcross(coreChannel, &Core::controlGroupMemberAdded, this,
+                         &ControlGroupChannel::coreControlGroupMemberAdded);
+    changes->relayAcross(coreChannel, &Core::controlGroupMemberRemoved, this,
+                         &ControlGroupChannel::coreControlGroupMemberRemoved);
+    changes->relayAcross(coreChannel, &Core::controlGroupMembersChanged, this,
+                         &ControlGroupChannel::coreControlGroupMembersChanged);
+    changes->relayAcross(coreChannel, &Core::memberMoved, this, &ControlGroupChannel::coreMemberMoved);
+    changes->relayAcross(coreChannel, &Core::spillSelectionAdded, this,
+                         &ControlGroupChannel::coreSpillSelectionAdded);
+    changes->relayAcross(coreChannel, &Core::spillSelectionRemoved, this,
+                         &ControlGroupChannel::coreSpillSelectionRemoved);
+    changes->relayAcross(coreChannel, &Core::spillMemberMoved, this,
+                         &ControlGroupChannel::coreSpillMemberMoved);
+    changes->relayAcross(coreChannel, &Core::controlModeChanged, this,
+                         &ControlGroupChannel::controlModeChanged);
     connect(this, &Channel::muteEnabledChanged, this, &ControlGroupChannel::muteChanged);
 }
 

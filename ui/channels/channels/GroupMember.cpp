@@ -1,5 +1,7 @@
 #include "ui/channels/channels/GroupMember.h"
 
+#include "ui/channels/CoreChanges.h"
+
 #include "model/channels/IBusMember.h"
 
 namespace UserInterface {
@@ -37,13 +39,18 @@ OrvennaTypes::SendPosition GroupMember::position() const
 GroupMember *GroupMemberFactory::create(OrvennaCore::IBusMember *coreMember, QObject *parent)
 {
     auto *member = new GroupMember(coreMember, parent);
-    connect(coreMember, &OrvennaCore::IBusMember::enabledChanged, member, &GroupMember::enabledChanged);
+    auto *changes = coreChanges(member);
+    changes->relayAcross(coreMember, &OrvennaCore::IBusMember::enabledChanged, member,
+                         &GroupMember::enabledChanged);
     // The gain decides whether an aux member counts as enabled.
-    connect(coreMember, &OrvennaCore::IBusMember::gainChanged, member, &GroupMember::gainChanged);
-    connect(coreMember, &OrvennaCore::IBusMember::gainChanged, member, &GroupMember::enabledChanged);
-    connect(coreMember, &OrvennaCore::IBusMember::memberNameChanged, member, &GroupMember::nameChanged);
-    connect(coreMember, &OrvennaCore::IBusMember::memberPositionChanged, member,
-            &GroupMember::positionChanged);
+    changes->relayAcross(coreMember, &OrvennaCore::IBusMember::gainChanged, member,
+                         &GroupMember::gainChanged);
+    changes->relayAcross(coreMember, &OrvennaCore::IBusMember::gainChanged, member,
+                         &GroupMember::enabledChanged);
+    changes->relayAcross(coreMember, &OrvennaCore::IBusMember::memberNameChanged, member,
+                         &GroupMember::nameChanged);
+    changes->relayAcross(coreMember, &OrvennaCore::IBusMember::memberPositionChanged, member,
+                         &GroupMember::positionChanged);
     return member;
 }
 

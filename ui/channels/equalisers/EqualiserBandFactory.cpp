@@ -1,5 +1,6 @@
 #include "ui/channels/equalisers/EqualiserBandFactory.h"
 
+#include "ui/channels/CoreChanges.h"
 #include "ui/channels/equalisers/EqualiserBand.h"
 #include "ui/channels/meters/IMeterFactory.h"
 #include "ui/channels/meters/Meter.h"
@@ -16,17 +17,21 @@ EqualiserBand *EqualiserBandFactory::create(OrvennaCore::IEqualiserBand *band, Q
 {
     auto *wrapper = new EqualiserBand(band, m_meters->createMeter(band->meter(), parent), parent);
     using Core = OrvennaCore::IEqualiserBand;
-    connect(band, &Core::nameChanged, wrapper, &EqualiserBand::nameChanged);
-    connect(band, &Core::frequencyCanged, wrapper, &EqualiserBand::frequencyCanged);
-    connect(band, &Core::gainChanged, wrapper, &EqualiserBand::gainChanged);
-    connect(band, &Core::QValueCanged, wrapper, &EqualiserBand::QValueCanged);
-    connect(band, &Core::bandTypeChanged, wrapper, &EqualiserBand::shapeChanged);
-    connect(band, &Core::dynamicsEnabledChanged, wrapper, &EqualiserBand::dynamicsEnabledChanged);
-    connect(band, &Core::dynamicsModeChanged, wrapper, &EqualiserBand::dynamicsModeChanged);
-    connect(band, &Core::dynamicsThresholdChanged, wrapper, &EqualiserBand::dynamicsThresholdChanged);
-    connect(band, &Core::dynamicsRatioChanged, wrapper, &EqualiserBand::dynamicsRatioChanged);
-    connect(band, &Core::dynamicsAttackChanged, wrapper, &EqualiserBand::dynamicsAttackChanged);
-    connect(band, &Core::dynamicsReleaseChanged, wrapper, &EqualiserBand::dynamicsReleaseChanged);
+    auto *changes = coreChanges(wrapper);
+    changes->relayAcross(band, &Core::nameChanged, wrapper, &EqualiserBand::nameChanged);
+    changes->relayAcross(band, &Core::frequencyCanged, wrapper, &EqualiserBand::frequencyCanged);
+    changes->relayAcross(band, &Core::gainChanged, wrapper, &EqualiserBand::gainChanged);
+    changes->relayAcross(band, &Core::QValueCanged, wrapper, &EqualiserBand::QValueCanged);
+    changes->relayAcross(band, &Core::bandTypeChanged, wrapper, &EqualiserBand::shapeChanged);
+    changes->relayAcross(band, &Core::dynamicsEnabledChanged, wrapper,
+                         &EqualiserBand::dynamicsEnabledChanged);
+    changes->relayAcross(band, &Core::dynamicsModeChanged, wrapper, &EqualiserBand::dynamicsModeChanged);
+    changes->relayAcross(band, &Core::dynamicsThresholdChanged, wrapper,
+                         &EqualiserBand::dynamicsThresholdChanged);
+    changes->relayAcross(band, &Core::dynamicsRatioChanged, wrapper, &EqualiserBand::dynamicsRatioChanged);
+    changes->relayAcross(band, &Core::dynamicsAttackChanged, wrapper, &EqualiserBand::dynamicsAttackChanged);
+    changes->relayAcross(band, &Core::dynamicsReleaseChanged, wrapper,
+                         &EqualiserBand::dynamicsReleaseChanged);
     return wrapper;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/channels/equalisers/EqualiserFactory.h"
 
+#include "ui/channels/CoreChanges.h"
 #include "ui/channels/blocks/IPassbandFactory.h"
 #include "ui/channels/equalisers/Equaliser.h"
 #include "ui/channels/equalisers/IEqualiserBandsFactory.h"
@@ -20,8 +21,11 @@ Equaliser *EqualiserFactory::create(OrvennaCore::IEqualiser *equaliser, QObject 
     EqualiserBands *bands = m_bands->create(equaliser, parent);
     AudioSource *output = m_sources->create(equaliser->outputSource(), parent);
     auto *wrapper = new Equaliser(equaliser, passband, bands, output, parent);
-    connect(equaliser, &OrvennaCore::IEqualiser::enabledChanged, wrapper, &Equaliser::enabledChanged);
-    connect(equaliser, &OrvennaCore::CoreObject::safeEnabledChanged, wrapper, &Equaliser::safeEnabledChanged);
+    auto *changes = coreChanges(wrapper);
+    changes->relayAcross(equaliser, &OrvennaCore::IEqualiser::enabledChanged, wrapper,
+                         &Equaliser::enabledChanged);
+    changes->relayAcross(equaliser, &OrvennaCore::CoreObject::safeEnabledChanged, wrapper,
+                         &Equaliser::safeEnabledChanged);
     return wrapper;
 }
 

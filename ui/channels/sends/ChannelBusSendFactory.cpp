@@ -1,5 +1,6 @@
 #include "ui/channels/sends/ChannelBusSendFactory.h"
 
+#include "ui/channels/CoreChanges.h"
 #include "ui/channels/blocks/IPanFactory.h"
 #include "ui/channels/sends/ChannelBusSend.h"
 
@@ -16,13 +17,17 @@ ChannelBusSend *ChannelBusSendFactory::create(OrvennaCore::IChannelBusSend *send
     Pan *pan = send->panner() ? m_pans->create(send->panner(), parent) : nullptr;
     auto *wrapper = new ChannelBusSend(send, pan, parent);
     using Core = OrvennaCore::IChannelBusSend;
-    connect(send, &Core::gainChanged, wrapper, &ChannelBusSend::gainChanged);
-    connect(send, &Core::busSendPositionChanged, wrapper, &ChannelBusSend::busSendPositionChanged);
-    connect(send, &Core::enabledChanged, wrapper, &ChannelBusSend::enabledChanged);
-    connect(send, &Core::isSendingToGroupBusChanged, wrapper, &ChannelBusSend::isSendingToGroupBusChanged);
-    connect(send, &Core::stereoModeChanged, wrapper, &ChannelBusSend::isStereoChanged);
-    connect(send, &Core::nameChanged, wrapper, &ChannelBusSend::nameChanged);
-    connect(send, &OrvennaCore::CoreObject::safeEnabledChanged, wrapper, &ChannelBusSend::safeEnabledChanged);
+    auto *changes = coreChanges(wrapper);
+    changes->relayAcross(send, &Core::gainChanged, wrapper, &ChannelBusSend::gainChanged);
+    changes->relayAcross(send, &Core::busSendPositionChanged, wrapper,
+                         &ChannelBusSend::busSendPositionChanged);
+    changes->relayAcross(send, &Core::enabledChanged, wrapper, &ChannelBusSend::enabledChanged);
+    changes->relayAcross(send, &Core::isSendingToGroupBusChanged, wrapper,
+                         &ChannelBusSend::isSendingToGroupBusChanged);
+    changes->relayAcross(send, &Core::stereoModeChanged, wrapper, &ChannelBusSend::isStereoChanged);
+    changes->relayAcross(send, &Core::nameChanged, wrapper, &ChannelBusSend::nameChanged);
+    changes->relayAcross(send, &OrvennaCore::CoreObject::safeEnabledChanged, wrapper,
+                         &ChannelBusSend::safeEnabledChanged);
     return wrapper;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/channels/sends/ChannelBusSends.h"
 
+#include "ui/channels/CoreChanges.h"
 #include "ui/channels/sends/ChannelBusSend.h"
 #include "ui/channels/sends/FilteredChannelBusSends.h"
 
@@ -13,6 +14,7 @@ ChannelBusSends::ChannelBusSends(QList<ChannelBusSend *> sends, OrvennaCore::ICo
       m_auxFilter(new FilteredChannelBusSends(this, FilteredChannelBusSends::AuxSends, this)),
       m_groupFilter(new FilteredChannelBusSends(this, FilteredChannelBusSends::GroupAssigns, this))
 {
+    auto *changes = coreChanges(this);
     for (ChannelBusSend *send : m_sends) {
         connect(send, &ChannelBusSend::enabledChanged, this, [this] { markDirty(m_enabledChanged); });
         connect(send, &ChannelBusSend::isSendingToGroupBusChanged, this,
@@ -23,8 +25,8 @@ ChannelBusSends::ChannelBusSends(QList<ChannelBusSend *> sends, OrvennaCore::ICo
                 &ChannelBusSends::updateNumberOfAuxSendsPositions);
     }
     if (m_consoleState)
-        connect(m_consoleState, &OrvennaCore::IConsoleState::snapshotLoadEnds, this,
-                &ChannelBusSends::updateSendModels);
+        changes->relayAcross(m_consoleState, &OrvennaCore::IConsoleState::snapshotLoadEnds, this,
+                             &ChannelBusSends::updateSendModels);
 }
 
 bool ChannelBusSends::loading() const
