@@ -16,6 +16,7 @@ ChannelStrip {
     readonly property bool _isSolo: _type === Orvenna.StripTypeSolo
     readonly property var _safes: channel ? channel.safes : null
     readonly property int _selectedBlock: channelContent.selectedBlockType
+    readonly property bool _ammShown: _isInput && (automixer.mixerAEnabled || automixer.mixerBEnabled)
     readonly property bool _dynamicsFirst: channel !== null && channel.eqDynOrder === Channel.DynamicsFirst
 
     function _selectAndOpen(opener) {
@@ -180,7 +181,8 @@ ChannelStrip {
             bottom: output.top
             bottomMargin: metrics.stripBlockSpacing
         }
-        visible: strip._isInput && (automixer.mixerAEnabled || automixer.mixerBEnabled)
+        visible: strip._ammShown
+        contentShown: strip._ammShown
         channel: strip.channel
         shades: strip.shades
         ammSafe: strip._safes !== null && strip._safes.channelStereoSafeEnabled

@@ -50,22 +50,16 @@ DynamicsBlock {
         }
     }
 
-    MouseArea {
-        parent: block
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: {
-            if (!(wheel.modifiers & Qt.ControlModifier) || !block.dynamicsObject) {
-                wheel.accepted = false
-                return
-            }
-            const delta = WheelEventInterpreter.yDelta(wheel)
-            if (block._threeBands) {
-                for (let i = 0; i < block._bands.length; ++i)
-                    block._bands[i].threshold += delta
-            } else if (block._processor) {
-                block._processor.threshold += delta
-            }
+    onWheelTurned: wheel => {
+        if (!(wheel.modifiers & Qt.ControlModifier) || !block.dynamicsObject)
+            return
+        wheel.accepted = true
+        const delta = WheelEventInterpreter.yDelta(wheel)
+        if (block._threeBands) {
+            for (let i = 0; i < block._bands.length; ++i)
+                block._bands[i].threshold += delta
+        } else if (block._processor) {
+            block._processor.threshold += delta
         }
     }
 }

@@ -42,16 +42,10 @@ DynamicsBlock {
         }
     }
 
-    MouseArea {
-        parent: block
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: {
-            if (!(wheel.modifiers & Qt.ControlModifier) || !block._processor) {
-                wheel.accepted = false
-                return
-            }
-            block._processor.threshold += WheelEventInterpreter.yDelta(wheel)
-        }
+    onWheelTurned: wheel => {
+        if (!(wheel.modifiers & Qt.ControlModifier) || !block._processor)
+            return
+        wheel.accepted = true
+        block._processor.threshold += WheelEventInterpreter.yDelta(wheel)
     }
 }

@@ -41,14 +41,16 @@ StripBlock {
 
     height: metrics.outputBlockHeight
 
-    GangIndicator {
+    Loader {
         anchors {
             top: parent.top
             left: parent.left
             right: parent.right
         }
-        visible: block.channelObject !== null && block.channelObject.belongsToGang
-        color: block.channelObject ? block.channelObject.gangColor : "transparent"
+        active: block.channelObject !== null && block.channelObject.belongsToGang
+        sourceComponent: GangIndicator {
+            color: block.channelObject ? block.channelObject.gangColor : "transparent"
+        }
     }
 
     StereoMeter {
@@ -172,22 +174,16 @@ StripBlock {
         soloEnabled: block.soloEnabled
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: {
-            if (!(wheel.modifiers & Qt.ControlModifier) || !block.channelObject) {
-                wheel.accepted = false
-                return
-            }
-            const delta = WheelEventInterpreter.yDelta(wheel)
-            if (wheel.modifiers & Qt.AltModifier) {
-                if (block._pan)
-                    block._pan.balance += delta
-            } else {
-                block.channelObject.faderGain = FaderResponseCurve.calculateOffset(block.channelObject.faderGain,
-                                                                                   delta)
-            }
+    onWheelTurned: wheel => {
+        if (!(wheel.modifiers & Qt.ControlModifier) || !block.channelObject)
+            return
+        wheel.accepted = true
+        const delta = WheelEventInterpreter.yDelta(wheel)
+        if (wheel.modifiers & Qt.AltModifier) {
+            if (block._pan)
+                block._pan.balance += delta
+        } else {
+            block.channelObject.faderGain = FaderResponseCurve.calculateOffset(block.channelObject.faderGain, delta)
         }
     }
 }
