@@ -96,15 +96,20 @@ ChannelStrip {
             }
 
             // The curve is not clipped: these bars hide what leaves the block.
-            Repeater {
-                model: eqBlock.visible ? [eqBlock.y - processing._spacing, eqBlock.y + eqBlock.height] : []
-                delegate: Rectangle {
-                    required property real modelData
-                    y: modelData
-                    width: processing.width
-                    height: processing._spacing
-                    color: colors.background
-                }
+            Rectangle {
+                y: eqBlock.y - processing._spacing
+                width: processing.width
+                height: processing._spacing
+                visible: eqBlock.visible
+                color: colors.background
+            }
+
+            Rectangle {
+                y: eqBlock.y + eqBlock.height
+                width: processing.width
+                height: processing._spacing
+                visible: eqBlock.visible
+                color: colors.background
             }
 
             Dynamics1Block {

@@ -57,7 +57,7 @@ StripBlock {
         Loader {
             anchors.verticalCenter: parent.verticalCenter
             active: parent.safeEnabled
-            sourceComponent: SafeCircle {}
+            sourceComponent: SafeCircle { objectName: "safeMark" }
         }
     }
 
