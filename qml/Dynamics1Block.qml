@@ -19,10 +19,7 @@ DynamicsBlock {
     header: dynamicsObject ? dynamicsObject.modeName : ""
     headerValue: _mode === MultiDynamics.SingleBandCompressor && _processor ? _processor.ratio.toFixed(1) + ":1" : ""
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: block._threeBands ? threeBands : oneBand
-    }
+    contentComponent: block._threeBands ? threeBands : oneBand
 
     Component {
         id: threeBands

@@ -13,10 +13,7 @@ DynamicsBlock {
     header: dynamicsObject ? dynamicsObject.modeName : ""
     headerValue: _compressor && _processor ? _processor.ratio.toFixed(1) + ":1" : ""
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: block._compressor ? compressor : gate
-    }
+    contentComponent: block._compressor ? compressor : gate
 
     Component {
         id: compressor

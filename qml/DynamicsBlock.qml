@@ -14,7 +14,8 @@ StripBlock {
     readonly property color textColor: _on ? colors.lightText : (active ? colors.meterBackground : colors.lightGrey)
     readonly property string thresholdIndicatorSource: _on ? "white-arrow"
                                                            : (active ? "meterbackground-arrow" : "lightgrey-arrow")
-    default property alias content: contentArea.data
+    // The meters under the header.
+    property alias contentComponent: contentArea.sourceComponent
 
     height: metrics.stripBlockHeightSmall
 
@@ -61,7 +62,7 @@ StripBlock {
         text: block.headerValue
     }
 
-    Item {
+    Loader {
         id: contentArea
         anchors {
             top: headerText.bottom
