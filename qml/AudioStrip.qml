@@ -16,6 +16,7 @@ ChannelStrip {
     readonly property bool _isSolo: _type === Orvenna.StripTypeSolo
     readonly property var _safes: channel ? channel.safes : null
     readonly property int _selectedBlock: channelContent.selectedBlockType
+    readonly property bool _ammShown: _isInput && (automixer.mixerAEnabled || automixer.mixerBEnabled)
     readonly property bool _dynamicsFirst: channel !== null && channel.eqDynOrder === Channel.DynamicsFirst
 
     function _selectAndOpen(opener) {
@@ -95,15 +96,20 @@ ChannelStrip {
             }
 
             // The curve is not clipped: these bars hide what leaves the block.
-            Repeater {
-                model: eqBlock.visible ? [eqBlock.y - processing._spacing, eqBlock.y + eqBlock.height] : []
-                delegate: Rectangle {
-                    required property real modelData
-                    y: modelData
-                    width: processing.width
-                    height: processing._spacing
-                    color: colors.background
-                }
+            Rectangle {
+                y: eqBlock.y - processing._spacing
+                width: processing.width
+                height: processing._spacing
+                visible: eqBlock.visible
+                color: colors.background
+            }
+
+            Rectangle {
+                y: eqBlock.y + eqBlock.height
+                width: processing.width
+                height: processing._spacing
+                visible: eqBlock.visible
+                color: colors.background
             }
 
             Dynamics1Block {
@@ -180,7 +186,8 @@ ChannelStrip {
             bottom: output.top
             bottomMargin: metrics.stripBlockSpacing
         }
-        visible: strip._isInput && (automixer.mixerAEnabled || automixer.mixerBEnabled)
+        visible: strip._ammShown
+        contentShown: strip._ammShown
         channel: strip.channel
         shades: strip.shades
         ammSafe: strip._safes !== null && strip._safes.channelStereoSafeEnabled

@@ -19,10 +19,7 @@ DynamicsBlock {
     header: dynamicsObject ? dynamicsObject.modeName : ""
     headerValue: _mode === MultiDynamics.SingleBandCompressor && _processor ? _processor.ratio.toFixed(1) + ":1" : ""
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: block._threeBands ? threeBands : oneBand
-    }
+    contentComponent: block._threeBands ? threeBands : oneBand
 
     Component {
         id: threeBands
@@ -50,22 +47,16 @@ DynamicsBlock {
         }
     }
 
-    MouseArea {
-        parent: block
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: {
-            if (!(wheel.modifiers & Qt.ControlModifier) || !block.dynamicsObject) {
-                wheel.accepted = false
-                return
-            }
-            const delta = WheelEventInterpreter.yDelta(wheel)
-            if (block._threeBands) {
-                for (let i = 0; i < block._bands.length; ++i)
-                    block._bands[i].threshold += delta
-            } else if (block._processor) {
-                block._processor.threshold += delta
-            }
+    onWheelTurned: wheel => {
+        if (!(wheel.modifiers & Qt.ControlModifier) || !block.dynamicsObject)
+            return
+        wheel.accepted = true
+        const delta = WheelEventInterpreter.yDelta(wheel)
+        if (block._threeBands) {
+            for (let i = 0; i < block._bands.length; ++i)
+                block._bands[i].threshold += delta
+        } else if (block._processor) {
+            block._processor.threshold += delta
         }
     }
 }

@@ -13,10 +13,7 @@ DynamicsBlock {
     header: dynamicsObject ? dynamicsObject.modeName : ""
     headerValue: _compressor && _processor ? _processor.ratio.toFixed(1) + ":1" : ""
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: block._compressor ? compressor : gate
-    }
+    contentComponent: block._compressor ? compressor : gate
 
     Component {
         id: compressor
@@ -42,16 +39,10 @@ DynamicsBlock {
         }
     }
 
-    MouseArea {
-        parent: block
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: {
-            if (!(wheel.modifiers & Qt.ControlModifier) || !block._processor) {
-                wheel.accepted = false
-                return
-            }
-            block._processor.threshold += WheelEventInterpreter.yDelta(wheel)
-        }
+    onWheelTurned: wheel => {
+        if (!(wheel.modifiers & Qt.ControlModifier) || !block._processor)
+            return
+        wheel.accepted = true
+        block._processor.threshold += WheelEventInterpreter.yDelta(wheel)
     }
 }

@@ -14,50 +14,58 @@ StripBlock {
     readonly property color textColor: _on ? colors.lightText : (active ? colors.meterBackground : colors.lightGrey)
     readonly property string thresholdIndicatorSource: _on ? "white-arrow"
                                                            : (active ? "meterbackground-arrow" : "lightgrey-arrow")
-    default property alias content: contentArea.data
+    // The meters under the header.
+    property alias contentComponent: contentArea.sourceComponent
 
     height: metrics.stripBlockHeightSmall
 
-    Row {
-        id: headerRow
+    // The header row: the safe mark (made only while the safe is on), the header, then its value.
+    Loader {
+        anchors {
+            left: parent.left
+            leftMargin: metrics.stripMargin
+            verticalCenter: headerText.verticalCenter
+        }
+        active: block.safeEnabled
+        sourceComponent: SafeCircle { objectName: "safeMark" }
+    }
+
+    Text {
+        id: headerText
+        objectName: "headerText"
+
+        readonly property real _spacing: metrics.marginSmall
+
         anchors {
             top: parent.top
             left: parent.left
-            right: parent.right
             margins: metrics.stripMargin
+            leftMargin: metrics.stripMargin + (block.safeEnabled ? metrics.marginMedium + _spacing : 0)
         }
-        spacing: metrics.marginSmall
-
-        SafeCircle {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: block.safeEnabled
-        }
-
-        Text {
-            objectName: "headerText"
-            width: headerRow.width - headerValueText.width - headerRow.spacing * 2
-                   - (block.safeEnabled ? metrics.marginMedium : 0)
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: block.textSize
-            color: block.textColor
-            text: block.header
-        }
-
-        Text {
-            id: headerValueText
-            objectName: "headerValueText"
-            textFormat: Text.PlainText
-            font.pixelSize: block.textSize
-            color: block.textColor
-            text: block.headerValue
-        }
+        width: block.width - 2 * metrics.stripMargin - headerValueText.width - _spacing * 2
+               - (block.safeEnabled ? metrics.marginMedium : 0)
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: block.textSize
+        color: block.textColor
+        text: block.header
     }
 
-    Item {
+    Text {
+        id: headerValueText
+        objectName: "headerValueText"
+        anchors.top: headerText.top
+        x: headerText.x + headerText.width + headerText._spacing
+        textFormat: Text.PlainText
+        font.pixelSize: block.textSize
+        color: block.textColor
+        text: block.headerValue
+    }
+
+    Loader {
         id: contentArea
         anchors {
-            top: headerRow.bottom
+            top: headerText.bottom
             left: parent.left
             right: parent.right
             bottom: parent.bottom

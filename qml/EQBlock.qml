@@ -123,16 +123,10 @@ StripBlock {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: wheel => {
-            if (!(wheel.modifiers & Qt.ControlModifier)) {
-                wheel.accepted = false
-                return
-            }
-            root._changeHighPass(WheelEventInterpreter.yDelta(wheel))
-            wheel.accepted = true
-        }
+    onWheelTurned: wheel => {
+        if (!(wheel.modifiers & Qt.ControlModifier))
+            return
+        root._changeHighPass(WheelEventInterpreter.yDelta(wheel))
+        wheel.accepted = true
     }
 }

@@ -41,6 +41,26 @@ StripBlock {
 
     height: metrics.stripBlockHeightLarge
 
+    // A value line, after a safe mark while its safe is on; the mark is made only then. The text sits
+    // where a vertically centred anchor puts it, on whole pixels.
+    component ValueRow: Text {
+        property bool safeEnabled: false
+
+        function _centre(length) {
+            return Math.round(length) % 2 ? (length + 1) / 2 : length / 2
+        }
+
+        leftPadding: safeEnabled ? metrics.marginMedium + metrics.marginSmall : 0
+        topPadding: _centre(height) - _centre(contentHeight)
+        textFormat: Text.PlainText
+
+        Loader {
+            anchors.verticalCenter: parent.verticalCenter
+            active: parent.safeEnabled
+            sourceComponent: SafeCircle { objectName: "safeMark" }
+        }
+    }
+
     ChannelStripTitle {
         id: title
         anchors {
@@ -92,69 +112,38 @@ StripBlock {
             rightMargin: metrics.stripMargin
         }
 
-        Row {
+        ValueRow {
             objectName: "gainRow"
             height: 24
-            spacing: metrics.marginSmall
             visible: block.gainShown
-
-            SafeCircle {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: block.socketPropertiesSafeEnabled
-            }
-
-            Text {
-                objectName: "gainText"
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                font.pixelSize: metrics.fontSizeMedium
-                color: block._leftSender && block._leftSender.socketControlMode !== Port.Full
-                       ? colors.socketControlMode : colors.lightText
-                text: block.gain.toFixed(1) + " dB"
-            }
+            safeEnabled: block.socketPropertiesSafeEnabled
+            font.pixelSize: metrics.fontSizeMedium
+            color: block._leftSender && block._leftSender.socketControlMode !== Port.Full
+                   ? colors.socketControlMode : colors.lightText
+            text: block.gain.toFixed(1) + " dB"
         }
 
-        Row {
+        ValueRow {
             objectName: "trimRow"
             height: 17
-            spacing: metrics.marginSmall
             visible: block.trimShown || block.inputTrimSafeEnabled
-
-            SafeCircle {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: block.inputTrimSafeEnabled
-            }
-
-            Text {
-                objectName: "trimText"
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                font.pixelSize: metrics.fontSizeSmall
-                color: block.trimNonZero ? colors.lightText : colors.darkText
-                text: block.trim.toFixed(1) + " dB"
-                      + (block.inputTrimSafeEnabled && block.channelObject && block.channelObject.isStereo
-                         ? "" : " " + qsTr("Trim") + phrase.isTranslatable)
-            }
+            safeEnabled: block.inputTrimSafeEnabled
+            font.pixelSize: metrics.fontSizeSmall
+            color: block.trimNonZero ? colors.lightText : colors.darkText
+            text: block.trim.toFixed(1) + " dB"
+                  + (block.inputTrimSafeEnabled && block.channelObject && block.channelObject.isStereo
+                     ? "" : " " + qsTr("Trim") + phrase.isTranslatable)
         }
 
-        Row {
+        ValueRow {
             objectName: "delayRow"
             height: 17
-            spacing: metrics.marginSmall
             visible: block.delayShown && block.litIconCount < 6
-
-            SafeCircle {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: block.inputDelaySafeEnabled
-            }
-
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.StyledText
-                font.pixelSize: metrics.fontSizeSmall
-                color: colors.lightText
-                text: block._input ? ValueFormatter.formatMilliseconds(block._input.delay) : ""
-            }
+            safeEnabled: block.inputDelaySafeEnabled
+            textFormat: Text.StyledText
+            font.pixelSize: metrics.fontSizeSmall
+            color: colors.lightText
+            text: block._input ? ValueFormatter.formatMilliseconds(block._input.delay) : ""
         }
     }
 
@@ -186,18 +175,17 @@ StripBlock {
         rows: 2
         rotation: 180
 
+        // Only the lit icons are made.
         Repeater {
             model: ["valvix", "inputpad", "gaintracking", "polarity", "phantompower", "recording-insert",
-                    "insert-b", "insert-a"]
+                    "insert-b", "insert-a"].filter(function(name, slot) { return icons._states[slot] })
             Image {
-                readonly property bool lit: icons._states[index]
-                width: lit ? icons.iconSize : 0
-                height: lit ? icons.iconSize : 0
-                visible: lit
+                width: icons.iconSize
+                height: icons.iconSize
                 rotation: 180
                 sourceSize.width: icons.iconSize
                 sourceSize.height: icons.iconSize
-                source: lit ? "img/inputblock/" + modelData : ""
+                source: "img/inputblock/" + modelData
             }
         }
     }

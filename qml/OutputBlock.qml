@@ -41,14 +41,16 @@ StripBlock {
 
     height: metrics.outputBlockHeight
 
-    GangIndicator {
+    Loader {
         anchors {
             top: parent.top
             left: parent.left
             right: parent.right
         }
-        visible: block.channelObject !== null && block.channelObject.belongsToGang
-        color: block.channelObject ? block.channelObject.gangColor : "transparent"
+        active: block.channelObject !== null && block.channelObject.belongsToGang
+        sourceComponent: GangIndicator {
+            color: block.channelObject ? block.channelObject.gangColor : "transparent"
+        }
     }
 
     StereoMeter {
@@ -123,33 +125,36 @@ StripBlock {
         }
     }
 
-    Row {
+    // The total gain, after a safe mark (made only while fader or mute is safe).
+    Text {
         id: gainRow
+        objectName: "gainText"
+
+        readonly property bool _safe: block.faderSafeEnabled || block.muteSafeEnabled
+
         anchors {
             left: parent.left
             leftMargin: metrics.stripMargin
             bottom: panner.visible ? panner.top : parent.bottom
             bottomMargin: metrics.stripMargin
         }
-        spacing: metrics.marginSmall
+        leftPadding: _safe ? metrics.marginMedium + metrics.marginSmall : 0
+        width: 65 + leftPadding
         visible: !block.showPannerValue
+        textFormat: Text.PlainText
+        font.pixelSize: metrics.fontSizeMedium
+        color: colors.lightText
+        text: block.channelObject ? block.channelObject.totalGain.toFixed(1) + " dB" : ""
 
-        SafeCircle {
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: block.faderSafeEnabled || block.muteSafeEnabled
-        }
-
-        Text {
-            objectName: "gainText"
-            width: 65
-            textFormat: Text.PlainText
-            font.pixelSize: metrics.fontSizeMedium
-            color: colors.lightText
-            text: block.channelObject ? block.channelObject.totalGain.toFixed(1) + " dB" : ""
+            active: gainRow._safe
+            sourceComponent: SafeCircle { objectName: "safeMark" }
         }
     }
 
-    Panner {
+    // Made only for a strip that shows its pan.
+    Loader {
         id: panner
         anchors {
             left: parent.left
@@ -159,9 +164,12 @@ StripBlock {
         }
         width: 80
         visible: block.showPanner
-        panValue: block.panValue
-        safeEnabled: block.panSafeEnabled
-        showValue: block.showPannerValue
+        active: block.showPanner
+        sourceComponent: Panner {
+            panValue: block.panValue
+            safeEnabled: block.panSafeEnabled
+            showValue: block.showPannerValue
+        }
     }
 
     MuteSoloIndicator {
@@ -174,22 +182,16 @@ StripBlock {
         soloEnabled: block.soloEnabled
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: {
-            if (!(wheel.modifiers & Qt.ControlModifier) || !block.channelObject) {
-                wheel.accepted = false
-                return
-            }
-            const delta = WheelEventInterpreter.yDelta(wheel)
-            if (wheel.modifiers & Qt.AltModifier) {
-                if (block._pan)
-                    block._pan.balance += delta
-            } else {
-                block.channelObject.faderGain = FaderResponseCurve.calculateOffset(block.channelObject.faderGain,
-                                                                                   delta)
-            }
+    onWheelTurned: wheel => {
+        if (!(wheel.modifiers & Qt.ControlModifier) || !block.channelObject)
+            return
+        wheel.accepted = true
+        const delta = WheelEventInterpreter.yDelta(wheel)
+        if (wheel.modifiers & Qt.AltModifier) {
+            if (block._pan)
+                block._pan.balance += delta
+        } else {
+            block.channelObject.faderGain = FaderResponseCurve.calculateOffset(block.channelObject.faderGain, delta)
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
-// A clickable area of a channel strip, coloured from its strip's shades. Wheel events pass through.
+// A clickable area of a channel strip, coloured from its strip's shades. Wheel events pass through
+// unless a wheelTurned handler accepts them.
 Rectangle {
     id: block
 
@@ -27,6 +28,7 @@ Rectangle {
     signal doubleClicked(var mouse)
     signal pressAndHold(var mouse)
     signal rightClicked(var mouse)
+    signal wheelTurned(var wheel)
 
     radius: metrics.radiusSmall
     color: currentColor
@@ -43,6 +45,9 @@ Rectangle {
         }
         onDoubleClicked: block.doubleClicked(mouse)
         onPressAndHold: block.pressAndHold(mouse)
-        onWheel: wheel.accepted = false
+        onWheel: wheel => {
+            wheel.accepted = false
+            block.wheelTurned(wheel)
+        }
     }
 }

@@ -3,6 +3,7 @@ import QtQml 2.15
 import QtTest 1.2
 import orvenna 1.0
 import Orvenna.ResponseCurves 1.0
+import Tervane.Components 2.0
 import Tervane.Worksurface 1.0
 
 // The strips of the channel view on the software surface: faders, rotaries, buttons and lights.
@@ -414,6 +415,60 @@ Item {
             verify(findChild(delegate, "ammBlock").visible)
             verify(findChild(delegate, "outputBlock").visible)
             delegate.hideBlocks = false
+        }
+
+        // The safe setup view of a strip's channel, opened through its input block and the setup view's action.
+        function openSafeSetup(delegate) {
+            const stack = findChild(win, "viewStack")
+            mouseClick(findChild(delegate, "inputBlock"))
+            tryVerify(function() { return stack.topViewName() === "Channel Setup" && stack.currentItem !== null })
+            const setup = stack.currentItem
+            tryCompare(setup, "viewStatus", ViewStatus.Active)
+            const actions = Array.from(setup.topBarActions).filter(function(a) { return a.text === "Safes" })
+            compare(actions.length, 1, "the setup view offers its safes")
+            actions[0].trigger()
+            tryVerify(function() { return stack.topViewName() === "Channel Safe Setup" && stack.currentItem !== null })
+            tryCompare(stack.currentItem, "viewStatus", ViewStatus.Active)
+            return stack.currentItem
+        }
+
+        // A safe set in the channel's safe setup view marks the strip's block; the mark goes with the safe.
+        function test_aSafeSetInTheSafeViewMarksTheStrip_data() {
+            return [
+                {tag: "trim", safeBlock: "trimSafe", safe: "trimSafeEnabled", stripBlock: "trimRow"},
+                {tag: "dynamics 1", safeBlock: "dynamics1Safe", safe: "multiDynamicsSafeEnabled",
+                 stripBlock: "dynamics1Block"},
+                {tag: "dynamics 2", safeBlock: "dynamics2Safe", safe: "keyedDynamicsSafeEnabled",
+                 stripBlock: "dynamics2Block"},
+                {tag: "fader", safeBlock: "faderSafe", safe: "faderSafeEnabled", stripBlock: "outputBlock"},
+                {tag: "mute", safeBlock: "muteSafe", safe: "muteSafeEnabled", stripBlock: "outputBlock"},
+                {tag: "automixer", safeBlock: "stereoSafe", safe: "channelStereoSafeEnabled", stripBlock: "ammBlock",
+                 automixer: true}
+            ]
+        }
+
+        function test_aSafeSetInTheSafeViewMarksTheStrip(data) {
+            automixer.mixerAEnabled = !!data.automixer
+            const channel = input(2)
+            const delegate = delegateAt(0, 1)
+            const block = findChild(delegate, data.stripBlock)
+            verify(block !== null, data.stripBlock + " is made")
+            const markShown = function() {
+                const mark = findChild(block, "safeMark")
+                return mark !== null && mark.visible && mark.width > 0
+            }
+            verify(!markShown(), "no mark without the safe")
+            const stack = findChild(win, "viewStack")
+
+            mouseClick(findChild(openSafeSetup(delegate), data.safeBlock))
+            verify(channel.safes[data.safe])
+            stack.popAll()
+            tryVerify(markShown, 2000, "the strip shows the mark")
+
+            mouseClick(findChild(openSafeSetup(delegate), data.safeBlock))
+            verify(!channel.safes[data.safe])
+            stack.popAll()
+            tryVerify(function() { return !markShown() }, 2000, "the mark goes with the safe")
         }
 
         // The tool window's fader of a strip of the first section.
