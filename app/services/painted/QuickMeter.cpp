@@ -45,13 +45,30 @@ void QuickMeter::setModel(IMeter *model)
 {
     if (model == m_model)
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
+    disconnect(m_modelConnection);
     m_model = model;
-    if (model)
-        connect(model, &IMeter::meterStateChanged, this, &QuickMeter::refreshIfNeeded);
+    followModel();
     emit modelChanged();
     refreshIfNeeded();
+}
+
+void QuickMeter::followModel()
+{
+    const bool follow = m_model && isVisible();
+    if (follow == bool(m_modelConnection))
+        return;
+    if (follow)
+        m_modelConnection = connect(m_model, &IMeter::meterStateChanged, this, &QuickMeter::refreshIfNeeded);
+    else
+        disconnect(m_modelConnection);
+}
+
+void QuickMeter::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    // The repaint on visibleChanged shows the model's current reading once the item is shown again.
+    if (change == ItemVisibleHasChanged)
+        followModel();
+    QQuickItem::itemChange(change, value);
 }
 
 void QuickMeter::setPeakSize(int peakSize)
