@@ -226,18 +226,18 @@ Item {
             verify(keyed !== null, "the strip has keyed dynamics")
             const oldMode = keyed.mode
             keyed.mode = KeyedDynamics.Gate
-            const meter = findChild(next, "leftMeter")
-            const gateClosed = findChild(next, "gateSquare0")
-            const gateOpen = findChild(next, "gateSquare2")
-            verify(meter !== null && gateClosed !== null && gateOpen !== null)
             meterLevels.setAll(150)
-            verify(!meter.visible, "the second layer is hidden")
-            verify(meterLevels.setAll(240) > 0, "the levels change while the meter is hidden")
+            verify(!next.visible, "the second layer is hidden")
+            verify(meterLevels.setAll(240) > 0, "the levels change while the strip is hidden")
 
             host.item.forceActiveFocus()
             keyClick(Qt.Key_Down)
             compare(win.currentLayer, 1)
-            tryCompare(meter, "visible", true, 2000)
+            tryCompare(next, "visible", true, 2000)
+            const meter = findChild(next, "leftMeter")
+            const gateClosed = findChild(next, "gateSquare0")
+            const gateOpen = findChild(next, "gateSquare2")
+            verify(meter !== null && gateClosed !== null && gateOpen !== null)
             verify(litHalfWay(meter), "the meter shows the level set while it was hidden")
             compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), true, "the gate is not closed")
 
@@ -249,11 +249,15 @@ Item {
 
             keyClick(Qt.Key_Up)
             compare(win.currentLayer, 0)
+            tryCompare(next, "visible", false, 2000)
             meterLevels.setAll(100)
+            meterLevels.setAll(240)
             keyClick(Qt.Key_Down)
-            tryCompare(meter, "visible", true, 2000)
-            compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), false,
-                    "the gate shows the state it reached while hidden")
+            tryCompare(next, "visible", true, 2000)
+            verify(litHalfWay(meter), "shown again, the meter shows the level it missed")
+            compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), true)
+            meterLevels.setAll(100)
+            compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), false, "the gate closes")
             keyed.mode = oldMode
         }
 
