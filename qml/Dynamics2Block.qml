@@ -30,7 +30,8 @@ DynamicsBlock {
         id: gate
         GateBlockMeters {
             inputMeterModel: block.inputMeterModel
-            gateState: block._processor && block._processor.meter ? block._processor.meter.value : 0
+            // Read only while shown: a hidden strip's gate takes no level.
+            gateState: visible && block._processor && block._processor.meter ? block._processor.meter.value : 0
             threshold: block._processor ? block._processor.threshold : -60
             thresholdIndicatorSource: block.thresholdIndicatorSource
             closedColor: block.processingEnabled ? colors.gateClosed : colors.lightGrey

@@ -4,6 +4,7 @@
 #include "tests/qml/AddresslessConsoleStatus.h"
 #include "tests/qml/BackgroundLogger.h"
 #include "tests/qml/MainThreadTestLog.h"
+#include "tests/qml/MeterLevels.h"
 #include "tests/qml/QmlSourceInterceptor.h"
 #include "tests/qml/QmlSourceTree.h"
 #include "tests/qml/TemporaryVolumes.h"
@@ -41,6 +42,7 @@ public slots:
         engine->setUrlInterceptor(&m_sources);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlSourceTree"), &m_tree);
         engine->rootContext()->setContextProperty(QStringLiteral("backgroundLogger"), &m_logger);
+        engine->rootContext()->setContextProperty(QStringLiteral("meterLevels"), &m_levels);
     }
 
 private:
@@ -48,6 +50,7 @@ private:
     QmlSourceInterceptor m_sources{QStringLiteral(PELMORA_QML_TEST_DIR "/standins")};
     QmlSourceTree m_tree;
     BackgroundLogger m_logger;
+    MeterLevels m_levels{m_program.resolver().meterStore()};
 };
 
 } // namespace

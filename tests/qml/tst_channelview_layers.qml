@@ -63,6 +63,22 @@ Item {
         }
     }
 
+    // Reads back what the renderer drew for a meter.
+    Canvas {
+        id: meterReader
+        width: 50
+        height: 400
+        visible: false
+        renderTarget: Canvas.Image
+
+        Image {
+            id: meterImage
+            asynchronous: false
+            cache: false
+            visible: false
+        }
+    }
+
     TestCase {
         id: testCase
         name: "ChannelViewLayers"
@@ -184,6 +200,65 @@ Item {
             verify(!strip(0, 0).bindingsActive)
             win.currentLayer = 0
             tryCompare(grid(), "contentY", 0, 2000)
+        }
+
+        // The level a meter draws, looked at half way up: lit or in the background colour.
+        function litHalfWay(meter) {
+            waitForRendering(meter)
+            let grabbed = false
+            meter.grabToImage(function(result) {
+                meterImage.source = result.url
+                grabbed = true
+            })
+            tryVerify(function() { return grabbed }, 2000, "the meter is grabbed")
+            const context = meterReader.getContext("2d")
+            context.clearRect(0, 0, meterReader.width, meterReader.height)
+            context.drawImage(meterImage, 0, 0)
+            const pixel = context.getImageData(Math.floor(meter.width / 2), Math.floor(meter.height / 2), 1, 1).data
+            return !Qt.colorEqual(Qt.rgba(pixel[0] / 255, pixel[1] / 255, pixel[2] / 255, 1), meter.backgroundColor)
+        }
+
+        function test_aMeterShownByALayerChangeShowsTheCurrentLevel() {
+            const m = settings.numberOfScreens
+            verify(uiModel.banks.count > m, "there is a second layer")
+            const next = strip(m, 0)
+            const keyed = next.channel.keyedDynamics
+            verify(keyed !== null, "the strip has keyed dynamics")
+            const oldMode = keyed.mode
+            keyed.mode = KeyedDynamics.Gate
+            meterLevels.setAll(150)
+            verify(!next.visible, "the second layer is hidden")
+            verify(meterLevels.setAll(240) > 0, "the levels change while the strip is hidden")
+
+            host.item.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(win.currentLayer, 1)
+            tryCompare(next, "visible", true, 2000)
+            const meter = findChild(next, "leftMeter")
+            const gateClosed = findChild(next, "gateSquare0")
+            const gateOpen = findChild(next, "gateSquare2")
+            verify(meter !== null && gateClosed !== null && gateOpen !== null)
+            verify(litHalfWay(meter), "the meter shows the level set while it was hidden")
+            compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), true, "the gate is not closed")
+
+            meterLevels.setAll(255)
+            compare(Qt.colorEqual(gateOpen.color, colors.meterBackground), false, "the shown gate follows")
+            meterLevels.setAll(150)
+            verify(!litHalfWay(meter), "the shown meter follows the level")
+            compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), true)
+
+            keyClick(Qt.Key_Up)
+            compare(win.currentLayer, 0)
+            tryCompare(next, "visible", false, 2000)
+            meterLevels.setAll(100)
+            meterLevels.setAll(240)
+            keyClick(Qt.Key_Down)
+            tryCompare(next, "visible", true, 2000)
+            verify(litHalfWay(meter), "shown again, the meter shows the level it missed")
+            compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), true)
+            meterLevels.setAll(100)
+            compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), false, "the gate closes")
+            keyed.mode = oldMode
         }
 
         function test_theLayerIndicatorShowsTheNewLayer() {

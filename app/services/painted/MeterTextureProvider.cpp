@@ -20,6 +20,21 @@ QImage loaded(const char *path)
     return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// An image without a translucent pixel makes an opaque texture, which hides what lies beneath it.
+bool isOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 QImage flat(int width, int height, QRgb colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -67,7 +82,10 @@ void MeterTextureProvider::createTextures()
                                        flat(112, 5, grey)};
     m_ready = true;
     for (std::size_t i = 0; i < images.size(); ++i) {
-        m_textures[i] = window->createTextureFromImage(images[i], QQuickWindow::TextureCanUseAtlas);
+        QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
+        if (isOpaque(images[i]))
+            options |= QQuickWindow::TextureIsOpaque;
+        m_textures[i] = window->createTextureFromImage(images[i], options);
         m_ready = m_ready && m_textures[i];
     }
     emit texturesCreationReady();

@@ -9,6 +9,17 @@
 
 namespace UserInterface {
 
+namespace {
+
+// A rectangle that keeps its place leaves its node clean, so the renderer repaints nothing there.
+void placeRect(QSGSimpleRectNode *node, const QRectF &rect)
+{
+    if (node->rect() != rect)
+        node->setRect(rect);
+}
+
+} // namespace
+
 QuickMeter::QuickMeter(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
@@ -45,13 +56,30 @@ void QuickMeter::setModel(IMeter *model)
 {
     if (model == m_model)
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
+    disconnect(m_modelConnection);
     m_model = model;
-    if (model)
-        connect(model, &IMeter::meterStateChanged, this, &QuickMeter::refreshIfNeeded);
+    followModel();
     emit modelChanged();
     refreshIfNeeded();
+}
+
+void QuickMeter::followModel()
+{
+    const bool follow = m_model && isVisible();
+    if (follow == bool(m_modelConnection))
+        return;
+    if (follow)
+        m_modelConnection = connect(m_model, &IMeter::meterStateChanged, this, &QuickMeter::refreshIfNeeded);
+    else
+        disconnect(m_modelConnection);
+}
+
+void QuickMeter::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    // The repaint on visibleChanged shows the model's current reading once the item is shown again.
+    if (change == ItemVisibleHasChanged)
+        followModel();
+    QQuickItem::itemChange(change, value);
 }
 
 void QuickMeter::setPeakSize(int peakSize)
@@ -197,21 +225,21 @@ QSGNode *QuickMeter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         isVisible() && m_drawValue && value >= minimumMeterValue() && (isEnabled() || m_drawWhenNotEnabled);
     if (m_valueDrawn && horizontal) {
         const float x = horizontalPosition(value);
-        valueNode->setRect(x, 0, w - x, h);
+        placeRect(valueNode, QRectF(x, 0, w - x, h));
     } else if (m_valueDrawn) {
-        valueNode->setRect(0, 0, w, verticalPosition(value));
+        placeRect(valueNode, QRectF(0, 0, w, verticalPosition(value)));
     } else {
-        valueNode->setRect(0, 0, w, h);
+        placeRect(valueNode, QRectF(0, 0, w, h));
     }
     m_textureChanged = false;
 
     m_peakDrawn = m_drawPeak && isVisible() && peak > minimumMeterValue() && isEnabled();
     if (m_peakDrawn && horizontal)
-        peakNode->setRect(horizontalPosition(peak) - m_halfPeakSize, 0, m_peakSize, h);
+        placeRect(peakNode, QRectF(horizontalPosition(peak) - m_halfPeakSize, 0, m_peakSize, h));
     else if (m_peakDrawn)
-        peakNode->setRect(0, verticalPosition(peak) - m_halfPeakSize, w, m_peakSize);
+        placeRect(peakNode, QRectF(0, verticalPosition(peak) - m_halfPeakSize, w, m_peakSize));
     else
-        peakNode->setRect(0, 0, 0, 0);
+        placeRect(peakNode, QRectF());
     return root;
 }
 

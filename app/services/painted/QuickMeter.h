@@ -78,6 +78,7 @@ protected:
     virtual int minimumMeterValue() const;
 
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
     float horizontalScale() const { return m_horizontalScale; }
     float verticalScale() const { return m_verticalScale; }
@@ -87,8 +88,11 @@ protected:
 private:
     void selectTexture();
     void markTextureChanged();
+    void followModel();
 
     QPointer<IMeter> m_model;
+    // Held only while the item is visible: a hidden meter takes no level.
+    QMetaObject::Connection m_modelConnection;
     int m_peakSize = 0;
     double m_halfPeakSize = 0.0;
     QColor m_backgroundColor{0, 0, 0, 0};
