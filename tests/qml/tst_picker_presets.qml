@@ -467,7 +467,12 @@ Item {
             compare(view.channel, second, "a load goes to the shown channel")
             offersInputScopes(second.type === Orvenna.StripTypeInput, second.name)
             verify(scopes.scope(ChannelCopyScope.Equaliser).selected, "the new kind's scopes are preselected")
-            mouseClick(findChild(view, "scopeButton" + ChannelCopyScope.Pan))
+            let panButton = null
+            tryVerify(function() {
+                panButton = findChild(view, "scopeButton" + ChannelCopyScope.Pan)
+                return panButton !== null && panButton.visible
+            }, 5000, "the pan scope's button is made")
+            mouseClick(panButton)
             compare(scopes.scope(ChannelCopyScope.Pan).selected, second.type === Orvenna.StripTypeInput,
                     "the pan scope can be chosen on an input only")
 
