@@ -135,6 +135,12 @@ ApplicationWindow {
             if (appWindow.autoScroll)
                 scrollView.scrollToScreen(window.screenOfView(view))
         }
+
+        // The lock screen's padlock and text stand on the master screen.
+        function onDimSurfaceChanged() {
+            if (window.dimSurface && appWindow.autoScroll)
+                appWindow._scrollToMasterScreen()
+        }
     }
 
     WorksurfaceControls {

@@ -470,6 +470,20 @@ TestCase {
         verify(!channel.muteEnabled)
     }
 
+    // Locked from the left screen, the window shows the padlock and its text on the master screen.
+    function test_theLockShowsItsTextFromEveryScreen() {
+        keyClick(Qt.Key_1)
+        compare(scrollView().currentScreen, 1)
+        keyClick(Qt.Key_F2)
+        const lock = lockScreen()
+        verify(lock !== null && lock.visible)
+        const text = findItem(lock, function(item) { return item.text === "Surface Locked" })
+        verify(text !== null)
+        tryVerify(function() { return inScrollView(text) }, 5000, "\"Surface Locked\" is not seen")
+        keyClick(Qt.Key_F2)
+        tryVerify(function() { return lockScreen() === null })
+    }
+
     // The tool window's faders stand at -inf: their caps end inside the window.
     function test_theToolWindowShowsTheFaderCapsWhole() {
         consoleStatus.inDeveloperMode = true
