@@ -778,7 +778,8 @@ MigrationResult SqlWorker::migrateLiveFile()
 
 void SqlWorker::migrateAhead()
 {
-    // A new autosave file gets its whole schema here, while the program is still starting.
+    // The autosave file is brought to the newest schema here, while the program is still starting:
+    // a new file gets its whole schema before the first load asks for it.
     if (m_connection && m_connection->isOpen() && m_closed && m_running)
         m_earlyMigration = migrateLiveFile();
 }
