@@ -1,7 +1,7 @@
 // Meter frames of the started program's channel view on a two-screen console at layer 0: every core
 // meter steps through the levels 135 .. 255, one step a frame, beside bare meters at the places of
 // the shown ones, fed by the same meter wrappers. Times are GUI-thread CPU; "x_baseline" is the
-// ratio to the bare meters.
+// ratio to the median of the bare meters' repetitions.
 
 #include "bench/BenchCounters.h"
 #include "bench/BenchSmoke.h"
@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -24,7 +25,19 @@ constexpr int highestLevel = 255;
 
 Bench::StartedProgram *program = nullptr;
 Bench::ChannelViewScene *scene = nullptr;
-double framesBaseline = 0;
+// The bare meters' GUI-thread seconds of each repetition; a channel-view repetition is set against
+// their median, so that no single repetition of a shared machine decides every ratio.
+std::vector<double> framesBaselines;
+
+double framesBaseline()
+{
+    if (framesBaselines.empty())
+        return 0;
+    std::vector<double> sorted = framesBaselines;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
 
 // Every meter the console made, in the order of their ids.
 std::vector<std::shared_ptr<OrvennaCore::IMeter>> coreMeters()
@@ -117,9 +130,9 @@ void runFrames(benchmark::State &state, QQuickWindow *window, std::size_t shownC
                         {"load1", load}});
     const double perIteration = spent.cpu / double(std::max<int64_t>(1, state.iterations()));
     if (isBaseline)
-        framesBaseline = perIteration;
-    else if (framesBaseline > 0)
-        state.counters["x_baseline"] = perIteration / framesBaseline;
+        framesBaselines.push_back(perIteration);
+    else if (framesBaseline() > 0)
+        state.counters["x_baseline"] = perIteration / framesBaseline();
 }
 
 int stripCount()
