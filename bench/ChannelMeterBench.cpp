@@ -1,7 +1,7 @@
 // Meter frames of the started program's channel view on a two-screen console at layer 0: every core
 // meter steps through the levels 135 .. 255, one step a frame, beside bare meters at the places of
 // the shown ones, fed by the same meter wrappers. Times are GUI-thread CPU; "x_baseline" is the
-// ratio to the bare meters.
+// ratio of the channel view's frames to the bare meters' frames drawn just before them.
 
 #include "bench/BenchCounters.h"
 #include "bench/BenchSmoke.h"
@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -24,8 +25,6 @@ constexpr int highestLevel = 255;
 
 Bench::StartedProgram *program = nullptr;
 Bench::ChannelViewScene *scene = nullptr;
-double framesBaseline = 0;
-
 // Every meter the console made, in the order of their ids.
 std::vector<std::shared_ptr<OrvennaCore::IMeter>> coreMeters()
 {
@@ -82,44 +81,36 @@ QVariantMap meterEntries(const std::vector<ShownMeter> &shown)
     return {{"meters", entries}};
 }
 
-// One level into every core meter per frame, for frameCount frames.
-void runFrames(benchmark::State &state, QQuickWindow *window, std::size_t shownCount, bool isBaseline)
+// One level into every core meter per frame, for frameCount frames, the time added to spent.
+bool runFrames(const std::vector<std::shared_ptr<OrvennaCore::IMeter>> &meters, QQuickWindow *window,
+               Bench::Spent &spent)
 {
-    const std::vector<std::shared_ptr<OrvennaCore::IMeter>> meters = coreMeters();
     const int frameCount = Bench::sized(200, 2);
-    Bench::Spent spent;
-    for (auto _ : state) {
-        Bench::Spent once;
-        for (int frame = 0; frame < frameCount; ++frame) {
-            const quint32 level = quint32(lowestLevel + frame % (highestLevel - lowestLevel + 1));
-            const bool drawn = Bench::ChannelViewScene::measure(window, once, [&] {
-                for (const auto &meter : meters)
-                    meter->setLevel(level);
-                return true;
-            });
-            if (!drawn) {
-                state.SkipWithError("no frame after the meter levels");
-                return;
-            }
-        }
-        state.SetIterationTime(once.cpu);
-        spent.cpu += once.cpu;
-        spent.wall += once.wall;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        const quint32 level = quint32(lowestLevel + frame % (highestLevel - lowestLevel + 1));
+        const bool drawn = Bench::ChannelViewScene::measure(window, spent, [&] {
+            for (const auto &meter : meters)
+                meter->setLevel(level);
+            return true;
+        });
+        if (!drawn)
+            return false;
     }
-    const double frames = double(std::max<int64_t>(1, state.iterations())) * frameCount;
+    return true;
+}
+
+void setFrameCounters(benchmark::State &state, const Bench::Spent &spent, std::size_t shownCount,
+                      std::size_t coreCount)
+{
+    const double frames = double(std::max<int64_t>(1, state.iterations())) * Bench::sized(200, 2);
     double load = 0;
     getloadavg(&load, 1);
     Bench::setCounters(state, {"x_baseline"},
                        {{"cpu_ms_per_frame", spent.cpu / frames * 1e3},
                         {"wall_ms_per_frame", spent.wall / frames * 1e3},
                         {"shown_meters", double(shownCount)},
-                        {"core_meters", double(meters.size())},
+                        {"core_meters", double(coreCount)},
                         {"load1", load}});
-    const double perIteration = spent.cpu / double(std::max<int64_t>(1, state.iterations()));
-    if (isBaseline)
-        framesBaseline = perIteration;
-    else if (framesBaseline > 0)
-        state.counters["x_baseline"] = perIteration / framesBaseline;
 }
 
 int stripCount()
@@ -127,34 +118,83 @@ int stripCount()
     return scene->evaluate("bankManager.bankCount * settings.channelsPerBank").toInt();
 }
 
-void MeterFrames_BareMeters(benchmark::State &state)
+// The bare meters at the places of the meters the channel view shows; the channel view is closed
+// while they draw. Null when a scene was not drawn.
+std::unique_ptr<QQuickItem> openBareMeters(int &kept)
 {
     Bench::Spent built;
-    if (!scene->openChannelView(stripCount(), built)) {
-        state.SkipWithError("the channel view was not built and drawn");
-        return;
-    }
+    if (!scene->openChannelView(stripCount(), built))
+        return nullptr;
     const std::vector<ShownMeter> shown = shownMeters(scene->channelView());
     scene->closeChannelView();
     const QVariantMap entries = meterEntries(shown);
-    const int kept = entries.value("meters").toList().size();
-    std::unique_ptr<QQuickItem> bare = scene->openBaseline(
-        QUrl(QStringLiteral("qrc:/bench/PlainMeterScene.qml")), entries, "plainMeter", kept, built);
+    kept = entries.value("meters").toList().size();
+    return scene->openBaseline(QUrl(QStringLiteral("qrc:/bench/PlainMeterScene.qml")), entries, "plainMeter",
+                               kept, built);
+}
+
+void MeterFrames_BareMeters(benchmark::State &state)
+{
+    int kept = 0;
+    std::unique_ptr<QQuickItem> bare = openBareMeters(kept);
     if (!bare) {
         state.SkipWithError("the bare meters were not drawn");
         return;
     }
-    runFrames(state, scene->baselineWindow(), std::size_t(kept), true);
+    const std::vector<std::shared_ptr<OrvennaCore::IMeter>> meters = coreMeters();
+    Bench::Spent spent;
+    for (auto _ : state) {
+        Bench::Spent once;
+        if (!runFrames(meters, scene->baselineWindow(), once)) {
+            state.SkipWithError("no frame after the meter levels");
+            return;
+        }
+        state.SetIterationTime(once.cpu);
+        spent.cpu += once.cpu;
+        spent.wall += once.wall;
+    }
+    setFrameCounters(state, spent, std::size_t(kept), meters.size());
 }
 
+// Each iteration first draws the same frames in the bare meters, uncounted, then in the channel
+// view: "x_baseline" sets the view's frames against the bare meters' of the same iterations, so
+// that both see the same state of a shared machine.
 void MeterFrames_ChannelView(benchmark::State &state)
 {
-    Bench::Spent built;
-    if (!scene->openChannelView(stripCount(), built)) {
-        state.SkipWithError("the channel view was not built and drawn");
-        return;
+    const std::vector<std::shared_ptr<OrvennaCore::IMeter>> meters = coreMeters();
+    Bench::Spent spent;
+    Bench::Spent bareSpent;
+    std::size_t shownCount = 0;
+    for (auto _ : state) {
+        int kept = 0;
+        std::unique_ptr<QQuickItem> bare = openBareMeters(kept);
+        if (!bare) {
+            state.SkipWithError("the bare meters were not drawn");
+            return;
+        }
+        if (!runFrames(meters, scene->baselineWindow(), bareSpent)) {
+            state.SkipWithError("no frame after the bare meters' levels");
+            return;
+        }
+        bare.reset();
+        Bench::Spent built;
+        if (!scene->openChannelView(stripCount(), built)) {
+            state.SkipWithError("the channel view was not built and drawn");
+            return;
+        }
+        shownCount = shownMeters(scene->channelView()).size();
+        Bench::Spent once;
+        if (!runFrames(meters, scene->consoleWindow(), once)) {
+            state.SkipWithError("no frame after the meter levels");
+            return;
+        }
+        state.SetIterationTime(once.cpu);
+        spent.cpu += once.cpu;
+        spent.wall += once.wall;
     }
-    runFrames(state, scene->consoleWindow(), shownMeters(scene->channelView()).size(), false);
+    setFrameCounters(state, spent, shownCount, meters.size());
+    if (bareSpent.cpu > 0)
+        state.counters["x_baseline"] = spent.cpu / bareSpent.cpu;
 }
 
 } // namespace

@@ -12,10 +12,22 @@ Column {
     property color closedColor: colors.gateClosed
     property color openColor: colors.gateOpen
     property color transitionColor: colors.gateTransition
-    readonly property var litSquares: [gateState <= MeterRange.MinValue, gateState >= MeterRange.MinValue,
-                                       gateState === MeterRange.MaxValue]
+    // One flag a square: a flag that keeps its value notifies nothing, so a level that leaves the
+    // squares as they are re-evaluates no colour.
+    readonly property bool _closedLit: gateState <= MeterRange.MinValue
+    readonly property bool _transitionLit: gateState >= MeterRange.MinValue
+    readonly property bool _openLit: gateState === MeterRange.MaxValue
 
     spacing: 2
+
+    component GateSquare: Rectangle {
+        property bool lit: false
+        property color litColor
+
+        width: metrics.meterThicknessLarge
+        height: width
+        color: lit ? litColor : colors.meterBackground
+    }
 
     CompressorMeter {
         id: levelMeter
@@ -29,16 +41,22 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 2
 
-        Repeater {
-            model: 3
-            Rectangle {
-                objectName: "gateSquare" + index
-                width: metrics.meterThicknessLarge
-                height: width
-                color: gateMeters.litSquares[index]
-                       ? [gateMeters.closedColor, gateMeters.transitionColor, gateMeters.openColor][index]
-                       : colors.meterBackground
-            }
+        GateSquare {
+            objectName: "gateSquare0"
+            lit: gateMeters._closedLit
+            litColor: gateMeters.closedColor
+        }
+
+        GateSquare {
+            objectName: "gateSquare1"
+            lit: gateMeters._transitionLit
+            litColor: gateMeters.transitionColor
+        }
+
+        GateSquare {
+            objectName: "gateSquare2"
+            lit: gateMeters._openLit
+            litColor: gateMeters.openColor
         }
     }
 }
