@@ -337,14 +337,13 @@ private:
 
     static int shownStrips(QQuickItem *root, const char *stripName)
     {
-        return root ? shownCount(root, QLatin1String(stripName), 7) : 0;
+        return root ? shownCount(root, QLatin1String(stripName), 6) : 0;
     }
 
-    // Strips sit at most seven levels below a scene: grid, content, cell, its strips loader, row, delegate,
-    // loader.
+    // Strips sit at most six levels below a scene: grid, content, cell, row, delegate, loader.
     static int builtStrips(QQuickItem *root, const char *stripName)
     {
-        return root ? shallowCount(root, QLatin1String(stripName), 7) : 0;
+        return root ? shallowCount(root, QLatin1String(stripName), 6) : 0;
     }
 
     std::unique_ptr<QQuickView> makeWindow(const QSize &size)

@@ -191,13 +191,16 @@ View {
             height: grid.cellHeight
             visible: index >= channelView.minVisibleIndex && index <= channelView.maxVisibleIndex
 
-            // The shown layers' strips are made at once; the others after the first frame, each
-            // finished at once when its layer is shown, and laid out before any press reaches it.
-            Loader {
-                objectName: "bankStrips"
+            // The shown layers' strips are made at once; the others after the first frame, outside the
+            // window until they are whole, so that making them draws no frames. A hidden layer that is
+            // shown is finished at once, and laid out before any press reaches it.
+            property Loader _strips: Loader {
                 asynchronous: cell.bankIndex < channelView.minVisibleIndex
                               || cell.bankIndex > channelView.maxVisibleIndex
-                onLoaded: item.forceLayout()
+                onLoaded: {
+                    item.parent = cell
+                    item.forceLayout()
+                }
                 sourceComponent: Row {
                     Repeater {
                         model: cell.bank
