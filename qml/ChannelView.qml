@@ -192,8 +192,8 @@ View {
             visible: index >= channelView.minVisibleIndex && index <= channelView.maxVisibleIndex
 
             // The shown layers' strips are made at once; the others after the first frame, outside the
-            // window until they are whole, so that making them draws no frames. A hidden layer that is
-            // shown is finished at once, and laid out before any press reaches it.
+            // window until they are whole, so that making them asks the window for no frames. A hidden
+            // layer that is shown is finished at once, and laid out before any press reaches it.
             property Loader _strips: Loader {
                 asynchronous: cell.bankIndex < channelView.minVisibleIndex
                               || cell.bankIndex > channelView.maxVisibleIndex
