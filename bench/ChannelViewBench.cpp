@@ -1,8 +1,9 @@
 // The channel view of the started program on a three-screen console with twelve banks, each case
 // beside a plain scene of the same strips (one rectangle and text per block, bound to the same
-// channel wrappers): the view built to its first frame, a layer change without animation, and a
-// recall of fader gain, mute, name and one EQ band gain into every channel, to the frame after the
-// EQ curves were redrawn. Times are GUI-thread CPU; "x_baseline" is the ratio to the plain scene.
+// channel wrappers): the view built until every strip is drawn, the same build to the first frame
+// that shows the current layer, a layer change without animation, and a recall of fader gain, mute,
+// name and one EQ band gain into every channel, to the frame after the EQ curves were redrawn.
+// Times are GUI-thread CPU; "x_baseline" is the ratio to the plain scene.
 
 #include "bench/BenchCounters.h"
 #include "bench/BenchSmoke.h"
@@ -37,6 +38,7 @@ Bench::ChannelViewScene *scene = nullptr;
 
 // The GUI-thread CPU seconds per iteration of each baseline, for the ratio of the case after it.
 double creationBaseline = 0;
+double shownLayerBaseline = 0;
 double layerBaseline = 0;
 double recallBaseline = 0;
 
@@ -103,6 +105,56 @@ void Creation_ChannelView(benchmark::State &state)
     }
     state.SetLabel(std::to_string(strips) + " strips");
     report(state, spent, creationBaseline, false, {{"items_per_strip", items}});
+}
+
+// The strips of the layer shown first.
+int shownLayerStrips()
+{
+    return scene->evaluate("window.visibleBankCount * settings.channelsPerBank").toInt();
+}
+
+// The same builds as Creation/*, timed only to the first frame that shows the current layer.
+void ShownLayer_PlainScene(benchmark::State &state)
+{
+    const int strips = stripCount();
+    const int shown = shownLayerStrips();
+    scene->closeChannelView();
+    Bench::Spent spent;
+    for (auto _ : state) {
+        Bench::Spent once;
+        std::unique_ptr<QQuickItem> plain =
+            scene->openBaseline(plainScene, {}, plainStrip, strips, once, shown);
+        if (!plain) {
+            state.SkipWithError("the plain scene was not drawn");
+            return;
+        }
+        state.SetIterationTime(once.cpu);
+        spent.cpu += once.cpu;
+        spent.wall += once.wall;
+        plain.reset();
+        Bench::ChannelViewScene::nextFrame(scene->baselineWindow());
+    }
+    state.SetLabel(std::to_string(shown) + " shown strips");
+    report(state, spent, shownLayerBaseline, true);
+}
+
+void ShownLayer_ChannelView(benchmark::State &state)
+{
+    const int strips = stripCount();
+    const int shown = shownLayerStrips();
+    Bench::Spent spent;
+    for (auto _ : state) {
+        Bench::Spent once;
+        if (!scene->openChannelViewToShownLayer(shown, strips, once)) {
+            state.SkipWithError("the channel view was not built and drawn");
+            return;
+        }
+        state.SetIterationTime(once.cpu);
+        spent.cpu += once.cpu;
+        spent.wall += once.wall;
+    }
+    state.SetLabel(std::to_string(shown) + " shown strips");
+    report(state, spent, shownLayerBaseline, false);
 }
 
 // Layer 0 to 1 timed, the way back not.
@@ -296,6 +348,14 @@ void Recall_ChannelView(benchmark::State &state)
 
 BENCHMARK(Creation_PlainScene)->Name("Creation/PlainScene")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Creation_ChannelView)->Name("Creation/ChannelView")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShownLayer_PlainScene)
+    ->Name("CreationToShownLayer/PlainScene")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ShownLayer_ChannelView)
+    ->Name("CreationToShownLayer/ChannelView")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerChange_PlainScene)
     ->Name("LayerChange/PlainScene")
     ->UseManualTime()

@@ -61,6 +61,18 @@ inline int shallowCount(QQuickItem *root, const QString &name, int depth)
     return count;
 }
 
+// The same as shallowCount, of the items that are shown: an item below a hidden one is not.
+inline int shownCount(QQuickItem *root, const QString &name, int depth)
+{
+    if (!root->isVisible())
+        return 0;
+    int count = root->objectName() == name ? 1 : 0;
+    if (depth > 0)
+        for (QQuickItem *child : root->childItems())
+            count += shownCount(child, name, depth - 1);
+    return count;
+}
+
 inline int itemCount(QQuickItem *root)
 {
     QList<QQuickItem *> found;
@@ -167,6 +179,21 @@ public:
         });
     }
 
+    // The same rebuild, timed to the first frame that shows shown strips, the current layer's; the
+    // rest of the strips are waited for untimed, so that the view is whole when it returns.
+    bool openChannelViewToShownLayer(int shown, int strips, Spent &spent)
+    {
+        closeChannelView();
+        m_console->show();
+        nextFrame(m_console.get());
+        const bool drawn = measureToFrameShowing(
+            m_console.get(), spent,
+            [&] { return QMetaObject::invokeMethod(m_console->rootObject(), "numberOfScreenChanged"); },
+            [&] { return shownStrips(channelView(), "stripLoader") >= shown; });
+        return drawn && untilBuilt(
+                            m_console.get(), [&] { return channelView(); }, "stripLoader", strips);
+    }
+
     // Without its channel view the console window is hidden, so that it draws nothing while a
     // baseline is measured.
     void closeChannelView()
@@ -177,8 +204,10 @@ public:
     }
 
     // The baseline scene from file, until strips of its items named stripName are built and drawn.
+    // With shown, the time is taken to the first frame that shows shown of them, and the rest are
+    // waited for untimed.
     std::unique_ptr<QQuickItem> openBaseline(const QUrl &file, const QVariantMap &properties,
-                                             const char *stripName, int strips, Spent &spent)
+                                             const char *stripName, int strips, Spent &spent, int shown = 0)
     {
         std::unique_ptr<QQuickItem> scene;
         QQmlComponent component(&m_engine, file);
@@ -186,7 +215,7 @@ public:
             qmlWarnings() << component.errorString();
             return scene;
         }
-        const bool drawn = measure(m_baseline.get(), spent, [&] {
+        const auto create = [&] {
             scene.reset(qobject_cast<QQuickItem *>(component.beginCreate(m_engine.rootContext())));
             if (!scene)
                 return false;
@@ -194,9 +223,21 @@ public:
                 scene->setProperty(qPrintable(property.key()), property.value());
             scene->setParentItem(m_baseline->contentItem());
             component.completeCreate();
-            return runUntil([&] { return builtStrips(scene.get(), stripName) >= strips && !incubating(); },
-                            sceneTimeoutMs);
-        });
+            return true;
+        };
+        const bool drawn =
+            shown > 0 ? measureToFrameShowing(m_baseline.get(), spent, create,
+                                              [&] { return shownStrips(scene.get(), stripName) >= shown; }) &&
+                            untilBuilt(
+                                m_baseline.get(), [&] { return scene.get(); }, stripName, strips)
+                      : measure(m_baseline.get(), spent, [&] {
+                            return create() && runUntil(
+                                                   [&] {
+                                                       return builtStrips(scene.get(), stripName) >= strips &&
+                                                              !incubating();
+                                                   },
+                                                   sceneTimeoutMs);
+                        });
         if (!drawn)
             scene.reset();
         return scene;
@@ -226,6 +267,37 @@ public:
         return done;
     }
 
+    // Runs step, then waits for the first swapped frame at which shown holds; the time to that frame
+    // is added to spent.
+    static bool measureToFrameShowing(QQuickWindow *window, Spent &spent, const std::function<bool()> &step,
+                                      const std::function<bool()> &shown)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = guiThreadCpuSeconds();
+        bool drawn = false;
+        Spent toFrame;
+        const QMetaObject::Connection frames =
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+                if (drawn || !shown())
+                    return;
+                drawn = true;
+                toFrame.cpu = guiThreadCpuSeconds() - cpu;
+                toFrame.wall = double(wall.nsecsElapsed()) * 1e-9;
+            });
+        bool done = step();
+        if (done) {
+            window->update();
+            done = runUntil([&drawn] { return drawn; }, sceneTimeoutMs);
+        }
+        QObject::disconnect(frames);
+        if (done) {
+            spent.cpu += toFrame.cpu;
+            spent.wall += toFrame.wall;
+        }
+        return done;
+    }
+
     // The items per strip of the strips named stripName below root.
     static double itemsPerStrip(QQuickItem *root, const char *stripName)
     {
@@ -252,6 +324,20 @@ private:
     {
         QQmlIncubationController *controller = m_engine.incubationController();
         return controller && controller->incubatingObjectCount() > 0;
+    }
+
+    // Until strips of the items named stripName below the root are built, with what they load, and drawn.
+    bool untilBuilt(QQuickWindow *window, const std::function<QQuickItem *()> &root, const char *stripName,
+                    int strips)
+    {
+        return runUntil([&] { return builtStrips(root(), stripName) >= strips && !incubating(); },
+                        sceneTimeoutMs) &&
+               nextFrame(window);
+    }
+
+    static int shownStrips(QQuickItem *root, const char *stripName)
+    {
+        return root ? shownCount(root, QLatin1String(stripName), 6) : 0;
     }
 
     // Strips sit at most six levels below a scene: grid, content, cell, row, delegate, loader.

@@ -191,19 +191,30 @@ View {
             height: grid.cellHeight
             visible: index >= channelView.minVisibleIndex && index <= channelView.maxVisibleIndex
 
-            Row {
-                Repeater {
-                    model: cell.bank
-                    ChannelDelegate {
-                        objectName: "strip" + index
-                        width: metrics.stripWidth
-                        height: cell.height
-                        channel: model.channel ? model.channel : null
-                        sectionIndex: cell.section
-                        stripIndex: index
-                        hideBlocks: (cell.bankIndex + 1) % settings.numberOfScreens === 0
-                                    && !channelView.isTopChannelView && !window.masterBankActive
-                        bindingsActive: cell.bindingsAllowed && channelView.stripMayDrive(cell.section, index)
+            // The shown layers' strips are made at once; the others after the first frame, outside the
+            // window until they are whole, so that making them asks the window for no frames. A hidden
+            // layer that is shown is finished at once, and laid out before any press reaches it.
+            property Loader _strips: Loader {
+                asynchronous: cell.bankIndex < channelView.minVisibleIndex
+                              || cell.bankIndex > channelView.maxVisibleIndex
+                onLoaded: {
+                    item.parent = cell
+                    item.forceLayout()
+                }
+                sourceComponent: Row {
+                    Repeater {
+                        model: cell.bank
+                        ChannelDelegate {
+                            objectName: "strip" + index
+                            width: metrics.stripWidth
+                            height: cell.height
+                            channel: model.channel ? model.channel : null
+                            sectionIndex: cell.section
+                            stripIndex: index
+                            hideBlocks: (cell.bankIndex + 1) % settings.numberOfScreens === 0
+                                        && !channelView.isTopChannelView && !window.masterBankActive
+                            bindingsActive: cell.bindingsAllowed && channelView.stripMayDrive(cell.section, index)
+                        }
                     }
                 }
             }
@@ -217,7 +228,6 @@ View {
         width: settings.screenWidth
         height: channelView.height
         active: window.masterBankActive
-        asynchronous: true
         sourceComponent: Row {
             Repeater {
                 model: uiModel.masterBank

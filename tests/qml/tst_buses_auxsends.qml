@@ -213,9 +213,13 @@ Item {
             const win = createWindow(auxList)
             const view = findChild(win, "viewStack").topChannelView
             const layer = view.visibleBankCount
-            let cell = null
-            tryVerify(function() { cell = findChild(view, "bank" + layer); return cell !== null }, 5000)
-            const strip = findChild(cell, "strip0")
+            // The hidden layer's strips are made after the first frame.
+            let strip = null
+            tryVerify(function() {
+                const cell = findChild(view, "bank" + layer)
+                strip = cell ? findChild(cell, "strip0") : null
+                return strip !== null
+            }, 5000)
             verify(strip.channel && strip.channel.type === Orvenna.StripTypeInput, "the second layer opens on an input")
             const send = strip.channel.sends.auxSends.sendAt(0)
             const bus = busChannelOf(send)

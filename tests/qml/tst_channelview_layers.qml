@@ -29,6 +29,13 @@ Item {
     }
 
     Component {
+        id: buttonControl
+        ButtonControl {
+            connection: Surface.connection
+        }
+    }
+
+    Component {
         id: sideRotary
         RotaryControl {
             connection: Surface.connection
@@ -118,10 +125,15 @@ Item {
         function input(number) { return uiModel.banks.bankAt(0).channelAt(number - 1) }
         function grid() { return findChild(view, "bankGrid") }
 
+        // The strips of the hidden layers are made after the first frame.
         function strip(bankIndex, slot) {
-            let cell = null
-            tryVerify(function() { cell = findChild(view, "bank" + bankIndex); return cell !== null }, 5000)
-            return findChild(cell, "strip" + slot)
+            let found = null
+            tryVerify(function() {
+                const cell = findChild(view, "bank" + bankIndex)
+                found = cell ? findChild(cell, "strip" + slot) : null
+                return found !== null
+            }, 5000)
+            return found
         }
 
         function test_aLayerHoldsOneBankPerScreen() {
@@ -259,6 +271,79 @@ Item {
             meterLevels.setAll(100)
             compare(Qt.colorEqual(gateClosed.color, colors.meterBackground), false, "the gate closes")
             keyed.mode = oldMode
+        }
+
+        // The shown item below item whose text is text.
+        function shownText(item, text) {
+            if (!item.visible)
+                return null
+            if (item.text === text)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = shownText(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function secondLayerMade() {
+            const cell = findChild(view, "bank" + view.visibleBankCount)
+            return cell !== null && findChild(cell, "strip0") !== null
+        }
+
+        // The layer key pressed as soon as the console is open, before the hidden layers are made.
+        function test_theLayerKeyAtOnceShowsTheNextLayersStrips() {
+            const m = view.visibleBankCount
+            verify(uiModel.banks.count > m, "there is a second layer")
+            verify(!secondLayerMade(), "the second layer is made after the first frame")
+            host.item.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(win.currentLayer, 1)
+            const bank = uiModel.banks.bankAt(m)
+            const cell = findChild(view, "bank" + m)
+            verify(cell !== null && cell.visible)
+            let named = 0
+            for (let slot = 0; slot < bank.rowCount(); ++slot) {
+                const delegate = findChild(cell, "strip" + slot)
+                verify(delegate !== null && delegate.visible, "strip " + slot + " is shown at once")
+                const channel = bank.channelAt(slot)
+                compare(delegate.channel, channel)
+                if (channel && channel.name !== "") {
+                    verify(shownText(delegate, channel.name) !== null, "strip " + slot + " shows " + channel.name)
+                    ++named
+                }
+            }
+            verify(named > 0, "the layer holds named channels")
+            // A press at once lands on the strip it is seen on.
+            const slot = 3
+            const channel = bank.channelAt(slot)
+            mouseClick(shownText(findChild(cell, "strip" + slot), channel.name))
+            compare(uiModel.currentSelection, channel)
+        }
+
+        // The surface's layer key pressed as soon as the console is open: the surface's faders take
+        // the next layer's channels.
+        function test_theSurfacesLayerKeyAtOnceDrivesTheNextLayer() {
+            const m = view.visibleBankCount
+            const next = uiModel.banks.bankAt(m).channelAt(0)
+            const first = input(1)
+            verify(!secondLayerMade(), "the second layer is made after the first frame")
+            const oldNext = next.faderGain
+            const oldFirst = first.faderGain
+            first.faderGain = -30
+            next.faderGain = -10
+            const fader = createTemporaryObject(faderControl, testCase, {sectionIndex: 0, index: 0})
+            const down = createTemporaryObject(buttonControl, testCase,
+                                               {type: ButtonBinding.LayerDown, sectionIndex: Surface.masterSectionIndex,
+                                                index: 0})
+            down.pressed = true
+            down.pressed = false
+            tryCompare(win, "currentLayer", 1, 2000)
+            tryCompare(fader, "value", 260, 5000)
+            verify(strip(m, 0).bindingsActive, "the next layer's strip drives the surface")
+            next.faderGain = oldNext
+            first.faderGain = oldFirst
         }
 
         function test_theLayerIndicatorShowsTheNewLayer() {
