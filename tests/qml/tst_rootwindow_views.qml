@@ -80,29 +80,46 @@ TestCase {
             && item.enabled && !(item.parent === view && item.width === view.width && item.height === view.height)
     }
 
-    // What the view shows: its texts, pictures and controls, as far as the lists and frames that
-    // clip them leave them.
+    // What the view shows: its texts, pictures and controls, as far as the lists that clip them leave
+    // them. A text or picture that a frame (a clipping item that is no list) cuts is marked.
     function contentOf(view) {
         const found = []
-        const walk = function(item, clip) {
+        const walk = function(item, listClip, frameClip) {
             if (!item.visible || item.opacity === 0)
                 return
-            if (clip && (clip.width <= 0 || clip.height <= 0))
+            if (listClip && (listClip.width <= 0 || listClip.height <= 0))
                 return
             if (item !== view && isContent(item, view)) {
-                const rect = rectIn(item, clip)
-                if (rect.width > 0.5 && rect.height > 0.5)
-                    found.push({ item: item, rect: rect })
+                const rect = rectIn(item, listClip)
+                if (rect.width > 0.5 && rect.height > 0.5) {
+                    const framed = frameClip ? intersection(rect, frameClip) : rect
+                    const cut = item.pressed === undefined && framed.width > 0.5 && framed.height > 0.5
+                        && (framed.width < rect.width - 1 || framed.height < rect.height - 1)
+                    if (!frameClip || (framed.width > 0.5 && framed.height > 0.5))
+                        found.push({ item: item, rect: rect, cut: cut })
+                }
             }
-            let inner = clip
-            if (item.clip)
-                inner = rectIn(item, clip)
+            let lists = listClip
+            let frames = frameClip
+            if (item.clip) {
+                if (item.contentY !== undefined)
+                    lists = rectIn(item, listClip)
+                else
+                    frames = frameClip ? intersection(rectIn(item, null), frameClip) : rectIn(item, null)
+            }
             const children = item.children || []
             for (let i = 0; i < children.length; ++i)
-                walk(children[i], inner)
+                walk(children[i], lists, frames)
         }
-        walk(view, null)
+        walk(view, null, null)
         return found
+    }
+
+    function intersection(a, b) {
+        const left = Math.max(a.x, b.x)
+        const top = Math.max(a.y, b.y)
+        return Qt.rect(left, top, Math.min(a.x + a.width, b.x + b.width) - left,
+                       Math.min(a.y + a.height, b.y + b.height) - top)
     }
 
     function describe(entry) {
@@ -140,6 +157,8 @@ TestCase {
                 || (horizontally && (r.x < shown.x - 0.5 || r.x + r.width > shown.x + shown.width + 0.5))
             if (outside)
                 unseen.push(describe(content[j]))
+            else if (content[j].cut)
+                unseen.push(describe(content[j]) + " cut by its frame")
         }
         return { count: content.length, unseen: unseen, shown: shown }
     }
