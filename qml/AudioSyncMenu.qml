@@ -81,6 +81,8 @@ View {
     }
 
     Column {
+        id: sourceColumn
+
         anchors.left: parent.left
         anchors.leftMargin: metrics.stripWidth
         anchors.top: parent.top
@@ -98,6 +100,8 @@ View {
         }
 
         Grid {
+            id: sourceGrid
+
             width: metrics.stripWidth * 5
             rows: 3
             flow: Grid.TopToBottom
@@ -161,13 +165,22 @@ View {
             }
         }
 
+    }
+
+    // Beside the sources, so that the view ends above the strips' output blocks.
+    Column {
+        // The slot items are wider than the grid's five strips.
+        x: sourceColumn.x + Math.max(sourceColumn.width, sourceGrid.childrenRect.width) + metrics.stripWidth / 2
+        anchors.top: sourceColumn.top
+        spacing: metrics.marginLarge
+
         MenuHeader {
-            width: 400
+            objectName: "engineRateHeader"
             text: qsTr("Engine Clock Rate") + phrase.isTranslatable
             iconSource: "img/common/clock"
         }
 
-        Row {
+        Column {
             spacing: metrics.marginLarge
 
             Repeater {

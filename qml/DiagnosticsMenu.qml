@@ -247,22 +247,27 @@ View {
             }
         }
 
-        MenuItem {
-            objectName: "wrexaFpgaItem"
-            text: qsTr("Included Wrexa FPGA Firmware") + phrase.isTranslatable
-            icon: "img/routing/Wrexa"
-            iconColor: colors.lightGrey
+        // Side by side, so that the column ends above the strips' output blocks in a low window.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: metrics.stripMargin * 2
             visible: root._developer
-            onClicked: root._openFpgaVersions()
-        }
 
-        MenuItem {
-            objectName: "wrexaCpuItem"
-            text: qsTr("Included Wrexa CPU Firmware") + phrase.isTranslatable
-            icon: "img/routing/Wrexa"
-            iconColor: colors.lightGrey
-            visible: root._developer
-            onClicked: root._openCpuVersions()
+            MenuItem {
+                objectName: "wrexaFpgaItem"
+                text: qsTr("Included Wrexa FPGA Firmware") + phrase.isTranslatable
+                icon: "img/routing/Wrexa"
+                iconColor: colors.lightGrey
+                onClicked: root._openFpgaVersions()
+            }
+
+            MenuItem {
+                objectName: "wrexaCpuItem"
+                text: qsTr("Included Wrexa CPU Firmware") + phrase.isTranslatable
+                icon: "img/routing/Wrexa"
+                iconColor: colors.lightGrey
+                onClicked: root._openCpuVersions()
+            }
         }
     }
 }

@@ -184,6 +184,47 @@ Item {
                     "Disconnected")
         }
 
+        // The view floats over the channel view and leaves its output blocks free: in the console's
+        // height and in the smallest window, every tile ends within the view and takes its press.
+        function test_everyTileLiesWithinTheView_data() {
+            return [
+                {tag: "console height", height: settings.screenHeight},
+                {tag: "smallest window", height: settings.minScreenHeight}
+            ]
+        }
+
+        function test_everyTileLiesWithinTheView(data) {
+            windowHost.height = data.height
+            const view = open()
+            verify(view.height < root.win.height - metrics.outputBlockHeight, "the view floats")
+            const tiles = ["clockSourceHeader", "internalSourceItem", "wordClockSourceItem", "localAesSourceItem",
+                           "slotSourceItem1", "slotSourceItem2", "engineRateHeader", "sampleRateItem48000",
+                           "sampleRateItem96000"]
+            for (let i = 0; i < tiles.length; ++i) {
+                const tile = root.item(audioSync, view, tiles[i])
+                const at = tile.mapToItem(view, 0, 0)
+                verify(at.x >= 0 && at.y >= 0 && at.x + tile.width <= view.width && at.y + tile.height <= view.height,
+                       tiles[i] + " at " + at.x + "," + at.y + " leaves the view of " + view.width + "x" + view.height)
+            }
+            for (let j = 0; j < tiles.length; ++j) {
+                for (let k = j + 1; k < tiles.length; ++k) {
+                    const a = root.item(audioSync, view, tiles[j]).mapToItem(view, 0, 0)
+                    const b = root.item(audioSync, view, tiles[k]).mapToItem(view, 0, 0)
+                    const first = root.item(audioSync, view, tiles[j])
+                    const second = root.item(audioSync, view, tiles[k])
+                    const apart = a.x + first.width <= b.x || b.x + second.width <= a.x
+                        || a.y + first.height <= b.y || b.y + second.height <= a.y
+                    verify(apart, tiles[j] + " and " + tiles[k] + " overlap")
+                }
+            }
+            const rate = root.item(audioSync, view, "sampleRateItem96000")
+            mouseClick(rate, rate.width / 2, rate.height - 4)
+            const dialog = root.topView(audioSync, "Confirm Change")
+            mouseClick(root.item(audioSync, dialog, "cancelButton"))
+            root.topView(audioSync, "Audio Sync Menu")
+            windowHost.height = root.height
+        }
+
         function test_sampleRateAsksFirst_data() {
             return [
                 {tag: "48 to 96", from: Preferences.SampleRate48kHz, item: "sampleRateItem96000",
