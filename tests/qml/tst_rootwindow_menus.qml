@@ -679,6 +679,39 @@ TestCase {
         verify(row.notification.acknowledged)
     }
 
+    // While a new session loads, the notifications stay over the load indicator and take clicks.
+    function test_theNotificationsStayOverTheLoadIndicator() {
+        resizeTo(root.width, root.height)
+        NotificationCenter.notifications.acknowledgeAllNotifications()
+        NotificationCenter.addGeneralNotification("Over the load", "A notification", "Its detail")
+        keyClick(Qt.Key_2)
+        const area = findItem(consoleWindow(), function(item) { return item.objectName === "notificationList" }).parent
+        let text = null
+        tryVerify(function() {
+            text = findItem(area, function(item) {
+                return item.objectName === "textArea" && item.parent.notification.title === "Over the load"
+                    && item.height === area.rowHeight && inScrollView(item)
+            })
+            return text !== null
+        }, 5000, "the notification is not seen")
+
+        keyClick(Qt.Key_N, Qt.ControlModifier)
+        tryVerify(function() { return viewStack().topViewName() === "Confirm New Session" })
+        const confirm = viewStack().topView()
+        tryVerify(function() { return seenButton("Yes", confirm) !== null })
+        clickSeen("Yes", confirm)
+        verify(uiModel.session.sessionLoading)
+        const indicator = consoleWindow()._loadingIndicator
+        verify(indicator !== null)
+        mouseClick(text)
+        compare(area.selectedNotification, text.parent.notification)
+        tryCompare(uiModel.session, "sessionLoading", false, 20000)
+        tryCompare(viewStack(), "stackSize", 1)
+        mouseClick(text)
+        compare(area.selectedNotification, null)
+        NotificationCenter.notifications.acknowledgeAllNotifications()
+    }
+
     // The tool window's faders stand at -inf: their caps end inside the window.
     function test_theToolWindowShowsTheFaderCapsWhole() {
         consoleStatus.inDeveloperMode = true
