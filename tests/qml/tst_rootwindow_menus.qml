@@ -641,17 +641,20 @@ TestCase {
     // notification, until the lock is gone.
     function test_theLockCoversTheNotifications_data() {
         return [
-            { tag: "default", maximised: false },
-            { tag: "maximised", maximised: true },
+            { tag: "Zorlo default", type: ConsoleSettings.TervaneZorlo, maximised: false },
+            { tag: "Zorlo maximised", type: ConsoleSettings.TervaneZorlo, maximised: true },
+            { tag: "Qesk default", type: ConsoleSettings.TervaneQesk, maximised: false },
+            { tag: "Qesk maximised", type: ConsoleSettings.TervaneQesk, maximised: true },
         ]
     }
 
     function test_theLockCoversTheNotifications(data) {
+        switchTo(data.type)
         resizeTo(data.maximised ? root.maximumWidth : root.width, data.maximised ? root.maximumHeight : root.height)
         NotificationCenter.notifications.acknowledgeAllNotifications()
         const title = "Over the lock, " + data.tag
         NotificationCenter.addGeneralNotification(title, "A notification", "Its detail")
-        keyClick(Qt.Key_2)
+        keyClick(settings.numberOfScreens === 3 ? Qt.Key_3 : Qt.Key_2)
         const area = findItem(consoleWindow(), function(item) { return item.objectName === "notificationList" }).parent
         let text = null
         tryVerify(function() {
