@@ -581,6 +581,20 @@ TestCase {
         mouseClick(fileName, 5, fileName.height / 2)
         compare(browser.selectedCount, 0)
 
+        // An empty folder says so where the names would stand.
+        const emptyFolder = nameOf("old")
+        mouseClick(emptyFolder, 5, emptyFolder.height / 2)
+        tryCompare(list, "count", 0)
+        const empty = findItem(browser, function(item) { return item.objectName === "emptyText" })
+        compare(empty.text, "No *.diag files in this directory")
+        // The list tells its new count with its next layout.
+        tryVerify(function() { return empty.visible })
+        const emptyAt = empty.mapToItem(scrollView(), 0, 0)
+        verify(textSeen(empty), "the empty folder's text from " + emptyAt.x + " to " + (emptyAt.x + empty.contentWidth)
+               + " is not seen whole")
+        mouseClick(back)
+        tryCompare(list, "count", 2)
+
         mouseClick(back)
         tryCompare(list, "count", 1)
         tryCompare(back, "enabled", false)
@@ -682,7 +696,7 @@ TestCase {
         verify(row.notification.acknowledged)
     }
 
-    // While a new session loads, the notifications stay over the load indicator and take clicks.
+    // While a session loads, the notifications stay over the load indicator and take clicks.
     function test_theNotificationsStayOverTheLoadIndicator() {
         resizeTo(root.width, root.height)
         NotificationCenter.notifications.acknowledgeAllNotifications()
@@ -697,21 +711,25 @@ TestCase {
             })
             return text !== null
         }, 5000, "the notification is not seen")
+        const notification = text.parent.notification
 
-        keyClick(Qt.Key_N, Qt.ControlModifier)
-        tryVerify(function() { return viewStack().topViewName() === "Confirm New Session" })
-        const confirm = viewStack().topView()
-        tryVerify(function() { return seenButton("Yes", confirm) !== null })
-        clickSeen("Yes", confirm)
-        verify(uiModel.session.sessionLoading)
-        const indicator = consoleWindow()._loadingIndicator
+        // The indicator as the console window makes it when a load starts; a real load ends too soon
+        // here to be clicked through.
+        const indicator = consoleWindow()._createEmbedded("SessionLoadIndicator.qml", consoleWindow())
         verify(indicator !== null)
+        indicator.showIndicator()
+        tryCompare(indicator, "opacity", 1)
+        const output = seenItem("outputBlock")
+        verify(output !== null)
+        mouseClick(output)
+        compare(uiModel.currentSelection, null, "the indicator takes the clicks on the console window")
         mouseClick(text)
-        compare(area.selectedNotification, text.parent.notification)
-        tryCompare(uiModel.session, "sessionLoading", false, 20000)
-        tryCompare(viewStack(), "stackSize", 1)
+        compare(area.selectedNotification, notification)
         mouseClick(text)
         compare(area.selectedNotification, null)
+        indicator.hideIndicator()
+        tryCompare(indicator, "visible", false)
+        indicator.destroy()
         NotificationCenter.notifications.acknowledgeAllNotifications()
     }
 
