@@ -432,9 +432,12 @@ Dialog {
             }
         }
 
+        // Centred on the part of the list on the left screen, where the browser opens, so that
+        // one screen shows it whole.
         CommonText {
             objectName: "emptyText"
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            x: Math.max(0, (Math.min(fileList.width, settings.screenWidth - titleRow.x) - width) / 2)
             visible: fileList.count === 0
             font.pixelSize: metrics.fontSizeExtraLarge
             text: qsTr("No %1 files in this directory").arg(root.nameFilter) + phrase.isTranslatable

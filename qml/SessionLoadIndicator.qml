@@ -56,8 +56,9 @@ Item {
         window.preLoadViews()
     }
 
+    // Made last in the console window, it covers the views and the top bar; the notification
+    // area, the lock and the section updates stay above it.
     anchors.fill: parent
-    z: 10000
     visible: false
     opacity: 0
 

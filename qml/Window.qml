@@ -31,6 +31,8 @@ FocusScope {
     property Item _overview: null
     readonly property bool _overviewVisible: _overview !== null && _overview.visible
     property bool _preLoadDone: false
+    // The screens that guard the surface cover the notifications; the section updates stay above.
+    readonly property real _guardZ: notificationAreaHost.z + 0.5
 
     readonly property var _soloChannel: uiModel.session.activeSoloChannel
     readonly property bool _soloActive: _soloChannel !== null && _soloChannel.soloEnabledCount > 0
@@ -194,10 +196,15 @@ FocusScope {
         return view
     }
 
-    // The screen where a view's content starts: views as wide as the console start on the left
-    // screen, the others sit on the master screen.
+    // The screen where a view's content starts: views as wide as the console, and dialogs whose
+    // content spans it (file browser, pickers), start on the left screen; the others sit on the
+    // master screen.
     function screenOfView(view) {
-        if (view && (view.viewMode === ViewMode.FullScreen || view.viewMode === ViewMode.FloatingFullscreen))
+        if (!view)
+            return settings.numberOfScreens
+        const mode = view.viewMode
+        if (mode === ViewMode.FullScreen || mode === ViewMode.FloatingFullscreen
+                || (mode === ViewMode.Dialog && view.fullscreenContainer === true))
             return 1
         return settings.numberOfScreens
     }
@@ -506,6 +513,7 @@ FocusScope {
         id: lockScreenComponent
         LockedView {
             id: lockScreen
+            z: window._guardZ
             onUnlock: {
                 lockScreen.visible = false
                 if (window._lockScreen === lockScreen)
@@ -519,6 +527,7 @@ FocusScope {
         id: serialNumberScreenComponent
         SerialNumberInputScreen {
             id: serialNumberScreen
+            z: window._guardZ
             validator: consoleStatus.serialValidator
             onDone: {
                 consoleStatus.initialiseEeprom(serialNumberScreen.productType, serialNumberScreen.serialNumber)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import orvenna 1.0
+import PelmoraTest 1.0
 import Tervane.Worksurface 1.0
 
 // The root window over the real program: its menus, their shortcuts and what they do to the
@@ -12,6 +13,8 @@ TestCase {
     when: windowShown
 
     property var root: null
+    // The window's views find their storage volumes under this name: folders of a temporary tree.
+    property QtObject storageModel: TemporaryVolumes {}
 
     function findItem(item, matches) {
         if (matches(item))
@@ -162,6 +165,8 @@ TestCase {
         root.showControlStrip = true
         root.autoScroll = true
         viewStack().popAll()
+        storageModel.detach("usb")
+        storageModel.detach("usb2")
         activate()
     }
 
@@ -482,6 +487,250 @@ TestCase {
         tryVerify(function() { return inScrollView(text) }, 5000, "\"Surface Locked\" is not seen")
         keyClick(Qt.Key_F2)
         tryVerify(function() { return lockScreen() === null })
+    }
+
+    // A text whose painted start lies in the part of the console window the scroll view shows.
+    function textSeen(text) {
+        const view = scrollView()
+        const at = text.mapToItem(view, 0, 0)
+        return text.visible && at.x >= 0 && at.y >= 0 && at.y + text.height <= view.viewport.height + 0.5
+            && at.x + Math.min(text.width, text.contentWidth) <= view.viewport.width + 0.5
+    }
+
+    // The button or bar with that caption that the scroll view shows.
+    function seenButton(text, within) {
+        return findItem(within || consoleWindow(), function(item) {
+            return item.text === text && item.pressed !== undefined && inScrollView(item)
+        })
+    }
+
+    function clickSeen(text, within) {
+        const button = seenButton(text, within)
+        verify(button !== null, "\"" + text + "\" is not seen")
+        mouseClick(button)
+    }
+
+    // The file browser for saving diagnostics, opened from the main menu by clicks, shows on the
+    // left screen the names of the files and the Back button, which both work.
+    function test_theFileBrowserShowsItsNamesAndBack_data() {
+        return [
+            { tag: "Zorlo default", type: ConsoleSettings.TervaneZorlo, maximised: false },
+            { tag: "Qesk default", type: ConsoleSettings.TervaneQesk, maximised: false },
+            { tag: "Zorlo maximised", type: ConsoleSettings.TervaneZorlo, maximised: true },
+            { tag: "Qesk maximised", type: ConsoleSettings.TervaneQesk, maximised: true },
+        ]
+    }
+
+    function test_theFileBrowserShowsItsNamesAndBack(data) {
+        for (const folder of ["usb/reports/old", "usb2"])
+            verify(storageModel.makeFolder(folder))
+        verify(storageModel.makeFile("usb/reports/console.diag"))
+        storageModel.attach("usb2", "SECOND")
+        storageModel.attach("usb", "USB STICK")
+        switchTo(data.type)
+        if (data.maximised)
+            resizeTo(root.maximumWidth, root.maximumHeight)
+        consoleStatus.inDeveloperMode = true
+        activate()
+
+        const menuButton = seenItem("menuButton")
+        verify(menuButton !== null)
+        mouseClick(menuButton)
+        tryCompare(viewStack(), "topBarItem", viewStack().topView())
+        compare(viewStack().topViewName(), "Main Menu")
+        const diagnostics = seenItem("diagnosticsItem")
+        verify(diagnostics !== null, "the diagnostics entry is not seen")
+        mouseClick(diagnostics)
+        tryVerify(function() { return viewStack().topViewName() === "Diagnostics" })
+        tryVerify(function() { return seenButton("Save Diags") !== null })
+        clickSeen("Save Diags")
+        tryVerify(function() { return viewStack().topViewName() === "Diagnostics Warning Dialog" })
+        const warning = viewStack().topView()
+        tryVerify(function() { return seenButton("Continue", warning) !== null })
+        clickSeen("Continue", warning)
+        tryVerify(function() { return viewStack().topViewName() === "Save Diagnostics Dialog" })
+        const browser = viewStack().topView()
+        tryVerify(function() { return browser.visible })
+
+        // The root of the last volume attached, with its folder.
+        const list = findItem(browser, function(item) { return item.objectName === "fileList" })
+        tryCompare(list, "count", 1)
+        const nameOf = function(rowName) {
+            let row = null
+            tryVerify(function() {
+                row = findItem(list, function(item) { return item.objectName === "row " + rowName && item.visible })
+                return row !== null
+            }, 5000, rowName)
+            return findItem(row, function(item) { return item.text === rowName })
+        }
+        const folderName = nameOf("reports")
+        tryVerify(function() { return textSeen(folderName) }, 1000,
+                  "the folder's name at " + folderName.mapToItem(scrollView(), 0, 0).x + " is not seen")
+        const back = findItem(browser, function(item) { return item.objectName === "backButton" })
+        verify(inScrollView(back), "Back at " + back.mapToItem(scrollView(), 0, 0).x + " is not seen")
+        verify(!back.enabled)
+
+        mouseClick(folderName, 5, folderName.height / 2)
+        tryCompare(list, "count", 2)
+        tryCompare(back, "enabled", true)
+        const fileName = nameOf("console.diag")
+        verify(textSeen(fileName), "the file's name is not seen")
+        mouseClick(fileName, 5, fileName.height / 2)
+        compare(browser.selectedCount, 1)
+        compare(browser.selectedFiles[0], storageModel.url("usb/reports/console.diag").toString())
+        mouseClick(fileName, 5, fileName.height / 2)
+        compare(browser.selectedCount, 0)
+
+        // An empty folder says so where the names would stand.
+        const emptyFolder = nameOf("old")
+        mouseClick(emptyFolder, 5, emptyFolder.height / 2)
+        tryCompare(list, "count", 0)
+        const empty = findItem(browser, function(item) { return item.objectName === "emptyText" })
+        compare(empty.text, "No *.diag files in this directory")
+        // The list tells its new count with its next layout.
+        tryVerify(function() { return empty.visible })
+        const emptyAt = empty.mapToItem(scrollView(), 0, 0)
+        verify(textSeen(empty), "the empty folder's text from " + emptyAt.x + " to " + (emptyAt.x + empty.contentWidth)
+               + " is not seen whole")
+        mouseClick(back)
+        tryCompare(list, "count", 2)
+
+        mouseClick(back)
+        tryCompare(list, "count", 1)
+        tryCompare(back, "enabled", false)
+        verify(textSeen(nameOf("reports")))
+
+        viewStack().popAll()
+    }
+
+    // A picker spans the console: it opens on the left screen with the first bank seen, and its OK
+    // button on the master screen closes it.
+    function test_aPickerOpensOnTheLeftScreen() {
+        keyClick(Qt.Key_2)
+        const eq = seenItem("eqBlock")
+        verify(eq !== null)
+        mouseClick(eq)
+        tryVerify(function() { return viewStack().topViewName() === "Equaliser" })
+        keyClick(Qt.Key_2)
+        clickSeen("Eq...")
+        let copy = null
+        tryVerify(function() {
+            copy = findItem(consoleWindow(), function(item) {
+                return item.objectName === "subActionItem" && item.text === "Copy" && item.height > 0
+                    && inScrollView(item)
+            })
+            if (copy === null || copy.opacity !== 1)
+                return false
+            // The column has laid the others out below the first, as the user sees them.
+            const column = copy.parent.children
+            for (let i = 0; i < column.length; ++i) {
+                const other = column[i]
+                if (other !== copy && other.objectName === "subActionItem" && other.y < copy.y + copy.height)
+                    return false
+            }
+            return true
+        })
+        mouseClick(copy)
+        tryVerify(function() { return viewStack().topViewName() === "Channel Picker" })
+        const picker = viewStack().topView()
+        compare(scrollView().currentScreen, 1)
+        compare(contentX(), 0)
+        const bank = findItem(picker, function(item) { return item.objectName === "pickerBank0" })
+        let cell = null
+        tryVerify(function() {
+            cell = findItem(bank, function(item) { return item.objectName === "bankCell1" && item.item !== null })
+            return cell !== null && inScrollView(cell)
+        }, 5000, "the first bank is not seen")
+        mouseClick(cell)
+        compare(picker.selectionCount, 1)
+
+        keyClick(Qt.Key_2)
+        const ok = seenItem("okButton", picker)
+        verify(ok !== null)
+        mouseClick(ok)
+        tryVerify(function() { return viewStack().topViewName() === "Equaliser" })
+    }
+
+    // A locked console covers the notifications: a click on one reaches the lock, not the
+    // notification, until the lock is gone.
+    function test_theLockCoversTheNotifications_data() {
+        return [
+            { tag: "Zorlo default", type: ConsoleSettings.TervaneZorlo, maximised: false },
+            { tag: "Zorlo maximised", type: ConsoleSettings.TervaneZorlo, maximised: true },
+            { tag: "Qesk default", type: ConsoleSettings.TervaneQesk, maximised: false },
+            { tag: "Qesk maximised", type: ConsoleSettings.TervaneQesk, maximised: true },
+        ]
+    }
+
+    function test_theLockCoversTheNotifications(data) {
+        switchTo(data.type)
+        resizeTo(data.maximised ? root.maximumWidth : root.width, data.maximised ? root.maximumHeight : root.height)
+        NotificationCenter.notifications.acknowledgeAllNotifications()
+        const title = "Over the lock, " + data.tag
+        NotificationCenter.addGeneralNotification(title, "A notification", "Its detail")
+        keyClick(settings.numberOfScreens === 3 ? Qt.Key_3 : Qt.Key_2)
+        const area = findItem(consoleWindow(), function(item) { return item.objectName === "notificationList" }).parent
+        let text = null
+        tryVerify(function() {
+            text = findItem(area, function(item) {
+                return item.objectName === "textArea" && item.parent.notification.title === title
+                    && item.height === area.rowHeight && inScrollView(item)
+            })
+            return text !== null
+        }, 5000, "the notification is not seen")
+        const row = text.parent
+        const cross = findItem(row, function(item) { return item.objectName === "crossArea" })
+
+        keyClick(Qt.Key_F2)
+        verify(lockScreen() !== null && lockScreen().visible)
+        mouseClick(text)
+        compare(area.selectedNotification, null)
+        mouseClick(cross)
+        verify(!row.notification.acknowledged)
+
+        keyClick(Qt.Key_F2)
+        tryVerify(function() { return lockScreen() === null })
+        mouseClick(text)
+        compare(area.selectedNotification, row.notification)
+        mouseClick(cross)
+        verify(row.notification.acknowledged)
+    }
+
+    // While a session loads, the notifications stay over the load indicator and take clicks.
+    function test_theNotificationsStayOverTheLoadIndicator() {
+        resizeTo(root.width, root.height)
+        NotificationCenter.notifications.acknowledgeAllNotifications()
+        NotificationCenter.addGeneralNotification("Over the load", "A notification", "Its detail")
+        keyClick(Qt.Key_2)
+        const area = findItem(consoleWindow(), function(item) { return item.objectName === "notificationList" }).parent
+        let text = null
+        tryVerify(function() {
+            text = findItem(area, function(item) {
+                return item.objectName === "textArea" && item.parent.notification.title === "Over the load"
+                    && item.height === area.rowHeight && inScrollView(item)
+            })
+            return text !== null
+        }, 5000, "the notification is not seen")
+        const notification = text.parent.notification
+
+        // The indicator as the console window makes it when a load starts; a real load ends too soon
+        // here to be clicked through.
+        const indicator = consoleWindow()._createEmbedded("SessionLoadIndicator.qml", consoleWindow())
+        verify(indicator !== null)
+        indicator.showIndicator()
+        tryCompare(indicator, "opacity", 1)
+        const output = seenItem("outputBlock")
+        verify(output !== null)
+        mouseClick(output)
+        compare(uiModel.currentSelection, null, "the indicator takes the clicks on the console window")
+        mouseClick(text)
+        compare(area.selectedNotification, notification)
+        mouseClick(text)
+        compare(area.selectedNotification, null)
+        indicator.hideIndicator()
+        tryCompare(indicator, "visible", false)
+        indicator.destroy()
+        NotificationCenter.notifications.acknowledgeAllNotifications()
     }
 
     // The tool window's faders stand at -inf: their caps end inside the window.
