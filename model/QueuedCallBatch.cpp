@@ -33,7 +33,39 @@ protected:
     }
 };
 
+// A queue's event goes out at once when this many calls wait during a pass.
+constexpr std::size_t PassEventCalls = 64;
+
+// The passes of the calling thread and the queues whose events they hold back.
+struct ThreadPass
+{
+    int depth = 0;
+    std::vector<std::shared_ptr<QueuedCallBatch::Queue>> held;
+};
+
+ThreadPass &threadPass()
+{
+    thread_local ThreadPass pass;
+    return pass;
+}
+
 } // namespace
+
+QueuedCallBatch::Pass::Pass()
+{
+    ++threadPass().depth;
+}
+
+QueuedCallBatch::Pass::~Pass()
+{
+    ThreadPass &pass = threadPass();
+    if (--pass.depth > 0)
+        return;
+    std::vector<std::shared_ptr<Queue>> held;
+    held.swap(pass.held);
+    for (const std::shared_ptr<Queue> &queue : held)
+        queue->release();
+}
 
 QueuedCallBatch::QueuedCallBatch(QObject *receiver)
     : QObject(receiver), m_queue(std::make_shared<Queue>(this)), m_ownQueue(true)
@@ -85,6 +117,7 @@ QueuedCallBatch::Queue::Queue(QObject *target) : m_target(target)
     auto *own = new SharedTarget;
     m_ownTarget = own;
     m_target = own;
+    m_ownThread = own->thread();
 }
 
 QueuedCallBatch::Queue::~Queue()
@@ -102,9 +135,30 @@ void QueuedCallBatch::Queue::post(const std::shared_ptr<Gate> &gate, std::functi
     m_calls.push_back({gate, std::move(call)});
     if (m_eventPosted)
         return;
+    ThreadPass &pass = threadPass();
+    if (pass.depth > 0 && m_calls.size() < PassEventCalls) {
+        if (!m_held) {
+            m_held = true;
+            pass.held.push_back(shared_from_this());
+        }
+        return;
+    }
+    postEvent();
+}
+
+void QueuedCallBatch::Queue::postEvent()
+{
     m_eventPosted = true;
     // Under the lock, so that the target cannot go between the check and the post.
     QCoreApplication::postEvent(m_target, new QEvent(batchEventType()));
+}
+
+void QueuedCallBatch::Queue::release()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held = false;
+    if (m_target && !m_eventPosted && !m_calls.empty())
+        postEvent();
 }
 
 bool QueuedCallBatch::Queue::sharedOn(QThread *thread) const
@@ -115,6 +169,9 @@ bool QueuedCallBatch::Queue::sharedOn(QThread *thread) const
 
 bool QueuedCallBatch::Queue::onTargetThread()
 {
+    // A shared queue is never closed and its target never moves.
+    if (m_ownThread)
+        return m_ownThread == QThread::currentThread();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_target && m_target->thread() == QThread::currentThread();
 }
@@ -152,6 +209,11 @@ void QueuedCallBatch::Queue::runPosted()
         if (entry.gate->open)
             entry.call();
     }
+    // The next pass posts into the storage of this one.
+    calls.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_calls.empty() && m_calls.capacity() < calls.capacity())
+        m_calls.swap(calls);
 }
 
 } // namespace Orvenna::Core

@@ -39,6 +39,19 @@ public:
     // batch or a connection holds it.
     static std::shared_ptr<Queue> threadQueue();
 
+    // While a pass lives on a thread, the calls that thread posts go out in few events: one each
+    // time a queue has many waiting, and one for each queue with calls left when the last pass of
+    // the thread ends. Order and targets are kept; a pass only spares the receivers' threads a
+    // wake-up per call. Passes nest.
+    class Pass
+    {
+    public:
+        Pass();
+        ~Pass();
+        Pass(const Pass &) = delete;
+        Pass &operator=(const Pass &) = delete;
+    };
+
     // Whether the calls of a batch still run; closed when the batch goes.
     struct Gate
     {
@@ -46,7 +59,7 @@ public:
     };
 
     // Shared with the connections, so that an emission racing the receiver's end stays safe.
-    class Queue
+    class Queue : public std::enable_shared_from_this<Queue>
     {
     public:
         // Posts to target; a queue made with none makes a target of its own on the calling thread.
@@ -68,6 +81,10 @@ public:
 
     private:
         friend class QueuedCallBatch;
+        // Under the mutex.
+        void postEvent();
+        // The event held back by a pass, if any, goes out.
+        void release();
         struct Entry
         {
             std::shared_ptr<Gate> gate;
@@ -78,7 +95,11 @@ public:
         std::vector<Entry> m_calls;
         QObject *m_target;
         QObject *m_ownTarget = nullptr;
+        // The thread of a shared queue's own target, which never moves.
+        QThread *m_ownThread = nullptr;
         bool m_eventPosted = false;
+        // A pass of the posting thread holds this queue's event back.
+        bool m_held = false;
     };
 
     void post(std::function<void()> call) { m_queue->post(m_gate, std::move(call)); }
@@ -100,11 +121,11 @@ public:
 
     // As relay, but an emission on the receiver's own thread calls at once, as a direct connection
     // does. The call is a function or a member function of receiver; it takes the first arguments of
-    // the signal, as a slot may.
+    // the signal, as a slot may. The connection is returned so that the relay may end before the batch.
     template <typename Sender, typename Signal, typename Receiver, typename Call>
-    void relayAcross(Sender *sender, Signal signal, Receiver *receiver, Call call)
+    QMetaObject::Connection relayAcross(Sender *sender, Signal signal, Receiver *receiver, Call call)
     {
-        m_relays.push_back(connect(
+        return m_relays.emplace_back(connect(
             sender, signal, sender,
             [queue = m_queue, gate = m_gate, receiver, call](auto... args) {
                 if (queue->onTargetThread()) {

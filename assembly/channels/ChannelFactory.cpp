@@ -18,6 +18,7 @@
 #include "model/CommonHelpers.h"
 #include "model/IChannelLoadScope.h"
 #include "model/IConsoleSettings.h"
+#include "model/QueuedCallBatch.h"
 #include "model/addresses/IChannelOscAddressBuilder.h"
 #include "model/addresses/ISoloChannelOscAddressBuilder.h"
 #include "model/blocks/IChannelBusSendsAndMembers.h"
@@ -39,6 +40,9 @@
 #include "model/meters/IStereoMeter.h"
 
 #include <QPointer>
+
+#include <memory>
+#include <vector>
 
 namespace OrvennaCore {
 
@@ -301,16 +305,28 @@ void ChannelFactory::initialiseMembers(IChannel *channel, const IChannelBusSends
     if (!channel || !sends)
         return;
     QPointer<IChannel> guarded(channel);
-    sends->forEachMembership([channel, guarded](IBusMember *member) {
+    auto members = std::make_shared<std::vector<QPointer<IBusMember>>>();
+    sends->forEachMembership([guarded, &members](IBusMember *member) {
         auto *uninitialised = dynamic_cast<IUninitializedBusMember *>(member);
         if (!uninitialised)
             return;
         uninitialised->setMemberName([guarded]() { return guarded ? guarded->name() : QString(); });
-        // Forwarded on the emitting thread: a recall renames channels off the GUI thread, and a
-        // queued hop per membership would post an event per bus for every name.
-        connect(channel, &IChannel::nameChanged, member, &IBusMember::memberNameChanged,
-                Qt::DirectConnection);
+        members->emplace_back(member);
     });
+    if (members->empty())
+        return;
+    // One hop per name for all the memberships: a recall renames channels off the GUI thread, and
+    // the members tell the GUI's wrappers on its thread, with the other changes of the pass.
+    auto *changes =
+        new Orvenna::Core::QueuedCallBatch(channel, Orvenna::Core::QueuedCallBatch::threadQueue());
+    changes->relayAcross(channel, &IChannel::nameChanged, channel,
+                         [members = std::shared_ptr<const std::vector<QPointer<IBusMember>>>(
+                              std::move(members))](const QString &name) {
+                             for (const QPointer<IBusMember> &member : *members) {
+                                 if (member)
+                                     emit member->memberNameChanged(name);
+                             }
+                         });
 }
 
 } // namespace OrvennaCore

@@ -2,6 +2,7 @@
 
 #include "assembly/scopes/IScopeManager.h"
 
+#include "model/QueuedCallBatch.h"
 #include "model/channels/IChannel.h"
 
 namespace OrvennaCore {
@@ -26,8 +27,13 @@ void ChannelInternalSocketInfo::setChannel(IChannel *channel)
     QObject::disconnect(m_nameConnection);
     m_nameConnection = {};
     m_channel = channel;
-    if (channel)
-        m_nameConnection = connect(channel, &IChannel::nameChanged, this, &IInternalSocketInfo::nameChanged);
+    if (!channel)
+        return;
+    // A recall renames the channel off this thread: the name arrives with the other changes of its pass.
+    if (!m_changes)
+        m_changes = new Orvenna::Core::QueuedCallBatch(this, Orvenna::Core::QueuedCallBatch::threadQueue());
+    m_nameConnection =
+        m_changes->relayAcross(channel, &IChannel::nameChanged, this, &IInternalSocketInfo::nameChanged);
 }
 
 namespace {

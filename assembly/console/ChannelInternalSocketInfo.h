@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Orvenna::Core {
+class QueuedCallBatch;
+}
+
 namespace OrvennaCore {
 
 class IChannel;
@@ -42,6 +46,7 @@ private:
     const int m_channelType;
     QPointer<IChannel> m_channel;
     QMetaObject::Connection m_nameConnection;
+    Orvenna::Core::QueuedCallBatch *m_changes = nullptr;
 };
 
 } // namespace OrvennaCore

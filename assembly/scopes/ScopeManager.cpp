@@ -28,6 +28,8 @@
 #include "model/repositories/IChannelScopeRepository.h"
 #include "model/repositories/IScopeRepository.h"
 
+#include <cstddef>
+
 namespace OrvennaCore {
 
 namespace {
@@ -55,12 +57,11 @@ int ScopeManager::channelScopeKind(int channelType, int channelNumber) const
         return InputChannelScopeKind;
     case BusChannelType: {
         std::lock_guard<std::mutex> lock(m_busChannelsMutex);
-        for (const IBusChannel *busChannel : m_busChannels) {
-            if (busChannel->channelNumber() == channelNumber)
-                return busChannel->busModeProperty.value() == GroupBusMode ? GroupBusScopeKind
-                                                                           : AuxBusScopeKind;
-        }
-        return AuxBusScopeKind;
+        if (channelNumber < 0 || std::size_t(channelNumber) >= m_busChannelByNumber.size())
+            return AuxBusScopeKind;
+        const IBusChannel *busChannel = m_busChannelByNumber[std::size_t(channelNumber)];
+        return busChannel && busChannel->busModeProperty.value() == GroupBusMode ? GroupBusScopeKind
+                                                                                 : AuxBusScopeKind;
     }
     case ControlGroupChannelType:
         return ControlGroupScopeKind;
@@ -474,8 +475,15 @@ void ScopeManager::registerBusChannel(IBusChannel *channel)
     if (!channel || channel->channelType() != BusChannelType)
         return;
     std::lock_guard<std::mutex> lock(m_busChannelsMutex);
-    if (!m_busChannels.contains(channel))
-        m_busChannels.append(channel);
+    if (m_busChannels.contains(channel))
+        return;
+    m_busChannels.append(channel);
+    // The first channel registered with a number answers for it.
+    const std::size_t number = channel->channelNumber();
+    if (number >= m_busChannelByNumber.size())
+        m_busChannelByNumber.resize(number + 1, nullptr);
+    if (!m_busChannelByNumber[number])
+        m_busChannelByNumber[number] = channel;
 }
 
 void ScopeManager::registerControlGroupChannel(IControlGroupChannel *) {}

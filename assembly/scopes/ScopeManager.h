@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace OrvennaCore {
 
@@ -131,6 +132,8 @@ private:
     const std::shared_ptr<IScopeRepository> m_scopes;
     mutable std::mutex m_busChannelsMutex;
     QVector<IBusChannel *> m_busChannels;
+    // The registered bus channels by channel number, read at every bus channel's check.
+    std::vector<const IBusChannel *> m_busChannelByNumber;
 };
 
 } // namespace OrvennaCore

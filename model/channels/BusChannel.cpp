@@ -1,5 +1,6 @@
 #include "model/channels/BusChannel.h"
 
+#include "model/QueuedCallBatch.h"
 #include "model/channels/IBus.h"
 
 namespace OrvennaCore {
@@ -44,12 +45,15 @@ BusChannel::BusChannel(IConsoleState *consoleState, ushort addressNumber, ushort
     if (!bus)
         return;
     bus->setBusChannel(this);
-    connect(this, &IChannel::stereoModeChanged, bus, &IBus::stereoModeChanged);
+    // A recall's changes reach the bus's thread with the other changes of its pass, in order.
+    auto *changes = new Orvenna::Core::QueuedCallBatch(bus, Orvenna::Core::QueuedCallBatch::threadQueue());
+    changes->relayAcross(this, &IChannel::stereoModeChanged, bus, &IBus::stereoModeChanged);
     // The bus reports the mode of the copy face, so it says the same.
-    connect(this, &IBusChannel::busModeChanged, bus, [self = QPointer<BusChannel>(this), bus](BusMode mode) {
-        emit bus->modeChanged(self ? self->busMode() : mode);
-    });
-    connect(this, &IChannel::nameChanged, bus, &IBus::nameChanged);
+    changes->relayAcross(this, &IBusChannel::busModeChanged, bus,
+                         [self = QPointer<BusChannel>(this), bus](BusMode mode) {
+                             emit bus->modeChanged(self ? self->busMode() : mode);
+                         });
+    changes->relayAcross(this, &IChannel::nameChanged, bus, &IBus::nameChanged);
 }
 
 BusChannel::~BusChannel()

@@ -161,8 +161,7 @@ public:
     void snapshotLoadStarting() override
     {
         std::lock_guard locker(m_mutex);
-        for (const auto &entry : m_bindings)
-            entry.second.mapping->clearExtraTargets();
+        m_mappingFactory->clearAllExtraTargets();
         m_next = 0;
     }
 

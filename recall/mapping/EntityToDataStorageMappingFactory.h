@@ -21,14 +21,18 @@ public:
 
     std::unique_ptr<IEntityToDataStorageMapping<Data>> create(Entity *entity) override
     {
-        auto data = std::make_shared<MappingData<Data>>();
+        auto data = std::make_shared<MappingData<Data>>(m_generation);
         std::vector<std::shared_ptr<IDataChangedMapping<Data>>> mappings;
         std::apply([&](const auto &...entry) { (entry.bind(entity, data, mappings), ...); }, m_entries);
         return std::make_unique<EntityToDataStorageMapping<Data>>(std::move(data), std::move(mappings));
     }
 
+    void clearAllExtraTargets() override { m_generation->fetch_add(1, std::memory_order_release); }
+
 private:
     std::tuple<Entry...> m_entries;
+    const std::shared_ptr<typename MappingData<Data>::Generation> m_generation =
+        std::make_shared<typename MappingData<Data>::Generation>(0);
 };
 
 } // namespace Orvenna::Core

@@ -13,6 +13,8 @@ public:
     virtual ~IEntityToDataStorageMappingFactory() = default;
 
     virtual std::unique_ptr<IEntityToDataStorageMapping<Data>> create(Entity *entity) = 0;
+    // Every binding made here drops its extra targets, at once.
+    virtual void clearAllExtraTargets() = 0;
 };
 
 } // namespace Orvenna::Core

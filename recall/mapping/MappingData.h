@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -10,9 +12,17 @@ namespace Orvenna::Core {
 // The records one entity's binding writes to: the session record (current target) and the
 // snapshot records (extra targets). Every read and write of these records' fields runs
 // under the mutex; the repository's cache owns the records, so dead references are skipped.
+// The extra targets of every binding sharing a generation are dropped at once by a step of it.
 template <typename Data> class MappingData
 {
 public:
+    using Generation = std::atomic<std::uint64_t>;
+
+    MappingData() = default;
+    explicit MappingData(std::shared_ptr<const Generation> generation)
+        : m_generation(std::move(generation)), m_targetsGeneration(m_generation->load())
+    {}
+
     // Writes the current target and, for data scope 3, every extra target.
     template <typename Write> void apply(const Write &write, int dataScope)
     {
@@ -21,6 +31,7 @@ public:
             write(*record);
         if (dataScope != 3)
             return;
+        dropStaleTargets();
         for (const auto &target : m_extraTargets) {
             if (const auto record = target.lock())
                 write(*record);
@@ -52,11 +63,13 @@ public:
     void clearExtraTargets()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        dropStaleTargets();
         m_extraTargets.clear();
     }
     void addExtraTarget(const std::weak_ptr<Data> &target)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        dropStaleTargets();
         m_extraTargets.push_back(target);
     }
     // Drops the record and every dead reference; nothing when the record itself is gone.
@@ -66,6 +79,7 @@ public:
         if (!record)
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
+        dropStaleTargets();
         m_extraTargets.erase(std::remove_if(m_extraTargets.begin(), m_extraTargets.end(),
                                             [&record](const std::weak_ptr<Data> &extra) {
                                                 const auto alive = extra.lock();
@@ -76,13 +90,28 @@ public:
     std::vector<std::weak_ptr<Data>> extraTargets() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        dropStaleTargets();
         return m_extraTargets;
     }
 
 private:
+    // Under the mutex: the extra targets taken before the generation last stepped are gone.
+    void dropStaleTargets() const
+    {
+        if (!m_generation)
+            return;
+        const std::uint64_t current = m_generation->load(std::memory_order_acquire);
+        if (current == m_targetsGeneration)
+            return;
+        m_extraTargets.clear();
+        m_targetsGeneration = current;
+    }
+
+    const std::shared_ptr<const Generation> m_generation;
+    mutable std::uint64_t m_targetsGeneration = 0;
     mutable std::mutex m_mutex;
     std::weak_ptr<Data> m_currentTarget;
-    std::vector<std::weak_ptr<Data>> m_extraTargets;
+    mutable std::vector<std::weak_ptr<Data>> m_extraTargets;
 };
 
 // A record of one binding, reached only under that binding's lock.

@@ -9,6 +9,7 @@
 #include "model/CoreLog.h"
 #include "model/IConsoleState.h"
 #include "model/ISnapshotContext.h"
+#include "model/QueuedCallBatch.h"
 #include "model/records/ISnapshotData.h"
 #include "model/records/ISnapshotDataList.h"
 #include "model/records/ISnapshotDataProvider.h"
@@ -209,6 +210,8 @@ void SnapshotManager::runLoad(ISnapshotContext *context, bool keepValues, bool k
             current->setData(context->data());
         {
             const ChangeReportsPaused ownWrites(m_repositories, dataList());
+            // The recall's changes reach the GUI thread in a few deliveries, not one wake-up each.
+            const Orvenna::Core::QueuedCallBatch::Pass changes;
             m_dataLoader->load(*m_session, *context, loadContext);
         }
         contextLoading = false;

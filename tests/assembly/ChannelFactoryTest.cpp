@@ -12,6 +12,7 @@
 #include "model/blocks/IChannelBusSendsAndMembers.h"
 #include "model/blocks/IInput.h"
 #include "model/blocks/IOutput.h"
+#include "model/channels/BusChannel.h"
 #include "model/channels/IBus.h"
 #include "model/channels/IBusChannel.h"
 #include "model/channels/IBusMember.h"
@@ -21,9 +22,13 @@
 #include "model/channels/LCRReceiver.h"
 #include "model/meters/IStereoMeter.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using namespace OrvennaCore;
 using TestSupport::ChannelAssembly;
@@ -368,6 +373,50 @@ TEST_F(ChannelFactoryTest, MembershipsAreNamedAfterInputsAreAnnouncedAndBeforeBu
     inputs[11]->setName("Vocal");
     EXPECT_EQ(renamed.count(), 1);
     EXPECT_EQ(members.back()->memberName(), "Vocal");
+}
+
+TEST_F(ChannelFactoryTest, RenamesOffTheChannelsThreadReachMembershipsAndBusOnItInOrder)
+{
+    const BusChannelSet buses = a.listFactory->createBusChannels(&state, &parent);
+    const QVector<IInputChannel *> inputs = a.listFactory->createInputChannels(&state, automixer, &parent);
+    const std::vector<IBusMember *> members = membershipsOf(inputs[11]);
+    ASSERT_FALSE(members.empty());
+    auto *busChannel = dynamic_cast<BusChannel *>(buses.busChannels[0]);
+    ASSERT_TRUE(busChannel && busChannel->bus());
+
+    // What reached the channels' thread, in order, and on which thread.
+    std::vector<QString> told;
+    bool elsewhere = false;
+    for (IBusMember *member : members) {
+        QObject::connect(member, &IBusMember::memberNameChanged, [&, member](const QString &name) {
+            elsewhere |= QThread::currentThread() != parent.thread();
+            told.push_back(QString::number(quintptr(member)) + name);
+        });
+    }
+    QObject::connect(busChannel->bus(), &IBus::nameChanged, [&] {
+        elsewhere |= QThread::currentThread() != parent.thread();
+        told.push_back(QStringLiteral("bus ") + busChannel->name());
+    });
+
+    // A recall renames on a worker thread.
+    std::thread renaming([&] {
+        inputs[11]->setName("Vocal");
+        busChannel->setName("Band");
+        inputs[11]->setName("Lead");
+    });
+    renaming.join();
+    EXPECT_TRUE(told.empty()) << "told on the renaming thread";
+    QCoreApplication::processEvents();
+
+    std::vector<QString> expected;
+    for (IBusMember *member : members)
+        expected.push_back(QString::number(quintptr(member)) + "Vocal");
+    expected.push_back("bus Band");
+    for (IBusMember *member : members)
+        expected.push_back(QString::number(quintptr(member)) + "Lead");
+    EXPECT_EQ(told, expected);
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(members.back()->memberName(), "Lead");
 }
 
 TEST_F(ChannelFactoryTest, EveryChannelIsAnnouncedOnceWithDefaultsApplied)

@@ -257,6 +257,25 @@ TEST_F(ScopeManagerTest, ChannelTypesMapToTheirScopeKinds)
     }
 }
 
+TEST_F(ScopeManagerTest, ABusNumberIsAnsweredByTheFirstChannelRegisteredWithIt)
+{
+    TestBusChannel group(BusChannelType, 11, GroupBusMode);
+    TestBusChannel sameNumber(BusChannelType, 11, AuxBusMode);
+    TestBusChannel low(BusChannelType, 0, GroupBusMode);
+    manager->registerBusChannel(&group);
+    manager->registerBusChannel(&sameNumber);
+    manager->registerBusChannel(&low);
+
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 11), ScopeManager::GroupBusScopeKind);
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 0), ScopeManager::GroupBusScopeKind);
+    for (int unregistered : {-1, 5, 12, 4000})
+        EXPECT_EQ(manager->channelScopeKind(BusChannelType, unregistered), ScopeManager::AuxBusScopeKind)
+            << unregistered;
+    group.setBusMode(AuxBusMode);
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 11), ScopeManager::AuxBusScopeKind);
+    EXPECT_EQ(manager->registeredBusChannelCount(), 3);
+}
+
 TEST_F(ScopeManagerTest, AnUnregisteredGroupBusIsCheckedAsAnAuxBus)
 {
     TestBusChannel group(BusChannelType, 14, GroupBusMode);

@@ -218,6 +218,37 @@ TEST_F(BatchTest, ACallPostedWhileABatchRunsArrivesInTheNext)
     EXPECT_EQ(counter->batches.load(), 2);
 }
 
+TEST_F(BatchTest, APassHoldsItsCallsBackUntilItEndsOrManyWait)
+{
+    std::size_t arrivedInPass = 0;
+    {
+        const QueuedCallBatch::Pass pass;
+        {
+            const QueuedCallBatch::Pass nested;
+            for (int value = 0; value < 10; ++value)
+                batch->post([this, value] { arrivals.add(value); });
+        }
+        // The receiver's thread is free and would have run an event posted by now.
+        onReceiverThread([] {});
+        QThread::msleep(20);
+        onReceiverThread([] {});
+        arrivedInPass = arrivals.threads().size();
+    }
+    EXPECT_EQ(arrivedInPass, 0u);
+    EXPECT_EQ(arrivals.waitFor(10), upTo(10));
+    onReceiverThread([] {});
+    EXPECT_EQ(counter->batches.load(), 1);
+
+    // Many calls in one pass go out while it lives, the rest when it ends, all in order.
+    {
+        const QueuedCallBatch::Pass pass;
+        for (int value = 10; value < 300; ++value)
+            batch->post([this, value] { arrivals.add(value); });
+        EXPECT_GE(arrivals.waitFor(200).size(), 200u);
+    }
+    EXPECT_EQ(arrivals.waitFor(300), upTo(300));
+}
+
 TEST_F(BatchTest, TheSendingEndMayGoWhileABatchIsQueued)
 {
     auto source = std::make_unique<EngineTesting::ConsoleMessageSource>();
