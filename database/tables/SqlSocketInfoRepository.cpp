@@ -61,6 +61,32 @@ SqlSocketInfoRepository::SqlSocketInfoRepository(ISessionDatabase &database,
     : BaseRepository(database, QStringLiteral("SocketInfo"), std::move(identityProvider))
 {}
 
+SqlSocketInfoRepository::PortKey SqlSocketInfoRepository::portOf(const SqlSocketInfo &record)
+{
+    return {record.portType(), record.portNumber()};
+}
+
+void SqlSocketInfoRepository::track(const std::shared_ptr<SqlSocketInfo> &record)
+{
+    const std::size_t before = m_records.size();
+    BaseRepository::track(record);
+    if (m_records.size() != before)
+        m_byPort[portOf(*record)].push_back(record);
+}
+
+void SqlSocketInfoRepository::clear()
+{
+    BaseRepository::clear();
+    m_byPort.clear();
+}
+
+void SqlSocketInfoRepository::reindexLocked()
+{
+    m_byPort.clear();
+    for (const auto &record : m_records)
+        m_byPort[portOf(*record)].push_back(record);
+}
+
 void SqlSocketInfoRepository::addSocketDeleteListener(ISocketDeleteListener *listener)
 {
     std::lock_guard lock(m_listenerMutex);
@@ -95,6 +121,7 @@ void SqlSocketInfoRepository::removePort(int portType, quint16 portNumber)
         for (auto it = kept; it != m_records.end(); ++it)
             deleted.push_back({(*it)->id(), (*it)->socketType()});
         m_records.erase(kept, m_records.end());
+        m_byPort.erase({portType, portNumber});
         SqLiteBindings bindings(0, 2);
         bindings.bind(":portType", portType);
         bindings.bind(":portNumber", portNumber);
@@ -115,6 +142,7 @@ void SqlSocketInfoRepository::remove(const std::weak_ptr<ISocketInfo> &info)
         m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
                                        [id](const auto &record) { return record->id() == id; }),
                         m_records.end());
+        reindexLocked();
         SqLiteBindings bindings(0, 1);
         bindings.bind(":id", static_cast<unsigned long long>(id));
         queue(m_deleteByIdQueryId, std::move(bindings));
@@ -138,7 +166,14 @@ std::weak_ptr<ISocketInfo> SqlSocketInfoRepository::find(const SocketInfoKey &ke
 {
     ensureLoaded();
     std::shared_lock lock(m_listLock);
-    return firstLocked([&key](const SqlSocketInfo &record) { return serves(record, key); });
+    const auto port = m_byPort.find({key.portType, key.portNumber});
+    if (port == m_byPort.end())
+        return {};
+    for (const auto &record : port->second) {
+        if (serves(*record, key))
+            return record;
+    }
+    return {};
 }
 
 std::weak_ptr<ISocketInfo> SqlSocketInfoRepository::create(const SocketInfoKey &key)
@@ -160,6 +195,7 @@ std::weak_ptr<ISocketInfo> SqlSocketInfoRepository::createOrUpdate(const std::we
         if (const auto tracked =
                 firstLocked([id](const SqlSocketInfo &record) { return record.id() == id; })) {
             refresh(*tracked, key);
+            reindexLocked();
             queueUpdate(*tracked, loadedGenerationLocked());
             return tracked;
         }

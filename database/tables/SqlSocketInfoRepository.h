@@ -6,7 +6,9 @@
 
 #include "model/repositories/ISocketInfoRepository.h"
 
+#include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace OrvennaDatabase {
@@ -41,8 +43,15 @@ protected:
     std::shared_ptr<SqlSocketInfo> read(const Orvenna::Database::SqLiteRow &row) const override;
     void registerDeleteQueries(Orvenna::Database::IQueryRepository &queries) override;
     void forgetDeleteQueries() override;
+    void track(const std::shared_ptr<SqlSocketInfo> &record) override;
+    void clear() override;
 
 private:
+    using PortKey = std::pair<int, quint16>;
+    static PortKey portOf(const SqlSocketInfo &record);
+    // Rebuilds the port index from the list. Call under the exclusive list lock.
+    void reindexLocked();
+
     struct Deleted
     {
         std::uint64_t id;
@@ -54,6 +63,9 @@ private:
     std::vector<ISocketDeleteListener *> m_listeners;
     Orvenna::Database::QueryId m_deleteByPortQueryId = Orvenna::Database::noQueryId;
     Orvenna::Database::QueryId m_deleteByIdQueryId = Orvenna::Database::noQueryId;
+    // The tracked records of each port in list order: a record serves a key only on the key's
+    // port, so a look-up reads that port's records alone. Kept under the list lock.
+    std::map<PortKey, std::vector<std::shared_ptr<SqlSocketInfo>>> m_byPort;
 };
 
 } // namespace OrvennaDatabase

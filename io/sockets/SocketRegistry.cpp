@@ -21,13 +21,15 @@ namespace {
 std::atomic<quint64> nextRegistrySerial{1};
 
 template <typename Socket>
-void addOnce(std::vector<std::weak_ptr<Socket>> &sockets, const std::weak_ptr<Socket> &socket)
+void addOnce(std::vector<std::weak_ptr<Socket>> &sockets, std::unordered_set<const void *> &addresses,
+             const std::weak_ptr<Socket> &socket)
 {
     const auto live = socket.lock();
     if (!live)
         return;
-    const bool held = std::any_of(sockets.begin(), sockets.end(),
-                                  [&live](const auto &entry) { return entry.lock() == live; });
+    const bool seen = !addresses.insert(live.get()).second;
+    const bool held = seen && std::any_of(sockets.begin(), sockets.end(),
+                                          [&live](const auto &entry) { return entry.lock() == live; });
     if (!held)
         sockets.push_back(live);
 }
@@ -39,7 +41,7 @@ SocketRegistry::SocketRegistry() : m_serial(nextRegistrySerial++) {}
 void SocketRegistry::addReceiverSocket(std::weak_ptr<OrvennaCore::IReceiverSocket> socket)
 {
     std::lock_guard<std::mutex> locker(m_receiversLock);
-    addOnce(m_receivers, socket);
+    addOnce(m_receivers, m_receiverAddresses, socket);
 }
 
 void SocketRegistry::addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket> socket)
@@ -50,7 +52,7 @@ void SocketRegistry::addSenderSocket(std::weak_ptr<OrvennaCore::ISenderSocket> s
     {
         std::lock_guard<std::mutex> locker(m_sendersLock);
         const std::size_t before = m_senders.size();
-        addOnce(m_senders, socket);
+        addOnce(m_senders, m_senderAddresses, socket);
         if (m_senders.size() == before)
             return;
     }

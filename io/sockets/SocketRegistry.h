@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 
 namespace Orvenna::Core {
 
@@ -43,6 +44,10 @@ private:
     std::mutex m_receiversLock;
     SenderSockets m_senders;
     ReceiverSockets m_receivers;
+    // Every address added so far: one not in it is not listed, so adding it needs no pass over
+    // the list. An address a destroyed socket left may come again; only then is the list read.
+    std::unordered_set<const void *> m_senderAddresses;
+    std::unordered_set<const void *> m_receiverAddresses;
     // Tells this registry's index from that of one made later at the same address.
     const quint64 m_serial;
     mutable std::shared_ptr<const IdIndex> m_idIndex;

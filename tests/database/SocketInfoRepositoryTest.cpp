@@ -145,6 +145,43 @@ TEST_F(SocketInfoRepositoryTest, CreateOrUpdateRewritesElevenColumnsAndKeepsTheC
     EXPECT_EQ(database.writes("INSERT INTO SocketInfo").size(), 1u);
 }
 
+// A look-up after each change of the list: rows read, made, moved to another port and removed.
+TEST_F(SocketInfoRepositoryTest, FindFollowsEveryChangeOfTheRows)
+{
+    seed(socketRows({socketRow(1, 1, 5, 1, 6, 7, 8, 2), socketRow(2, 0, 5, 1, 6, 7, 8, 2)}));
+    auto &infos = *repositories.socketInfos;
+    const auto idOf = [&infos](const SocketInfoKey &key) {
+        const auto found = infos.find(key).lock();
+        return found ? found->id() : 0u;
+    };
+    const SocketInfoKey own = keyOf(1, 5, 1, 6, 7, 8, 2);
+    const SocketInfoKey other = keyOf(2, 5, 1, 6, 7, 8, 2);
+    const SocketInfoKey moved = keyOf(1, 4, 9, 6, 7, 8, 2);
+    EXPECT_EQ(idOf(own), 1u);
+    EXPECT_EQ(idOf(other), 2u);
+    EXPECT_EQ(idOf(moved), 0u);
+
+    const auto made = infos.create(moved).lock();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(idOf(moved), made->id());
+
+    // The read row goes to another port: found there, no longer on its old one.
+    const auto first = infos.find(own).lock();
+    ASSERT_TRUE(first);
+    infos.createOrUpdate(first, keyOf(1, 3, 2, 6, 7, 8, 2));
+    EXPECT_EQ(idOf(keyOf(1, 3, 2, 6, 7, 8, 2)), 1u);
+    EXPECT_EQ(idOf(own), 2u) << "the row of type 0 serves the key now";
+
+    infos.remove(made);
+    EXPECT_EQ(idOf(moved), 0u);
+    infos.removePort(5, 1);
+    EXPECT_EQ(idOf(own), 0u);
+    EXPECT_EQ(idOf(keyOf(1, 3, 2, 6, 7, 8, 2)), 1u);
+    const auto again = infos.create(own).lock();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(idOf(own), again->id());
+}
+
 TEST_F(SocketInfoRepositoryTest, RemovePortTellsEveryListenerOfEachRowAndQueuesOneDelete)
 {
     seed(socketRows({socketRow(1, 1, 5, 1, 6, 7, 10, 1), socketRow(2, 1, 5, 2, 6, 7, 8, 1),

@@ -62,6 +62,44 @@ TEST_F(SocketRegistryTest, ASocketAddedTwiceIsListedOnceAndAnExpiredOneNotAtAll)
     EXPECT_EQ(registry.senderSockets().size(), 1u);
 }
 
+// A socket made where a destroyed one lived (the allocator hands the address out again) is a new
+// socket: listed once, however often it is added.
+TEST_F(SocketRegistryTest, ASocketAtADestroyedOnesAddressIsListedOnce)
+{
+    std::vector<std::shared_ptr<SenderSocket>> kept;
+    std::vector<std::shared_ptr<ReceiverSocket>> keptReceivers;
+    for (int round = 0; round < 5; ++round) {
+        {
+            auto gone = std::make_shared<SenderSocket>(&state, controller, QStringLiteral("/gone"), round, 2,
+                                                       quint16(round + 1), nullptr, 0, 3);
+            registry.addSenderSocket(gone);
+            auto goneReceiver =
+                std::make_shared<ReceiverSocket>(&state, controller, controller, QStringLiteral("/gone"),
+                                                 round, 2, quint16(round + 1), nullptr, 0, 3);
+            registry.addReceiverSocket(goneReceiver);
+        }
+        auto socket = std::make_shared<SenderSocket>(&state, controller, QStringLiteral("/new"), round, 2,
+                                                     quint16(round + 1), nullptr, 0, 3);
+        auto receiver =
+            std::make_shared<ReceiverSocket>(&state, controller, controller, QStringLiteral("/new"), round, 2,
+                                             quint16(round + 1), nullptr, 0, 3);
+        for (int add = 0; add < 2; ++add) {
+            registry.addSenderSocket(socket);
+            registry.addReceiverSocket(receiver);
+        }
+        kept.push_back(socket);
+        keptReceivers.push_back(receiver);
+        const auto listed = [](const auto &entries, const auto &wanted) {
+            return std::count_if(entries.begin(), entries.end(),
+                                 [&wanted](const auto &entry) { return entry.lock() == wanted; });
+        };
+        for (const auto &each : kept)
+            EXPECT_EQ(listed(registry.senderSockets(), each), 1) << round;
+        for (const auto &each : keptReceivers)
+            EXPECT_EQ(listed(registry.receiverSockets(), each), 1) << round;
+    }
+}
+
 TEST_F(SocketRegistryTest, LookupByIdFollowsTheSendersRecords)
 {
     auto unloaded = sender(0);

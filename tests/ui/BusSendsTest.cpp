@@ -126,6 +126,43 @@ TEST_F(BusSendsTest, AGroupModeBusMovesItsSendBetweenTheFilters)
     EXPECT_EQ(sends->itemAt(sends->rowCount()), nullptr);
 }
 
+// The filtered lists are made when a strip or a setup view first asks for them: buses that went
+// to group mode before then are in the group list, and later moves still reach both.
+TEST_F(BusSendsTest, FilteredListsFirstAskedForAfterBusesMovedListTheirSends)
+{
+    setBusMode(0, OrvennaCore::GroupBusMode);
+    setBusMode(2, OrvennaCore::GroupBusMode);
+    UserInterface::FilteredChannelBusSends *aux = sends->auxSends();
+    UserInterface::FilteredChannelBusSends *groups = sends->groupAssigns();
+    CheckedModel checkedAux(aux);
+    CheckedModel checkedGroups(groups);
+    EXPECT_EQ(sends->auxSends(), aux);
+    EXPECT_EQ(sends->groupAssigns(), groups);
+    const auto expectLists = [&](const char *when) {
+        QList<ChannelBusSend *> auxExpected;
+        QList<ChannelBusSend *> groupsExpected;
+        for (int i = 0; i < sends->rowCount(); ++i)
+            (sends->itemAt(i)->isSendingToGroupBus() ? groupsExpected : auxExpected).append(sends->itemAt(i));
+        ASSERT_EQ(aux->count(), auxExpected.size()) << when;
+        ASSERT_EQ(groups->count(), groupsExpected.size()) << when;
+        for (int i = 0; i < auxExpected.size(); ++i)
+            EXPECT_EQ(aux->sendAt(i), auxExpected.at(i)) << when << " aux row " << i;
+        for (int i = 0; i < groupsExpected.size(); ++i)
+            EXPECT_EQ(groups->sendAt(i), groupsExpected.at(i)) << when << " group row " << i;
+    };
+    ASSERT_TRUE(sends->itemAt(0)->isSendingToGroupBus());
+    ASSERT_FALSE(sends->itemAt(1)->isSendingToGroupBus());
+    EXPECT_EQ(groups->sendAt(0), sends->itemAt(0));
+    expectLists("first asked for");
+    const int groupsBefore = groups->count();
+
+    QSignalSpy groupCount(groups, &UserInterface::FilteredChannelBusSends::countChanged);
+    setBusMode(1, OrvennaCore::GroupBusMode);
+    EXPECT_GE(groupCount.count(), 1);
+    EXPECT_EQ(groups->count(), groupsBefore + 1);
+    expectLists("after a later move");
+}
+
 TEST_F(BusSendsTest, AggregateSafeWritesSignalOnlyWhenTheAggregateMoves)
 {
     ASSERT_FALSE(sends->safeEnabled());

@@ -10,9 +10,7 @@ namespace UserInterface {
 
 ChannelBusSends::ChannelBusSends(QList<ChannelBusSend *> sends, OrvennaCore::IConsoleState *consoleState,
                                  QObject *parent)
-    : QAbstractListModel(parent), m_sends(std::move(sends)), m_consoleState(consoleState),
-      m_auxFilter(new FilteredChannelBusSends(this, FilteredChannelBusSends::AuxSends, this)),
-      m_groupFilter(new FilteredChannelBusSends(this, FilteredChannelBusSends::GroupAssigns, this))
+    : QAbstractListModel(parent), m_sends(std::move(sends)), m_consoleState(consoleState)
 {
     auto *changes = coreChanges(this);
     for (ChannelBusSend *send : m_sends) {
@@ -27,6 +25,24 @@ ChannelBusSends::ChannelBusSends(QList<ChannelBusSend *> sends, OrvennaCore::ICo
     if (m_consoleState)
         changes->relayAcross(m_consoleState, &OrvennaCore::IConsoleState::snapshotLoadEnds, this,
                              &ChannelBusSends::updateSendModels);
+}
+
+FilteredChannelBusSends *ChannelBusSends::groupAssigns() const
+{
+    if (!m_groupFilter)
+        m_groupFilter = new FilteredChannelBusSends(const_cast<ChannelBusSends *>(this),
+                                                    FilteredChannelBusSends::GroupAssigns,
+                                                    const_cast<ChannelBusSends *>(this));
+    return m_groupFilter;
+}
+
+FilteredChannelBusSends *ChannelBusSends::auxSends() const
+{
+    if (!m_auxFilter)
+        m_auxFilter = new FilteredChannelBusSends(const_cast<ChannelBusSends *>(this),
+                                                  FilteredChannelBusSends::AuxSends,
+                                                  const_cast<ChannelBusSends *>(this));
+    return m_auxFilter;
 }
 
 bool ChannelBusSends::loading() const
@@ -45,9 +61,12 @@ void ChannelBusSends::updateSendModels()
 {
     if (m_consoleState && m_consoleState->snapshotLoading())
         return;
+    // A view made later filters the sends as they are then.
     if (m_groupMembershipChanged) {
-        m_auxFilter->refresh();
-        m_groupFilter->refresh();
+        if (m_auxFilter)
+            m_auxFilter->refresh();
+        if (m_groupFilter)
+            m_groupFilter->refresh();
     }
     if (m_groupMembershipChanged || m_enabledChanged)
         updateNumberOfBusAssigns();

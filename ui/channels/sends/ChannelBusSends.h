@@ -48,8 +48,9 @@ public:
     int numberOfPreMuteAuxSends() const { return m_preMuteAuxSends; }
     int numberOfPreFaderAuxSends() const { return m_preFaderAuxSends; }
     int numberOfPostFaderAuxSends() const { return m_postFaderAuxSends; }
-    Q_INVOKABLE UserInterface::FilteredChannelBusSends *groupAssigns() const { return m_groupFilter; }
-    Q_INVOKABLE UserInterface::FilteredChannelBusSends *auxSends() const { return m_auxFilter; }
+    // Each view is made when first asked for: most channels' lists are never shown.
+    Q_INVOKABLE UserInterface::FilteredChannelBusSends *groupAssigns() const;
+    Q_INVOKABLE UserInterface::FilteredChannelBusSends *auxSends() const;
     bool safeEnabled() const;
     void setSafeEnabled(bool safe);
     bool safeEnabledForAuxSends() const;
@@ -97,8 +98,8 @@ private:
 
     const QList<ChannelBusSend *> m_sends;
     OrvennaCore::IConsoleState *const m_consoleState;
-    FilteredChannelBusSends *const m_auxFilter;
-    FilteredChannelBusSends *const m_groupFilter;
+    mutable FilteredChannelBusSends *m_auxFilter = nullptr;
+    mutable FilteredChannelBusSends *m_groupFilter = nullptr;
     int m_busAssigns = 0;
     int m_auxSends = 0;
     int m_enabledAuxSends = 0;
