@@ -64,62 +64,20 @@ void report(benchmark::State &state, const Bench::Spent &spent, double &baseline
         state.counters[name] = value;
 }
 
-void Creation_PlainScene(benchmark::State &state)
-{
-    const int strips = stripCount();
-    scene->closeChannelView();
-    Bench::Spent spent;
-    double items = 0;
-    for (auto _ : state) {
-        Bench::Spent once;
-        std::unique_ptr<QQuickItem> plain = scene->openBaseline(plainScene, {}, plainStrip, strips, once);
-        if (!plain) {
-            state.SkipWithError("the plain scene was not drawn");
-            return;
-        }
-        state.SetIterationTime(once.cpu);
-        spent.cpu += once.cpu;
-        spent.wall += once.wall;
-        items = Bench::ChannelViewScene::itemsPerStrip(plain.get(), plainStrip);
-        plain.reset();
-        Bench::ChannelViewScene::nextFrame(scene->baselineWindow());
-    }
-    report(state, spent, creationBaseline, true, {{"items_per_strip", items}});
-}
-
-void Creation_ChannelView(benchmark::State &state)
-{
-    const int strips = stripCount();
-    Bench::Spent spent;
-    double items = 0;
-    for (auto _ : state) {
-        Bench::Spent once;
-        if (!scene->openChannelView(strips, once)) {
-            state.SkipWithError("the channel view was not built and drawn");
-            return;
-        }
-        state.SetIterationTime(once.cpu);
-        spent.cpu += once.cpu;
-        spent.wall += once.wall;
-        items = Bench::ChannelViewScene::itemsPerStrip(scene->channelView(), viewStrip);
-    }
-    state.SetLabel(std::to_string(strips) + " strips");
-    report(state, spent, creationBaseline, false, {{"items_per_strip", items}});
-}
-
 // The strips of the layer shown first.
 int shownLayerStrips()
 {
     return scene->evaluate("window.visibleBankCount * settings.channelsPerBank").toInt();
 }
 
-// The same builds as Creation/*, timed only to the first frame that shows the current layer.
-void ShownLayer_PlainScene(benchmark::State &state)
+// The plain scene built and drawn on every iteration; with shown, timed to the first frame that shows
+// that many strips.
+void runPlainBuilds(benchmark::State &state, int shown, double &baseline)
 {
     const int strips = stripCount();
-    const int shown = shownLayerStrips();
     scene->closeChannelView();
     Bench::Spent spent;
+    double items = 0;
     for (auto _ : state) {
         Bench::Spent once;
         std::unique_ptr<QQuickItem> plain =
@@ -131,30 +89,55 @@ void ShownLayer_PlainScene(benchmark::State &state)
         state.SetIterationTime(once.cpu);
         spent.cpu += once.cpu;
         spent.wall += once.wall;
+        items = Bench::ChannelViewScene::itemsPerStrip(plain.get(), plainStrip);
         plain.reset();
         Bench::ChannelViewScene::nextFrame(scene->baselineWindow());
     }
-    state.SetLabel(std::to_string(shown) + " shown strips");
-    report(state, spent, shownLayerBaseline, true);
+    if (shown > 0)
+        state.SetLabel(std::to_string(shown) + " shown strips");
+    report(state, spent, baseline, true, {{"items_per_strip", items}});
 }
 
-void ShownLayer_ChannelView(benchmark::State &state)
+// The console's channel view rebuilt and drawn on every iteration, timed as runPlainBuilds.
+void runViewBuilds(benchmark::State &state, int shown, double &baseline)
 {
     const int strips = stripCount();
-    const int shown = shownLayerStrips();
     Bench::Spent spent;
+    double items = 0;
     for (auto _ : state) {
         Bench::Spent once;
-        if (!scene->openChannelViewToShownLayer(shown, strips, once)) {
+        if (!scene->openChannelView(strips, once, shown)) {
             state.SkipWithError("the channel view was not built and drawn");
             return;
         }
         state.SetIterationTime(once.cpu);
         spent.cpu += once.cpu;
         spent.wall += once.wall;
+        items = Bench::ChannelViewScene::itemsPerStrip(scene->channelView(), viewStrip);
     }
-    state.SetLabel(std::to_string(shown) + " shown strips");
-    report(state, spent, shownLayerBaseline, false);
+    state.SetLabel(shown > 0 ? std::to_string(shown) + " shown strips" : std::to_string(strips) + " strips");
+    report(state, spent, baseline, false, {{"items_per_strip", items}});
+}
+
+void Creation_PlainScene(benchmark::State &state)
+{
+    runPlainBuilds(state, 0, creationBaseline);
+}
+
+void Creation_ChannelView(benchmark::State &state)
+{
+    runViewBuilds(state, 0, creationBaseline);
+}
+
+// The same builds as Creation/*, timed only to the first frame that shows the current layer.
+void ShownLayer_PlainScene(benchmark::State &state)
+{
+    runPlainBuilds(state, shownLayerStrips(), shownLayerBaseline);
+}
+
+void ShownLayer_ChannelView(benchmark::State &state)
+{
+    runViewBuilds(state, shownLayerStrips(), shownLayerBaseline);
 }
 
 // Layer 0 to 1 timed, the way back not.

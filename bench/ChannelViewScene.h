@@ -164,34 +164,30 @@ public:
     }
 
     // The console's own rebuild of its channel view, until every strip of every bank and everything
-    // they load is built and drawn; false on a timeout.
-    bool openChannelView(int strips, Spent &spent)
+    // they load is built and drawn; false on a timeout. With shown, the time is taken to the first
+    // frame that shows shown strips, the current layer's, and the rest are waited for untimed, so that
+    // the view is whole when it returns.
+    bool openChannelView(int strips, Spent &spent, int shown = 0)
     {
         // The view before goes first: a view the stack let go lives on until its deferred deletion.
         closeChannelView();
         m_console->show();
         nextFrame(m_console.get());
+        const auto rebuild = [this] {
+            return QMetaObject::invokeMethod(m_console->rootObject(), "numberOfScreenChanged");
+        };
+        if (shown > 0)
+            return measureToFrameShowing(
+                       m_console.get(), spent, rebuild,
+                       [&] { return shownStrips(channelView(), "stripLoader") >= shown; }) &&
+                   untilBuilt(
+                       m_console.get(), [&] { return channelView(); }, "stripLoader", strips);
         return measure(m_console.get(), spent, [&] {
-            QMetaObject::invokeMethod(m_console->rootObject(), "numberOfScreenChanged");
-            return runUntil(
-                [&] { return builtStrips(channelView(), "stripLoader") >= strips && !incubating(); },
-                sceneTimeoutMs);
+            return rebuild() &&
+                   runUntil(
+                       [&] { return builtStrips(channelView(), "stripLoader") >= strips && !incubating(); },
+                       sceneTimeoutMs);
         });
-    }
-
-    // The same rebuild, timed to the first frame that shows shown strips, the current layer's; the
-    // rest of the strips are waited for untimed, so that the view is whole when it returns.
-    bool openChannelViewToShownLayer(int shown, int strips, Spent &spent)
-    {
-        closeChannelView();
-        m_console->show();
-        nextFrame(m_console.get());
-        const bool drawn = measureToFrameShowing(
-            m_console.get(), spent,
-            [&] { return QMetaObject::invokeMethod(m_console->rootObject(), "numberOfScreenChanged"); },
-            [&] { return shownStrips(channelView(), "stripLoader") >= shown; });
-        return drawn && untilBuilt(
-                            m_console.get(), [&] { return channelView(); }, "stripLoader", strips);
     }
 
     // Without its channel view the console window is hidden, so that it draws nothing while a
