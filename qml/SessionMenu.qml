@@ -18,7 +18,10 @@ View {
     readonly property int _currentRow: _session.currentSnapshot.indexInSession - 1
     readonly property var _multiEditModel: snapshotManager.multiEditSnapshotModel
     readonly property var _undoStack: snapshotManager.snapshotUndoStack
-    readonly property real _buttonHeight: metrics.controlSizeExtraExtraLarge - 10
+    // The side columns hold four buttons each; in a short view they share its height, a margin
+    // below the top.
+    readonly property real _buttonHeight: Math.max(0, Math.min(metrics.controlSizeExtraExtraLarge - 10,
+                                                               Math.floor((height - metrics.marginMedium) / 4)))
     // The chooser opened last (a file browser or a desktop file dialog), null once it is done.
     property var loadChooser: null
     property var _crossFadeEditor: null
