@@ -16,9 +16,11 @@ View {
 
     // The columns, five tiles high, keep their sizes and stay centred while they end above the
     // footer's middle; in a shorter view they fit between a spacing below the top and one above the
-    // footer: first the gaps shrink, then the tiles.
+    // footer: first the gaps shrink, then the tiles. Until the stack sizes the view, it has them at
+    // full size, as the columns are laid out once when made.
     readonly property real _fullColumnHeight: 5 * metrics.menuItemSize + 4 * spacing
-    readonly property bool _fullSizeFits: (height + _fullColumnHeight) / 2 <= footer.y + footer.height / 2
+    readonly property bool _fullSizeFits: height <= 0
+                                          || (height + _fullColumnHeight) / 2 <= footer.y + footer.height / 2
     readonly property real _room: footer.y - 2 * spacing
     readonly property real _gap: _fullSizeFits ? spacing
                                                : Math.max(metrics.marginMedium, Math.min(spacing,
