@@ -14,6 +14,22 @@ View {
     readonly property bool _maintenanceEnabled: consoleStatus.isConsole || consoleStatus.inDeveloperMode
     property int _developerTaps: 0
 
+    // The columns, five tiles high, keep their sizes and stay centred while they end above the
+    // footer's middle; in a shorter view they fit between a spacing below the top and one above the
+    // footer: first the gaps shrink, then the tiles. Until the stack sizes the view, it has them at
+    // full size, as the columns are laid out once when made.
+    readonly property real _fullColumnHeight: 5 * metrics.menuItemSize + 4 * spacing
+    readonly property bool _fullSizeFits: height <= 0
+                                          || (height + _fullColumnHeight) / 2 <= footer.y + footer.height / 2
+    readonly property real _room: footer.y - 2 * spacing
+    readonly property real _gap: _fullSizeFits ? spacing
+                                               : Math.max(metrics.marginMedium, Math.min(spacing,
+                                                          Math.floor((_room - 5 * metrics.menuItemSize) / 4)))
+    readonly property real _tileHeight: _fullSizeFits ? metrics.menuItemSize
+                                                      : Math.max(0, Math.min(metrics.menuItemSize,
+                                                                             Math.floor((_room - 4 * _gap) / 5)))
+    readonly property real _columnHeight: 5 * _tileHeight + 4 * _gap
+
     title: qsTr("Main Menu") + phrase.isTranslatable
     titleColor: colors.channelColor(Orvenna.StripTypeInput)
 
@@ -26,11 +42,13 @@ View {
 
         objectName: "sessionColumn"
         x: metrics.stripWidth * 1.5 - metrics.menuItemSize / 2
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: mainMenu.spacing
+        y: Math.round(mainMenu._fullSizeFits ? (mainMenu.height - mainMenu._columnHeight) / 2
+                                             : mainMenu.spacing + (mainMenu._room - mainMenu._columnHeight) / 2)
+        spacing: mainMenu._gap
 
         MenuItem {
             objectName: "sessionItem"
+            height: mainMenu._tileHeight
             text: qsTr("Session & Snapshots") + phrase.isTranslatable
             subText: sessionManager.untitledSession ? qsTr("Unsaved Session") + phrase.isTranslatable
                                                     : sessionManager.sessionFileName
@@ -42,6 +60,7 @@ View {
 
         MenuItem {
             objectName: "preferencesItem"
+            height: mainMenu._tileHeight
             text: qsTr("Preferences") + phrase.isTranslatable
             icon: "img/mainmenu/preferences"
             iconColor: colors.prefsMenu
@@ -50,6 +69,7 @@ View {
 
         MenuItem {
             objectName: "audioSyncItem"
+            height: mainMenu._tileHeight
             text: qsTr("Audio Sync") + phrase.isTranslatable
             subText: consoleStatus.isConsole
                      ? qsTr("Running at %1kHz").arg(Math.round(engineStatus.masterSampleRate / 1000))
@@ -62,6 +82,7 @@ View {
 
         MenuItem {
             objectName: "macrosItem"
+            height: mainMenu._tileHeight
             text: qsTr("Macros") + phrase.isTranslatable
             icon: "img/mainmenu/macros"
             iconColor: colors.macrosMenu
@@ -70,6 +91,7 @@ View {
 
         MenuItem {
             objectName: "presetsItem"
+            height: mainMenu._tileHeight
             text: qsTr("Presets") + phrase.isTranslatable
             icon: "img/common/presets"
             iconColor: colors.presetsMenu
@@ -84,10 +106,11 @@ View {
         anchors.left: sessionColumn.right
         anchors.leftMargin: mainMenu.spacing
         anchors.top: sessionColumn.top
-        spacing: mainMenu.spacing
+        spacing: mainMenu._gap
 
         MenuItem {
             objectName: "fxItem"
+            height: mainMenu._tileHeight
             text: qsTr("FX Rack") + phrase.isTranslatable
             icon: "img/mainmenu/fx"
             iconColor: colors.fxMenu
@@ -96,6 +119,7 @@ View {
 
         MenuItem {
             objectName: "geqItem"
+            height: mainMenu._tileHeight
             text: qsTr("Graphic EQs") + phrase.isTranslatable
             icon: "img/mainmenu/geqs"
             iconColor: colors.geqMenu
@@ -104,6 +128,7 @@ View {
 
         MenuItem {
             objectName: "matrixItem"
+            height: mainMenu._tileHeight
             text: qsTr("Matrix") + phrase.isTranslatable
             icon: "img/mainmenu/matrix"
             iconColor: colors.matrixMenu
@@ -112,6 +137,7 @@ View {
 
         MenuItem {
             objectName: "ammItem"
+            height: mainMenu._tileHeight
             text: qsTr("AMM") + phrase.isTranslatable
             icon: "img/mainmenu/automixer"
             iconColor: colors.automixMenu
@@ -126,10 +152,11 @@ View {
         anchors.left: processingColumn.right
         anchors.leftMargin: metrics.stripWidth / 2
         anchors.top: sessionColumn.top
-        spacing: mainMenu.spacing
+        spacing: mainMenu._gap
 
         MenuItem {
             objectName: "systemItem"
+            height: mainMenu._tileHeight
             text: qsTr("System") + phrase.isTranslatable
             icon: "img/mainmenu/settings"
             iconColor: colors.systemMenu
@@ -146,6 +173,7 @@ View {
 
         MenuItem {
             objectName: "diagnosticsItem"
+            height: mainMenu._tileHeight
             text: qsTr("Diagnostics") + phrase.isTranslatable
             icon: "img/mainmenu/diagnostics"
             iconColor: colors.diagnosticsMenu
@@ -155,6 +183,7 @@ View {
 
         MenuItem {
             objectName: "extensionsItem"
+            height: mainMenu._tileHeight
             text: qsTr("Extensions") + phrase.isTranslatable
             icon: "img/mainmenu/remotes"
             iconColor: colors.extensionsMenu
@@ -169,7 +198,7 @@ View {
 
             ExtensionDelegate {
                 width: metrics.stripWidth * 2.5
-                height: metrics.menuItemSize
+                height: mainMenu._tileHeight
                 name: pluginName
                 icon: pluginIconUrl
                 iconColor: pluginColor
@@ -188,7 +217,7 @@ View {
         anchors.left: consoleColumn.left
         anchors.top: consoleColumn.bottom
         width: metrics.stripWidth
-        height: consoleStatus.inDeveloperMode ? mainMenu.spacing : metrics.menuItemSize / 2 + mainMenu.spacing
+        height: consoleStatus.inDeveloperMode ? mainMenu._gap : mainMenu._tileHeight / 2 + mainMenu._gap
         enabled: !consoleStatus.inDeveloperMode
 
         onClicked: {
@@ -212,10 +241,11 @@ View {
         objectName: "powerColumn"
         anchors.left: consoleColumn.left
         anchors.top: developerArea.bottom
-        spacing: mainMenu.spacing
+        spacing: mainMenu._gap
 
         MenuItem {
             objectName: "developerMenuItem"
+            height: mainMenu._tileHeight
             text: qsTr("Developer Menu") + phrase.isTranslatable
             icon: "img/common/tervane"
             iconColor: colors.sessionColumn
@@ -226,6 +256,7 @@ View {
 
         MenuItem {
             objectName: "quitMenuItem"
+            height: mainMenu._tileHeight
             text: qsTr("Restart or Shutdown") + phrase.isTranslatable
             icon: "img/mainmenu/power"
             iconColor: colors.lightGrey
@@ -235,6 +266,8 @@ View {
     }
 
     CommonText {
+        id: footer
+
         objectName: "footer"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

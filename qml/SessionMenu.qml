@@ -18,7 +18,15 @@ View {
     readonly property int _currentRow: _session.currentSnapshot.indexInSession - 1
     readonly property var _multiEditModel: snapshotManager.multiEditSnapshotModel
     readonly property var _undoStack: snapshotManager.snapshotUndoStack
-    readonly property real _buttonHeight: metrics.controlSizeExtraExtraLarge - 10
+    // The side columns hold four buttons each; in a short view they share its height, a margin
+    // below the top. Until the stack sizes the view, they have their full height, as the columns
+    // are laid out once when made.
+    readonly property real _fullButtonHeight: metrics.controlSizeExtraExtraLarge - 10
+    readonly property real _buttonHeight: {
+        if (height <= 0)
+            return _fullButtonHeight
+        return Math.max(0, Math.min(_fullButtonHeight, Math.floor((height - metrics.marginMedium) / 4)))
+    }
     // The chooser opened last (a file browser or a desktop file dialog), null once it is done.
     property var loadChooser: null
     property var _crossFadeEditor: null

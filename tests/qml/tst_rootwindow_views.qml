@@ -319,12 +319,6 @@ TestCase {
           modifiers: Qt.ControlModifier | Qt.ShiftModifier, view: "I/O Editor" },
     ]
 
-    // Views whose layout is taller than the smallest window leaves them, with where it is fixed.
-    readonly property var tooTallForTheSmallestWindow: ({
-        "Main Menu": "its columns are centred with a fixed spacing: five tiles need 448 of the 424 pixels",
-        "Session": "its side columns of buttons run under the top bar"
-    })
-
     function test_aViewOpenedIsSeenAndCloses_data() {
         const rows = []
         const consoles = [{ name: "Zorlo", type: ConsoleSettings.TervaneZorlo },
@@ -350,8 +344,6 @@ TestCase {
     }
 
     function test_aViewOpenedIsSeenAndCloses(data) {
-        if (data.size === "smallest" && tooTallForTheSmallestWindow[data.view] !== undefined)
-            skip(tooTallForTheSmallestWindow[data.view])
         switchTo(data.consoleType)
         if (data.size === "maximised")
             resizeTo(root.maximumWidth, root.maximumHeight)
@@ -414,5 +406,77 @@ TestCase {
         verify(seen(close), "the close button is not seen")
         mouseClick(close)
         tryVerify(function() { return viewStack().stackSize < depth }, 3000, "the view stays open")
+    }
+
+    function wholeInShownPart(item) {
+        const shown = shownPart()
+        const r = rectIn(item, null)
+        return item.visible && r.x >= shown.x - 0.5 && r.x + r.width <= shown.x + shown.width + 0.5
+            && r.y >= shown.y - 0.5 && r.y + r.height <= shown.y + shown.height + 0.5
+    }
+
+    function pressSeen(name, within) {
+        const button = named(name, within)
+        verify(button !== null, name + " is not there")
+        verify(wholeInShownPart(button), name + " is not seen whole")
+        mouseClick(button)
+        return button
+    }
+
+    function test_theSmallestWindowsMenusFitAndTakeClicks_data() {
+        return [
+            { tag: "Zorlo", consoleType: ConsoleSettings.TervaneZorlo },
+            { tag: "Qesk", consoleType: ConsoleSettings.TervaneQesk },
+        ]
+    }
+
+    // The main menu's tiles and footer, and the session menu's side buttons, at the smallest window.
+    function test_theSmallestWindowsMenusFitAndTakeClicks(data) {
+        switchTo(data.consoleType)
+        resizeTo(settings.screenWidth + metrics.stripWidth, settings.minScreenHeight)
+        keyClick(Qt.Key_0 + settings.numberOfScreens)
+        waitForScroll()
+        const menuButton = named("menuButton", consoleWindow())
+        // Just after a switch of console model the first screen key may find the old width.
+        if (!seen(menuButton)) {
+            keyClick(Qt.Key_0 + settings.numberOfScreens)
+            waitForScroll()
+        }
+        verify(seen(menuButton), "menuButton is not seen")
+        mouseClick(menuButton)
+        tryVerify(function() { return viewStack().topViewName() === "Main Menu" })
+        waitForScroll()
+        const menu = viewStack().topView()
+        const parts = []
+        findItem(menu, function(item) {
+            if (item.visible && (/Item$/.test(item.objectName) || item.objectName === "footer"))
+                parts.push(item)
+            return false
+        })
+        verify(parts.length >= 12, parts.length + " tiles and footer")
+        for (let i = 0; i < parts.length; ++i) {
+            verify(wholeInShownPart(parts[i]), parts[i].objectName + " is not seen whole")
+            for (let j = i + 1; j < parts.length; ++j) {
+                const overlap = intersection(rectIn(parts[i], null), rectIn(parts[j], null))
+                verify(overlap.width <= 0 || overlap.height <= 0,
+                       parts[i].objectName + " overlaps " + parts[j].objectName)
+            }
+        }
+
+        // The top tile opens the session menu, whose top buttons take presses.
+        pressSeen("sessionItem", menu)
+        tryVerify(function() { return viewStack().topViewName() === "Session" })
+        waitForScroll()
+        const session = viewStack().topView()
+        pressSeen("updateMultipleButton", session)
+        tryCompare(snapshotManager, "multiEditActive", true)
+        pressSeen("cancelMultipleButton", session)
+        tryCompare(snapshotManager, "multiEditActive", false)
+        pressSeen("editButton", session)
+        tryCompare(snapshotManager, "editCurrent", true)
+        pressSeen("editButton", session)
+        tryCompare(snapshotManager, "editCurrent", false)
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return viewStack().topViewName() !== "Session" }, 3000, "Escape leaves the view open")
     }
 }
