@@ -555,6 +555,41 @@ TestCase {
         surfaceControls().visible = false
     }
 
+    // The texts of the enabled entries of every menu and submenu, snapshot entries included.
+    function enabledEntries(parentMenu) {
+        let texts = []
+        const items = parentMenu.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].items !== undefined)
+                texts = texts.concat(enabledEntries(items[i]))
+            else if (items[i].text !== undefined && items[i].enabled)
+                texts.push(items[i].text)
+        }
+        return texts
+    }
+
+    function menuBarEnabledEntries() {
+        let texts = []
+        const menus = root.menuBar.menus
+        for (let i = 0; i < menus.length; ++i)
+            texts = texts.concat(enabledEntries(menus[i]))
+        return texts
+    }
+
+    // Locked, the menus leave only Quit and the window's own options; unlocked, all come back.
+    function test_theLockedMenuBarLeavesQuitAndTheWindowOptions() {
+        consoleStatus.inDeveloperMode = true
+        const unlocked = menuBarEnabledEntries()
+        verify(unlocked.indexOf("&New Session") !== -1)
+        verify(unlocked.length > 10, unlocked.join(", "))
+        keyClick(Qt.Key_F2)
+        verify(lockScreen() !== null && lockScreen().visible)
+        compare(menuBarEnabledEntries(), ["Quit", "Show Control Strip", "Auto Scroll to View"])
+        keyClick(Qt.Key_F2)
+        tryVerify(function() { return lockScreen() === null })
+        compare(menuBarEnabledEntries(), unlocked)
+    }
+
     // A text whose painted start lies in the part of the console window the scroll view shows.
     function textSeen(text) {
         const view = scrollView()
