@@ -303,7 +303,7 @@ TEST_F(EndToEnd, ALockedSurfaceTakesNoClickOnTheMenuBarsEntries)
     QQuickItem *console = m_console;
     m_window->requestActivate();
     ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
-    ASSERT_EQ(topViewName(), QStringLiteral("ChannelView"));
+    ASSERT_EQ(topViewName().toStdString(), "ChannelView");
 
     QTest::keyClick(m_window, Qt::Key_F2);
     ASSERT_TRUE(AppTest::settleUntil([&] { return console->property("dimSurface").toBool(); }));
@@ -314,14 +314,14 @@ TEST_F(EndToEnd, ALockedSurfaceTakesNoClickOnTheMenuBarsEntries)
     ASSERT_TRUE(
         AppTest::settleUntil([&] { return !popUpEntry(m_window, QStringLiteral("Keyboard Help")).second; }));
     QTest::qWait(200);
-    EXPECT_EQ(topViewName(), QStringLiteral("ChannelView"));
+    EXPECT_EQ(topViewName().toStdString(), "ChannelView");
 
     m_window->requestActivate();
     ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
     QTest::keyClick(m_window, Qt::Key_F2);
     ASSERT_TRUE(AppTest::settleUntil([&] { return !console->property("dimSurface").toBool(); }));
     QTest::qWait(200);
-    EXPECT_EQ(topViewName(), QStringLiteral("ChannelView")) << "a view opened under the lock shows on unlock";
+    EXPECT_EQ(topViewName().toStdString(), "ChannelView") << "a view opened under the lock shows on unlock";
 
     clickThroughMenu(m_window, QStringLiteral("Help"), {QStringLiteral("Keyboard Help")});
     EXPECT_TRUE(AppTest::settleUntil([&] { return topViewName() == QLatin1String("Keyboard Shortcuts"); }))

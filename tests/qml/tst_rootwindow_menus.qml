@@ -553,6 +553,8 @@ TestCase {
         tryVerify(function() { return menuState() !== locked }, 3000, "the shortcut does not act after the unlock")
         tryCompare(snapshotManager, "loading", false)
         surfaceControls().visible = false
+        root.requestActivate()
+        tryVerify(function() { return root.active })
     }
 
     // The texts of the enabled entries of every menu and submenu, snapshot entries included.
@@ -579,6 +581,8 @@ TestCase {
     // Locked, the menus leave only Quit and the window's own options; unlocked, all come back.
     function test_theLockedMenuBarLeavesQuitAndTheWindowOptions() {
         consoleStatus.inDeveloperMode = true
+        root.requestActivate()
+        tryVerify(function() { return root.active })
         const unlocked = menuBarEnabledEntries()
         verify(unlocked.indexOf("&New Session") !== -1)
         verify(unlocked.length > 10, unlocked.join(", "))
