@@ -162,6 +162,15 @@ ApplicationWindow {
         property alias autoScroll: appWindow.autoScroll
     }
 
+    // An entry that acts on the console: off while the surface is locked, so that neither a click
+    // nor its shortcut reaches the console under the lock screen.
+    component ConsoleMenuItem: MenuItem {
+        // The entry's own condition, apart from the lock.
+        property bool available: true
+
+        enabled: available && !window.dimSurface
+    }
+
     MenuBar {
         id: applicationMenu
 
@@ -169,7 +178,7 @@ ApplicationWindow {
             title: qsTr("Session") + phrase.isTranslatable
             onAboutToHide: window.forceActiveFocus()
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("&New Session") + phrase.isTranslatable
                 shortcut: StandardKey.New
                 onTriggered: {
@@ -179,7 +188,7 @@ ApplicationWindow {
                 }
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("L&oad Session") + phrase.isTranslatable
                 shortcut: StandardKey.Open
                 onTriggered: {
@@ -189,7 +198,7 @@ ApplicationWindow {
                 }
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("&Save Session") + phrase.isTranslatable
                 shortcut: StandardKey.Save
                 onTriggered: {
@@ -199,7 +208,7 @@ ApplicationWindow {
                 }
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Save Session &As") + phrase.isTranslatable
                 shortcut: "Ctrl+Shift+S"
                 onTriggered: {
@@ -225,10 +234,10 @@ ApplicationWindow {
             title: "Snapshot"
             onAboutToHide: window.forceActiveFocus()
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Auto Update")
                 shortcut: "Ctrl+U"
-                enabled: !uiModel.session.autosaveTempDisabled
+                available: !uiModel.session.autosaveTempDisabled
                 checkable: true
                 checked: uiModel.session.autosaveOn && !uiModel.session.autosaveTempDisabled
                 onTriggered: uiModel.session.autosaveOn = !uiModel.session.autosaveOn
@@ -237,17 +246,17 @@ ApplicationWindow {
             MenuSeparator {
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Fire Next")
                 shortcut: StandardKey.Forward
-                enabled: snapshotManager.hasNextSnapshot
+                available: snapshotManager.hasNextSnapshot
                 onTriggered: snapshotManager.loadNextSnapshot()
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Fire Previous")
                 shortcut: StandardKey.Back
-                enabled: snapshotManager.hasPreviousSnapshot
+                available: snapshotManager.hasPreviousSnapshot
                 onTriggered: snapshotManager.loadPreviousSnapshot()
             }
 
@@ -274,13 +283,13 @@ ApplicationWindow {
                 onTriggered: appWindow.autoScroll = !appWindow.autoScroll
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Toggle Channel Overview") + phrase.isTranslatable
                 shortcut: "Space"
                 onTriggered: window.toggleOverview()
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Toggle Spill Set") + phrase.isTranslatable
                 shortcut: "0"
                 onTriggered: window.toggleSpillset()
@@ -293,7 +302,7 @@ ApplicationWindow {
                 title: qsTr("Console Mode") + phrase.isTranslatable
                 onAboutToHide: window.forceActiveFocus()
 
-                MenuItem {
+                ConsoleMenuItem {
                     text: qsTr("Zorlo") + phrase.isTranslatable
                     checkable: true
                     exclusiveGroup: consoleModeGroup
@@ -301,7 +310,7 @@ ApplicationWindow {
                     onTriggered: settings.setConsoleType(ConsoleSettings.TervaneZorlo)
                 }
 
-                MenuItem {
+                ConsoleMenuItem {
                     text: qsTr("Qesk") + phrase.isTranslatable
                     checkable: true
                     exclusiveGroup: consoleModeGroup
@@ -310,20 +319,20 @@ ApplicationWindow {
                 }
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Left Screen") + phrase.isTranslatable
                 shortcut: "1"
                 onTriggered: scrollView.scrollToScreen(1)
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Middle Screen") + phrase.isTranslatable
-                enabled: settings.numberOfScreens === 3
-                shortcut: enabled ? "2" : ""
+                available: settings.numberOfScreens === 3
+                shortcut: available ? "2" : ""
                 onTriggered: scrollView.scrollToScreen(2)
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Master Screen") + phrase.isTranslatable
                 shortcut: String(settings.numberOfScreens)
                 onTriggered: scrollView.scrollToScreen(settings.numberOfScreens)
@@ -333,11 +342,11 @@ ApplicationWindow {
                 visible: consoleStatus.inDeveloperMode
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Worksurface") + phrase.isTranslatable
                 shortcut: "Ctrl+W"
                 visible: consoleStatus.inDeveloperMode
-                enabled: consoleStatus.inDeveloperMode
+                available: consoleStatus.inDeveloperMode
                 onTriggered: worksurfaceControlsDialog.visible = !worksurfaceControlsDialog.visible
             }
         }
@@ -348,22 +357,22 @@ ApplicationWindow {
             enabled: consoleStatus.inDeveloperMode
             onAboutToHide: window.forceActiveFocus()
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Wrexa Setup") + phrase.isTranslatable
                 shortcut: "Ctrl+Shift+D"
-                enabled: consoleStatus.inDeveloperMode
+                available: consoleStatus.inDeveloperMode
                 onTriggered: window.openIOSetupMenu()
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Disconnect Wrexa 1") + phrase.isTranslatable
-                enabled: consoleStatus.inDeveloperMode
+                available: consoleStatus.inDeveloperMode
                 onTriggered: wrexaController.disconnectWrexaCard(0)
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Disconnect Wrexa 2") + phrase.isTranslatable
-                enabled: consoleStatus.inDeveloperMode
+                available: consoleStatus.inDeveloperMode
                 onTriggered: wrexaController.disconnectWrexaCard(1)
             }
         }
@@ -372,12 +381,12 @@ ApplicationWindow {
             title: "Help"
             onAboutToHide: window.forceActiveFocus()
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Keyboard Help") + phrase.isTranslatable
                 onTriggered: window.openKeyboardHelpMenu()
             }
 
-            MenuItem {
+            ConsoleMenuItem {
                 text: qsTr("Mouse Control Help") + phrase.isTranslatable
                 onTriggered: window.openMouseControlHelpMenu()
             }
@@ -388,7 +397,7 @@ ApplicationWindow {
     Instantiator {
         model: uiModel.session.snapshots
 
-        delegate: MenuItem {
+        delegate: ConsoleMenuItem {
             readonly property var snapshot: model.snapshot
             readonly property bool isCurrent:
                 snapshot.indexInSession === uiModel.session.currentSnapshot.indexInSession

@@ -107,6 +107,15 @@ protected:
     {
         return qobject_cast<UserInterface::Session *>(root().uiConsole(&application())->session());
     }
+
+    // The name of the view on top of the stack.
+    QString topViewName() const
+    {
+        QVariant name;
+        QMetaObject::invokeMethod(m_stack, "topViewName", Q_RETURN_ARG(QVariant, name),
+                                  Q_ARG(QVariant, QVariant()));
+        return name.toString();
+    }
 };
 
 // The menu shortcut shows the software surface, its master fader moves the master channel, and the
@@ -285,4 +294,36 @@ TEST_F(EndToEnd, SwitchingTheConsoleModeThroughTheMenuShowsTheMasterScreen)
     EXPECT_TRUE(AppTest::settleUntil(menuButtonSeen)) << "the master screen is not seen back in Zorlo";
     QTest::qWait(200);
     EXPECT_TRUE(menuButtonSeen());
+}
+
+// Locked with F2, the menu bar's entries are off: a click on Help's "Keyboard Help" opens no view
+// under the lock and none shows after the unlock; unlocked, the same click opens it.
+TEST_F(EndToEnd, ALockedSurfaceTakesNoClickOnTheMenuBarsEntries)
+{
+    QQuickItem *console = m_console;
+    m_window->requestActivate();
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
+    ASSERT_EQ(topViewName().toStdString(), "ChannelView");
+
+    QTest::keyClick(m_window, Qt::Key_F2);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return console->property("dimSurface").toBool(); }));
+    clickThroughMenu(m_window, QStringLiteral("Help"), {QStringLiteral("Keyboard Help")});
+    // A click on a disabled entry leaves its menu open.
+    if (auto *menu = popUpEntry(m_window, QStringLiteral("Keyboard Help")).first)
+        QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(
+        AppTest::settleUntil([&] { return !popUpEntry(m_window, QStringLiteral("Keyboard Help")).second; }));
+    QTest::qWait(200);
+    EXPECT_EQ(topViewName().toStdString(), "ChannelView");
+
+    m_window->requestActivate();
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
+    QTest::keyClick(m_window, Qt::Key_F2);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return !console->property("dimSurface").toBool(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(topViewName().toStdString(), "ChannelView") << "a view opened under the lock shows on unlock";
+
+    clickThroughMenu(m_window, QStringLiteral("Help"), {QStringLiteral("Keyboard Help")});
+    EXPECT_TRUE(AppTest::settleUntil([&] { return topViewName() == QLatin1String("Keyboard Shortcuts"); }))
+        << qPrintable(topViewName());
 }

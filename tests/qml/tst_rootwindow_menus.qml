@@ -170,6 +170,12 @@ TestCase {
         activate()
     }
 
+    // A case that failed while locked leaves the surface unlocked for the next.
+    function cleanup() {
+        if (lockScreen() !== null && lockScreen().visible)
+            keyClick(Qt.Key_F2)
+    }
+
     function test_aWindowOfTheConsoleScreens() {
         compare(root.title, "Tervane Pelmora Editor")
         compare(root.height, settings.screenHeight)
@@ -487,6 +493,105 @@ TestCase {
         tryVerify(function() { return inScrollView(text) }, 5000, "\"Surface Locked\" is not seen")
         keyClick(Qt.Key_F2)
         tryVerify(function() { return lockScreen() === null })
+    }
+
+    // What a menu shortcut can change: the views on the stack, the screen shown, the snapshot,
+    // auto update and the software surface window.
+    function menuState() {
+        return [viewStack().stackSize, viewStack().topViewName(), scrollView().currentScreen,
+                uiModel.session.currentSnapshot.indexInSession, snapshotManager.loading,
+                uiModel.session.autosaveOn, surfaceControls().visible].join(" ")
+    }
+
+    // While locked, the menu bar's shortcuts reach nothing, and nothing shows up on unlock; once
+    // unlocked, the same shortcut acts again. `again` is false where the entry opens the system's
+    // file dialog.
+    function test_theLockTakesTheMenuShortcuts_data() {
+        return [
+            { tag: "new session", key: Qt.Key_N, modifiers: Qt.ControlModifier, again: true },
+            { tag: "load session", key: Qt.Key_O, modifiers: Qt.ControlModifier, again: false },
+            { tag: "save session as", key: Qt.Key_S, modifiers: Qt.ControlModifier | Qt.ShiftModifier, again: false },
+            { tag: "overview", key: Qt.Key_Space, modifiers: Qt.NoModifier, again: true },
+            { tag: "left screen", key: Qt.Key_1, modifiers: Qt.NoModifier, again: true },
+            { tag: "snapshot 1", key: Qt.Key_1, modifiers: Qt.ControlModifier, again: true },
+            { tag: "auto update", key: Qt.Key_U, modifiers: Qt.ControlModifier, again: true },
+            { tag: "wrexa setup", key: Qt.Key_D, modifiers: Qt.ControlModifier | Qt.ShiftModifier, again: true,
+              developer: true },
+            { tag: "worksurface", key: Qt.Key_W, modifiers: Qt.ControlModifier, again: true, developer: true },
+        ]
+    }
+
+    function test_theLockTakesTheMenuShortcuts(data) {
+        consoleStatus.inDeveloperMode = data.developer === true
+        while (uiModel.session.snapshots.count < 2)
+            verify(snapshotManager.createSnapshot() > 0)
+        if (uiModel.session.currentSnapshot.indexInSession !== 2) {
+            snapshotManager.loadSnapshot(2)
+            tryCompare(uiModel.session.currentSnapshot, "indexInSession", 2)
+        }
+        tryCompare(snapshotManager, "loading", false)
+        tryCompare(uiModel.session, "autosaveTempDisabled", false)
+
+        keyClick(Qt.Key_F2)
+        verify(lockScreen() !== null && lockScreen().visible)
+        const locked = menuState()
+        keyClick(data.key, data.modifiers)
+        wait(100)
+        compare(menuState(), locked)
+        verify(lockScreen() !== null && lockScreen().visible)
+        // Quit and the window's own options stay at hand.
+        verify(entry(menu("Session"), "Quit").enabled)
+        verify(entry(menu("Interface"), "Show Control Strip").enabled)
+
+        keyClick(Qt.Key_F2)
+        tryVerify(function() { return lockScreen() === null })
+        wait(100)
+        compare(menuState(), locked)
+        if (!data.again)
+            return
+        keyClick(data.key, data.modifiers)
+        tryVerify(function() { return menuState() !== locked }, 3000, "the shortcut does not act after the unlock")
+        tryCompare(snapshotManager, "loading", false)
+        surfaceControls().visible = false
+        root.requestActivate()
+        tryVerify(function() { return root.active })
+    }
+
+    // The texts of the enabled entries of every menu and submenu, snapshot entries included.
+    function enabledEntries(parentMenu) {
+        let texts = []
+        const items = parentMenu.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].items !== undefined)
+                texts = texts.concat(enabledEntries(items[i]))
+            else if (items[i].text !== undefined && items[i].enabled)
+                texts.push(items[i].text)
+        }
+        return texts
+    }
+
+    function menuBarEnabledEntries() {
+        let texts = []
+        const menus = root.menuBar.menus
+        for (let i = 0; i < menus.length; ++i)
+            texts = texts.concat(enabledEntries(menus[i]))
+        return texts
+    }
+
+    // Locked, the menus leave only Quit and the window's own options; unlocked, all come back.
+    function test_theLockedMenuBarLeavesQuitAndTheWindowOptions() {
+        consoleStatus.inDeveloperMode = true
+        root.requestActivate()
+        tryVerify(function() { return root.active })
+        const unlocked = menuBarEnabledEntries()
+        verify(unlocked.indexOf("&New Session") !== -1)
+        verify(unlocked.length > 10, unlocked.join(", "))
+        keyClick(Qt.Key_F2)
+        verify(lockScreen() !== null && lockScreen().visible)
+        compare(menuBarEnabledEntries(), ["Quit", "Show Control Strip", "Auto Scroll to View"])
+        keyClick(Qt.Key_F2)
+        tryVerify(function() { return lockScreen() === null })
+        compare(menuBarEnabledEntries(), unlocked)
     }
 
     // A text whose painted start lies in the part of the console window the scroll view shows.
