@@ -795,6 +795,8 @@ TestCase {
 
         keyClick(Qt.Key_F2)
         tryVerify(function() { return lockScreen() === null })
+        // As a user does, a moment after the unlock: a press in the first frames after it can be lost.
+        wait(250)
         mouseClick(text)
         compare(area.selectedNotification, row.notification)
         mouseClick(cross)

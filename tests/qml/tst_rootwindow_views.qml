@@ -221,6 +221,17 @@ TestCase {
         }, 3000, "the window keeps scrolling")
     }
 
+    // Until the view has stopped making its content: parts of some views load after it is shown.
+    function waitForContent(view) {
+        let last = -1
+        tryVerify(function() {
+            const now = contentOf(view).length
+            const still = now === last
+            last = now
+            return still
+        }, 5000, "the view keeps making its content")
+    }
+
     function resizeTo(width, height) {
         if (root.width === width && root.height === height)
             return
@@ -385,6 +396,7 @@ TestCase {
             tryVerify(function() { return grabbed })
         }
 
+        waitForContent(view)
         const content = unseenContent(view, data.size === "maximised")
         verify(content.unseen.length === 0, content.unseen.length + " of " + content.count
                + " not seen whole in " + JSON.stringify(content.shown) + ": " + content.unseen.slice(0, 6).join("; "))
