@@ -145,8 +145,10 @@ TestCase {
             left = Math.min(left, content[i].rect.x)
             right = Math.max(right, content[i].rect.x + content[i].rect.width)
         }
-        // Content wider than the window is seen a part at a time, except in the largest window.
-        const horizontally = wholeWidth || right - left <= shown.width + 0.5
+        // Content wider than the window, and a view that spans the console (its parts may load one
+        // after another), are seen a part at a time, except in the largest window.
+        const horizontally = wholeWidth
+            || (consoleWindow().screenOfView(view) !== 1 && right - left <= shown.width + 0.5)
         const unseen = []
         for (let j = 0; j < content.length; ++j) {
             let r = content[j].rect
