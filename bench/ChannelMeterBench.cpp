@@ -81,12 +81,17 @@ QVariantMap meterEntries(const std::vector<ShownMeter> &shown)
     return {{"meters", entries}};
 }
 
-// One level into every core meter per frame, for frameCount frames, the time added to spent.
+// The frames of one iteration.
+int frameCount()
+{
+    return Bench::sized(200, 2);
+}
+
+// One level into every core meter per frame, for frameCount() frames, the time added to spent.
 bool runFrames(const std::vector<std::shared_ptr<OrvennaCore::IMeter>> &meters, QQuickWindow *window,
                Bench::Spent &spent)
 {
-    const int frameCount = Bench::sized(200, 2);
-    for (int frame = 0; frame < frameCount; ++frame) {
+    for (int frame = 0; frame < frameCount(); ++frame) {
         const quint32 level = quint32(lowestLevel + frame % (highestLevel - lowestLevel + 1));
         const bool drawn = Bench::ChannelViewScene::measure(window, spent, [&] {
             for (const auto &meter : meters)
@@ -102,7 +107,7 @@ bool runFrames(const std::vector<std::shared_ptr<OrvennaCore::IMeter>> &meters, 
 void setFrameCounters(benchmark::State &state, const Bench::Spent &spent, std::size_t shownCount,
                       std::size_t coreCount)
 {
-    const double frames = double(std::max<int64_t>(1, state.iterations())) * Bench::sized(200, 2);
+    const double frames = double(std::max<int64_t>(1, state.iterations())) * frameCount();
     double load = 0;
     getloadavg(&load, 1);
     Bench::setCounters(state, {"x_baseline"},

@@ -176,18 +176,8 @@ public:
         const auto rebuild = [this] {
             return QMetaObject::invokeMethod(m_console->rootObject(), "numberOfScreenChanged");
         };
-        if (shown > 0)
-            return measureToFrameShowing(
-                       m_console.get(), spent, rebuild,
-                       [&] { return shownStrips(channelView(), "stripLoader") >= shown; }) &&
-                   untilBuilt(
-                       m_console.get(), [&] { return channelView(); }, "stripLoader", strips);
-        return measure(m_console.get(), spent, [&] {
-            return rebuild() &&
-                   runUntil(
-                       [&] { return builtStrips(channelView(), "stripLoader") >= strips && !incubating(); },
-                       sceneTimeoutMs);
-        });
+        return buildAndDraw(
+            m_console.get(), spent, rebuild, [this] { return channelView(); }, "stripLoader", strips, shown);
     }
 
     // Without its channel view the console window is hidden, so that it draws nothing while a
@@ -221,19 +211,8 @@ public:
             component.completeCreate();
             return true;
         };
-        const bool drawn =
-            shown > 0 ? measureToFrameShowing(m_baseline.get(), spent, create,
-                                              [&] { return shownStrips(scene.get(), stripName) >= shown; }) &&
-                            untilBuilt(
-                                m_baseline.get(), [&] { return scene.get(); }, stripName, strips)
-                      : measure(m_baseline.get(), spent, [&] {
-                            return create() && runUntil(
-                                                   [&] {
-                                                       return builtStrips(scene.get(), stripName) >= strips &&
-                                                              !incubating();
-                                                   },
-                                                   sceneTimeoutMs);
-                        });
+        const bool drawn = buildAndDraw(
+            m_baseline.get(), spent, create, [&] { return scene.get(); }, stripName, strips, shown);
         if (!drawn)
             scene.reset();
         return scene;
@@ -322,13 +301,18 @@ private:
         return controller && controller->incubatingObjectCount() > 0;
     }
 
-    // Until strips of the items named stripName below the root are built, with what they load, and drawn.
-    bool untilBuilt(QQuickWindow *window, const std::function<QQuickItem *()> &root, const char *stripName,
-                    int strips)
+    // Runs step, then waits until strips of the items named stripName below the root are built, with
+    // what they load, and drawn. The time is added to spent: all of it, or with shown only the time to
+    // the first frame that shows shown of them, the rest waited for untimed.
+    bool buildAndDraw(QQuickWindow *window, Spent &spent, const std::function<bool()> &step,
+                      const std::function<QQuickItem *()> &root, const char *stripName, int strips, int shown)
     {
-        return runUntil([&] { return builtStrips(root(), stripName) >= strips && !incubating(); },
-                        sceneTimeoutMs) &&
-               nextFrame(window);
+        const auto built = [&] { return builtStrips(root(), stripName) >= strips && !incubating(); };
+        if (shown > 0)
+            return measureToFrameShowing(window, spent, step,
+                                         [&] { return shownStrips(root(), stripName) >= shown; }) &&
+                   runUntil(built, sceneTimeoutMs) && nextFrame(window);
+        return measure(window, spent, [&] { return step() && runUntil(built, sceneTimeoutMs); });
     }
 
     static int shownStrips(QQuickItem *root, const char *stripName)

@@ -30,6 +30,11 @@ View {
                                                                              Math.floor((_room - 4 * _gap) / 5)))
     readonly property real _columnHeight: 5 * _tileHeight + 4 * _gap
 
+    // A tile of the columns, at the height the view leaves it.
+    component MenuTile: MenuItem {
+        height: mainMenu._tileHeight
+    }
+
     title: qsTr("Main Menu") + phrase.isTranslatable
     titleColor: colors.channelColor(Orvenna.StripTypeInput)
 
@@ -46,9 +51,8 @@ View {
                                              : mainMenu.spacing + (mainMenu._room - mainMenu._columnHeight) / 2)
         spacing: mainMenu._gap
 
-        MenuItem {
+        MenuTile {
             objectName: "sessionItem"
-            height: mainMenu._tileHeight
             text: qsTr("Session & Snapshots") + phrase.isTranslatable
             subText: sessionManager.untitledSession ? qsTr("Unsaved Session") + phrase.isTranslatable
                                                     : sessionManager.sessionFileName
@@ -58,18 +62,16 @@ View {
             onClicked: window.openSessionMenu()
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "preferencesItem"
-            height: mainMenu._tileHeight
             text: qsTr("Preferences") + phrase.isTranslatable
             icon: "img/mainmenu/preferences"
             iconColor: colors.prefsMenu
             onClicked: viewStack.openView("PreferencesMenu.qml", text)
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "audioSyncItem"
-            height: mainMenu._tileHeight
             text: qsTr("Audio Sync") + phrase.isTranslatable
             subText: consoleStatus.isConsole
                      ? qsTr("Running at %1kHz").arg(Math.round(engineStatus.masterSampleRate / 1000))
@@ -80,18 +82,16 @@ View {
             onClicked: window.openAudioSyncMenu()
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "macrosItem"
-            height: mainMenu._tileHeight
             text: qsTr("Macros") + phrase.isTranslatable
             icon: "img/mainmenu/macros"
             iconColor: colors.macrosMenu
             onClicked: window.openMacroView()
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "presetsItem"
-            height: mainMenu._tileHeight
             text: qsTr("Presets") + phrase.isTranslatable
             icon: "img/common/presets"
             iconColor: colors.presetsMenu
@@ -108,36 +108,32 @@ View {
         anchors.top: sessionColumn.top
         spacing: mainMenu._gap
 
-        MenuItem {
+        MenuTile {
             objectName: "fxItem"
-            height: mainMenu._tileHeight
             text: qsTr("FX Rack") + phrase.isTranslatable
             icon: "img/mainmenu/fx"
             iconColor: colors.fxMenu
             onClicked: window.openFXView()
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "geqItem"
-            height: mainMenu._tileHeight
             text: qsTr("Graphic EQs") + phrase.isTranslatable
             icon: "img/mainmenu/geqs"
             iconColor: colors.geqMenu
             onClicked: window.openGEQView()
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "matrixItem"
-            height: mainMenu._tileHeight
             text: qsTr("Matrix") + phrase.isTranslatable
             icon: "img/mainmenu/matrix"
             iconColor: colors.matrixMenu
             onClicked: window.openMatrixView()
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "ammItem"
-            height: mainMenu._tileHeight
             text: qsTr("AMM") + phrase.isTranslatable
             icon: "img/mainmenu/automixer"
             iconColor: colors.automixMenu
@@ -154,9 +150,8 @@ View {
         anchors.top: sessionColumn.top
         spacing: mainMenu._gap
 
-        MenuItem {
+        MenuTile {
             objectName: "systemItem"
-            height: mainMenu._tileHeight
             text: qsTr("System") + phrase.isTranslatable
             icon: "img/mainmenu/settings"
             iconColor: colors.systemMenu
@@ -171,9 +166,8 @@ View {
             }
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "diagnosticsItem"
-            height: mainMenu._tileHeight
             text: qsTr("Diagnostics") + phrase.isTranslatable
             icon: "img/mainmenu/diagnostics"
             iconColor: colors.diagnosticsMenu
@@ -181,9 +175,8 @@ View {
             onClicked: viewStack.openView("DiagnosticsMenu.qml", text)
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "extensionsItem"
-            height: mainMenu._tileHeight
             text: qsTr("Extensions") + phrase.isTranslatable
             icon: "img/mainmenu/remotes"
             iconColor: colors.extensionsMenu
@@ -243,9 +236,8 @@ View {
         anchors.top: developerArea.bottom
         spacing: mainMenu._gap
 
-        MenuItem {
+        MenuTile {
             objectName: "developerMenuItem"
-            height: mainMenu._tileHeight
             text: qsTr("Developer Menu") + phrase.isTranslatable
             icon: "img/common/tervane"
             iconColor: colors.sessionColumn
@@ -254,9 +246,8 @@ View {
             onPressAndHold: consoleStatus.inDeveloperMode = false
         }
 
-        MenuItem {
+        MenuTile {
             objectName: "quitMenuItem"
-            height: mainMenu._tileHeight
             text: qsTr("Restart or Shutdown") + phrase.isTranslatable
             icon: "img/mainmenu/power"
             iconColor: colors.lightGrey
