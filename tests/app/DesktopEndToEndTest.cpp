@@ -310,7 +310,7 @@ TEST_F(EndToEnd, ALockedSurfaceTakesNoClickOnTheMenuBarsEntries)
     clickThroughMenu(m_window, QStringLiteral("Help"), {QStringLiteral("Keyboard Help")});
     // A click on a disabled entry leaves its menu open.
     if (auto *menu = popUpEntry(m_window, QStringLiteral("Keyboard Help")).first)
-        QTest::keyClick(menu, Qt::Key_Escape);
+        AppTest::pressEscapeIn(menu);
     ASSERT_TRUE(
         AppTest::settleUntil([&] { return !popUpEntry(m_window, QStringLiteral("Keyboard Help")).second; }));
     QTest::qWait(200);

@@ -15,6 +15,7 @@
 #include "tests/database/WorkerTestSupport.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,6 +35,16 @@ inline bool onRealDisplay()
 }
 inline constexpr const char *realDisplayNeeded =
     "needs a real X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+
+// Escape in a window that the press may close and delete at once (a menu's pop-up, a file
+// dialog): the release reaches it only while it is there, as it does from the display.
+inline void pressEscapeIn(QWindow *window)
+{
+    const QPointer<QWindow> target(window);
+    QTest::keyPress(target, Qt::Key_Escape);
+    if (target)
+        QTest::keyRelease(target, Qt::Key_Escape);
+}
 
 class ShownProgram : public testing::Test
 {

@@ -227,9 +227,7 @@ protected:
                     const QString title = window->title();
                     QTest::qWait(200);
                     if (shown)
-                        QTest::keyPress(shown, Qt::Key_Escape);
-                    if (shown)
-                        QTest::keyRelease(shown, Qt::Key_Escape);
+                        AppTest::pressEscapeIn(shown);
                     AppTest::settleUntil([&] { return !shown || !shown->isVisible(); });
                     if (shown && shown->isVisible()) {
                         m_faults << viewName + QStringLiteral(": the window \"") + title +
