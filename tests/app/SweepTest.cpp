@@ -238,9 +238,11 @@ protected:
                     m_window->requestActivate();
                     settle(100);
                 }
-            // What goes through the database thread first shows a little later.
+            // What goes through the database thread or the card link first shows a little later,
+            // later still on a loaded machine: a press that should change something is given longer.
             changed = changed || picture() != before;
-            for (int wait = 0; !changed && wait < 6; ++wait) {
+            const bool changesNothing = findListed(withoutChange, viewName, label);
+            for (int wait = 0; !changed && wait < (changesNothing ? 6 : 20); ++wait) {
                 QTest::qWait(120);
                 changed = picture() != before;
             }
@@ -265,7 +267,7 @@ protected:
                                 QStringLiteral("\" on top)");
                 return;
             }
-            if (!changed && !findListed(withoutChange, viewName, label))
+            if (!changed && !changesNothing)
                 m_faults << viewName + QStringLiteral(": pressing ") + label +
                                 QStringLiteral(" changes nothing") +
                                 (qEnvironmentVariableIsSet("PELMORA_SWEEP_VERBOSE")
