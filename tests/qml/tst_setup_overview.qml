@@ -628,12 +628,17 @@ Item {
                 mouseMove(overview, start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps,
                           20, Qt.LeftButton)
             tryCompare(item, "opacity", 0.4, 1000, "hovering the area above dims the item")
-            mouseRelease(overview, end.x, end.y, Qt.LeftButton, Qt.NoModifier, 20)
+            // Every step of the animation is looked at, however few a loaded machine draws.
             let seen = false
-            tryVerify(function() {
+            const look = function() {
                 seen = seen || (pinned.containsChannel(channel) && item.scale > 1.5 && item.opacity < 0.4)
-                return seen
-            }, 2000, "the item grows and fades before it goes")
+            }
+            item.scaleChanged.connect(look)
+            item.opacityChanged.connect(look)
+            mouseRelease(overview, end.x, end.y, Qt.LeftButton, Qt.NoModifier, 20)
+            tryVerify(function() { return seen }, 2000, "the item grows and fades before it goes")
+            item.scaleChanged.disconnect(look)
+            item.opacityChanged.disconnect(look)
             tryVerify(function() { return !pinned.containsChannel(channel) }, 2000, "the channel left the spill set")
             compare(pinned.length, 1)
             compare(banks.bankIndexOfChannel(channel), bank, "the channel stays in its bank")
