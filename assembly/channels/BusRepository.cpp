@@ -13,6 +13,9 @@ void BusRepository::insertSorted(QVector<IBus *> &list, IBus *bus)
     list.append(bus);
     std::sort(list.begin(), list.end(),
               [](const IBus *a, const IBus *b) { return a->busNumber() < b->busNumber(); });
+    // Only the address is compared: the bus is no longer whole when destroyed is emitted.
+    QObject::connect(
+        bus, &QObject::destroyed, &m_guard, [&list, bus] { list.removeOne(bus); }, Qt::DirectConnection);
 }
 
 void BusRepository::addBus(IBus *bus)

@@ -2,9 +2,11 @@
 
 #include "assembly/channels/IBusRepository.h"
 
+#include <QObject>
+
 namespace OrvennaCore {
 
-// Keeps the buses sorted by number; does not own them.
+// Keeps the buses sorted by number; does not own them: a bus leaves as it is destroyed.
 class BusRepository : public IBusRepository
 {
 public:
@@ -14,10 +16,12 @@ public:
     const QVector<IBus *> &matrixBuses() const override;
 
 private:
-    static void insertSorted(QVector<IBus *> &list, IBus *bus);
+    void insertSorted(QVector<IBus *> &list, IBus *bus);
 
     QVector<IBus *> m_buses;
     QVector<IBus *> m_matrixBuses;
+    // The context of the buses' destroyed connections: they go with the repository.
+    QObject m_guard;
 };
 
 } // namespace OrvennaCore

@@ -28,6 +28,7 @@
 #include "model/repositories/IChannelScopeRepository.h"
 #include "model/repositories/IScopeRepository.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace OrvennaCore {
@@ -464,7 +465,7 @@ bool ScopeManager::isEffectTapTempoSwitchInScope(const IEffect *, quint64)
 int ScopeManager::registeredBusChannelCount() const
 {
     std::lock_guard<std::mutex> lock(m_busChannelsMutex);
-    return m_busChannels.size();
+    return int(m_busChannels.size());
 }
 
 void ScopeManager::registerInputChannel(IInputChannel *) {}
@@ -474,16 +475,44 @@ void ScopeManager::registerBusChannel(IBusChannel *channel)
     // Only aux/group bus channels decide a scope kind; master and matrix channels have fixed ones.
     if (!channel || channel->channelType() != BusChannelType)
         return;
-    std::lock_guard<std::mutex> lock(m_busChannelsMutex);
-    if (m_busChannels.contains(channel))
-        return;
-    m_busChannels.append(channel);
-    // The first channel registered with a number answers for it.
     const std::size_t number = channel->channelNumber();
-    if (number >= m_busChannelByNumber.size())
-        m_busChannelByNumber.resize(number + 1, nullptr);
-    if (!m_busChannelByNumber[number])
-        m_busChannelByNumber[number] = channel;
+    {
+        std::lock_guard<std::mutex> lock(m_busChannelsMutex);
+        const bool known =
+            std::any_of(m_busChannels.begin(), m_busChannels.end(),
+                        [channel](const RegisteredBusChannel &entry) { return entry.channel == channel; });
+        if (known)
+            return;
+        m_busChannels.push_back({channel, number});
+        // The first channel registered with a number answers for it.
+        if (number >= m_busChannelByNumber.size())
+            m_busChannelByNumber.resize(number + 1, nullptr);
+        if (!m_busChannelByNumber[number])
+            m_busChannelByNumber[number] = channel;
+    }
+    // Direct: the channel may be destroyed on any thread, and the table must not outlive it there.
+    connect(
+        channel, &QObject::destroyed, this, [this, channel] { forgetBusChannel(channel); },
+        Qt::DirectConnection);
+}
+
+void ScopeManager::forgetBusChannel(const IBusChannel *channel)
+{
+    std::lock_guard<std::mutex> lock(m_busChannelsMutex);
+    const auto entry = std::find_if(
+        m_busChannels.begin(), m_busChannels.end(),
+        [channel](const RegisteredBusChannel &registered) { return registered.channel == channel; });
+    if (entry == m_busChannels.end())
+        return;
+    const std::size_t number = entry->number;
+    m_busChannels.erase(entry);
+    if (m_busChannelByNumber[number] != channel)
+        return;
+    // The next channel registered with the number answers for it.
+    const auto next = std::find_if(
+        m_busChannels.begin(), m_busChannels.end(),
+        [number](const RegisteredBusChannel &registered) { return registered.number == number; });
+    m_busChannelByNumber[number] = next != m_busChannels.end() ? next->channel : nullptr;
 }
 
 void ScopeManager::registerControlGroupChannel(IControlGroupChannel *) {}

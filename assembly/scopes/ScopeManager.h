@@ -2,8 +2,7 @@
 
 #include "assembly/scopes/IScopeManager.h"
 
-#include <QVector>
-
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -127,11 +126,20 @@ private:
     void keepInStep(int objectKind, quint64 identifier, CoreObject *object);
     // A socket is named by its socket-information id at each change: it gets its record after it is made.
     void keepInStep(int objectKind, std::function<quint64()> identifier, CoreObject *object);
+    // Called as a registered bus channel is destroyed: only its address is compared.
+    void forgetBusChannel(const IBusChannel *channel);
 
     const std::shared_ptr<IChannelScopeRepository> m_channelScopes;
     const std::shared_ptr<IScopeRepository> m_scopes;
     mutable std::mutex m_busChannelsMutex;
-    QVector<IBusChannel *> m_busChannels;
+    // The registered bus channels with the number each was registered with, in registration order;
+    // a channel leaves as it is destroyed.
+    struct RegisteredBusChannel
+    {
+        const IBusChannel *channel;
+        std::size_t number;
+    };
+    std::vector<RegisteredBusChannel> m_busChannels;
     // The registered bus channels by channel number, read at every bus channel's check.
     std::vector<const IBusChannel *> m_busChannelByNumber;
 };

@@ -64,4 +64,31 @@ TEST(BusRepositoryTest, NullRepeatedAndWrongKindBusesAreIgnored)
     EXPECT_EQ(repository.matrixBuses(), (QVector<IBus *>{&matrixZero, &matrixTwo}));
 }
 
+TEST(BusRepositoryTest, ADestroyedBusLeavesTheLists)
+{
+    auto mix = std::make_unique<Bus>(2, AuxOrGroupBusKind);
+    auto matrix = std::make_unique<Bus>(1, MatrixBusKind);
+    Bus kept(4, AuxOrGroupBusKind);
+    BusRepository repository;
+    repository.addBus(mix.get());
+    repository.addBus(&kept);
+    repository.addMatrixBus(matrix.get());
+
+    mix.reset();
+    matrix.reset();
+    ASSERT_EQ(repository.buses(), (QVector<IBus *>{&kept}));
+    EXPECT_EQ(numbers(repository.buses()), (std::vector<int>{4}));
+    EXPECT_TRUE(repository.matrixBuses().isEmpty());
+}
+
+TEST(BusRepositoryTest, ABusMayOutliveTheRepository)
+{
+    Bus mix(2, AuxOrGroupBusKind);
+    {
+        BusRepository repository;
+        repository.addBus(&mix);
+    }
+    // Destroying the bus afterwards must not reach the gone repository.
+}
+
 } // namespace

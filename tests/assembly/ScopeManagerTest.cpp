@@ -276,6 +276,50 @@ TEST_F(ScopeManagerTest, ABusNumberIsAnsweredByTheFirstChannelRegisteredWithIt)
     EXPECT_EQ(manager->registeredBusChannelCount(), 3);
 }
 
+TEST_F(ScopeManagerTest, ADestroyedBusChannelLeavesTheTableBeforeTheNextCheck)
+{
+    // The channels are owned as the console owns its strips: by a parent, destroyed in its order.
+    auto owner = std::make_unique<QObject>();
+    auto *group = new TestBusChannel(BusChannelType, 11, GroupBusMode);
+    auto *sameNumber = new TestBusChannel(BusChannelType, 11, AuxBusMode);
+    auto *other = new TestBusChannel(BusChannelType, 4, GroupBusMode);
+    for (TestBusChannel *channel : {group, sameNumber, other}) {
+        channel->setParent(owner.get());
+        manager->registerBusChannel(channel);
+    }
+    kindRecord(ScopeManager::GroupBusScopeKind)->setLoadChannelOutputRouteData(false);
+    ASSERT_FALSE(manager->isOutputRouteInScope(BusChannelType, 11, 0));
+
+    delete group;
+    // The channel registered next with the number answers for it now; the freed one is not read.
+    EXPECT_EQ(manager->registeredBusChannelCount(), 2);
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 11), ScopeManager::AuxBusScopeKind);
+    EXPECT_TRUE(manager->isOutputRouteInScope(BusChannelType, 11, 0));
+    sameNumber->setBusMode(GroupBusMode);
+    EXPECT_FALSE(manager->isOutputRouteInScope(BusChannelType, 11, 0));
+
+    delete sameNumber;
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 11), ScopeManager::AuxBusScopeKind);
+    EXPECT_TRUE(manager->isOutputRouteInScope(BusChannelType, 11, 0));
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 4), ScopeManager::GroupBusScopeKind);
+
+    // The rest go with their owner; a channel made again at the number is registered afresh.
+    owner.reset();
+    EXPECT_EQ(manager->registeredBusChannelCount(), 0);
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 4), ScopeManager::AuxBusScopeKind);
+    TestBusChannel again(BusChannelType, 11, GroupBusMode);
+    manager->registerBusChannel(&again);
+    EXPECT_EQ(manager->channelScopeKind(BusChannelType, 11), ScopeManager::GroupBusScopeKind);
+}
+
+TEST_F(ScopeManagerTest, ABusChannelMayOutliveTheScopeManager)
+{
+    TestBusChannel group(BusChannelType, 11, GroupBusMode);
+    manager->registerBusChannel(&group);
+    manager.reset();
+    // Destroying the channel afterwards must not reach the gone manager.
+}
+
 TEST_F(ScopeManagerTest, AnUnregisteredGroupBusIsCheckedAsAnAuxBus)
 {
     TestBusChannel group(BusChannelType, 14, GroupBusMode);

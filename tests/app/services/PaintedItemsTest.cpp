@@ -15,6 +15,10 @@
 #include "app/services/painted/SoftwarePaintedNode.h"
 #include "app/services/painted/Spectrogram.h"
 #include "app/services/rotaries/TQuickRotariesAttached.h"
+#include "ui/channels/meters/Meter.h"
+#include "ui/channels/meters/StereoMeter.h"
+
+#include "model/meters/Meter.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -954,6 +958,49 @@ TEST_F(MeterFixture, SoftwareRendererShowsMeterAndGainBarWithoutAPaintedImage)
     EXPECT_EQ(gainImage.pixelColor(200, 5), QColor(Qt::green));
     EXPECT_EQ(gainImage.pixelColor(400, 5), QColor(Qt::red));
     EXPECT_EQ(gainImage.pixelColor(450, 5), QColor(Qt::blue));
+}
+
+// A stereo meter over real core meters draws what a meter fixed at the larger reading draws: while
+// shown, after being hidden while its parts changed, and at the next change once shown again.
+TEST_F(MeterFixture, AStereoMeterShownAgainDrawsTheCurrentLevel)
+{
+    auto leftCore = std::make_shared<OrvennaCore::Meter>(1);
+    auto rightCore = std::make_shared<OrvennaCore::Meter>(2);
+    UserInterface::Meter left(leftCore, nullptr), right(rightCore, nullptr);
+    StereoMeter stereo(&left, &right, nullptr);
+    auto makeItem = [](IMeter *model) {
+        auto item = std::make_unique<QuickMeter>(window().contentItem());
+        item->setSize(QSizeF(8, 240));
+        item->setBackgroundColor(Qt::blue);
+        item->setPeakColor(Qt::red);
+        item->setPeakSize(4);
+        item->setModel(model);
+        return item;
+    };
+    const std::unique_ptr<QuickMeter> shown = makeItem(&stereo);
+    const std::unique_ptr<QuickMeter> expected = makeItem(&meter);
+    auto drawsAsFixed = [&](int value, int peak) {
+        meter.show(value, peak);
+        const QImage image = rendered(*shown);
+        return !image.isNull() && image == rendered(*expected);
+    };
+
+    leftCore->setValueAndPeak(200, 210);
+    rightCore->setValueAndPeak(220, 230);
+    EXPECT_TRUE(drawsAsFixed(220, 230));
+    EXPECT_FALSE(drawsAsFixed(240, 250)) << "another level draws otherwise";
+
+    shown->setVisible(false);
+    leftCore->setValueAndPeak(240, 250);
+    rightCore->setValueAndPeak(150, 150);
+    shown->setVisible(true);
+    EXPECT_TRUE(drawsAsFixed(240, 250));
+    rightCore->setValueAndPeak(245, 252);
+    EXPECT_TRUE(drawsAsFixed(245, 252));
+    leftCore->setValueAndPeak(140, 140);
+    EXPECT_TRUE(drawsAsFixed(245, 252));
+    rightCore->setValueAndPeak(160, 170);
+    EXPECT_TRUE(drawsAsFixed(160, 170));
 }
 
 TEST(SoftwarePaintedNode, RepaintingReleasesThePreviousImage)

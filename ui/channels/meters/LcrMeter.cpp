@@ -7,7 +7,7 @@ namespace UserInterface {
 LcrMeter::LcrMeter(IMeter *left, IMeter *right, IMeter *center, QObject *parent)
     : StereoMeter(left, right, parent), m_center(center)
 {
-    connect(m_center, &IMeter::meterStateChanged, this, &IMeter::meterStateChanged);
+    addPart(m_center);
 }
 
 int LcrMeter::value() const

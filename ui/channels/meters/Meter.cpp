@@ -22,17 +22,23 @@ int Meter::peak() const
 void Meter::setMeter(std::weak_ptr<OrvennaCore::IMeter> meter)
 {
     disconnect(m_connection);
+    const int shownValue = value();
+    const int shownPeak = peak();
     m_meter = std::move(meter);
     const auto current = m_meter.lock();
     m_source = current.get();
     m_value = 0;
     m_peak = 0;
-    if (!current)
+    if (!current) {
+        if (shownValue != 0 || shownPeak != 0)
+            emit meterStateChanged();
         return;
+    }
     // Automatic: a core meter written on another thread is heard here through the event loop.
     m_connection = connect(current.get(), &OrvennaCore::IMeter::meterStateChanged, this,
                            [this, source = current.get()](uchar value, uchar peak) {
-                               if (source != m_source)
+                               // A repeated reading changes nothing a meter draws.
+                               if (source != m_source || (value == m_value && peak == m_peak))
                                    return;
                                m_value = value;
                                m_peak = peak;
@@ -41,6 +47,8 @@ void Meter::setMeter(std::weak_ptr<OrvennaCore::IMeter> meter)
     // Connected first, so no announcement falls between this reading and the next.
     m_value = current->value();
     m_peak = current->peak();
+    if (value() != shownValue || peak() != shownPeak)
+        emit meterStateChanged();
 }
 
 } // namespace UserInterface

@@ -2,6 +2,8 @@
 
 #include "ui/channels/meters/IMeter.h"
 
+#include <vector>
+
 namespace UserInterface {
 
 // A left and a right meter shown as one: the larger of the two.
@@ -20,9 +22,24 @@ public:
     int value() const override;
     int peak() const override;
 
+protected:
+    // The parts are heard only while this meter has a listener (a shown meter item, a binding),
+    // and a listener hears only a change of what this meter reads.
+    void connectNotify(const QMetaMethod &signal) override;
+    // A further part the combined reading includes.
+    void addPart(IMeter *part);
+
 private:
+    void follow();
+    void partChanged();
+
     IMeter *const m_left;
     IMeter *const m_right;
+    std::vector<IMeter *> m_parts;
+    std::vector<QMetaObject::Connection> m_partConnections;
+    // The reading the listeners last heard.
+    int m_heardValue = 0;
+    int m_heardPeak = 0;
 };
 
 } // namespace UserInterface
