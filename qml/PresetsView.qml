@@ -33,9 +33,9 @@ ChannelSubView {
     property string _failureText: ""
     property var _importChooser: null
     // Counted over every group, as the list makes rows only for the groups it shows.
-    readonly property bool libraryEmpty: {
-        for (let i = 0; i < _groupCounts.count; ++i) {
-            const group = _groupCounts.objectAt(i)
+    readonly property bool _libraryEmpty: {
+        for (let i = 0; i < groupCounts.count; ++i) {
+            const group = groupCounts.objectAt(i)
             if (group && group.presetCount > 0)
                 return false
         }
@@ -309,7 +309,7 @@ ChannelSubView {
     }
 
     Instantiator {
-        id: _groupCounts
+        id: groupCounts
 
         model: presetGroupsModel
 
@@ -532,7 +532,7 @@ ChannelSubView {
         anchors.verticalCenter: groupList.verticalCenter
         x: groupList.x + Math.max(0, (Math.min(groupList.width, settings.screenWidth - groupList.x) - width) / 2)
         spacing: metrics.marginLarge
-        visible: view.libraryEmpty
+        visible: view._libraryEmpty
 
         CommonText {
             objectName: "emptyText"
