@@ -444,7 +444,11 @@ Dialog {
         }
     }
 
+    // Five buttons in save mode, each a fifth of the column: the last ends with the OK button.
     Column {
+        id: sideButtons
+
+        objectName: "sideButtons"
         anchors.left: parent.left
         anchors.top: titleRow.top
         anchors.bottom: parent.bottom
@@ -452,7 +456,7 @@ Dialog {
         ColorButton {
             objectName: "backButton"
             width: metrics.stripWidth
-            height: root.height / 5
+            height: sideButtons.height / 5
             text: qsTr("Back") + phrase.isTranslatable
             iconSource: "img/common/nav-arrow"
             iconRotation: 270
@@ -463,7 +467,7 @@ Dialog {
 
         ColorButton {
             width: metrics.stripWidth
-            height: root.height / 5
+            height: sideButtons.height / 5
             objectName: "editFoldersButton"
             visible: root.saveAsMode
             text: (root._editFolderMode ? qsTr("Done") : qsTr("Edit Folders")) + phrase.isTranslatable
@@ -478,7 +482,7 @@ Dialog {
 
         ColorButton {
             width: metrics.stripWidth
-            height: root.height / 5
+            height: sideButtons.height / 5
             objectName: "renameButton"
             visible: root.saveAsMode
             text: (root._editFolderMode ? qsTr("Rename Folder") : qsTr("Rename File")) + phrase.isTranslatable
@@ -491,7 +495,7 @@ Dialog {
 
         ColorButton {
             width: metrics.stripWidth
-            height: root.height / 5
+            height: sideButtons.height / 5
             objectName: "deleteButton"
             visible: root.saveAsMode
             text: (root._editFolderMode ? qsTr("Delete Folder") : qsTr("Delete File")) + phrase.isTranslatable
@@ -504,7 +508,7 @@ Dialog {
 
         ColorButton {
             width: metrics.stripWidth
-            height: root.height / 5
+            height: sideButtons.height / 5
             objectName: "newFolderButton"
             visible: root.saveAsMode
             text: qsTr("New Folder") + phrase.isTranslatable

@@ -15,20 +15,28 @@ View {
     property int _developerTaps: 0
 
     // The columns, five tiles high, keep their sizes and stay centred while they end above the
-    // footer's middle; in a shorter view they fit between a spacing below the top and one above the
-    // footer: first the gaps shrink, then the tiles. Until the stack sizes the view, it has them at
-    // full size, as the columns are laid out once when made.
+    // footer's middle. In a view short enough that they would end a footer's height further down,
+    // they fit between a spacing below the top and one above the footer: first the gaps shrink, then
+    // the tiles. Between the two the layout passes from one to the other with the height, without a
+    // jump. Until the stack sizes the view, it has them at full size, as the columns are laid out
+    // once when made.
     readonly property real _fullColumnHeight: 5 * metrics.menuItemSize + 4 * spacing
-    readonly property bool _fullSizeFits: height <= 0
-                                          || (height + _fullColumnHeight) / 2 <= footer.y + footer.height / 2
+    readonly property real _centredClearance: footer.y + footer.height / 2 - (height + _fullColumnHeight) / 2
+    // 1 where the centred columns fit, 0 where they are fitted above the footer.
+    readonly property real _centring: height <= 0 ? 1
+                                                  : Math.max(0, Math.min(1, 1 + _centredClearance
+                                                                                / Math.max(1, footer.height)))
     readonly property real _room: footer.y - 2 * spacing
-    readonly property real _gap: _fullSizeFits ? spacing
-                                               : Math.max(metrics.marginMedium, Math.min(spacing,
-                                                          Math.floor((_room - 5 * metrics.menuItemSize) / 4)))
-    readonly property real _tileHeight: _fullSizeFits ? metrics.menuItemSize
-                                                      : Math.max(0, Math.min(metrics.menuItemSize,
-                                                                             Math.floor((_room - 4 * _gap) / 5)))
-    readonly property real _columnHeight: 5 * _tileHeight + 4 * _gap
+    readonly property real _fittedGap: Math.max(metrics.marginMedium,
+                                                Math.min(spacing, (_room - 5 * metrics.menuItemSize) / 4))
+    readonly property real _fittedTile: Math.max(0, Math.min(metrics.menuItemSize, (_room - 4 * _fittedGap) / 5))
+    readonly property real _gap: _centring * spacing + (1 - _centring) * _fittedGap
+    readonly property real _tileHeight: _centring * metrics.menuItemSize + (1 - _centring) * _fittedTile
+    readonly property real _columnY: {
+        const centred = (height - _fullColumnHeight) / 2
+        const fitted = spacing + (_room - (5 * _fittedTile + 4 * _fittedGap)) / 2
+        return _centring === 1 ? Math.round(centred) : _centring * centred + (1 - _centring) * fitted
+    }
 
     // A tile of the columns, at the height the view leaves it.
     component MenuTile: MenuItem {
@@ -47,8 +55,7 @@ View {
 
         objectName: "sessionColumn"
         x: metrics.stripWidth * 1.5 - metrics.menuItemSize / 2
-        y: Math.round(mainMenu._fullSizeFits ? (mainMenu.height - mainMenu._columnHeight) / 2
-                                             : mainMenu.spacing + (mainMenu._room - mainMenu._columnHeight) / 2)
+        y: mainMenu._columnY
         spacing: mainMenu._gap
 
         MenuTile {

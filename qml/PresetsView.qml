@@ -32,6 +32,15 @@ ChannelSubView {
     property string _fileOperationError: ""
     property string _failureText: ""
     property var _importChooser: null
+    // Counted over every group, as the list makes rows only for the groups it shows.
+    readonly property bool _libraryEmpty: {
+        for (let i = 0; i < groupCounts.count; ++i) {
+            const group = groupCounts.objectAt(i)
+            if (group && group.presetCount > 0)
+                return false
+        }
+        return true
+    }
     readonly property string acceptState: {
         if (_updatePickerEnabled)
             return "update"
@@ -299,6 +308,16 @@ ChannelSubView {
         id: monitor
     }
 
+    Instantiator {
+        id: groupCounts
+
+        model: presetGroupsModel
+
+        delegate: QtObject {
+            readonly property int presetCount: model.modelData ? model.modelData.count : 0
+        }
+    }
+
     ChannelCopyScopeModel {
         id: scopes
 
@@ -503,6 +522,40 @@ ChannelSubView {
                         text: presetCell.preset ? presetCell.preset.name : ""
                     }
                 }
+            }
+        }
+    }
+
+    // Centred on the part of the list on the left screen, where the view opens.
+    Column {
+        objectName: "emptyLibrary"
+        anchors.verticalCenter: groupList.verticalCenter
+        x: groupList.x + Math.max(0, (Math.min(groupList.width, settings.screenWidth - groupList.x) - width) / 2)
+        spacing: metrics.marginLarge
+        visible: view._libraryEmpty
+
+        CommonText {
+            objectName: "emptyText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: metrics.fontSizeExtraLarge
+            text: qsTr("No presets in the library") + phrase.isTranslatable
+        }
+
+        CommonText {
+            objectName: "emptyHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: text !== ""
+            font.pixelSize: metrics.fontSizeMedium
+            color: colors.lightGrey
+            text: {
+                if (view.showLoadCreateOperations && view.showImportExportOperations)
+                    return qsTr("Press New to make a preset from the channel, or Import to load presets from a file")
+                           + phrase.isTranslatable
+                if (view.showLoadCreateOperations)
+                    return qsTr("Press New to make a preset from the channel") + phrase.isTranslatable
+                if (view.showImportExportOperations)
+                    return qsTr("Press Import to load presets from a file") + phrase.isTranslatable
+                return ""
             }
         }
     }

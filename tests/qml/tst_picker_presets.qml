@@ -195,6 +195,41 @@ Item {
             verify(!presetNamed("Kick").selected, "no selection without load or a picker mode")
         }
 
+        function test_anEmptyLibrarySaysSoAndWhatToDo_data() {
+            return [
+                {tag: "library", channel: false, hint: "Press Import to load presets from a file"},
+                {tag: "channel", channel: true, hint: "Press New to make a preset from the channel"},
+            ]
+        }
+
+        // Deleting the last presets with the top bar's Delete leaves a text in the list's place, on the
+        // screen where the view opens; a new preset takes its place again.
+        function test_anEmptyLibrarySaysSoAndWhatToDo(data) {
+            const view = data.channel ? openForChannel(firstInput(), []) : openLibrary()
+            const empty = findChild(view, "emptyLibrary")
+            verify(!empty.visible, "presets are shown")
+            mouseClick(topBarButton(win, "Delete"))
+            compare(view.acceptState, "delete")
+            for (const name of ["Kick", "Snare", "Lead"])
+                mouseClick(cellNamed(library, view, name))
+            mouseClick(findChild(view, "acceptButton"))
+            compare(allPresets().length, 0)
+            tryVerify(function() { return empty.visible })
+            compare(findChild(view, "emptyText").text, "No presets in the library")
+            compare(findChild(view, "emptyHint").text, data.hint)
+            const list = findChild(view, "groupList")
+            const shown = rectIn(list, view)
+            shown.width = Math.min(shown.width, settings.screenWidth - shown.x)
+            for (const name of ["emptyText", "emptyHint"]) {
+                const text = findChild(view, name)
+                const at = rectIn(text, view)
+                verify(holds(shown, Qt.rect(at.x, at.y, text.contentWidth, text.contentHeight)),
+                       name + " at " + JSON.stringify(at) + " not inside " + JSON.stringify(shown))
+            }
+            presetManager.create("Kick", "Drums", "", firstInput(), Preset.ChannelScope)
+            tryVerify(function() { return !empty.visible })
+        }
+
         function test_deleteModeThenExportDeselectsThenSelectsAll() {
             const view = openLibrary()
             action(view, "deleteAction").trigger()

@@ -775,11 +775,15 @@ TestCase {
         NotificationCenter.addGeneralNotification(title, "A notification", "Its detail")
         keyClick(settings.numberOfScreens === 3 ? Qt.Key_3 : Qt.Key_2)
         const area = findItem(consoleWindow(), function(item) { return item.objectName === "notificationList" }).parent
+        const list = findItem(area, function(item) { return item.objectName === "notificationList" })
         let text = null
+        // The list grows over its rows as a notification arrives, and clips them: a row is seen, and
+        // takes presses, once it lies whole inside the list.
         tryVerify(function() {
             text = findItem(area, function(item) {
                 return item.objectName === "textArea" && item.parent.notification.title === title
                     && item.height === area.rowHeight && inScrollView(item)
+                    && item.mapToItem(list, 0, item.height).y <= list.height + 0.5
             })
             return text !== null
         }, 5000, "the notification is not seen")
@@ -795,8 +799,6 @@ TestCase {
 
         keyClick(Qt.Key_F2)
         tryVerify(function() { return lockScreen() === null })
-        // As a user does, a moment after the unlock: a press in the first frames after it can be lost.
-        wait(250)
         mouseClick(text)
         compare(area.selectedNotification, row.notification)
         mouseClick(cross)
