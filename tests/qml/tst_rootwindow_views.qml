@@ -451,11 +451,6 @@ TestCase {
         keyClick(Qt.Key_0 + settings.numberOfScreens)
         waitForScroll()
         const menuButton = named("menuButton", consoleWindow())
-        // Just after a switch of console model the first screen key may find the old width.
-        if (!seen(menuButton)) {
-            keyClick(Qt.Key_0 + settings.numberOfScreens)
-            waitForScroll()
-        }
         verify(seen(menuButton), "menuButton is not seen")
         mouseClick(menuButton)
         tryVerify(function() { return viewStack().topViewName() === "Main Menu" })
