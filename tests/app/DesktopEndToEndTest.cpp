@@ -335,9 +335,12 @@ TEST_F(EndToEnd, AfterSwitchingBackToZorloEachScreenKeyShowsItsScreen)
     QQuickItem *console = m_console;
     const int screen = 1280;
     const int strip = metric("stripWidth");
-    const QSize defaultSize = m_window->size();
+    // One screen and the strip wide, whatever size an earlier run stored.
+    const QSize defaultSize(screen + strip, m_window->height());
+    m_window->resize(defaultSize);
     m_window->requestActivate();
-    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
+    ASSERT_TRUE(
+        AppTest::settleUntil([&] { return m_window->isActive() && m_window->size() == defaultSize; }));
     clickThroughMenu(m_window, QStringLiteral("Interface"),
                      {QStringLiteral("Console Mode"), QStringLiteral("Qesk")});
     ASSERT_TRUE(AppTest::settleUntil([&] { return console->width() == 3 * screen; })) << "not in Qesk";
