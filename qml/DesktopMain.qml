@@ -127,16 +127,6 @@ ApplicationWindow {
         onTriggered: scrollView.scrollToScreen(scrollView.currentScreen)
     }
 
-    // A resized window, maximised or not, shows the screen the scroll view stands at.
-    Connections {
-        target: scrollView.viewport
-
-        function onWidthChanged() {
-            scrollView.scrollToScreen(scrollView.currentScreen)
-            scrollAfterLayout.restart()
-        }
-    }
-
     Connections {
         target: window
 
@@ -480,6 +470,11 @@ ApplicationWindow {
         }
 
         Component.onCompleted: scrollToScreen(settings.numberOfScreens)
+        // A resized window, maximised or not, shows the screen the scroll view stands at.
+        onWidthChanged: {
+            scrollToScreen(currentScreen)
+            scrollAfterLayout.restart()
+        }
 
         // As high as the part above the horizontal scroll bar, so that the bottom of every
         // strip is seen.
