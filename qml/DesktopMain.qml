@@ -110,9 +110,7 @@ ApplicationWindow {
             window.numberOfScreenChanged()
             appWindow._scrollToMasterScreen()
             window.resetCurrentLayer()
-            // The scroll bar takes the new width a moment later and keeps the position within the
-            // old one meanwhile: scroll again after it.
-            masterScreenAfterLayout.restart()
+            scrollAfterLayout.restart()
         }
 
         // The surface follows the console model with the matching number of sections.
@@ -121,10 +119,12 @@ ApplicationWindow {
         }
     }
 
+    // The scroll bar takes a new width of the console or of the window a moment later and keeps
+    // the position within the old one meanwhile: scroll to the current screen again after it.
     Timer {
-        id: masterScreenAfterLayout
+        id: scrollAfterLayout
         interval: 0
-        onTriggered: appWindow._scrollToMasterScreen()
+        onTriggered: scrollView.scrollToScreen(scrollView.currentScreen)
     }
 
     Connections {
@@ -132,6 +132,12 @@ ApplicationWindow {
 
         // Brings the content of the view just opened into the scroll view.
         function onViewOpened(view) {
+            if (appWindow.autoScroll)
+                scrollView.scrollToScreen(window.screenOfView(view))
+        }
+
+        // Back where the view now on top starts, once the view above it has closed.
+        function onViewReturned(view) {
             if (appWindow.autoScroll)
                 scrollView.scrollToScreen(window.screenOfView(view))
         }
@@ -464,6 +470,11 @@ ApplicationWindow {
         }
 
         Component.onCompleted: scrollToScreen(settings.numberOfScreens)
+        // A resized window, maximised or not, shows the screen the scroll view stands at.
+        onWidthChanged: {
+            scrollToScreen(currentScreen)
+            scrollAfterLayout.restart()
+        }
 
         // As high as the part above the horizontal scroll bar, so that the bottom of every
         // strip is seen.
@@ -472,6 +483,8 @@ ApplicationWindow {
 
             height: scrollView.viewport.height
             width: settings.screenWidth * settings.numberOfScreens
+            seenRight: scrollView.flickableItem ? scrollView.flickableItem.contentX + scrollView.viewport.width
+                                                : width
             focus: true
         }
     }

@@ -24,6 +24,8 @@ Item {
     // After showingView, once the view is on top.
     signal viewOpened(var view)
     signal closingView()
+    // After a close, once the view below is on top.
+    signal viewReturned(var view)
 
     readonly property var _modeTexts: ["Dialog View", "Floating (small) View", "Floating Fullscreen View",
         "Fullscreen View", "Channel View"]
@@ -117,6 +119,7 @@ Item {
                 var newTop = JSStack.top().view
                 _orderWithTop(newTop)
                 console.log("StackView: View moved top: " + _describe(newTop))
+                viewReturned(newTop)
             }
             return view
         } catch (error) {

@@ -28,6 +28,10 @@ Item {
     property string snapshotTitle: currentSnapshotName + " (" + currentSnapshotIndex + qsTr(" of ")
                                    + numberOfSnapshots + ")" + phrase.isTranslatable
     property alias leftBar: macroBar.item
+    // The right end of the part of the bar the user sees, and whether the master-screen part keeps
+    // to it while the master screen is out of sight.
+    property real seenRight: width
+    property bool keepsToSeenPart: false
 
     property var _currentSnapshot: uiModel.session.currentSnapshot
     property bool _completed: false
@@ -81,17 +85,17 @@ Item {
         id: macroBar
 
         anchors.left: bar.left
-        anchors.right: masterPart.left
         anchors.top: bar.top
         anchors.bottom: bar.bottom
         anchors.bottomMargin: -4
+        width: Math.max(0, masterPart.x - bar.x)
         source: "qrc:/MacroBar.qml"
     }
 
     Item {
         id: masterPart
 
-        anchors.right: bar.right
+        x: (topBar.keepsToSeenPart ? Math.min(bar.width, topBar.seenRight) : bar.width) - width
         anchors.top: bar.top
         anchors.bottom: bar.bottom
         width: settings.screenWidth

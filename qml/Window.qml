@@ -54,9 +54,15 @@ FocusScope {
     readonly property bool _snapshotButtonsAllowed: !preferences.disableSnapshotButtons && snapshotButtonsEnabled
     readonly property var _tapTempo: uiModel.session.globalTapTempoControl
 
+    // The right end of the part of the screens the user sees: all of them on the console; the root
+    // window with a scroll view binds it to the part the scroll view shows.
+    property real seenRight: width
+
     signal showingView()
     // A view the stack has just put on top.
     signal viewOpened(var view)
+    // A view other than the channel view back on top once the view above it has closed.
+    signal viewReturned(var view)
 
     // The views live in qml/ beside this file; the stack opens them by name only.
     function _open(file, name, properties, cache) {
@@ -196,17 +202,19 @@ FocusScope {
         return view
     }
 
-    // The screen where a view's content starts: views as wide as the console, and dialogs whose
-    // content spans it (file browser, pickers), start on the left screen; the others sit on the
-    // master screen.
-    function screenOfView(view) {
+    // Views as wide as the console, and dialogs whose content spans it (file browser, pickers).
+    function spansConsole(view) {
         if (!view)
-            return settings.numberOfScreens
+            return false
         const mode = view.viewMode
-        if (mode === ViewMode.FullScreen || mode === ViewMode.FloatingFullscreen
-                || (mode === ViewMode.Dialog && view.fullscreenContainer === true))
-            return 1
-        return settings.numberOfScreens
+        return mode === ViewMode.FullScreen || mode === ViewMode.FloatingFullscreen
+            || (mode === ViewMode.Dialog && view.fullscreenContainer === true)
+    }
+
+    // The screen where a view's content starts: the left one for a view that spans the console,
+    // the master screen for the others.
+    function screenOfView(view) {
+        return spansConsole(view) ? 1 : settings.numberOfScreens
     }
 
     function enableLayerButtons(enable) { layerButtonsEnabled = enable }
@@ -637,6 +645,11 @@ FocusScope {
         }
         onShowingView: window.showingView()
         onViewOpened: window.viewOpened(view)
+        // The channel view back on top leaves the window where the user has it.
+        onViewReturned: {
+            if (view.viewMode !== ViewMode.ChannelView)
+                window.viewReturned(view)
+        }
     }
 
     TopBar {
@@ -647,6 +660,9 @@ FocusScope {
             right: parent.right
         }
         opacity: 0
+        // With a view that spans the console on top, its title and close button stay in sight.
+        seenRight: window.seenRight
+        keepsToSeenPart: window.spansConsole(viewStack.topBarItem)
         onTitleClicked: {
             if (viewStack.topBarItem)
                 viewStack.topBarItem.closeView()

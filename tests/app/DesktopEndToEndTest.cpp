@@ -327,3 +327,46 @@ TEST_F(EndToEnd, ALockedSurfaceTakesNoClickOnTheMenuBarsEntries)
     EXPECT_TRUE(AppTest::settleUntil([&] { return topViewName() == QLatin1String("Keyboard Shortcuts"); }))
         << qPrintable(topViewName());
 }
+
+// Maximised in Qesk, switched back to Zorlo through the menu and brought back to the default size,
+// the window shows the master screen, and each screen key typed afterwards shows its screen.
+TEST_F(EndToEnd, AfterSwitchingBackToZorloEachScreenKeyShowsItsScreen)
+{
+    QQuickItem *console = m_console;
+    const int screen = 1280;
+    const int strip = metric("stripWidth");
+    // One screen and the strip wide, whatever size an earlier run stored.
+    const QSize defaultSize(screen + strip, m_window->height());
+    m_window->resize(defaultSize);
+    m_window->requestActivate();
+    ASSERT_TRUE(
+        AppTest::settleUntil([&] { return m_window->isActive() && m_window->size() == defaultSize; }));
+    clickThroughMenu(m_window, QStringLiteral("Interface"),
+                     {QStringLiteral("Console Mode"), QStringLiteral("Qesk")});
+    ASSERT_TRUE(AppTest::settleUntil([&] { return console->width() == 3 * screen; })) << "not in Qesk";
+    m_window->resize(3 * screen + strip, m_window->height());
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->width() == 3 * screen + strip; }));
+    clickThroughMenu(m_window, QStringLiteral("Interface"),
+                     {QStringLiteral("Console Mode"), QStringLiteral("Zorlo")});
+    ASSERT_TRUE(AppTest::settleUntil([&] { return console->width() == 2 * screen; })) << "not back in Zorlo";
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->width() == 2 * screen + strip; }));
+    m_window->resize(defaultSize);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->size() == defaultSize; }));
+
+    const auto shownFrom = [&] { return seenPart(console).left() - console->mapToScene(QPointF()).x(); };
+    const auto menuButtonSeen = [&] {
+        QQuickItem *button = itemNamed(console, QStringLiteral("menuButton"));
+        return button && button->isVisible() &&
+               seenPart(console).contains(QRectF(button->mapToScene(QPointF()), button->size()));
+    };
+    EXPECT_TRUE(AppTest::settleUntil(menuButtonSeen)) << "the window shows from " << shownFrom();
+    m_window->requestActivate();
+    ASSERT_TRUE(AppTest::settleUntil([&] { return m_window->isActive(); }));
+    for (const char *key : {"2", "1", "2"}) {
+        ASSERT_TRUE(xdotool({"key", key}));
+        const qreal expected = key[0] == '1' ? 0 : screen;
+        EXPECT_TRUE(AppTest::settleUntil([&] { return shownFrom() == expected; }))
+            << '"' << key << "\" shows from " << shownFrom();
+    }
+    EXPECT_TRUE(menuButtonSeen());
+}

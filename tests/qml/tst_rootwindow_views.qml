@@ -403,6 +403,14 @@ TestCase {
         verify(content.unseen.length === 0, content.unseen.length + " of " + content.count
                + " not seen whole in " + JSON.stringify(content.shown) + ": " + content.unseen.slice(0, 6).join("; "))
 
+        // Where the window stands, the view's title and its close button in the top bar are seen.
+        const close = named("titleItem", consoleWindow())
+        verify(close !== null, "no close button")
+        verify(seen(close), "the close button at " + rectIn(close, null).x + " is not seen")
+        const title = named("titleText", close)
+        compare(title.text, view.title)
+        verify(seen(title), "the title is not seen")
+
         const depth = viewStack().stackSize
         // In the smallest window the documented Escape closes it.
         if (data.size === "smallest") {
@@ -410,14 +418,6 @@ TestCase {
             tryVerify(function() { return viewStack().stackSize < depth }, 3000, "Escape leaves the view open")
             return
         }
-        // Its close button, at the master screen's end of the top bar, closes it.
-        const close = named("titleItem", consoleWindow())
-        verify(close !== null, "no close button")
-        if (!seen(close)) {
-            keyClick(Qt.Key_0 + settings.numberOfScreens)
-            waitForScroll()
-        }
-        verify(seen(close), "the close button is not seen")
         mouseClick(close)
         tryVerify(function() { return viewStack().stackSize < depth }, 3000, "the view stays open")
     }
@@ -451,11 +451,6 @@ TestCase {
         keyClick(Qt.Key_0 + settings.numberOfScreens)
         waitForScroll()
         const menuButton = named("menuButton", consoleWindow())
-        // Just after a switch of console model the first screen key may find the old width.
-        if (!seen(menuButton)) {
-            keyClick(Qt.Key_0 + settings.numberOfScreens)
-            waitForScroll()
-        }
         verify(seen(menuButton), "menuButton is not seen")
         mouseClick(menuButton)
         tryVerify(function() { return viewStack().topViewName() === "Main Menu" })
