@@ -49,6 +49,8 @@ double storedDouble(const QString &file, const char *query)
     sqlite3 *handle = nullptr;
     double value = -1000;
     if (sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        // The program's database thread may be writing the file at this moment.
+        sqlite3_busy_timeout(handle, 5000);
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(handle, query, -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW)
@@ -167,8 +169,13 @@ TEST_F(EndToEnd, ARightClickOnInputOnesEqBlockTurnsItsEqualiserOverAndSigtermSto
                        " AND snapshotId = (SELECT id FROM Snapshot WHERE number = %2)")
             .arg(input->channelNumber())
             .arg(uiSession()->currentSnapshot()->indexInSession());
-    const double fresh = storedDouble(m_autosave, row.toUtf8().constData());
-    ASSERT_TRUE(fresh == 0 || fresh == 1) << "no Equaliser row of input 1 in the fresh autosave: " << fresh;
+    // The autosave gets the first snapshot's rows from the database thread a little after the load.
+    double fresh = -1000;
+    ASSERT_TRUE(AppTest::settleUntil([&] {
+        fresh = storedDouble(m_autosave, row.toUtf8().constData());
+        return fresh == 0 || fresh == 1;
+    })) << "no Equaliser row of input 1 in the fresh autosave: "
+        << fresh;
     ASSERT_EQ(input->eq()->enabled(), fresh == 1);
 
     m_window->requestActivate();
