@@ -130,7 +130,8 @@ TEST_F(BankSwapRestart, TwoBanksSwappedInTheOverviewStaySwappedAfterARestart)
     ASSERT_TRUE(AppTest::settleUntil([&] { return qFuzzyCompare(grid->scale(), 0.8); }));
     QTest::qWait(300);
 
-    // Bank 2 below bank 4 on the right screen, the master screen the window shows.
+    // Bank 2 below bank 4 on the right screen, the master screen, brought into sight with the
+    // scroll bar as a user does: the overview opens where the console's content starts.
     const int columns = grid->property("columns").toInt();
     ASSERT_GE(columns, 2);
     const int from = columns - 1;
@@ -140,6 +141,7 @@ TEST_F(BankSwapRestart, TwoBanksSwappedInTheOverviewStaySwappedAfterARestart)
     ASSERT_TRUE(fromRow && ontoRow);
     ASSERT_TRUE(banks()->bankAt(onto)->firstChannel());
     const QString movedUp = banks()->bankAt(onto)->firstChannel()->name();
+    ASSERT_TRUE(AppTest::scrollIntoSight(m_window, m_console, fromRow));
     const QPoint start = centreOf(fromRow);
     const QPoint end = centreOf(ontoRow);
     ASSERT_TRUE(shown(start) && shown(end)) << "the rows are outside the window";
