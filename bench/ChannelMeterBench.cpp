@@ -138,6 +138,22 @@ std::unique_ptr<QQuickItem> openBareMeters(int &kept)
                                kept, built);
 }
 
+// The frames of one timed iteration: the iteration's time, added to the run's; false (the run
+// skipped) when a frame did not come.
+bool timeFrames(benchmark::State &state, const std::vector<std::shared_ptr<OrvennaCore::IMeter>> &meters,
+                QQuickWindow *window, Bench::Spent &spent)
+{
+    Bench::Spent once;
+    if (!runFrames(meters, window, once)) {
+        state.SkipWithError("no frame after the meter levels");
+        return false;
+    }
+    state.SetIterationTime(once.cpu);
+    spent.cpu += once.cpu;
+    spent.wall += once.wall;
+    return true;
+}
+
 void MeterFrames_BareMeters(benchmark::State &state)
 {
     int kept = 0;
@@ -149,14 +165,8 @@ void MeterFrames_BareMeters(benchmark::State &state)
     const std::vector<std::shared_ptr<OrvennaCore::IMeter>> meters = coreMeters();
     Bench::Spent spent;
     for (auto _ : state) {
-        Bench::Spent once;
-        if (!runFrames(meters, scene->baselineWindow(), once)) {
-            state.SkipWithError("no frame after the meter levels");
+        if (!timeFrames(state, meters, scene->baselineWindow(), spent))
             return;
-        }
-        state.SetIterationTime(once.cpu);
-        spent.cpu += once.cpu;
-        spent.wall += once.wall;
     }
     setFrameCounters(state, spent, std::size_t(kept), meters.size());
 }
@@ -188,14 +198,8 @@ void MeterFrames_ChannelView(benchmark::State &state)
             return;
         }
         shownCount = shownMeters(scene->channelView()).size();
-        Bench::Spent once;
-        if (!runFrames(meters, scene->consoleWindow(), once)) {
-            state.SkipWithError("no frame after the meter levels");
+        if (!timeFrames(state, meters, scene->consoleWindow(), spent))
             return;
-        }
-        state.SetIterationTime(once.cpu);
-        spent.cpu += once.cpu;
-        spent.wall += once.wall;
     }
     setFrameCounters(state, spent, shownCount, meters.size());
     if (bareSpent.cpu > 0)

@@ -6,39 +6,10 @@ import Tervane.Components 2.0
 // The processing views in the program's own window, at its default size and maximised, for both
 // console models: opened from a strip's block or the effects rack, every text lies above the scroll
 // bar and the lowest slider takes a drag where it is seen.
-TestCase {
+RootWindowTestCase {
     id: testCase
 
     name: "ProcessingViewsFitTheWindow"
-    when: windowShown
-
-    property var root: null
-
-    function findItem(item, matches) {
-        if (matches(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findItem(children[i], matches)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function scrollView() {
-        return findItem(root.contentItem, function(item) { return typeof item.scrollToScreen === "function" })
-    }
-
-    function consoleWindow() {
-        return scrollView().window
-    }
-
-    function viewStack() {
-        return findItem(consoleWindow(), function(item) {
-            return typeof item.openView === "function" && item.stackSize !== undefined
-        })
-    }
 
     // The part of the item that the scroll view shows, in the scroll view's coordinates.
     function seenPart(item) {
@@ -78,28 +49,6 @@ TestCase {
             texts(child, out)
         }
         return out
-    }
-
-    function resizeTo(width, height) {
-        root.width = width
-        root.height = height
-        tryCompare(scrollView(), "height", root.contentItem.height)
-        wait(50)
-    }
-
-    // The offscreen platform warns on each change of the window's size limits.
-    function expectSizeHints(count) {
-        if (Qt.platform.pluginName !== "offscreen")
-            return
-        for (let i = 0; i < count; ++i)
-            ignoreWarning("This plugin does not support propagateSizeHints()")
-    }
-
-    function initTestCase() {
-        settings.setConsoleType(ConsoleSettings.TervaneZorlo)
-        root = Qt.createComponent("qrc:/DesktopMain.qml").createObject(null)
-        verify(root !== null)
-        tryCompare(viewStack(), "stackSize", 1, 20000)
     }
 
     function cleanupTestCase() {

@@ -6,41 +6,13 @@ import PelmoraTest 1.0
 // The main menu and the file browser in save mode in the program's window, between its smallest and
 // its default height: what they show lies in the view, and the menu's layout follows the height
 // without a jump.
-TestCase {
+RootWindowTestCase {
     id: testCase
 
     name: "MenusWindowFit"
-    when: windowShown
 
-    property var root: null
     // The window's views find their storage volumes under this name: folders of a temporary tree.
     property QtObject storageModel: TemporaryVolumes {}
-
-    function findItem(item, matches) {
-        if (matches(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findItem(children[i], matches)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function scrollView() {
-        return findItem(root.contentItem, function(item) { return typeof item.scrollToScreen === "function" })
-    }
-
-    function consoleWindow() {
-        return scrollView().window
-    }
-
-    function viewStack() {
-        return findItem(consoleWindow(), function(item) {
-            return typeof item.openView === "function" && item.stackSize !== undefined
-        })
-    }
 
     function rectIn(item, other) {
         const at = item.mapToItem(other, 0, 0)
@@ -52,20 +24,6 @@ TestCase {
                 && inner.y + inner.height <= outer.y + outer.height + 0.5
     }
 
-    // Whole and above the horizontal scroll bar, in the part of the console window the scroll view shows.
-    function inScrollView(item) {
-        const view = scrollView()
-        const at = item.mapToItem(view, 0, 0)
-        return item.visible && at.x >= 0 && at.y >= 0 && at.x + item.width <= view.viewport.width + 0.5
-            && at.y + item.height <= view.viewport.height + 0.5
-    }
-
-    function seenItem(name, within) {
-        return findItem(within || consoleWindow(), function(item) {
-            return item.objectName === name && inScrollView(item)
-        })
-    }
-
     function clickSeen(name, within) {
         let item = null
         tryVerify(function() {
@@ -75,56 +33,11 @@ TestCase {
         mouseClick(item)
     }
 
-    function seenButton(text, within) {
-        return findItem(within || consoleWindow(), function(item) {
-            return item.text === text && item.pressed !== undefined && inScrollView(item)
-        })
-    }
-
-    function resizeTo(width, height) {
-        root.width = width
-        root.height = height
-        tryCompare(scrollView(), "height", root.contentItem.height)
-        wait(50)
-    }
-
     // Between the smallest and the default window the view stack takes each pixel of height.
     function resizeByPixels(height) {
         const stackHeight = viewStack().height + height - root.height
         root.height = height
         tryCompare(viewStack(), "height", stackHeight)
-    }
-
-    function waitForScroll() {
-        let last = -1
-        tryVerify(function() {
-            const now = scrollView().flickableItem.contentX
-            const still = now === last
-            last = now
-            return still
-        }, 3000, "the window keeps scrolling")
-    }
-
-    // A dialog slides in.
-    function waitUntilStill(item) {
-        let last = null
-        tryVerify(function() {
-            const now = item.mapToItem(null, 0, 0)
-            const still = last !== null && now.x === last.x && now.y === last.y
-            last = now
-            return still
-        }, 3000, "it keeps moving")
-    }
-
-    function initTestCase() {
-        settings.setConsoleType(ConsoleSettings.TervaneZorlo)
-        root = Qt.createComponent("qrc:/DesktopMain.qml").createObject(null)
-        verify(root !== null)
-        tryCompare(viewStack(), "stackSize", 1)
-    }
-
-    function cleanupTestCase() {
-        root.destroy()
     }
 
     function init() {

@@ -6,41 +6,13 @@ import Tervane.Worksurface 1.0
 
 // The root window over the real program: its menus, their shortcuts and what they do to the
 // console window, the surface and the settings.
-TestCase {
+RootWindowTestCase {
     id: testCase
 
     name: "RootWindowMenus"
-    when: windowShown
 
-    property var root: null
     // The window's views find their storage volumes under this name: folders of a temporary tree.
     property QtObject storageModel: TemporaryVolumes {}
-
-    function findItem(item, matches) {
-        if (matches(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findItem(children[i], matches)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function scrollView() {
-        return findItem(root.contentItem, function(item) { return typeof item.scrollToScreen === "function" })
-    }
-
-    function consoleWindow() {
-        return scrollView().window
-    }
-
-    function viewStack() {
-        return findItem(consoleWindow(), function(item) {
-            return typeof item.openView === "function" && item.stackSize !== undefined
-        })
-    }
 
     function menu(title) {
         const menus = root.menuBar.menus
@@ -63,21 +35,6 @@ TestCase {
     function activate() {
         root.requestActivate()
         tryVerify(function() { return root.activeFocusItem !== null })
-    }
-
-    // Whole and above the horizontal scroll bar, in the part of the console window the scroll view shows.
-    function inScrollView(item) {
-        const view = scrollView()
-        const at = item.mapToItem(view, 0, 0)
-        return item.visible && at.x >= 0 && at.y >= 0 && at.x + item.width <= view.viewport.width + 0.5
-            && at.y + item.height <= view.viewport.height + 0.5
-    }
-
-    // The first item of that name in the console window that the scroll view shows.
-    function seenItem(name, within) {
-        return findItem(within || consoleWindow(), function(item) {
-            return item.objectName === name && inScrollView(item)
-        })
     }
 
     // The visible text of a view that lies farthest left.
@@ -110,29 +67,6 @@ TestCase {
         })
     }
 
-    function resizeTo(width, height) {
-        root.width = width
-        root.height = height
-        tryCompare(scrollView(), "height", root.contentItem.height)
-        wait(50)
-    }
-
-    function contentX() {
-        return scrollView().flickableItem.contentX
-    }
-
-    function expectedContentX(screen) {
-        return Math.max(0, Math.min(settings.screenWidth * (screen - 1), consoleWindow().width - scrollView().width))
-    }
-
-    // The offscreen platform warns on each change of the window's size limits.
-    function expectSizeHints(count) {
-        if (Qt.platform.pluginName !== "offscreen")
-            return
-        for (let i = 0; i < count; ++i)
-            ignoreWarning("This plugin does not support propagateSizeHints()")
-    }
-
     function switchTo(type) {
         if (settings.consoleType === type)
             return
@@ -144,16 +78,8 @@ TestCase {
     }
 
     function initTestCase() {
-        settings.setConsoleType(ConsoleSettings.TervaneZorlo)
-        // A top-level window of its own, as in the program, so that it takes the keyboard.
-        root = Qt.createComponent("qrc:/DesktopMain.qml").createObject(null)
-        verify(root !== null)
-        tryCompare(viewStack(), "stackSize", 1)
+        openWindow()
         compare(viewStack().topViewName(), "ChannelView")
-    }
-
-    function cleanupTestCase() {
-        root.destroy()
     }
 
     function init() {
@@ -600,13 +526,6 @@ TestCase {
         const at = text.mapToItem(view, 0, 0)
         return text.visible && at.x >= 0 && at.y >= 0 && at.y + text.height <= view.viewport.height + 0.5
             && at.x + Math.min(text.width, text.contentWidth) <= view.viewport.width + 0.5
-    }
-
-    // The button or bar with that caption that the scroll view shows.
-    function seenButton(text, within) {
-        return findItem(within || consoleWindow(), function(item) {
-            return item.text === text && item.pressed !== undefined && inScrollView(item)
-        })
     }
 
     function clickSeen(text, within) {

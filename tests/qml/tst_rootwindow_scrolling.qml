@@ -4,49 +4,10 @@ import orvenna 1.0
 
 // Where the root window's scroll view stands as the user opens and closes views, resizes the
 // window and switches the console model, and what of the top bar the user sees there.
-TestCase {
+RootWindowTestCase {
     id: testCase
 
     name: "RootWindowScrolling"
-    when: windowShown
-
-    property var root: null
-
-    function findItem(item, matches) {
-        if (matches(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findItem(children[i], matches)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function scrollView() {
-        return findItem(root.contentItem, function(item) { return typeof item.scrollToScreen === "function" })
-    }
-
-    function consoleWindow() {
-        return scrollView().window
-    }
-
-    function viewStack() {
-        return findItem(consoleWindow(), function(item) {
-            return typeof item.openView === "function" && item.stackSize !== undefined
-        })
-    }
-
-    function contentX() {
-        return scrollView().flickableItem.contentX
-    }
-
-    // Where the scroll view stands with that screen in sight.
-    function expectedContentX(screen) {
-        return Math.max(0, Math.min(settings.screenWidth * (screen - 1),
-                                    consoleWindow().width - scrollView().viewport.width))
-    }
 
     // Whole in the part of the console window the scroll view shows.
     function seen(item) {
@@ -71,58 +32,14 @@ TestCase {
         mouseClick(item)
     }
 
-    function waitForScroll() {
-        let last = -1
-        tryVerify(function() {
-            const now = contentX()
-            const still = now === last && !viewStack()._inProgress && viewStack()._viewLoadQueue.length === 0
-            last = now
-            return still
-        }, 3000, "the window keeps scrolling")
-    }
-
     function openedView(name) {
         tryVerify(function() { return viewStack().topViewName() === name }, 5000, viewStack().topViewName())
         waitForScroll()
         return viewStack().topView()
     }
 
-    function resizeTo(width, height) {
-        root.width = width
-        root.height = height
-        tryCompare(root.contentItem, "width", width)
-        tryCompare(scrollView(), "height", root.contentItem.height)
-        wait(50)
-    }
-
     function defaultSize() {
         resizeTo(settings.screenWidth + metrics.stripWidth, settings.screenHeight)
-    }
-
-    function expectSizeHints(count) {
-        if (Qt.platform.pluginName !== "offscreen")
-            return
-        for (let i = 0; i < count; ++i)
-            ignoreWarning("This plugin does not support propagateSizeHints()")
-    }
-
-    function switchTo(type) {
-        if (settings.consoleType === type)
-            return
-        expectSizeHints(1)
-        settings.setConsoleType(type)
-        wait(20)
-    }
-
-    function initTestCase() {
-        settings.setConsoleType(ConsoleSettings.TervaneZorlo)
-        root = Qt.createComponent("qrc:/DesktopMain.qml").createObject(null)
-        verify(root !== null)
-        tryCompare(viewStack(), "stackSize", 1)
-    }
-
-    function cleanupTestCase() {
-        root.destroy()
     }
 
     function init() {

@@ -5,41 +5,13 @@ import orvenna 1.0
 // Every view the main menu, the top bar and the strip blocks open, opened as a user does, in both
 // console models at the default, the smallest and the largest window: what it shows lies in the part of
 // the window the user sees, and its close button or Escape closes it.
-TestCase {
+RootWindowTestCase {
     id: testCase
 
     name: "RootWindowViews"
-    when: windowShown
 
-    property var root: null
     // Where grabs of each opened view go, when set.
     property string grabFolder: ""
-
-    function findItem(item, matches) {
-        if (matches(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findItem(children[i], matches)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function scrollView() {
-        return findItem(root.contentItem, function(item) { return typeof item.scrollToScreen === "function" })
-    }
-
-    function consoleWindow() {
-        return scrollView().window
-    }
-
-    function viewStack() {
-        return findItem(consoleWindow(), function(item) {
-            return typeof item.openView === "function" && item.stackSize !== undefined
-        })
-    }
 
     function named(name, within) {
         return findItem(within, function(item) { return item.objectName === name && item.visible })
@@ -202,27 +174,6 @@ TestCase {
         fail("no strip of type " + type + " is seen on any layer")
     }
 
-    // The banks slide on a layer change.
-    function waitUntilStill(item) {
-        let last = null
-        tryVerify(function() {
-            const now = item.mapToItem(null, 0, 0)
-            const still = last !== null && now.x === last.x && now.y === last.y
-            last = now
-            return still
-        }, 3000, "the strip keeps moving")
-    }
-
-    function waitForScroll() {
-        let last = -1
-        tryVerify(function() {
-            const now = scrollView().flickableItem.contentX
-            const still = now === last && !viewStack()._inProgress && viewStack()._viewLoadQueue.length === 0
-            last = now
-            return still
-        }, 3000, "the window keeps scrolling")
-    }
-
     // Until the view has stopped making its content: parts of some views load after it is shown.
     function waitForContent(view) {
         let last = -1
@@ -232,42 +183,6 @@ TestCase {
             last = now
             return still
         }, 5000, "the view keeps making its content")
-    }
-
-    function resizeTo(width, height) {
-        if (root.width === width && root.height === height)
-            return
-        root.width = width
-        root.height = height
-        tryCompare(scrollView(), "height", root.contentItem.height)
-        wait(50)
-    }
-
-    function expectSizeHints(count) {
-        if (Qt.platform.pluginName !== "offscreen")
-            return
-        for (let i = 0; i < count; ++i)
-            ignoreWarning("This plugin does not support propagateSizeHints()")
-    }
-
-    function switchTo(type) {
-        if (settings.consoleType === type)
-            return
-        expectSizeHints(1)
-        settings.setConsoleType(type)
-        compare(settings.consoleType, type)
-        wait(20)
-    }
-
-    function initTestCase() {
-        settings.setConsoleType(ConsoleSettings.TervaneZorlo)
-        root = Qt.createComponent("qrc:/DesktopMain.qml").createObject(null)
-        verify(root !== null)
-        tryCompare(viewStack(), "stackSize", 1)
-    }
-
-    function cleanupTestCase() {
-        root.destroy()
     }
 
     function init() {
