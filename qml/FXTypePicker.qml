@@ -41,6 +41,7 @@ Dialog {
     function openTypeList(group) {
         typeModel.setEffectGroupFilter(group)
         openGroup = group
+        typeGrid.positionViewAtBeginning()
     }
 
     FilteredEffectTypeModel {
@@ -75,10 +76,13 @@ Dialog {
         iconWidth: width / 2
     }
 
+    // Rows beyond the height shown scroll up under the heading, by wheel or drag.
     component ChoiceGrid: GridView {
         width: parent.width - 2 * metrics.marginLarge
         x: metrics.marginLarge
-        interactive: false
+        interactive: contentHeight > height
+        clip: interactive
+        boundsBehavior: Flickable.StopAtBounds
         cellWidth: width / 6
         cellHeight: cellWidth * 1.4
     }
