@@ -5,13 +5,15 @@ TextInput {
     id: input
 
     property bool closeVKBOnReturn: true
+    // Empty or nothing but blanks.
+    readonly property bool blank: text.trim() === ""
 
     autoScroll: true
     clip: true
 
-    // A blank text is refused by every asker: Return on it keeps the focus for the next try.
+    // Return on a blank text keeps the focus for the next try.
     function _dropFocusUnlessBlank() {
-        if (!input.activeFocus || input.text.trim() !== "")
+        if (!input.activeFocus || !input.blank)
             input.focus = false
     }
 

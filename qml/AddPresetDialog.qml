@@ -10,9 +10,11 @@ Dialog {
     property int presetCreationScope: Preset.ChannelScope
     property bool _newGroup: false
     readonly property string groupName: _newGroup ? groupInput.text : groupBox.currentText
+    // A preset needs a name, and so does a group typed for it.
+    readonly property bool validInput: !nameInput.blank && !(_newGroup && groupInput.blank)
 
     function create() {
-        if (nameInput.text === "")
+        if (!validInput)
             return
         presetManager.create(nameInput.text, groupName, "", uiModel.currentSelection, presetCreationScope)
         closeView()
@@ -186,8 +188,7 @@ Dialog {
                 text: qsTr("Create") + phrase.isTranslatable
                 iconSource: "img/common/checkmark"
                 color: colors.darkGreen
-                // A preset needs a name.
-                enabled: nameInput.text.trim() !== ""
+                enabled: dialog.validInput
                 opacity: enabled ? 1 : 0.5
                 onClicked: dialog.create()
             }

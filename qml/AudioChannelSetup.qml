@@ -187,6 +187,7 @@ Item {
         Action {
             text: body.channel && body.channel.belongsToGang ? qsTr("Edit Gang") + phrase.isTranslatable
                                                              : qsTr("Add Gang") + phrase.isTranslatable
+            iconSource: "img/common/link"
             enabled: !body._isSolo
             onTriggered: gangManagerItem.openGangEditor()
         }

@@ -12,7 +12,7 @@ Dialog {
     property alias inputText: field.text
     property alias text: hint.text
     // A name of nothing but blanks is refused.
-    readonly property bool validInput: field.acceptableInput && field.text.trim() !== ""
+    readonly property bool validInput: field.acceptableInput && !field.blank
     property var _previous: null
     property var _next: null
 

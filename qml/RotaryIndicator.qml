@@ -90,12 +90,41 @@ Item {
         }
     }
 
+    // A click presses the rotary; a press that moves beyond the drag distance turns it instead, one
+    // step for each pixel up or down.
     MouseArea {
         id: mouseArea
+
+        property point _pressPoint
+        property int _lastY: 0
+        property bool _dragging: false
+
         anchors.fill: parent
         hoverEnabled: !consoleStatus.isConsole
-        onPressed: root._press()
-        onReleased: root.rotaryReleased()
+        onPressed: {
+            _pressPoint = Qt.point(mouse.x, mouse.y)
+            _lastY = Math.round(mouse.y)
+            _dragging = false
+        }
+        onPositionChanged: {
+            if (!pressed)
+                return
+            const distance = Qt.styleHints.startDragDistance
+            if (!_dragging)
+                _dragging = Math.abs(mouse.x - _pressPoint.x) > distance || Math.abs(mouse.y - _pressPoint.y) > distance
+            if (!_dragging)
+                return
+            const y = Math.round(mouse.y)
+            if (y !== _lastY)
+                root._turn(_lastY - y)
+            _lastY = y
+        }
+        onReleased: {
+            if (_dragging)
+                return
+            root._press()
+            root.rotaryReleased()
+        }
     }
 
     MouseScrollControl {

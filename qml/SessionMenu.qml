@@ -79,6 +79,7 @@ View {
         }, false)
         if (!dialog)
             return
+        dialog.selectAll()
         const number = snapshot.number
         dialog.okClicked.connect(function(text) {
             if (text !== "")

@@ -15,7 +15,7 @@ Dialog {
     property alias validator: field.validator
     // A name of nothing but blanks is refused unless the asker takes empty texts.
     property bool allowEmptyInput: false
-    readonly property bool validInput: field.acceptableInput && (allowEmptyInput || field.text.trim() !== "")
+    readonly property bool validInput: field.acceptableInput && (allowEmptyInput || !field.blank)
     property bool largeInput: false
 
     signal okClicked(string inputText)

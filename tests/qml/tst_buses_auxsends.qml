@@ -405,6 +405,42 @@ Item {
             send.enabled = wasEnabled
         }
 
+        // The offsets run from a press in the middle of the gain rotary; d is the platform's drag distance.
+        function test_aDragOnTheGainMovesTheLevelAndOnlyAClickToggles_data() {
+            const d = Qt.styleHints.startDragDistance
+            return [
+                {tag: "a drag up", moves: [[0, -(d + 1)], [0, -(d + 20)]], toggles: false, steps: d + 20},
+                {tag: "a drag down", moves: [[0, d + 20]], toggles: false, steps: -(d + 20)},
+                {tag: "a click", moves: [], toggles: true, steps: 0},
+                {tag: "a jitter within the drag distance", moves: [[d, -d], [-d, 0]], toggles: true, steps: 0},
+            ]
+        }
+
+        function test_aDragOnTheGainMovesTheLevelAndOnlyAClickToggles(data) {
+            const win = createWindow(setup)
+            const view = openSetup(win)
+            const send = view.auxSends.sendAt(0)
+            const wasEnabled = send.enabled
+            const oldLevel = send.level
+            send.enabled = true
+            send.level = -20
+            clickCell(view, 0)
+            const gain = findChild(view, "gainRotary")
+            tryCompare(gain, "opacity", 1)
+            const start = Qt.point(gain.width / 2, gain.height / 2)
+            mousePress(gain, start.x, start.y)
+            for (const move of data.moves)
+                mouseMove(gain, start.x + move[0], start.y + move[1])
+            const last = data.moves.length > 0 ? data.moves[data.moves.length - 1] : [0, 0]
+            mouseRelease(gain, start.x + last[0], start.y + last[1])
+            compare(send.enabled, !data.toggles)
+            const position = FaderResponseCurve.reverseConversion(send.level)
+            const expected = FaderResponseCurve.reverseConversion(-20) + 2 * data.steps
+            verify(Math.abs(position - expected) < 1, "the level moved " + data.steps + " steps of two")
+            send.enabled = wasEnabled
+            send.level = oldLevel
+        }
+
         function test_theCurrentPositionIsCheckedBesideItsText_data() {
             return [{tag: "Pre-Mute", position: Orvenna.Bus_PreMute},
                     {tag: "Pre-Fader", position: Orvenna.Bus_PreFade},

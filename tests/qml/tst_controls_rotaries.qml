@@ -130,6 +130,49 @@ Item {
             verify(!indicator.controllingSecondary)
         }
 
+        // Moves are offsets from the press point; d is the platform's drag distance.
+        function test_aPressMovedBeyondTheDragDistanceTurnsInsteadOfPressing_data() {
+            const d = Qt.styleHints.startDragDistance
+            return [
+                {tag: "a click", moves: [], presses: 1, turns: []},
+                {tag: "a jitter up to the drag distance", moves: [[d, 0], [-d, d], [0, -d]], presses: 1, turns: []},
+                {tag: "a drag up", moves: [[0, -(d + 1)], [0, -(d + 11)]], presses: 0, turns: [d + 1, 10]},
+                {tag: "a drag down", moves: [[0, d + 5]], presses: 0, turns: [-(d + 5)]},
+                {tag: "a drag sideways", moves: [[d + 1, 0], [d + 30, 0]], presses: 0, turns: []},
+                {tag: "a drag back to where it started", moves: [[0, -(d + 2)], [0, 0]], presses: 0,
+                 turns: [d + 2, -(d + 2)]},
+            ]
+        }
+
+        function test_aPressMovedBeyondTheDragDistanceTurnsInsteadOfPressing(data) {
+            const indicator = createIndicator({active: true, pressTogglesPrimaryAndSecondary: true,
+                                               secondaryEnabled: true})
+            const start = Qt.point(40, 50)
+            mousePress(indicator, start.x, start.y)
+            for (const move of data.moves)
+                mouseMove(indicator, start.x + move[0], start.y + move[1])
+            const last = data.moves.length > 0 ? data.moves[data.moves.length - 1] : [0, 0]
+            mouseRelease(indicator, start.x + last[0], start.y + last[1])
+            compare(pressedSpy.count, data.presses)
+            compare(indicator.controllingSecondary, data.presses === 1)
+            compare(primarySpy.signalArguments.map(args => args[0]), data.turns)
+            compare(secondarySpy.count, 0)
+        }
+
+        function test_aDragTurnsWhatAPressSwitchedTo() {
+            const indicator = createIndicator({active: true, pressTogglesPrimaryAndSecondary: true,
+                                               secondaryEnabled: true})
+            mouseClick(indicator, 40, 50)
+            verify(indicator.controllingSecondary)
+            const beyond = Qt.styleHints.startDragDistance + 4
+            mouseDrag(indicator, 40, 50, 0, -beyond)
+            verify(indicator.controllingSecondary, "a drag does not switch back")
+            compare(pressedSpy.count, 1)
+            compare(primarySpy.count, 0)
+            const turned = secondarySpy.signalArguments.reduce((sum, args) => sum + args[0], 0)
+            compare(turned, beyond)
+        }
+
         function test_inactiveIndicatorIsTransparentAndIgnoresTheMouse() {
             const indicator = createIndicator({active: false})
             compare(indicator.opacity, 0)

@@ -622,6 +622,33 @@ Item {
             compare(allPresets()[0].name, "k")
         }
 
+        // Emptying the new group's name with the keyboard, or typing only blanks, disables "Create".
+        function test_aBlankNewGroupNameCreatesNothing() {
+            presetManager.create("Kick", "Drums", "", firstInput(), Preset.ChannelScope)
+            const dialog = openAdd(createWindow(adding))
+            mouseClick(findChild(findChild(dialog, "newGroupButton"), "background"))
+            const groupInput = findChild(dialog, "groupInput")
+            tryVerify(function() { return groupInput.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            compare(groupInput.text, "")
+            const create = findChild(dialog, "createButton")
+            verify(!create.enabled)
+            mouseClick(create)
+            keyClick(" ")
+            keyClick(" ")
+            verify(!create.enabled)
+            mouseClick(create)
+            compare(allPresets().length, 1, "no preset in a blank group")
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Backspace)
+            for (const character of "Vox")
+                keyClick(character)
+            verify(create.enabled)
+            mouseClick(create)
+            compare(presetNamed("New Preset").group, "Vox")
+        }
+
         function test_aTypedGroupNameMakesANewGroup() {
             presetManager.create("Kick", "Drums", "", firstInput(), Preset.ChannelScope)
             const dialog = openAdd(createWindow(adding))

@@ -227,6 +227,22 @@ Item {
             compare(rowAt(sessionMenu, scene.list, 1).snapshot.name, "A".repeat(31).toLowerCase())
         }
 
+        // The old name stands selected, so what the user types replaces it.
+        function test_aNameTypedIntoTheRenameReplacesTheOldName() {
+            prepareSnapshots(sessionMenu, 2)
+            const scene = createMenu(sessionMenu)
+            snapshotManager.editCurrent = true
+            mouseClick(findChild(rowAt(sessionMenu, scene.list, 1), "renameButton"))
+            compare(scene.stack.topViewName(), "Snapshot Name")
+            const field = findChild(scene.stack.topBarItem, "inputField")
+            tryVerify(function() { return field.activeFocus })
+            for (const character of "Song 1")
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+            tryCompare(rowAt(sessionMenu, scene.list, 1).snapshot, "name", "Song 1")
+            compare(scene.stack.topViewName(), "Session")
+        }
+
         function test_anEmptyNameRenamesNothing() {
             prepareSnapshots(sessionMenu, 2)
             const scene = createMenu(sessionMenu)

@@ -178,6 +178,36 @@ Item {
             gangManager.validateGangs()
         }
 
+        // The shown top-bar button of the action with the text.
+        function topBarButton(item, text) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "actionItem" && child.visible && child.text === text)
+                    return child
+                const found = topBarButton(child, text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_addGangShowsTheLinkIconAndOpensThePicker() {
+            const input = channelOfType(Orvenna.StripTypeInput, 3)
+            verify(!input.belongsToGang)
+            openOn(input)
+            const button = topBarButton(win, "Add Gang")
+            verify(button, "the top bar offers Add Gang")
+            const icons = Array.from(button.children).filter(child => child.status !== undefined)
+            compare(icons.length, 1)
+            verify(icons[0].source.toString().endsWith("img/common/link"), icons[0].source)
+            tryCompare(icons[0], "status", Image.Ready)
+            verify(icons[0].paintedWidth > 0)
+            // The bar lays its buttons out on the next frame.
+            waitForRendering(button)
+            mouseClick(button)
+            tryVerify(function() { return stack.topViewName() === "Channel Picker" }, 2000, "the picker opens")
+        }
+
         function test_theGangEditorNeedsAChannel() {
             const component = Qt.createComponent("qrc:/ChannelGangManager.qml")
             compare(component.status, Component.Ready)
