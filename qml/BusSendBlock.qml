@@ -42,6 +42,9 @@ StripBlock {
         }
         textFormat: Text.PlainText
         elide: Text.ElideMiddle
+        // Beside the level label a short name still shows whole, in a smaller size.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: metrics.fontSizeExtraSmall
         font.pixelSize: metrics.fontSizeSmall
         color: block.textColor
         text: block.name

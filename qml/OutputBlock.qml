@@ -90,7 +90,7 @@ StripBlock {
         }
         height: 44
         textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         maximumLineCount: block.nameMaxLineCount
         elide: Text.ElideRight
         lineHeightMode: Text.FixedHeight
@@ -142,6 +142,9 @@ StripBlock {
         width: 65 + leftPadding
         visible: !block.showPannerValue
         textFormat: Text.PlainText
+        // "-150.0 dB" is wider than the gain's room at the medium size; it never reaches the meter.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: metrics.fontSizeSmall
         font.pixelSize: metrics.fontSizeMedium
         color: colors.lightText
         text: block.channelObject ? block.channelObject.totalGain.toFixed(1) + " dB" : ""

@@ -113,8 +113,6 @@ Item {
                 hasBusAssigns: slot._defined && slot.channel.sends !== null && slot.channel.sends.hasBusAssigns
                 showMeter: !slot._isControlGroup
                 useInputMeterModel: slot.smallBlock
-                // The slot has no room for a second line above the icons.
-                nameMaxLineCount: 1
                 onClicked: slot._select()
             }
         }

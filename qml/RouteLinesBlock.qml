@@ -42,6 +42,9 @@ StripBlock {
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
+                // A sender's name a little too wide for the size shows whole in a smaller one.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: metrics.fontSizeSmall
                 font.pixelSize: block.multiChannel && block.anyRoute
                                 ? metrics.fontSizeSmall + (block.showTrim ? 0 : 2) : metrics.fontSizeMedium
                 color: block.linesLit[index] ? colors.lightText : colors.darkText

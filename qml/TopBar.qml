@@ -273,8 +273,11 @@ Item {
 
             CommonText {
                 width: parent.width
-                font.pixelSize: metrics.fontSizeLarge
                 elide: Text.ElideRight
+                // Beside a full action row the area is narrow: the file name gives up some size first.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: metrics.fontSizeMedium
+                font.pixelSize: metrics.fontSizeLarge
                 text: topBar.sessionTitle
             }
 
@@ -369,6 +372,9 @@ Item {
                     objectName: "titleText"
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
+                    // A title wider than the item, such as "Incompatible Session", takes a second line.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font.pixelSize: metrics.fontSizeLarge
                     text: topBar.title

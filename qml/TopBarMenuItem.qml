@@ -30,7 +30,10 @@ TopBarItem {
         anchors.bottom: parent.bottom
         anchors.margins: metrics.marginMedium
         anchors.bottomMargin: item.bottomMargin + metrics.marginMedium
-        height: metrics.fontSizeSmall * 1.2
+        // A line for each line of the text; the image above gives way to a second one.
+        height: lineHeight * text.split("\n").length
+        lineHeightMode: Text.FixedHeight
+        lineHeight: metrics.fontSizeSmall * 1.2
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit

@@ -71,6 +71,7 @@ Item {
                 sends.sendAt(i).level = savedLevels[i].level
             }
             uiModel.selectChannel(null)
+            settings.setConsoleType(ConsoleSettings.TervaneZorlo)
         }
 
         function createList(win) {
@@ -173,6 +174,79 @@ Item {
             mouseRelease(block, 10, 10)
             verify(content.pressAndHoldAssignedAuxesToRotaries)
             compare(content.selectedBlockType, StripBlockType.AuxBlock)
+        }
+
+        // The input strips of the channel view's first bank.
+        function inputStrips(win) {
+            const view = findChild(win, "viewStack").topChannelView
+            let bank = null
+            tryVerify(function() { bank = findChild(view, "bank0"); return bank !== null }, 5000)
+            const strips = []
+            for (let i = 0; i < 10; ++i) {
+                const strip = findChild(bank, "strip" + i)
+                if (strip && strip.channel && strip.channel.type === Orvenna.StripTypeInput)
+                    strips.push(strip)
+            }
+            verify(strips.length > 1, "the first bank holds inputs")
+            return strips
+        }
+
+        function firstSendBlock(strip) {
+            let block = null
+            tryVerify(function() {
+                block = findChild(findChild(strip, "auxListView"), "busSendBlock")
+                return block !== null && block.visible
+            }, 5000)
+            return block
+        }
+
+        // A short send name shows whole beside the level the row shows while it is active: on the strip
+        // a click selects, and on every strip once a press and hold puts the aux on the rotaries.
+        function test_aShortSendNameShowsWholeBesideTheLevel_data() {
+            const rows = []
+            for (const console of [{name: "Zorlo", type: ConsoleSettings.TervaneZorlo},
+                                   {name: "Qesk", type: ConsoleSettings.TervaneQesk}]) {
+                rows.push({tag: console.name + ", click on the row", console: console.type, hold: false,
+                           name: "Wedge 1", everyStrip: false},
+                          {tag: console.name + ", press and hold on the row", console: console.type, hold: true,
+                           name: "Wedge 1", everyStrip: true},
+                          {tag: console.name + ", click, a default name", console: console.type, hold: false,
+                           name: "Aux 24", everyStrip: false})
+            }
+            return rows
+        }
+
+        function test_aShortSendNameShowsWholeBesideTheLevel(data) {
+            const bus = busChannelOf(sends.sendAt(0))
+            const oldName = bus.name
+            bus.name = data.name
+            settings.setConsoleType(data.console)
+            const win = createWindow(auxList)
+            const strips = inputStrips(win)
+            const pressed = firstSendBlock(strips[0])
+            if (data.hold) {
+                mousePress(pressed, 10, 10)
+                tryVerify(function() { return findChild(win, "channelContent").pressAndHoldAssignedAuxesToRotaries },
+                          2000)
+                mouseRelease(pressed, 10, 10)
+            } else {
+                mousePress(pressed, 10, 10)
+                wait(120)
+                mouseRelease(pressed, 10, 10)
+            }
+            for (const strip of (data.everyStrip ? strips : [strips[0]])) {
+                const block = firstSendBlock(strip)
+                tryCompare(block, "active", true)
+                const label = findChild(block, "sendName")
+                let level = null
+                tryVerify(function() { level = findChild(block, "levelLabel"); return level !== null })
+                tryCompare(label, "text", data.name)
+                verify(!label.truncated, data.name + " shows whole on " + strip.channel.name)
+                const nameRight = label.mapToItem(block, label.contentWidth, 0).x
+                const levelLeft = level.mapToItem(block, 0, 0).x
+                verify(nameRight <= levelLeft, data.name + " ends at " + nameRight + ", before the level at " + levelLeft)
+            }
+            bus.name = oldName
         }
 
         function test_markupInBusNamesShowsLiterally() {

@@ -25,6 +25,15 @@ Item {
         name: "ChannelViewBlocks"
         when: windowShown
 
+        // A channel a case renamed, and its name before.
+        property var renamed: null
+
+        function cleanup() {
+            if (renamed)
+                renamed.channel.name = renamed.name
+            renamed = null
+        }
+
         function input(number) { return uiModel.banks.bankAt(0).channelAt(number - 1) }
 
         function create(file, properties) {
@@ -35,16 +44,23 @@ Item {
             return item
         }
 
-        function slotOf(stripType) {
+        function slotOf(stripType, matches) {
             for (let bank = 0; bank < uiModel.banks.count; ++bank) {
                 const channels = uiModel.banks.bankAt(bank)
                 for (let slot = 0; slot < channels.rowCount(); ++slot) {
                     const channel = channels.channelAt(slot)
-                    if (channel && channel.type === stripType)
+                    if (channel && channel.type === stripType && (!matches || matches(channel)))
                         return channel
                 }
             }
             return null
+        }
+
+        // A stereo meter leaves the name and the gain of an output block their narrowest room.
+        function stereoGroup() {
+            const group = slotOf(Orvenna.StripTypeGroup, function(channel) { return channel.isStereo })
+            verify(group !== null, "the session has a stereo group")
+            return group
         }
 
         function test_trimRowOfAnInputWithoutGain_data() {
@@ -118,51 +134,68 @@ Item {
             channel.name = old
         }
 
-        function channelNamed(name) {
-            for (let bank = 0; bank < uiModel.banks.count; ++bank) {
-                const channels = uiModel.banks.bankAt(bank)
-                for (let slot = 0; slot < channels.rowCount(); ++slot) {
-                    const channel = channels.channelAt(slot)
-                    if (channel && channel.name === name)
-                        return channel
-                }
-            }
-            return null
+        function widthOf(text, font) {
+            return createTemporaryObject(measureComponent, scene, {font: font, text: text}).implicitWidth
         }
 
-        // A name too wide for one line breaks between its words; a word too wide for the block is
-        // elided, never cut over two lines.
-        function test_outputBlockNamesBreakBetweenWords_data() {
+        // A name too wide for one line breaks between its words where it has them and anywhere in a
+        // word otherwise; only a name that fills every line is elided, at the end of the last.
+        function test_outputBlockNamesWrap_data() {
             return [
-                {tag: "Group 10", name: "Group 10", words: ["Group", "10"]},
-                {tag: "Group 14", name: "Group 14", words: ["Group", "14"]},
+                {tag: "words of a group", name: "Group 10", lines: 2, lineLimit: 2, wholeWords: true, elided: false},
+                {tag: "words of another group", name: "Group 14", lines: 2, lineLimit: 2, wholeWords: true, elided: false},
+                {tag: "one word over two lines", name: "Kick_Inside", lines: 2, lineLimit: 2, wholeWords: false, elided: false},
+                {tag: "longest name fills both lines", name: "Long_name_Long_nam", lines: 2, lineLimit: 2, wholeWords: false, elided: true},
+                {tag: "one line allowed", name: "Group 10", lines: 1, lineLimit: 1, wholeWords: false, elided: true}
             ]
         }
 
-        function test_outputBlockNamesBreakBetweenWords(data) {
-            const channel = channelNamed(data.name)
-            verify(channel !== null, "the session has " + data.name)
-            // As wide as a strip of the Qesk console.
-            const block = create("OutputBlock.qml", {channelObject: channel, width: 112})
+        function test_outputBlockNamesWrap(data) {
+            const channel = stereoGroup()
+            renamed = {channel: channel, name: channel.name}
+            channel.name = data.name
+            // As wide as a strip.
+            const block = create("OutputBlock.qml", {channelObject: channel, width: 112, nameMaxLineCount: data.lineLimit})
             const nameText = findChild(block, "nameText")
-            const measure = createTemporaryObject(measureComponent, scene, {font: nameText.font, text: data.name})
-            verify(measure.implicitWidth > nameText.width, "the name needs two lines at this width")
-            compare(nameText.lineCount, 2)
-            verify(!nameText.truncated)
-            let widestWord = 0
-            for (const word of data.words) {
-                measure.text = word
-                widestWord = Math.max(widestWord, measure.implicitWidth)
+            verify(widthOf(data.name, nameText.font) > nameText.width, "the name needs more than one line at this width")
+            compare(nameText.lineCount, data.lines)
+            compare(nameText.truncated, data.elided)
+            if (data.elided) {
+                verify(widthOf(data.name, nameText.font) > data.lines * nameText.width,
+                       "only a name longer than its lines is elided")
+                verify(nameText.contentWidth > nameText.width * 0.75, "the lines are filled before the name is elided")
             }
-            verify(nameText.contentWidth <= widestWord + 0.5,
-                   "each line holds whole words: the widest line is " + nameText.contentWidth
-                   + " px, the widest word " + widestWord + " px")
+            if (data.wholeWords) {
+                const widestWord = Math.max.apply(null, data.name.split(" ").map(function(word) {
+                    return widthOf(word, nameText.font)
+                }))
+                verify(nameText.contentWidth <= widestWord + 0.5,
+                       "each line holds whole words: the widest line is " + nameText.contentWidth
+                       + " px, the widest word " + widestWord + " px")
+            }
+        }
 
-            const old = channel.name
-            channel.name = "Abcdefghijklmnopqr"
-            compare(nameText.lineCount, 1, "one long word stays on one line")
-            verify(nameText.truncated, "and is elided")
-            channel.name = old
+        // The total gain at its widest keeps within its room, clear of a stereo meter.
+        function test_outputBlockGainStaysClearOfTheMeter_data() {
+            return [{tag: "-150.0 dB", gain: -150, text: "-150.0 dB"},
+                    {tag: "-10.0 dB", gain: -10, text: "-10.0 dB"},
+                    {tag: "safe", gain: -150, text: "-150.0 dB", faderSafe: true}]
+        }
+
+        function test_outputBlockGainStaysClearOfTheMeter(data) {
+            const channel = stereoGroup()
+            const old = channel.faderGain
+            channel.faderGain = data.gain
+            const block = create("OutputBlock.qml", {channelObject: channel, width: 112,
+                                                     faderSafeEnabled: !!data.faderSafe})
+            const gain = findChild(block, "gainText")
+            const meter = findChild(block, "outputMeter")
+            compare(gain.text, data.text)
+            verify(!gain.truncated)
+            const inkRight = gain.mapToItem(block, gain.leftPadding + gain.contentWidth, 0).x
+            verify(inkRight <= gain.x + gain.width + 0.5, data.text + " ends at " + inkRight + ", within its width")
+            verify(inkRight < meter.x, data.text + " ends at " + inkRight + ", left of the meter at " + meter.x)
+            channel.faderGain = old
         }
 
         function test_dynamics1Header_data() {

@@ -99,6 +99,39 @@ Item {
             return null
         }
 
+        // The label of a top-bar button: its text item, found by the text it shows.
+        function labelOf(button) {
+            return itemWithText(button, "", button.text)
+        }
+
+        // Every label of the equaliser's top bar shows whole, a two-line label with both its lines,
+        // the sub-actions too once "Eq..." unfolds them.
+        function test_topBarLabelsShowWhole() {
+            NotificationCenter.notifications.acknowledgeAllNotifications()
+            openOn(input)
+            const button = itemWithText(win, "actionItem", "Eq...")
+            tryVerify(function() { return button.x > 0 }, 2000)
+            waitForRendering(win)
+            mouseClick(button)
+            tryVerify(function() {
+                const sub = itemWithText(win, "subActionItem", "Flatten")
+                return sub !== null && sub.height === button.height
+            }, 2000, "the sub-actions unfold")
+            const labels = ["Eq...", "Copy", "Presets", "Flatten",
+                            "Show dyn eq\n(" + consoleLimitMonitor.freeDynamicEqualiserCount + " remaining)"]
+            for (const text of labels) {
+                const item = itemWithText(win, "actionItem", text) || itemWithText(win, "subActionItem", text)
+                verify(item, "the top bar shows " + JSON.stringify(text))
+                const label = labelOf(item)
+                verify(label, "a label reads " + JSON.stringify(text))
+                verify(!label.truncated, JSON.stringify(text) + " shows whole")
+                compare(label.lineCount, text.split("\n").length)
+                verify(label.contentWidth <= label.width + 0.5, JSON.stringify(text) + " keeps within its button")
+            }
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(button)
+        }
+
         function test_eqActionOpensItsSubActions_data() {
             return [
                 {tag: "Flatten", sub: "Flatten", view: ""},

@@ -516,6 +516,55 @@ Item {
             offersInputScopes(first.type === Orvenna.StripTypeInput, first.name + " again")
         }
 
+        // The session file's name shows whole in the top bar beside the six actions the channel setup
+        // opens the presets with.
+        function test_theSessionNameShowsWholeBesideEveryAction_data() {
+            return [{tag: "saturday.session", file: "saturday.session"},
+                    {tag: "show1.session", file: "show1.session"}]
+        }
+
+        function test_theSessionNameShowsWholeBesideEveryAction(data) {
+            verify(files.makeFolder("shows"))
+            sessionManager.saveSessionAs(files.url("shows/" + data.file))
+            tryCompare(sessionManager, "sessionFileName", data.file)
+            win = createWindow(library)
+            const stack = findChild(win, "viewStack")
+            uiModel.selectChannel(firstInput())
+            win.openChannelSetupView()
+            tryCompare(stack.currentItem, "viewStatus", ViewStatus.Active)
+            const row = findChild(win, "leftButtons")
+            function shownActions() {
+                const shown = []
+                for (let i = 0; i < row.children.length; ++i) {
+                    if (row.children[i].objectName === "actionItem" && row.children[i].visible)
+                        shown.push(row.children[i])
+                }
+                return shown
+            }
+            let presets = null
+            tryVerify(function() {
+                presets = shownActions().find(function(item) { return item.text === "Presets" }) || null
+                return presets !== null && presets.x > 0
+            }, 3000, "the channel setup offers its presets")
+            mouseClick(presets)
+            tryVerify(function() { return stack.topViewName() === "Presets" && stack.currentItem !== null })
+            tryCompare(stack.currentItem, "viewStatus", ViewStatus.Active)
+            compare(shownActions().map(function(item) { return item.text }),
+                    ["New", "Update", "Rename", "Delete", "Import", "Export"])
+            waitForRendering(win)
+            const area = findChild(win, "sessionArea")
+            let title = null
+            for (let i = 0; i < area.children.length && !title; ++i) {
+                if (area.children[i].text === data.file)
+                    title = area.children[i]
+            }
+            verify(title, "the top bar names " + data.file)
+            verify(!title.truncated, data.file + " shows whole")
+            verify(title.contentWidth <= title.width + 0.5)
+            sessionManager.loadCleanSession()
+            tryCompare(uiModel.session, "sessionLoading", false, 20000)
+        }
+
         function test_theDesktopImportChooserStartsInTheSessionFolder() {
             const view = openLibrary()
             ignoreWarning(/This plugin does not support propagateSizeHints\(\)/)

@@ -325,6 +325,7 @@ RootWindowTestCase {
         const title = named("titleText", close)
         compare(title.text, view.title)
         verify(seen(title), "the title is not seen")
+        verify(!title.truncated, view.title + " is elided")
 
         const depth = viewStack().stackSize
         // In the smallest window the documented Escape closes it.

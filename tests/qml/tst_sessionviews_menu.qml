@@ -168,6 +168,48 @@ Item {
                     "Creating a new session will lose any unsaved changes to this session. Continue?")
         }
 
+        // The top-bar button with that text, once the bar has laid it out.
+        function topBarButton(scene, name, text) {
+            let found = null
+            tryVerify(function() {
+                found = findChild(scene.window, "leftButtons")
+                const search = function(item) {
+                    for (let i = 0; i < item.children.length; ++i) {
+                        const child = item.children[i]
+                        if (child.objectName === name && child.text === text && child.visible)
+                            return child
+                        const inner = search(child)
+                        if (inner)
+                            return inner
+                    }
+                    return null
+                }
+                found = search(found)
+                return found !== null && found.height > 0
+            }, 3000, "the top bar shows " + text)
+            return found
+        }
+
+        // File... > New asks first; the question's title shows whole in the top bar.
+        function test_theNewSessionQuestionsTitleShowsWhole() {
+            const scene = createMenu(sessionMenu)
+            waitForRendering(scene.window)
+            mouseClick(topBarButton(scene, "actionItem", "File..."))
+            const newSession = topBarButton(scene, "subActionItem", "New")
+            tryCompare(newSession, "height", topBarButton(scene, "actionItem", "File...").height)
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(newSession)
+            compare(scene.stack.topViewName(), "Confirm New Session")
+            const titleItem = findChild(scene.window, "titleItem")
+            const title = findChild(titleItem, "titleText")
+            tryCompare(title, "text", "Confirm New Session")
+            verify(!title.truncated, "Confirm New Session shows whole")
+            verify(title.contentWidth <= title.width + 0.5)
+            const titleTop = title.mapToItem(titleItem, 0, 0).y
+            verify(titleTop >= 0 && titleTop + title.contentHeight <= titleItem.height - titleItem.bottomMargin,
+                   "the title lies within its item")
+        }
+
         function test_globalScopeOpensItsView() {
             const scene = createMenu(sessionMenu)
             action(scene.menu, "globalScopeAction").trigger()

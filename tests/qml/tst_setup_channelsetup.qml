@@ -308,6 +308,29 @@ Item {
             aux.setAllSendPositions(Orvenna.Bus_PostFade)
         }
 
+        // The sender an input is fed from shows whole in the source column: a return of the first
+        // effect slot, named after its programme, and a socket of the local I/O.
+        function test_anInputsSourceShowsWhole_data() {
+            return [{tag: "Large Hall left", device: DeviceType.Effect, socket: 0, effect: Effect.Reverb_LargeHall},
+                    {tag: "Large Hall right", device: DeviceType.Effect, socket: 1, effect: Effect.Reverb_LargeHall},
+                    {tag: "no effect", device: DeviceType.Effect, socket: 0, effect: Effect.None},
+                    {tag: "local microphone", device: DeviceType.LocalIO, socket: 6, effect: Effect.None}]
+        }
+
+        function test_anInputsSourceShowsWhole(data) {
+            const slot = uiModel.session.effectModel.itemAt(0)
+            slot.type = data.effect
+            const input = channelOfType(Orvenna.StripTypeInput, 8)
+            const sender = deviceOfType(data.device).cards.senderSocket(0, data.socket)
+            route(input.inputSockets.leftSocket, sender)
+            const view = openOn(input)
+            const line = findChild(findChild(view, "inputSourceBlock"), "routeLine0")
+            tryCompare(line, "text", sender.fullName)
+            verify(!line.truncated, line.text + " shows whole")
+            verify(line.contentWidth <= line.width + 0.5, line.text + " keeps within the block")
+            slot.type = Effect.None
+        }
+
         function test_aNonInputSourceShowsTheSelectedName() {
             const aux = channelOfType(Orvenna.StripTypeAux)
             rename(aux, "<img src=x>")

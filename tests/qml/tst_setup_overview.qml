@@ -507,8 +507,8 @@ Item {
             return {top: top, bottom: top + text.contentHeight}
         }
 
-        // Every channel name of the overview's banks on one line, elided when long, above the icons and
-        // the gain; the pan value that Ctrl+Alt+wheel sets above the pan bar's handle, at any pan.
+        // Every channel name of the overview's banks whole, above the icons and the gain, which ends
+        // left of the meter; the pan value that Ctrl+Alt+wheel sets above the pan bar's handle, at any pan.
         function test_namesAndPanValuesStayClear_data() {
             return [{tag: "Zorlo", console: ConsoleSettings.TervaneZorlo},
                     {tag: "Qesk", console: ConsoleSettings.TervaneQesk}]
@@ -529,12 +529,20 @@ Item {
                 verify(name, "a name on " + item.channelItem.name)
                 if (/^Group 1[0-9]$/.test(item.channelItem.name))
                     ++twoDigitGroups
-                compare(name.lineCount, 1, item.channelItem.name + " is on one line")
+                verify(!name.truncated, item.channelItem.name + " shows whole, not as " + name.lineCount
+                       + " elided line(s)")
                 const nameBottom = textBox(name, item).bottom
                 const gain = namedChild(item, "gainText")
-                if (gain && gain.visible)
+                if (gain && gain.visible) {
                     verify(nameBottom <= gain.mapToItem(item, 0, 0).y - 16,
                            item.channelItem.name + " stays above the icons and the gain")
+                    const meter = namedChild(item, "outputMeter")
+                    const gainRight = gain.mapToItem(item, gain.leftPadding + gain.contentWidth, 0).x
+                    if (meter && meter.visible)
+                        verify(gainRight < meter.mapToItem(item, 0, 0).x,
+                               gain.text + " of " + item.channelItem.name + " ends at " + gainRight
+                               + ", left of the meter at " + meter.mapToItem(item, 0, 0).x)
+                }
             }
             verify(twoDigitGroups > 0, "the banks show groups 10 and above")
 

@@ -166,6 +166,13 @@ Item {
             compare(stack.topViewName(), data.name)
             const dialog = stack.topView()
             compare(dialog.title, data.title)
+            const titleItem = findChild(win, "titleItem")
+            const shownTitle = findChild(titleItem, "titleText")
+            tryCompare(shownTitle, "text", data.title)
+            verify(!shownTitle.truncated, data.title + " shows whole in the top bar")
+            const titleTop = shownTitle.mapToItem(titleItem, 0, 0).y
+            verify(titleTop >= 0 && titleTop + shownTitle.contentHeight <= titleItem.height - titleItem.bottomMargin,
+                   data.title + " lies within its item")
             compare(dialog.text, data.text)
             compare(dialog.okText, data.okText)
             compare(dialog.showCancelButton, data.showCancel)
