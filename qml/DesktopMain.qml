@@ -353,7 +353,12 @@ ApplicationWindow {
                 shortcut: "Ctrl+W"
                 visible: consoleStatus.inDeveloperMode
                 available: consoleStatus.inDeveloperMode
-                onTriggered: worksurfaceControlsDialog.visible = !worksurfaceControlsDialog.visible
+                onTriggered: {
+                    if (worksurfaceControlsDialog.visible)
+                        worksurfaceControlsDialog.visible = false
+                    else
+                        worksurfaceControlsDialog.showBeside(appWindow)
+                }
             }
         }
 

@@ -607,12 +607,22 @@ ChannelSubView {
                 }
             }
 
-            Loader {
+            // Opaque, so that the information column beneath does not show through.
+            Rectangle {
                 objectName: "portPanel"
                 anchors.fill: parent
-                active: !rippleData.rippleRoutingEnabled && view.selectedPort !== null
-                        && (!view.selectedPort.isConnected || !view.selectedPort.conformsToHardware)
-                sourceComponent: view.selectedPort && !view.selectedPort.isConnected ? disconnectedWarning : changedWarning
+                visible: portWarning.active
+                color: colors.background
+
+                Loader {
+                    id: portWarning
+
+                    anchors.fill: parent
+                    active: !rippleData.rippleRoutingEnabled && view.selectedPort !== null
+                            && (!view.selectedPort.isConnected || !view.selectedPort.conformsToHardware)
+                    sourceComponent: view.selectedPort && !view.selectedPort.isConnected ? disconnectedWarning
+                                                                                           : changedWarning
+                }
             }
 
             RippleRouteInfoColumn {

@@ -64,8 +64,8 @@ Item {
 
         ColorButton {
             objectName: "warningButton"
-            width: metrics.stripWidth * 2
-            height: metrics.controlSizeMedium
+            width: metrics.stripWidth
+            height: metrics.stripWidth
             visible: box.buttonVisible
             text: box.buttonText
             iconSource: box.buttonIcon

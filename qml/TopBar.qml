@@ -267,6 +267,7 @@ Item {
 
             objectName: "sessionArea"
             anchors.left: leftButtons.right
+            anchors.leftMargin: metrics.marginMedium
             anchors.right: closeAllItem.left
             anchors.rightMargin: metrics.marginMedium
             anchors.verticalCenter: parent.verticalCenter

@@ -23,6 +23,28 @@ Window {
         }
     }
 
+    // Shows the window beside the other one where that window's screen has room for it: right of
+    // it, left, below or above. Where there is no room, it shows where it last was.
+    function showBeside(other) {
+        const screen = other.screen
+        const left = screen.virtualX
+        const top = screen.virtualY
+        const right = left + screen.width
+        const bottom = top + screen.height
+        const alignedX = Math.max(left, Math.min(other.x, right - width))
+        const alignedY = Math.max(top, Math.min(other.y, bottom - height))
+        const places = [Qt.point(other.x + other.width, alignedY), Qt.point(other.x - width, alignedY),
+                        Qt.point(alignedX, other.y + other.height), Qt.point(alignedX, other.y - height)]
+        for (const place of places) {
+            if (place.x >= left && place.x + width <= right && place.y >= top && place.y + height <= bottom) {
+                x = place.x
+                y = place.y
+                break
+            }
+        }
+        visible = true
+    }
+
     title: qsTr("Worksurface controls") + phrase.isTranslatable
     flags: Qt.Tool
     visible: false

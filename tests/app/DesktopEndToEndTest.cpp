@@ -19,6 +19,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -148,6 +149,116 @@ TEST_F(EndToEnd, TheToolWindowsMasterFaderSetsTheMasterAndQuitStoresIt)
                                               "(SELECT id FROM Snapshot WHERE number = 1)"),
                      10.0);
     EXPECT_DOUBLE_EQ(storedDouble(m_autosave, "SELECT crashRecovery FROM Session"), 0.0);
+}
+
+// Ctrl+W, typed into the main window once it takes the keyboard.
+void typeCtrlW(QQuickWindow *window)
+{
+    window->requestActivate();
+    ASSERT_TRUE(AppTest::settleUntil([&] { return window->isActive(); }))
+        << "the window does not take the keyboard";
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+}
+
+// Places the main window as the window manager would, and waits until the display has it there.
+void placeWindow(QWindow *window, const QRect &geometry)
+{
+    window->setGeometry(geometry);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return window->geometry() == geometry; }))
+        << "the window stays at " << window->geometry().x() << "," << window->geometry().y() << " "
+        << window->width() << "x" << window->height();
+}
+
+// Shows the tool window by its shortcut; the window shown.
+QQuickWindow *showToolWindow(QQuickWindow *window)
+{
+    typeCtrlW(window);
+    QQuickWindow *tools = nullptr;
+    if (!AppTest::settleUntil([&] { return (tools = visibleWindowTitled("Worksurface controls")); }))
+        ADD_FAILURE() << "Ctrl+W shows no tool window";
+    return tools;
+}
+
+// Hides the tool window by its shortcut.
+void hideToolWindow(QQuickWindow *window, QQuickWindow *tools)
+{
+    typeCtrlW(window);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return !tools->isVisible(); }))
+        << "Ctrl+W leaves the tool window up";
+}
+
+// Ctrl+W opens the software surface beside the main window of the default size where the screen has
+// room for it: right of it first, then left, below and above.
+TEST_F(EndToEnd, TheToolWindowOpensBesideTheWindowWhereTheScreenHasRoom)
+{
+    ASSERT_TRUE(root().consoleStatus()->inDeveloperMode()) << "start the test with --developer";
+    const QRect screen = m_window->screen()->geometry();
+    const QSize size = m_window->size();
+    QQuickWindow *tools = showToolWindow(m_window);
+    ASSERT_TRUE(tools);
+    const QSize tool = tools->size();
+    // The cases need room for the tool window beside a window at either end of the screen and above or
+    // below one at its top or bottom, and none left or right of one in the middle.
+    ASSERT_GE(screen.width(), size.width() + tool.width());
+    ASSERT_LT(screen.width(), size.width() + 2 * tool.width());
+    ASSERT_GE(screen.height(), size.height() + tool.height());
+    ASSERT_NO_FATAL_FAILURE(hideToolWindow(m_window, tools));
+
+    struct Case
+    {
+        const char *name;
+        QPoint mainWindow;
+        QPoint expected;
+    };
+    const int middle = screen.center().x() - size.width() / 2;
+    const int right = screen.right() + 1 - size.width();
+    const int bottom = screen.bottom() + 1 - size.height();
+    const Case cases[] = {
+        {"at the left", screen.topLeft(), screen.topLeft() + QPoint(size.width(), 0)},
+        {"at the right", QPoint(right, screen.top()), QPoint(right - tool.width(), screen.top())},
+        {"in the middle at the top", QPoint(middle, screen.top()),
+         QPoint(middle, screen.top() + size.height())},
+        {"in the middle at the bottom", QPoint(middle, bottom), QPoint(middle, bottom - tool.height())},
+    };
+    for (const Case &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NO_FATAL_FAILURE(placeWindow(m_window, QRect(entry.mainWindow, size)));
+        ASSERT_EQ(showToolWindow(m_window), tools);
+        EXPECT_TRUE(AppTest::settleUntil([&] { return tools->position() == entry.expected; }))
+            << tools->x() << "," << tools->y() << " instead of " << entry.expected.x() << ","
+            << entry.expected.y();
+        EXPECT_FALSE(QRect(tools->position(), tool).intersects(m_window->geometry()));
+        EXPECT_TRUE(screen.contains(QRect(tools->position(), tool)));
+        ASSERT_NO_FATAL_FAILURE(hideToolWindow(m_window, tools));
+    }
+}
+
+// Where the screen has no room beside the main window, Ctrl+W shows the tool window where the user
+// last left it.
+TEST_F(EndToEnd, WithoutRoomBesideTheWindowTheToolWindowOpensWhereItWasLeft)
+{
+    ASSERT_TRUE(root().consoleStatus()->inDeveloperMode()) << "start the test with --developer";
+    const QRect screen = m_window->screen()->geometry();
+    QQuickWindow *tools = showToolWindow(m_window);
+    ASSERT_TRUE(tools);
+    // Moved as the window manager moves it for the user.
+    const QPoint left(screen.left() + 40, screen.top() + 30);
+    tools->setPosition(left);
+    ASSERT_TRUE(AppTest::settleUntil([&] { return tools->position() == left; }));
+    ASSERT_NO_FATAL_FAILURE(hideToolWindow(m_window, tools));
+
+    // The main window maximised in the middle of the screen leaves no room on any side.
+    const QSize maximised = m_window->maximumSize().boundedTo(screen.size());
+    QRect middle(QPoint(), maximised);
+    middle.moveCenter(screen.center());
+    ASSERT_LT(screen.width(), maximised.width() / 2 + tools->width() + screen.width() / 2)
+        << "the display is too large for the case";
+    ASSERT_LT(screen.height(), maximised.height() / 2 + tools->height() + screen.height() / 2)
+        << "the display is too large for the case";
+    ASSERT_NO_FATAL_FAILURE(placeWindow(m_window, middle));
+    ASSERT_EQ(showToolWindow(m_window), tools);
+    EXPECT_TRUE(AppTest::settleUntil([&] { return tools->position() == left; }))
+        << tools->x() << "," << tools->y();
 }
 
 // Through the X server as a user's mouse: "1" shows the left screen, a right click on input 1's

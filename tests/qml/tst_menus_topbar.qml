@@ -66,6 +66,12 @@ TestCase {
         id: spy
     }
 
+    PixelReader {
+        id: pixelReader
+        width: testCase.width
+        height: metrics.macroBarHeight * 2
+    }
+
     // One spy, retargeted by each test: a spy made per test would outlive it until its deletion.
     function spyOn(target, signalName) {
         spy.target = target
@@ -293,6 +299,26 @@ TestCase {
         } else {
             mouseDoubleClickSequence(area)
             compare(window.calls, ["openSessionMenu"])
+        }
+    }
+
+    // Between the menu button with the logo and the session's name the bar shows its own colour.
+    function test_theSessionNameStandsClearOfTheLogo() {
+        const button = item("menuButton")
+        const name = textItem(topBar.sessionTitle)
+        verify(name !== null)
+        waitForRendering(topBar)
+        const drawn = pixelReader.pixels(topBar, testCase)
+        // Past the bar that separates the button from its neighbour.
+        const gapStart = button.mapToItem(topBar, button.width, 0).x + metrics.marginExtraSmall / 2
+        const top = name.mapToItem(topBar, 0, 0).y
+        for (let x = gapStart; x < gapStart + metrics.marginSmall; ++x) {
+            for (let y = top; y < top + name.height; ++y) {
+                const pixel = drawn.pixel(x, y)
+                verify(Math.abs(pixel.r - colors.menuBg.r) + Math.abs(pixel.g - colors.menuBg.g)
+                       + Math.abs(pixel.b - colors.menuBg.b) < 0.05,
+                       "the name is drawn at " + x + ", " + y)
+            }
         }
     }
 

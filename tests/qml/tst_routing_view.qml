@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import orvenna 1.0
+import Tervane.Components 2.0
 
 // The routing view on the real console window, its I/O model and routing manager.
 Item {
@@ -32,6 +33,12 @@ Item {
         QtObject {
             readonly property var port: modelData
         }
+    }
+
+    PixelReader {
+        id: pixelReader
+        width: root.width
+        height: root.height
     }
 
     function firstInput() { return uiModel.session.channels.firstInputChannel() }
@@ -556,6 +563,86 @@ Item {
             mouseClick(findChild(severalDelegate, "portTitle"))
             compare(view.selectedPort, several)
             verify(findChild(row, "chosenArrow").visible, "back on the port, its device is chosen again")
+        }
+
+        // How many pixels of the picture inside the rectangle have that colour.
+        function pixelsOfColour(picture, rect, colour) {
+            let count = 0
+            for (let x = rect.x; x < rect.x + rect.width; ++x) {
+                for (let y = rect.y; y < rect.y + rect.height; ++y) {
+                    const pixel = picture.pixel(x, y)
+                    if (Math.abs(pixel.r - colour.r) < 0.05 && Math.abs(pixel.g - colour.g) < 0.05
+                            && Math.abs(pixel.b - colour.b) < 0.05 && pixel.a > 0.9)
+                        ++count
+                }
+            }
+            return count
+        }
+
+        // Input 1's source, from its channel setup, on a card-slot port whose card has gone: the warning
+        // panel hides the information column beneath it, and its Remove button, red with its clear icon,
+        // removes the port's devices once confirmed.
+        function test_aDisconnectedPortsWarningCoversTheInformationAndRemoves() {
+            const port = slotPorts.objectAt(0).port
+            wrexaController.connectWrexaCard(0, Port.Madi)
+            tryCompare(wrexaController.wrexaCardFor(port), "connected", true, 15000)
+            tryVerify(function() { return port.devices.count > 0 }, 10000)
+            wrexaController.disconnectWrexaCard(0)
+            tryCompare(port, "isConnected", false, 15000)
+            verify(port.devices.count > 0, "the session keeps the card's devices")
+
+            const input = firstInput()
+            uiModel.selectChannel(input)
+            const win = createTemporaryObject(windowLoader, root).item
+            const stack = findChild(win, "viewStack")
+            const setup = win.openChannelSetupView()
+            tryCompare(setup, "viewStatus", ViewStatus.Active)
+            tryVerify(function() { return findChild(setup, "inputSourceBlock") !== null })
+            mouseClick(findChild(setup, "inputSourceBlock"))
+            tryVerify(function() { return stack.topViewName() === "Input Selection" }, 5000)
+            const view = stack.topView()
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+            route(view.channelSockets[0], deviceOfType(DeviceType.LocalIO).cards.senderSocket(0, 0))
+            let portTitle = null
+            tryVerify(function() {
+                const delegate = findChild(view, "port_" + port.name)
+                portTitle = delegate ? findChild(delegate, "portTitle") : null
+                return portTitle !== null
+            }, 5000, "the port list shows the card-slot port")
+            waitForRendering(portTitle)
+            mouseClick(portTitle)
+            compare(view.selectedPort, port)
+
+            const panel = findChild(view, "portPanel")
+            tryCompare(panel, "visible", true)
+            const listing = findChild(view, "routeListingLoader")
+            tryCompare(listing, "status", Loader.Ready)
+            compare(findChild(listing.item, "summary").text, input.name + " input is routed from:")
+            waitForRendering(panel)
+            const covered = pixelReader.pixels(panel.parent, routing)
+            view.channelSockets[0].setAudioSource(null)
+            tryCompare(findChild(listing.item, "summary"), "text", input.name + " has no input route selected")
+            waitForRendering(panel)
+            verify(pixelReader.pixels(panel.parent, routing).sameAs(covered), "the listing beneath does not show")
+
+            const button = findChild(panel, "warningButton")
+            verify(button.visible)
+            compare(button.text, "Remove")
+            const background = findChild(button, "background")
+            const drawn = pixelReader.pixels(button, routing)
+            const square = background.mapToItem(button, 0, 0, background.width, background.height)
+            verify(pixelsOfColour(drawn, square, colors.red) > 4 * metrics.stripWidth / 2,
+                   "a red border around the icon")
+            verify(pixelsOfColour(drawn, square, Qt.rgba(1, 1, 1, 1)) > square.width * square.height / 40,
+                   "the clear icon shows")
+            mousePress(button, square.x + square.width / 2, square.y + square.height / 2)
+            mouseRelease(button, square.x + square.width / 2, square.y + square.height / 2)
+            tryVerify(function() { return stack.topViewName() === "Confirm" }, 5000)
+            const dialog = stack.topView()
+            compare(dialog.title, "Confirm removal")
+            tryCompare(dialog, "visible", true)
+            mouseClick(findChild(dialog, "doneButton"))
+            tryVerify(function() { return port.devices.count === 0 }, 10000, "the port's devices are removed")
         }
 
         function test_matrixInputTakesItsSocketWithoutAChannel() {

@@ -24,6 +24,12 @@ Item {
 
     RegExpValidator { id: lettersOnly; regExp: /[A-Za-z ]+/ }
 
+    PixelReader {
+        id: pixelReader
+        width: root.width
+        height: root.height
+    }
+
     TestCase {
         id: setupCase
         name: "ChannelSetup"
@@ -405,6 +411,86 @@ Item {
             input.input.delayEnabled = false
             input.valvix.enabled = false
             input.isStereo = wasStereo
+        }
+
+        // The top bar's button of an action of the view on top, as shown.
+        function topBarButton(text) {
+            let button = null
+            tryVerify(function() {
+                const row = findChild(win, "leftButtons")
+                for (let i = 0; i < row.children.length && !button; ++i) {
+                    const child = row.children[i]
+                    if (child.objectName === "actionItem" && child.text === text && child.visible)
+                        button = child
+                }
+                return button !== null
+            }, 2000, "the top bar shows " + text)
+            waitForRendering(button)
+            return button
+        }
+
+        // The middle of the arrow's tail as drawn: the rows of its left edge that it colours, in the
+        // coordinates of the setup's signal path.
+        function arrowTailMiddle(arrow) {
+            const path = arrow.parent
+            waitForRendering(path)
+            const drawn = pixelReader.pixels(path, setupCase)
+            const x = arrow.x + 2
+            let first = -1
+            let last = -1
+            for (let y = 0; y < path.height; ++y) {
+                if (drawn.pixel(x, y).a > 0.5) {
+                    if (first < 0)
+                        first = y
+                    last = y
+                }
+            }
+            verify(first >= 0, "the arrow is drawn")
+            return (first + last) / 2
+        }
+
+        function test_theArrowToInsertBLeavesTheLastBlockOn_data() {
+            return [{tag: "gate on", order: Channel.EqualiserFirst, gatePresses: 1, leaves: "dynamics2Block"},
+                    {tag: "gate on and off", order: Channel.EqualiserFirst, gatePresses: 2, leaves: "eqBlock"},
+                    {tag: "dynamics first, gate on", order: Channel.DynamicsFirst, gatePresses: 1,
+                     leaves: "dynamics2Block"},
+                    {tag: "dynamics first, gate on and off", order: Channel.DynamicsFirst, gatePresses: 2,
+                     leaves: "dynamics1Block"}]
+        }
+
+        // The gate switched by the on button of its view; back in the setup, the arrow after the
+        // processing column leaves the last block that is on, or the first one.
+        function test_theArrowToInsertBLeavesTheLastBlockOn(data) {
+            const input = channelOfType(Orvenna.StripTypeInput, 8)
+            const eqWasOn = input.eq.enabled
+            const multibandWasOn = input.multiDynamics.enabled
+            input.eqDynOrder = data.order
+            input.eq.enabled = false
+            input.multiDynamics.enabled = false
+            input.keyedDynamics.enabled = false
+            const view = openOn(input)
+            mouseClick(findChild(view, "dynamics2Block"))
+            tryVerify(function() { return stack.topViewName() === "Dynamics 2" }, 5000)
+            tryCompare(stack.topView(), "viewStatus", ViewStatus.Active)
+            for (let press = 0; press < data.gatePresses; ++press) {
+                const wasOn = input.keyedDynamics.enabled
+                mouseClick(topBarButton(wasOn ? "On" : "Off"))
+                compare(input.keyedDynamics.enabled, !wasOn)
+            }
+            mouseClick(findChild(win, "titleItem"))
+            tryVerify(function() { return stack.topView() === view }, 5000)
+            tryCompare(view, "viewStatus", ViewStatus.Active)
+
+            const block = findChild(view, data.leaves)
+            const arrow = findChild(view, "processingArrow")
+            const top = block.mapToItem(arrow.parent, 0, 0).y
+            const middle = arrowTailMiddle(arrow)
+            verify(middle >= top && middle <= top + block.height,
+                   "the arrow leaves at " + middle + ", the block spans " + top + " to " + (top + block.height))
+            input.keyedDynamics.enabled = false
+            input.eqDynOrder = Channel.EqualiserFirst
+            input.eq.enabled = eqWasOn
+            input.multiDynamics.enabled = multibandWasOn
         }
 
         function test_insertColumnsSwitchTheirInserts_data() {
