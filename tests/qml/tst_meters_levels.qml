@@ -20,39 +20,10 @@ Item {
         }
     }
 
-    // Reads back what the renderer drew for an item: grabbed, copied into an image, drawn on a canvas.
-    Canvas {
+    PixelReader {
         id: pixelReader
-
-        function pixels(item) {
-            let grabbed = false
-            item.grabToImage(function(result) {
-                grabImage.source = result.url
-                grabbed = true
-            })
-            meters.tryVerify(function() { return grabbed }, 2000, "the meter is grabbed")
-            const context = getContext("2d")
-            context.clearRect(0, 0, width, height)
-            context.drawImage(grabImage, 0, 0)
-            const w = Math.ceil(item.width)
-            const data = context.getImageData(0, 0, w, Math.ceil(item.height)).data
-            return function(x, y) {
-                const i = (Math.floor(y) * w + Math.floor(x)) * 4
-                return Qt.rgba(data[i] / 255, data[i + 1] / 255, data[i + 2] / 255, data[i + 3] / 255)
-            }
-        }
-
         width: 1200
         height: 800
-        visible: false
-        renderTarget: Canvas.Image
-
-        Image {
-            id: grabImage
-            asynchronous: false
-            cache: false
-            visible: false
-        }
     }
 
     TestCase {
@@ -124,7 +95,7 @@ Item {
 
         // The colours the meter itself draws along its long middle line, in whole pixels.
         function middleLine(meter) {
-            const pixel = pixelReader.pixels(meter)
+            const pixel = pixelReader.pixels(meter, meters)
             const vertical = meter.height > meter.width
             const line = []
             for (let i = 0; i < Math.floor(vertical ? meter.height : meter.width); ++i) {
