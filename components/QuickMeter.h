@@ -124,7 +124,8 @@ protected:
     float horizontalPosition(float value) const override;
     float verticalPosition(float value) const override;
     void updateScales() override;
-    int minimumMeterValue() const override { return 0; }
+    // A processor that meters nothing reads 0: the meter stays dark rather than show full reduction.
+    int minimumMeterValue() const override { return 1; }
 };
 
 } // namespace Tervane

@@ -164,6 +164,17 @@ TEST(QuickGainReductionMeter, FillsAsTheValueFallsTowardsTheFloor)
     EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 0));
 }
 
+TEST(QuickGainReductionMeter, ReadingNothingMasksTheWholeMeter)
+{
+    Tervane::QuickGainReductionMeter meter;
+    meter.setSize(QSizeF(10, 72));
+    EXPECT_EQ(meter.backgroundColor(), QColor(Qt::black));
+    EXPECT_EQ(meter.value(), 0);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 72));
+    meter.setValue(1);
+    EXPECT_EQ(meter.levelMask(), QRectF(0, 0, 10, 0));
+}
+
 TEST(MeterTextureProvider, TwelveTexturesOnceTheWindowsSceneGraphExists)
 {
     QQuickWindow window;

@@ -19,9 +19,10 @@ void QuickGainReductionMeter::updateScales()
     setScales(float(height()) / 36.0f, float(width()) / 36.0f);
 }
 
+// A processor that meters nothing reads 0: the meter stays dark rather than show full reduction.
 int QuickGainReductionMeter::minimumMeterValue() const
 {
-    return 0;
+    return 1;
 }
 
 } // namespace UserInterface

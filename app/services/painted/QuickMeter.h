@@ -2,6 +2,7 @@
 
 #include "app/services/painted/MeterOrientation.h"
 #include "app/services/painted/MeterTextureProvider.h"
+#include "app/services/painted/ThemeDefaults.h"
 #include "ui/channels/meters/IMeter.h"
 
 #include <QColor>
@@ -95,7 +96,8 @@ private:
     QMetaObject::Connection m_modelConnection;
     int m_peakSize = 0;
     double m_halfPeakSize = 0.0;
-    QColor m_backgroundColor{0, 0, 0, 0};
+    // Opaque, so that a meter without level is dark until a view sets its own background.
+    QColor m_backgroundColor = ThemeColors::meterBackground();
     QColor m_peakColor{Qt::white};
     MeterOrientation::Orientation m_orientation = MeterOrientation::Vertical;
     bool m_drawPeak = true;

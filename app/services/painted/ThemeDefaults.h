@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/io/theme/ConsoleColors.h"
+
 #include <QColor>
 
 namespace UserInterface {
@@ -17,6 +19,11 @@ inline QColor lightText()
 inline QColor channelDarkBg()
 {
     return QColor(0x2d, 0x2d, 0x2d);
+}
+// The palette's own colour behind the level meters, as the channel meters show it.
+inline QColor meterBackground()
+{
+    return ConsoleColors::instance()->property("meterBackground").value<QColor>();
 }
 } // namespace ThemeColors
 

@@ -17,6 +17,7 @@
 #include "app/services/rotaries/TQuickRotariesAttached.h"
 #include "ui/channels/meters/Meter.h"
 #include "ui/channels/meters/StereoMeter.h"
+#include "ui/io/theme/ConsoleColors.h"
 
 #include "model/meters/Meter.h"
 
@@ -197,7 +198,8 @@ TEST_F(MeterFixture, GainReductionAndDynamicEqMetersClampToTheItem)
         double gainReductionMask;
         double dynamicEqMask;
     };
-    const Case cases[] = {{255, 72, 72}, {237, 36, 36}, {219, 0, 0}, {218, 0, 72}, {0, 0, 72}};
+    // A reading of 0 is nothing metered: both stay masked.
+    const Case cases[] = {{255, 72, 72}, {237, 36, 36}, {219, 0, 0}, {218, 0, 72}, {1, 0, 72}, {0, 72, 72}};
     Painted<QuickGainReductionMeter> gainReduction(8, 72);
     Painted<QuickDynamicEqMeter> dynamicEq(8, 72);
     gainReduction.setModel(&meter);
@@ -958,6 +960,67 @@ TEST_F(MeterFixture, SoftwareRendererShowsMeterAndGainBarWithoutAPaintedImage)
     EXPECT_EQ(gainImage.pixelColor(200, 5), QColor(Qt::green));
     EXPECT_EQ(gainImage.pixelColor(400, 5), QColor(Qt::red));
     EXPECT_EQ(gainImage.pixelColor(450, 5), QColor(Qt::blue));
+}
+
+TEST_F(MeterFixture, MaskStartsInTheChannelMetersBackground)
+{
+    const QColor channelMeters = ConsoleColors::instance()->property("meterBackground").value<QColor>();
+    ASSERT_TRUE(channelMeters.isValid());
+    EXPECT_EQ(channelMeters.alpha(), 255);
+    EXPECT_EQ(QuickMeter().backgroundColor(), channelMeters);
+    EXPECT_EQ(QuickGainReductionMeter().backgroundColor(), channelMeters);
+    EXPECT_EQ(ReducedOutputMeter().backgroundColor(), channelMeters);
+}
+
+// Drawn with the default mask, every kind of meter shows only that colour until its model reads a level.
+TEST_F(MeterFixture, EveryKindOfMeterIsDarkWithoutALevelAndLitWithOne)
+{
+    QuickMeter level;
+    QuickMeter horizontalLevel;
+    QuickGainReductionMeter reduction;
+    QuickGainReductionMeter verticalReduction;
+    QuickDynamicEqMeter dynamicEq;
+    ReducedOutputMeter reducedOutput;
+    reducedOutput.setReductionModel(&meter);
+    struct Case
+    {
+        const char *name;
+        QuickMeter *item;
+        MeterOrientation::Orientation orientation;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {"level", &level, MeterOrientation::Vertical, {8, 240}},
+        {"horizontal level", &horizontalLevel, MeterOrientation::Horizontal, {240, 8}},
+        {"gain reduction", &reduction, MeterOrientation::InvertedHorizontal, {240, 8}},
+        {"vertical gain reduction", &verticalReduction, MeterOrientation::InvertedVertical, {8, 72}},
+        {"dynamic EQ", &dynamicEq, MeterOrientation::Vertical, {8, 72}},
+        {"reduced output", &reducedOutput, MeterOrientation::Vertical, {8, 240}},
+    };
+    const QColor dark = ConsoleColors::instance()->property("meterBackground").value<QColor>();
+    // The colours along the meter's long middle line that are not the mask's.
+    auto litPixels = [&](QuickMeter &item) {
+        const QImage image = rendered(item);
+        EXPECT_EQ(image.size(), item.size().toSize());
+        const bool vertical = image.height() > image.width();
+        int lit = 0;
+        for (int i = 0; i < (vertical ? image.height() : image.width()); ++i) {
+            const QPoint at = vertical ? QPoint(image.width() / 2, i) : QPoint(i, image.height() / 2);
+            lit += image.pixelColor(at) != dark;
+        }
+        return lit;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter.show(0, 0);
+        c.item->setParentItem(window().contentItem());
+        c.item->setOrientation(c.orientation);
+        c.item->setSize(c.size);
+        c.item->setModel(&meter);
+        EXPECT_EQ(litPixels(*c.item), 0);
+        meter.show(230, 230);
+        EXPECT_GT(litPixels(*c.item), 0);
+    }
 }
 
 // A stereo meter over real core meters draws what a meter fixed at the larger reading draws: while
