@@ -277,7 +277,7 @@ Item {
                 elide: Text.ElideRight
                 // Beside a full action row the area is narrow: the file name gives up some size first.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: metrics.fontSizeMedium
+                minimumPixelSize: metrics.fontSizeSmall
                 font.pixelSize: metrics.fontSizeLarge
                 text: topBar.sessionTitle
             }

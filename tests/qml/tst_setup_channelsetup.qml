@@ -184,24 +184,11 @@ Item {
             gangManager.validateGangs()
         }
 
-        // The shown top-bar button of the action with the text.
-        function topBarButton(item, text) {
-            for (let i = 0; i < item.children.length; ++i) {
-                const child = item.children[i]
-                if (child.objectName === "actionItem" && child.visible && child.text === text)
-                    return child
-                const found = topBarButton(child, text)
-                if (found)
-                    return found
-            }
-            return null
-        }
-
         function test_addGangShowsTheLinkIconAndOpensThePicker() {
             const input = channelOfType(Orvenna.StripTypeInput, 3)
             verify(!input.belongsToGang)
             openOn(input)
-            const button = topBarButton(win, "Add Gang")
+            const button = topBarButton("Add Gang")
             verify(button, "the top bar offers Add Gang")
             const icons = Array.from(button.children).filter(child => child.status !== undefined)
             compare(icons.length, 1)
