@@ -603,6 +603,7 @@ ChannelSubView {
         id: indicator
 
         objectName: "indicator"
+        seenRight: window.seenRight
         text: view._fileOperationFailed ? view._failureText : view._indicatorText
         subText: view._fileOperationFailed ? view._fileOperationError : ""
         subTextSize: metrics.fontSizeMedium

@@ -960,11 +960,13 @@ FocusScope {
 
     Indicator {
         id: screenshotIndicator
+        seenRight: window.seenRight
         text: qsTr("Screenshot Saved") + phrase.isTranslatable
     }
 
     Indicator {
         id: sessionSavedIndicator
+        seenRight: window.seenRight
         text: qsTr("Saved Session:") + phrase.isTranslatable
         subText: sessionManager.sessionFileName
     }
@@ -972,6 +974,7 @@ FocusScope {
     Indicator {
         id: snapshotSavedIndicator
         objectName: "snapshotSavedIndicator"
+        seenRight: window.seenRight
 
         // 0 after a single snapshot, else the number of snapshots saved at once.
         property int savedAmount: 0
@@ -988,6 +991,7 @@ FocusScope {
 
     Indicator {
         id: masterMuteIndicator
+        seenRight: window.seenRight
         text: qsTr("Master Mute Button") + phrase.isTranslatable
         subText: qsTr("is disabled in preferences") + phrase.isTranslatable
         subTextSize: metrics.fontSizeMedium
