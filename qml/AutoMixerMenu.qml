@@ -362,6 +362,7 @@ View {
         id: weightsResetIndicator
 
         objectName: "weightsResetIndicator"
+        seenRight: window.seenRight
         text: qsTr("Weights reset") + phrase.isTranslatable
     }
 }

@@ -367,6 +367,7 @@ ChannelSubView {
         id: weightsResetIndicator
 
         objectName: "weightsResetIndicator"
+        seenRight: window.seenRight
         text: qsTr("Weights reset") + phrase.isTranslatable
     }
 }

@@ -142,6 +142,12 @@ ApplicationWindow {
                 scrollView.scrollToScreen(window.screenOfView(view))
         }
 
+        // A part the user needs for what they have just selected.
+        function onSightWanted(left, right) {
+            if (appWindow.autoScroll)
+                scrollView.scrollToShow(left, right)
+        }
+
         // The lock screen's padlock and text stand on the master screen.
         function onDimSurfaceChanged() {
             if (window.dimSurface && appWindow.autoScroll)
@@ -457,9 +463,26 @@ ApplicationWindow {
         // Screens are numbered from 1 (left) to the master screen on the right.
         function scrollToScreen(screenNumber) {
             currentScreen = screenNumber
+            _scrollTo(settings.screenWidth * (screenNumber - 1))
+        }
+
+        // The least scroll that shows the console window's span from left to right (its left end
+        // when the span is wider than the scroll view); the screen under its middle becomes current.
+        function scrollToShow(left, right) {
+            const shownLeft = flickableItem.contentX
+            let newLeft = Math.min(shownLeft, left)
+            if (right > shownLeft + viewport.width)
+                newLeft = Math.min(left, right - viewport.width)
+            if (newLeft === shownLeft)
+                return
+            const middleScreen = Math.floor((left + right) / 2 / settings.screenWidth) + 1
+            currentScreen = Math.max(1, Math.min(settings.numberOfScreens, middleScreen))
+            _scrollTo(newLeft)
+        }
+
+        function _scrollTo(contentLeft) {
             const consoleWidth = settings.screenWidth * settings.numberOfScreens
-            flickableItem.contentX = Math.max(0, Math.min(settings.screenWidth * (screenNumber - 1),
-                                                          consoleWidth - viewport.width))
+            flickableItem.contentX = Math.max(0, Math.min(contentLeft, consoleWidth - viewport.width))
         }
 
         anchors.left: parent.left

@@ -260,6 +260,8 @@ ChannelSubView {
             showDynEqControls: root.showDynamicEqControls
             dynEqControlsActive: root._dynamicMode
             onBandSelected: band => root.selectedBand = band
+            // The chosen band's values stand in the rotary column.
+            onSelectionMade: window.bringIntoSight(rotaries)
         }
     }
 

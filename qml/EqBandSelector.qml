@@ -15,6 +15,8 @@ Item {
     property bool dynEqControlsActive: false
 
     signal bandSelected(int band)
+    // After a press chose a band or the pass band.
+    signal selectionMade()
 
     function _iconFor(shape) {
         if (shape === EqualiserBand.HighShelf)
@@ -59,6 +61,7 @@ Item {
                     onClicked: {
                         root.passBandModeActive = false
                         root.bandSelected(bandRow.bandIndex)
+                        root.selectionMade()
                     }
 
                     Image {
@@ -112,7 +115,10 @@ Item {
         border.width: 2
         border.color: root.passBandColor
         color: checked ? root.passBandColor : "transparent"
-        onClicked: root.passBandModeActive = true
+        onClicked: {
+            root.passBandModeActive = true
+            root.selectionMade()
+        }
 
         Image {
             anchors.centerIn: parent

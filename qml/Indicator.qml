@@ -9,12 +9,15 @@ Item {
     property string subText: ""
     property int subTextSize: metrics.fontSizeLarge
     property string iconSource: "img/common/checkmark"
+    // The right end, in the parent's coordinates, of the part of it the user sees: the box stands
+    // on the screen width that ends there, the master screen while every screen is seen.
+    property real seenRight: parent ? parent.width : 0
 
     function show() {
         closeTimer.restart()
     }
 
-    anchors.right: parent ? parent.right : undefined
+    x: parent ? Math.min(parent.width, seenRight) - width : 0
     anchors.top: parent ? parent.top : undefined
     anchors.bottom: parent ? parent.bottom : undefined
     width: settings.screenWidth

@@ -340,6 +340,7 @@ Item {
         id: weightsResetIndicator
         objectName: "weightsResetIndicator"
         parent: window
+        seenRight: window.seenRight
         text: qsTr("Weights reset") + phrase.isTranslatable
     }
 }

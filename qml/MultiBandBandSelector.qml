@@ -12,6 +12,9 @@ Column {
 
     readonly property var _icons: ["img/eq/lowpass", "img/eq/bandpass", "img/eq/highpass"]
 
+    // After a press chose a band or all bands.
+    signal selectionMade()
+
     spacing: metrics.marginExtraLarge
 
     ListView {
@@ -32,6 +35,7 @@ Column {
             onClicked: {
                 selector.allBandsMode = false
                 selector.band = index
+                selector.selectionMade()
             }
         }
     }
@@ -41,7 +45,10 @@ Column {
         iconSource: "img/dynamics/multiband"
         bandColor: colors.lightText
         checked: selector.allBandsMode
-        onClicked: selector.allBandsMode = true
+        onClicked: {
+            selector.allBandsMode = true
+            selector.selectionMade()
+        }
     }
 
     component BandButton: Rectangle {

@@ -198,6 +198,8 @@ ChannelSubView {
             width: parent.width
             visible: root.threeBandMode
             bandsModel: root.bands
+            // The chosen band's values stand in the rotary column.
+            onSelectionMade: window.bringIntoSight(rotaries)
         }
     }
 

@@ -84,10 +84,17 @@ ChannelSubView {
             selectAll(false)
             _singleSelection = preset
             preset.selected = true
-            return
+        } else {
+            preset.selected = !preset.selected
+            _selectionCount += preset.selected ? 1 : -1
         }
-        preset.selected = !preset.selected
-        _selectionCount += preset.selected ? 1 : -1
+        _showAcceptButton()
+    }
+
+    // The button that acts on the selection, for the user who has just selected.
+    function _showAcceptButton() {
+        if (acceptButton.visible)
+            window.bringIntoSight(acceptButton)
     }
 
     function _openNameDialog(name, title, heading, currentName, accepted) {
@@ -300,6 +307,8 @@ ChannelSubView {
                 const exporting = !view._exportPickerEnabled
                 view._setMode(false, false, exporting, false)
                 view.selectAll(exporting)
+                if (exporting)
+                    view._showAcceptButton()
             }
         }
     ]
@@ -603,6 +612,7 @@ ChannelSubView {
         id: indicator
 
         objectName: "indicator"
+        seenRight: window.seenRight
         text: view._fileOperationFailed ? view._failureText : view._indicatorText
         subText: view._fileOperationFailed ? view._fileOperationError : ""
         subTextSize: metrics.fontSizeMedium

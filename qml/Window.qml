@@ -63,6 +63,8 @@ FocusScope {
     signal viewOpened(var view)
     // A view other than the channel view back on top once the view above it has closed.
     signal viewReturned(var view)
+    // A span of the screens, in the window's coordinates, that the user needs to see now.
+    signal sightWanted(real left, real right)
 
     // The views live in qml/ beside this file; the stack opens them by name only.
     function _open(file, name, properties, cache) {
@@ -215,6 +217,12 @@ FocusScope {
     // the master screen for the others.
     function screenOfView(view) {
         return spansConsole(view) ? 1 : settings.numberOfScreens
+    }
+
+    // Asks the root window to show the item whole, if it shows only part of the screens.
+    function bringIntoSight(item) {
+        const left = item.mapToItem(window, 0, 0).x
+        sightWanted(left, left + item.width)
     }
 
     function enableLayerButtons(enable) { layerButtonsEnabled = enable }
@@ -960,11 +968,13 @@ FocusScope {
 
     Indicator {
         id: screenshotIndicator
+        seenRight: window.seenRight
         text: qsTr("Screenshot Saved") + phrase.isTranslatable
     }
 
     Indicator {
         id: sessionSavedIndicator
+        seenRight: window.seenRight
         text: qsTr("Saved Session:") + phrase.isTranslatable
         subText: sessionManager.sessionFileName
     }
@@ -972,6 +982,7 @@ FocusScope {
     Indicator {
         id: snapshotSavedIndicator
         objectName: "snapshotSavedIndicator"
+        seenRight: window.seenRight
 
         // 0 after a single snapshot, else the number of snapshots saved at once.
         property int savedAmount: 0
@@ -988,6 +999,7 @@ FocusScope {
 
     Indicator {
         id: masterMuteIndicator
+        seenRight: window.seenRight
         text: qsTr("Master Mute Button") + phrase.isTranslatable
         subText: qsTr("is disabled in preferences") + phrase.isTranslatable
         subTextSize: metrics.fontSizeMedium

@@ -1,4 +1,5 @@
 #include "tests/app/ProgramWindow.h"
+#include "ui/io/settings/DesktopSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,5 +87,65 @@ TEST_F(BadPresetFile, TextAndTruncatedFilesAreRefusedWithTheirNoticeAndChangeNot
     EXPECT_EQ(indicator->property("text").toString().toStdString(), "Presets imported");
     EXPECT_EQ(indicator->property("iconSource").toString().toStdString(), "img/common/checkmark");
 }
+
+// Presets opened from a channel on the left screen, in a window of the default size of either
+// console model: the notice of a refused file stands in the part of the window shown.
+class BadPresetFileFromAChannel
+    : public BadPresetFile,
+      public testing::WithParamInterface<Orvenna::UI::IConsoleSettings::ConsoleType>
+{
+protected:
+    Orvenna::UI::DesktopSettings &settings() const { return *root().desktopSettings(&application()); }
+
+    // The console model is stored for the programs the run starts after this one.
+    void TearDown() override
+    {
+        if (m_program)
+            settings().setConsoleType(Orvenna::UI::IConsoleSettings::TervaneZorlo);
+        BadPresetFile::TearDown();
+    }
+};
+
+TEST_P(BadPresetFileFromAChannel, TheNoticeStandsInThePartOfTheWindowShown)
+{
+    settings().setConsoleType(GetParam());
+    m_window->resize(1408, 800);
+    // A switch of console model makes a new channel view; the strips of the old one are going.
+    QQuickItem *inputBlock = nullptr;
+    ASSERT_TRUE(AppTest::settleUntil([&] {
+        inputBlock = topViewName() == QLatin1String("ChannelView")
+                         ? AppTest::itemNamed(topView(), QStringLiteral("inputBlock"))
+                         : nullptr;
+        return inputBlock && m_window->size() == QSize(1408, 800);
+    }));
+
+    click(inputBlock);
+    ASSERT_TRUE(waitForView(QStringLiteral("Channel Setup")));
+    click(topBarButton(QStringLiteral("Presets")));
+    ASSERT_TRUE(waitForView(QStringLiteral("Presets")));
+    QQuickItem *indicator = AppTest::itemNamed(topView(), QStringLiteral("indicator"));
+    ASSERT_TRUE(indicator);
+    QQuickItem *box = AppTest::itemNamed(indicator, QStringLiteral("box"));
+    ASSERT_TRUE(box);
+
+    click(topBarButton(QStringLiteral("Import")));
+    QFileDialog *dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    typeFileName(dialog, textFile());
+    ASSERT_TRUE(AppTest::settleUntil([&] { return box->opacity() == 1; })) << "no notice";
+    EXPECT_EQ(indicator->property("text").toString().toStdString(), "Presets not imported");
+    const QRectF shown = AppTest::shownPart(m_console);
+    const QRectF at(box->mapToScene(QPointF()), box->size());
+    EXPECT_TRUE(shown.contains(at)) << "the notice at " << at.x() << "," << at.y()
+                                    << " is outside the shown part " << shown.x() << ".." << shown.right();
+}
+
+INSTANTIATE_TEST_SUITE_P(Consoles, BadPresetFileFromAChannel,
+                         testing::Values(Orvenna::UI::IConsoleSettings::TervaneZorlo,
+                                         Orvenna::UI::IConsoleSettings::TervaneQesk),
+                         [](const testing::TestParamInfo<Orvenna::UI::IConsoleSettings::ConsoleType> &info) {
+                             return info.param == Orvenna::UI::IConsoleSettings::TervaneQesk ? "Qesk"
+                                                                                             : "Zorlo";
+                         });
 
 } // namespace

@@ -9,6 +9,13 @@ Item {
     width: settings.screenWidth
     height: 800
 
+    Item {
+        id: threeScreens
+
+        width: 3 * settings.screenWidth
+        height: scene.height
+    }
+
     TestCase {
         id: testCase
 
@@ -71,6 +78,30 @@ Item {
             wait(interval * 3 / 4)
             compare(box.opacity, 1)
             tryCompare(box, "opacity", 0, interval * 2)
+        }
+
+        function test_indicatorStandsAtTheEndOfTheSeenPart_data() {
+            const screen = settings.screenWidth
+            return [
+                {tag: "every screen seen", seenRight: undefined, x: 2 * screen},
+                {tag: "the left screen seen", seenRight: screen, x: 0},
+                {tag: "the middle screen seen", seenRight: 2 * screen, x: screen},
+                {tag: "the middle of two screens seen", seenRight: 1.5 * screen, x: screen / 2},
+            ]
+        }
+
+        // Over three screens, the box stands in the middle of the screen width that ends where the
+        // part the user sees ends: on the master screen while every screen is seen.
+        function test_indicatorStandsAtTheEndOfTheSeenPart(data) {
+            const properties = {text: "Saved"}
+            if (data.seenRight !== undefined)
+                properties.seenRight = data.seenRight
+            const indicator = createTemporaryObject(Qt.createComponent("qrc:/Indicator.qml"), threeScreens,
+                                                    properties)
+            const box = findChild(indicator, "box")
+            const boxAt = box.mapToItem(threeScreens, 0, 0)
+            compare(boxAt.x + box.width / 2, data.x + settings.screenWidth / 2)
+            compare(boxAt.y + box.height / 2, threeScreens.height / 2)
         }
 
         function test_headphonesIndicatorLevelText_data() {
