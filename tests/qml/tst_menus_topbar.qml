@@ -24,6 +24,7 @@ TestCase {
         property bool showCGSpill: false
         property bool dimSurface: false
         property string spilledCgChannelName: ""
+        property real seenRight: width
         property var calls: []
 
         function note(call) {
