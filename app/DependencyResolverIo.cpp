@@ -16,6 +16,7 @@
 #include "ui/io/iotree/PortModel.h"
 #include "ui/io/iotree/PortModelFactory.h"
 #include "ui/io/routing/RoutingManager.h"
+#include "ui/io/settings/DesktopSettings.h"
 #include "ui/io/sockets/AudioReceiver.h"
 #include "ui/io/sockets/SocketFactory.h"
 #include "ui/io/wrexa/WrexaCard.h"
@@ -59,6 +60,15 @@ Orvenna::UI::WrexaController *DependencyResolver::uiWrexaController(QObject *par
         }
         m_uiWrexaController =
             new Orvenna::UI::WrexaController(cardSlotEmulation(), ports, cards, cardSlotController(), parent);
+        // The cards of an earlier run are back in their emulated slots before a session looks for them.
+        Orvenna::UI::DesktopSettings *const settings = desktopSettings(parent);
+        for (ushort slot = 0; slot < ushort(m_uiWrexaController->rowCount()); ++slot) {
+            const int card = settings->emulatedCard(slot);
+            if (card != Port::Empty)
+                m_uiWrexaController->connectWrexaCard(slot, card);
+        }
+        QObject::connect(m_uiWrexaController, &Orvenna::UI::WrexaController::emulatedCardChosen, settings,
+                         &Orvenna::UI::DesktopSettings::setEmulatedCard);
     }
     return m_uiWrexaController;
 }

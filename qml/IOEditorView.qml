@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as Controls
 import orvenna 1.0
 import Tervane.Components 2.0
 
@@ -49,6 +48,16 @@ View {
         const rack = rackList[index]
         wrexaController.rackType = rack ? rack.type : 0
         rackOrientation = rack ? rack.orientation : Qt.Horizontal
+    }
+
+    // The slot the last set-up changed (-1 before the first) and the name of the card it put there.
+    property int _updatedSlot: -1
+    property string _updatedCardName: ""
+
+    function _showUpdateResult(slot, cardType) {
+        const card = cardList.find(function(entry) { return entry.value === cardType })
+        _updatedCardName = card ? card.name : ""
+        _updatedSlot = slot
     }
 
     function _readEmulation() {
@@ -105,6 +114,9 @@ View {
     Connections {
         target: wrexaController
         function onEmulationEnabledChanged() { root._readEmulation() }
+        function onEmulatedCardChosen(wrexa_slot_number, card_type) {
+            root._showUpdateResult(wrexa_slot_number, card_type)
+        }
     }
 
     Column {
@@ -135,12 +147,11 @@ View {
             text: qsTr("Card Type") + phrase.isTranslatable
         }
 
-        Controls.ComboBox {
+        ThemedComboBox {
             id: cardBox
 
             objectName: "cardBox"
             width: slotColumn.width
-            height: metrics.controlSizeMedium
             model: root.cardList
             textRole: "name"
             onActivated: root._rememberChoice()
@@ -150,12 +161,11 @@ View {
             text: qsTr("Rack Type") + phrase.isTranslatable
         }
 
-        Controls.ComboBox {
+        ThemedComboBox {
             id: rackBox
 
             objectName: "rackBox"
             width: slotColumn.width
-            height: metrics.controlSizeMedium
             enabled: root.chosenCard !== undefined && root.chosenCard.rack
             opacity: enabled ? 1 : 0.5
             model: root.rackList
@@ -186,6 +196,17 @@ View {
                 color: root._emulating ? colors.prefsMenu : colors.lightGrey
                 onClicked: wrexaController.setEmulationEnabled(root.selectedWrexaSlot, !root._emulating)
             }
+        }
+
+        CommonText {
+            objectName: "updateResult"
+            width: slotColumn.width
+            wrapMode: Text.Wrap
+            font.pixelSize: metrics.fontSizeMedium
+            color: colors.green
+            visible: root._updatedSlot >= 0
+            text: qsTr("Wrexa %1 now holds: %2").arg(root._updatedSlot + 1).arg(root._updatedCardName)
+                  + phrase.isTranslatable
         }
     }
 
@@ -225,7 +246,7 @@ View {
                     }
                 }
 
-                Controls.ComboBox {
+                ThemedComboBox {
                     objectName: "cardOptionBox"
                     width: rackLayout.width - 40 - metrics.marginSmall
                     height: 40

@@ -281,6 +281,53 @@ Item {
             compare(view.rackOrientation, Qt.Vertical)
         }
 
+        // The box, its open list and the list's entries in the console's dark colours.
+        function test_cardTypeListFollowsTheDarkTheme() {
+            const view = open()
+            const box = item(view, "cardBox")
+            compare(findChild(box, "boxBackground").color, colors.darkButton)
+            compare(findChild(box, "boxText").color, colors.lightText)
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            compare(box.popup.background.objectName, "listBackground")
+            compare(box.popup.background.color, colors.menuBg)
+            compare(box.currentText, "Empty")
+            keyClick(Qt.Key_Down)
+            compare(box.highlightedIndex, 1)
+            let entry = null
+            tryVerify(function() { entry = list.itemAtIndex(1); return entry !== null }, 1000)
+            verify(entry.highlighted)
+            compare(entry.background.color, colors.menuButtonOn)
+            compare(entry.contentItem.color, colors.darkText, "an entry not chosen")
+            const chosen = list.itemAtIndex(0)
+            compare(chosen.background.color, colors.menuBg)
+            compare(chosen.contentItem.color, colors.lightText, "the chosen entry")
+            keyClick(Qt.Key_Escape)
+            tryCompare(box.popup, "visible", false)
+        }
+
+        // Each press says what it put into which slot.
+        function test_updateShowsWhatItPutIntoTheSlot_data() {
+            return [
+                {tag: "LineIn in slot 2", slot: 1, card: "LineIn", shown: "Wrexa 2 now holds: LineIn"},
+                {tag: "Empty in slot 2", slot: 1, card: "Empty", shown: "Wrexa 2 now holds: Empty"},
+                {tag: "Aes in slot 1", slot: 0, card: "Aes", shown: "Wrexa 1 now holds: Aes"},
+                {tag: "Empty in slot 1", slot: 0, card: "Empty", shown: "Wrexa 1 now holds: Empty"}
+            ]
+        }
+
+        function test_updateShowsWhatItPutIntoTheSlot(data) {
+            const view = open()
+            mouseClick(item(view, "slotButton" + data.slot))
+            pick(view, "cardBox", data.card)
+            const result = item(view, "updateResult")
+            mouseClick(item(view, "updateButton"))
+            verify(result.visible)
+            compare(result.text, data.shown)
+            compare(result.color, colors.green)
+        }
+
         function test_rackEntries_data() {
             return [
                 {tag: "horizontal", rack: "LumbraRack", numberRotation: 0},

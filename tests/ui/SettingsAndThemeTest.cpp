@@ -2,6 +2,7 @@
 #include "tests/ui/InMemoryLayout.h"
 
 #include "ui/channels/console/UiChannelDataProvider.h"
+#include "ui/io/iotree/Port.h"
 #include "ui/io/settings/DesktopSettings.h"
 #include "ui/io/theme/ConsoleColors.h"
 #include "ui/io/theme/ConsoleMetrics.h"
@@ -9,6 +10,7 @@
 
 #include "assembly/console/ConsoleSettings.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -87,6 +89,50 @@ TEST_F(DesktopSettingsTest, TheConsoleTypeIsKeptAndSignalsTheScreenCountFirst)
     settings.setFaderMode(IConsoleSettings::Free);
     EXPECT_EQ(fader.count(), 1);
     EXPECT_EQ(DesktopSettings(core).faderMode(), IConsoleSettings::Free);
+}
+
+// Only a card type read back as a whole number names a card; anything else leaves the slot empty.
+TEST_F(DesktopSettingsTest, EmulatedCardsAreKeptPerSlotAndUnreadableOnesAreEmpty)
+{
+    using UserInterface::Port;
+    const struct
+    {
+        QVariant stored;
+        int reads;
+    } cases[] = {{int(Port::Dante), Port::Dante},
+                 {QStringLiteral("3"), Port::Madi},
+                 {int(Port::Avb), Port::Avb},
+                 {int(Port::LocalIO), Port::Empty},
+                 {int(Port::Avb) + 1, Port::Empty},
+                 {-10, Port::Empty},
+                 {QStringLiteral("Dante"), Port::Empty},
+                 {QStringLiteral("10 cards"), Port::Empty},
+                 {QVariant(), Port::Empty}};
+    for (const auto &c : cases) {
+        {
+            QSettings store("Tervane", "DesktopSettings");
+            store.setValue("wrexa2_emulated_card", c.stored);
+            if (!c.stored.isValid())
+                store.remove("wrexa2_emulated_card");
+        }
+        EXPECT_EQ(DesktopSettings(core).emulatedCard(1), c.reads) << c.stored.toString().toStdString();
+    }
+
+    DesktopSettings settings(core);
+    settings.setEmulatedCard(0, Port::Aes);
+    settings.setEmulatedCard(1, Port::MicIn);
+    settings.setEmulatedCard(2, Port::Dante);
+    settings.setEmulatedCard(-1, Port::Dante);
+    // In the file at once, as a crash would leave it.
+    QFile file(QSettings("Tervane", "DesktopSettings").fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("wrexa1_emulated_card=7\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("wrexa2_emulated_card=13\n")) << written.toStdString();
+    EXPECT_EQ(DesktopSettings(core).emulatedCard(0), Port::Aes);
+    EXPECT_EQ(DesktopSettings(core).emulatedCard(1), Port::MicIn);
+    EXPECT_EQ(DesktopSettings(core).emulatedCard(2), Port::Empty);
+    EXPECT_EQ(DesktopSettings(core).consoleType(), IConsoleSettings::TervaneZorlo) << "the old keys stay";
 }
 
 TEST_F(DesktopSettingsTest, FixedDimensionsAndTheCoreCounts)

@@ -30,6 +30,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -359,12 +360,16 @@ TEST_F(WrexaControllerTest, ConnectingACardChangesTheSlotsEmulatorOnTheEngineThr
 
 TEST_F(WrexaControllerTest, CardsWithoutAnEmulationLeaveTheEmulatorAndEmptyRemovesTheCard)
 {
+    QSignalSpy chosen(controller, &WrexaController::emulatedCardChosen);
     controller->connectWrexaCard(1, Port::Aes);
     EXPECT_EQ(emulated(1).first, 23);
     for (int unchanged : {int(Port::Optocore), int(Port::Internal), int(Port::LocalIO), 20, -1}) {
         controller->connectWrexaCard(1, unchanged);
         EXPECT_EQ(emulated(1).first, 23) << unchanged;
     }
+    // Only what reached an emulator is told, as the port device type chosen.
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0), (QVariantList{ushort(1), int(Port::Aes)}));
     // The editor's Empty takes the card out, as disconnecting does.
     controller->connectWrexaCard(1, Port::Empty);
     EXPECT_EQ(emulated(1).first, 0);
@@ -372,9 +377,11 @@ TEST_F(WrexaControllerTest, CardsWithoutAnEmulationLeaveTheEmulatorAndEmptyRemov
     EXPECT_EQ(emulated(1).first, 32);
     controller->disconnectWrexaCard(1);
     EXPECT_EQ(emulated(1).first, 0);
+    EXPECT_EQ(chosen.last(), (QVariantList{ushort(1), int(Port::Empty)}));
     // Slot indices outside the two slots change nothing.
     controller->connectWrexaCard(2, Port::Aes);
     EXPECT_EQ(emulated(0).first, 0);
+    EXPECT_EQ(chosen.count(), 4);
 }
 
 TEST_F(WrexaControllerTest, PortRequestsNameTheSlotIndexOfACardSlotPort)
@@ -564,6 +571,96 @@ TEST_F(CardSlotProgramTest, AnEmulatedCardChosenInTheFrontEndReachesThePortThrou
     controller->disconnectWrexaCard(1);
     controller->disconnectCard(wrexa2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !card->connected() && !wrexa2->isConnected(); }, 10000));
+}
+
+// The program started twice over one settings file and one session folder, as a user quits and starts
+// it again.
+class CardSlotRestartTest : public testing::Test
+{
+protected:
+    // A started program with its card-slot front end made, as start-up makes it before the first load.
+    std::unique_ptr<AppTest::ProgramRun> startProgram()
+    {
+        auto run = std::make_unique<AppTest::ProgramRun>(notices);
+        run->resolver->uiWrexaController(&run->application);
+        return run;
+    }
+
+    static WrexaController *frontEnd(AppTest::ProgramRun &run)
+    {
+        return run.resolver->uiWrexaController(&run.application);
+    }
+
+    static Port *port(AppTest::ProgramRun &run, const QString &name)
+    {
+        UserInterface::PortModel *const ports = run.resolver->ioModel(&run.application)->ports();
+        for (int i = 0; i < ports->count(); ++i) {
+            if (ports->portAt(i)->name() == name)
+                return ports->portAt(i);
+        }
+        return nullptr;
+    }
+
+    // The slot's port is connected to a card of that type.
+    static bool holds(AppTest::ProgramRun &run, const QString &portName, WrexaCard::WrexaCardType type)
+    {
+        Port *const slot = port(run, portName);
+        WrexaCard *const card = slot ? frontEnd(run)->wrexaCardFor(slot) : nullptr;
+        return card && card->connected() && card->wrexaCardType() == type && slot->isConnected();
+    }
+
+    // The card put into the slot through the front end.
+    static void setUp(AppTest::ProgramRun &run, ushort slot, int portDeviceType,
+                      WrexaCard::WrexaCardType type)
+    {
+        frontEnd(run)->connectWrexaCard(slot, portDeviceType);
+        ASSERT_TRUE(
+            AppTest::settleUntil([&] { return holds(run, QStringLiteral("WREXA %1").arg(slot + 1), type); }));
+    }
+
+    UiTest::SettingsSandbox sandbox;
+    DatabaseTest::TemporarySessionDirectory folder;
+    AppTest::Notices notices;
+};
+
+TEST_F(CardSlotRestartTest, AnEmulatedCardIsInItsSlotAgainAfterARestart)
+{
+    {
+        const auto run = startProgram();
+        run->loadSession();
+        ASSERT_NO_FATAL_FAILURE(setUp(*run, 0, Port::Dante, WrexaCard::Dante));
+    }
+
+    const auto run = startProgram();
+    run->loadSession();
+    EXPECT_TRUE(AppTest::settleUntil([&] { return holds(*run, "WREXA 1", WrexaCard::Dante); }))
+        << "the card chosen before the restart is back in its slot";
+    WrexaCard *const other = frontEnd(*run)->wrexaCardFor(port(*run, "WREXA 2"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->connected()) << "the other slot stays empty";
+}
+
+// A restored card is handed to its emulator before any card the user chooses: once the user's card
+// shows, a restored card would have shown too.
+TEST_F(CardSlotRestartTest, AnUnreadableOrEmptiedChoiceStartsEmpty)
+{
+    QSettings("Tervane", "DesktopSettings").setValue("wrexa2_emulated_card", "a card");
+    {
+        const auto run = startProgram();
+        run->loadSession();
+        ASSERT_NO_FATAL_FAILURE(setUp(*run, 0, Port::Aes, WrexaCard::Aes));
+        EXPECT_FALSE(frontEnd(*run)->wrexaCardFor(port(*run, "WREXA 2"))->connected())
+            << "an unreadable choice leaves its slot empty";
+        frontEnd(*run)->disconnectWrexaCard(0);
+        ASSERT_TRUE(AppTest::settleUntil([&] { return !port(*run, "WREXA 1")->isConnected(); }));
+        ASSERT_NO_FATAL_FAILURE(setUp(*run, 1, Port::LineIn, WrexaCard::LineIn));
+    }
+
+    const auto run = startProgram();
+    run->loadSession();
+    EXPECT_TRUE(AppTest::settleUntil([&] { return holds(*run, "WREXA 2", WrexaCard::LineIn); }));
+    EXPECT_FALSE(frontEnd(*run)->wrexaCardFor(port(*run, "WREXA 1"))->connected())
+        << "the emptied slot stays empty";
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "ui/io/settings/DesktopSettings.h"
 
+#include "ui/io/iotree/Port.h"
+
+#include <iterator>
+
 namespace Orvenna::UI {
 
 const char *const DesktopSettings::ApplicationName = "DesktopSettings";
 const char *const DesktopSettings::ConsoleModeKey = "console_mode";
+const char *const DesktopSettings::EmulatedCardKeys[2] = {"wrexa1_emulated_card", "wrexa2_emulated_card"};
 
 DesktopSettings::DesktopSettings(std::shared_ptr<Orvenna::Core::IConsoleSettings> coreSettings,
                                  QObject *parent)
@@ -37,6 +42,22 @@ void DesktopSettings::setConsoleType(ConsoleType console_type)
     m_store.setValue(ConsoleModeKey, int(console_type));
     emit numberOfScreensChanged();
     emit consoleTypeChanged();
+}
+
+int DesktopSettings::emulatedCard(int slotIndex) const
+{
+    using UserInterface::Port;
+    if (slotIndex < 0 || slotIndex >= int(std::size(EmulatedCardKeys)))
+        return Port::Empty;
+    return storedChoice(EmulatedCardKeys[slotIndex], Port::Empty, Port::Madi, Port::Avb);
+}
+
+void DesktopSettings::setEmulatedCard(int slotIndex, int portDeviceType)
+{
+    if (slotIndex < 0 || slotIndex >= int(std::size(EmulatedCardKeys)))
+        return;
+    m_store.setValue(EmulatedCardKeys[slotIndex], portDeviceType);
+    m_store.sync();
 }
 
 } // namespace Orvenna::UI

@@ -4,7 +4,8 @@
 
 namespace Orvenna::UI {
 
-// The desktop editor's settings ("settings" in QML): the console model it behaves as.
+// The desktop editor's settings ("settings" in QML): the console model it behaves as and the card
+// emulated in each card slot.
 class DesktopSettings : public ConsoleSettingsBase
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ class DesktopSettings : public ConsoleSettingsBase
 public:
     static const char *const ApplicationName;
     static const char *const ConsoleModeKey;
+    // By slot index.
+    static const char *const EmulatedCardKeys[2];
 
     explicit DesktopSettings(std::shared_ptr<Orvenna::Core::IConsoleSettings> coreSettings,
                              QObject *parent = nullptr);
@@ -32,6 +35,12 @@ public:
 
     // Values other than the two console types are ignored.
     Q_INVOKABLE void setConsoleType(Orvenna::UI::IConsoleSettings::ConsoleType console_type);
+
+    // The card emulated in a card slot (index 0 or 1) as a port device type: Empty when none is
+    // stored or the stored value names no card.
+    int emulatedCard(int slotIndex) const;
+    // Stored at once; other slot indices are ignored.
+    void setEmulatedCard(int slotIndex, int portDeviceType);
 
 signals:
     void numberOfScreensChanged();

@@ -171,22 +171,16 @@ void WrexaController::setEmulationEnabled(int, bool)
 
 void WrexaController::disconnectWrexaCard(ushort wrexa_slot_number)
 {
-    emulate(wrexa_slot_number, 0, false);
+    connectWrexaCard(wrexa_slot_number, PortDevice::Empty);
 }
 
 void WrexaController::connectWrexaCard(ushort wrexa_slot_number, int card_type)
 {
-    const int code = cardCodeOf(card_type, true);
-    if (code == NoChange)
+    const int cardCode = cardCodeOf(card_type, true);
+    if (cardCode == NoChange || !m_emulation || wrexa_slot_number >= SlotCount)
         return;
     const bool madi = card_type == PortDevice::Madi || card_type == PortDevice::MadiCat5;
-    emulate(wrexa_slot_number, code, madi && rackType() >= FirstRackType && rackType() <= LastRackType);
-}
-
-void WrexaController::emulate(ushort slotIndex, int cardCode, bool withRack)
-{
-    if (!m_emulation || slotIndex >= SlotCount)
-        return;
+    const bool withRack = madi && rackType() >= FirstRackType && rackType() <= LastRackType;
     const int rack = withRack ? emulatedRackType(rackType()) : 0;
     QList<int> rackCards;
     if (withRack) {
@@ -195,7 +189,7 @@ void WrexaController::emulate(ushort slotIndex, int cardCode, bool withRack)
     }
     // One hand-over: "EngineThread" sees the card, its rack and the rack's cards change together.
     m_emulation->changeEmulator(
-        slotIndex, [cardCode, withRack, rack, rackCards](WrexaEmulation::Emulator &emulator) {
+        wrexa_slot_number, [cardCode, withRack, rack, rackCards](WrexaEmulation::Emulator &emulator) {
             emulator.setEmulatedCardType(cardCode);
             if (!withRack)
                 return;
@@ -208,7 +202,8 @@ void WrexaController::emulate(ushort slotIndex, int cardCode, bool withRack)
     // An emptied slot answers nothing, which its slot would take for a card gone only after a long
     // silence: the slot drops its card now, after the emulator has changed.
     if (cardCode == 0 && m_controller)
-        m_controller->disconnectCard(slotIndex);
+        m_controller->disconnectCard(wrexa_slot_number);
+    emit emulatedCardChosen(wrexa_slot_number, card_type);
 }
 
 int WrexaController::cardTivaVersionAvailableFor(int card_type) const

@@ -55,7 +55,7 @@ public:
 
     Q_INVOKABLE bool emulationEnabled(int slot_number) const;
     Q_INVOKABLE void setEmulationEnabled(int slot_number, bool set_enabled);
-    // Slot indices 0 and 1.
+    // Slot indices 0 and 1; the card as a port device type, with the chosen rack behind a MADI card.
     Q_INVOKABLE void disconnectWrexaCard(ushort wrexa_slot_number);
     Q_INVOKABLE void connectWrexaCard(ushort wrexa_slot_number, int card_type);
     Q_INVOKABLE int cardTivaVersionAvailableFor(int card_type) const;
@@ -78,13 +78,14 @@ signals:
     void rackTypeChanged();
     void emulationEnabledChanged();
     void rackUpdatingChanged();
+    // A slot's emulator was given the card of that port device type (Empty for none).
+    void emulatedCardChosen(ushort wrexa_slot_number, int card_type);
 
 private:
     // The slot index of a card-slot port; -1 for any other port.
     static int slotIndexOf(const UserInterface::Port *port);
     // Null when the URL is not a local file, with a warning naming the operation.
     static QString localFirmwarePath(const char *operation, const QUrl &firmwareFile);
-    void emulate(ushort slotIndex, int cardCode, bool withRack);
     void updateRackUpdating();
 
     const std::shared_ptr<WrexaEmulation> m_emulation;
