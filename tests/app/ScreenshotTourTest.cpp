@@ -1,4 +1,5 @@
 #include "tests/app/ShownProgram.h"
+#include "tests/app/SweepSupport.h"
 #include "ui/io/settings/DesktopSettings.h"
 #include "ui/io/theme/ConsoleMetrics.h"
 
@@ -116,6 +117,21 @@ TEST_F(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
             EXPECT_GE(index.toInt(), 0) << "no top-bar action " << text;
         });
     };
+    const auto topView = [console] { return evaluate(console, "viewStack.topView()").value<QQuickItem *>(); };
+    const auto clickOn = [window, console](QQuickItem *item) {
+        AppTest::scrollIntoSight(window, console, item);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    // The port of card slot 1 and whether it holds a connected card with its devices.
+    const char *slotOnePort = "wrexaController.data(wrexaController.index(0, 0), 257)";
+    const auto slotOneConnected = [&] {
+        return evaluate(console,
+                        QStringLiteral(
+                            "(function(port) { return port.isConnected && port.devices.count > 0 })(%1)")
+                            .arg(QLatin1String(slotOnePort)))
+            .toBool();
+    };
     const Stop stops[] = {
         {"start", [] {}},
         {"main-menu", [&] { run("window.openMainMenu()"); }},
@@ -130,8 +146,41 @@ TEST_F(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
         {"channel-setup", [&] { openForInputOne("window.openChannelSetupView()"); }, "Channel Setup"},
         {"overview", [&] { openOnStack("window.toggleOverview()"); }, "Overview"},
         {"equaliser", [&] { openForInputOne("window.openEqView()"); }, "Equaliser"},
-        {"dynamics", [&] { openForInputOne("window.openMultiDynamicsView()"); }, "Dynamics 1"},
+        // Input 1's compressor, single-band and then in three bands, with their meters.
+        {"dynamics",
+         [&] {
+             run("uiModel.session.channels.firstInputChannel().multiDynamics.mode = "
+                 "MultiDynamics.SingleBandCompressor");
+             openForInputOne("window.openMultiDynamicsView()");
+         },
+         "Dynamics 1"},
+        {"multiband",
+         [&] {
+             run("uiModel.session.channels.firstInputChannel().multiDynamics.mode = "
+                 "MultiDynamics.MultiBandCompressor");
+             openForInputOne("window.openMultiDynamicsView()");
+         },
+         "Dynamics 1"},
         {"fx-rack", [&] { openOnStack("window.openFXView()"); }, "FX Rack"},
+        // The reverbs to pick from for an empty slot, as its tile and the "Reverb..." choice open them.
+        {"reverb-picker",
+         [&] {
+             openOnStack("window.openFXView()");
+             ASSERT_TRUE(AppTest::settleUntil([&] { return topViewName() == QLatin1String("FX Rack"); }));
+             QQuickItem *emptySlot = nullptr;
+             ASSERT_TRUE(AppTest::settleUntil([&] {
+                 return (emptySlot = SweepTest::itemOfType(topView(), "FXEmptyDelegate_QMLTYPE")) != nullptr;
+             }));
+             clickOn(emptySlot);
+             ASSERT_TRUE(
+                 AppTest::settleUntil([&] { return topViewName() == QLatin1String("FXTypePicker"); }));
+             QQuickItem *reverb = nullptr;
+             ASSERT_TRUE(AppTest::settleUntil([&] {
+                 return (reverb = SweepTest::textItem(topView(), QStringLiteral("Reverb..."))) != nullptr;
+             }));
+             clickOn(reverb);
+         },
+         "FXTypePicker"},
         {"session", [&] { openOnStack("window.openSessionMenu()"); }, "Session"},
         {"presets", [&] { triggerAction("Presets"); }, "Presets"},
         {"copy", [&] { triggerAction("Copy Channel"); }, "Copy Channel"},
@@ -144,6 +193,29 @@ TEST_F(ScreenshotTour, EveryMainViewDrawsOnTheScreen)
                  ASSERT_TRUE(source);
                  QMetaObject::invokeMethod(source, "clicked", Q_ARG(QVariant, QVariant()));
              });
+         },
+         "Input Selection"},
+        // The routing view of a source on a card port whose card was taken out: its warning panel.
+        {"routing-disconnected",
+         [&] {
+             run("wrexaController.connectWrexaCard(0, Port.Madi)");
+             ASSERT_TRUE(QTest::qWaitFor(slotOneConnected, 20000))
+                 << "the MADI card in slot 1 does not connect";
+             run("wrexaController.disconnectWrexaCard(0)");
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !slotOneConnected(); }, 20000));
+             openFromChannelSetup([&](QQuickItem *setup) {
+                 QQuickItem *source = itemNamed(setup, QStringLiteral("inputSourceBlock"));
+                 ASSERT_TRUE(source);
+                 clickOn(source);
+             });
+             ASSERT_TRUE(
+                 AppTest::settleUntil([&] { return topViewName() == QLatin1String("Input Selection"); }));
+             const QString portName =
+                 evaluate(console, QString::fromLatin1(slotOnePort) + QStringLiteral(".name")).toString();
+             QQuickItem *port = itemNamed(topView(), QStringLiteral("port_") + portName);
+             QQuickItem *title = port ? itemNamed(port, QStringLiteral("portTitle")) : nullptr;
+             ASSERT_TRUE(title) << "no port " << portName.toStdString() << " in the port list";
+             clickOn(title);
          },
          "Input Selection"},
         {"preferences", [&] { openOnStack("viewStack.openView(\"PreferencesMenu.qml\", \"Preferences\")"); },

@@ -1,11 +1,14 @@
 #pragma once
 
 // What the sweep over the program's window reads from its items: the part of the console window
-// the scroll view shows, the texts a view shows, the controls it shows, and the QML warnings of
-// the run.
+// the scroll view shows, the texts a view shows, the controls it shows and how to scroll to those
+// it hides, its meters and how lit they are drawn, and the QML warnings of the run.
 
+#include <QColor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageLogContext>
+#include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
@@ -14,7 +17,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -138,6 +144,30 @@ inline bool shows(const QQuickItem *item)
     return item->isVisible() && drawnOpacity(item) > 0.01 && item->width() > 0.5 && item->height() > 0.5;
 }
 
+// The width a text has beside it inside its parent: from the nearest drawn sibling
+// on its left (or the parent's left edge) to the nearest on its right (or the parent's right
+// edge). Siblings that overlap it, a background say, are not beside it.
+inline qreal roomBeside(const QQuickItem *text)
+{
+    const QQuickItem *parent = text->parentItem();
+    if (!parent)
+        return text->width();
+    const QRectF own(text->position(), text->size());
+    qreal left = 0, right = parent->width();
+    for (const QQuickItem *sibling : parent->childItems()) {
+        if (sibling == text || !shows(sibling))
+            continue;
+        const QRectF other(sibling->position(), sibling->size());
+        if (other.bottom() <= own.top() || other.top() >= own.bottom())
+            continue;
+        if (other.right() <= own.left() + 0.5)
+            left = qMax(left, other.right());
+        else if (other.left() >= own.right() - 0.5)
+            right = qMin(right, other.left());
+    }
+    return right - left;
+}
+
 struct TextOnScreen
 {
     QString text;
@@ -145,6 +175,11 @@ struct TextOnScreen
     bool truncated = false;
     // Part of it cut away by a frame that clips (not a list's).
     bool cut = false;
+    // Elided although the whole text would fit the room beside it; that room, and the width the
+    // whole text takes.
+    bool elidedWithRoom = false;
+    qreal room = 0;
+    qreal wholeWidth = 0;
 };
 
 // The drawn rectangle of a text item: its content, placed by its alignment.
@@ -198,32 +233,219 @@ inline std::vector<TextOnScreen> textsOf(QQuickItem *root, const QQuickItem *con
         seen.text = text;
         seen.rect = left.adjusted(1, 1, -1, -1);
         seen.cut = !byList && (left.width() < drawn.width() - 2 || left.height() < drawn.height() - 2);
-        seen.truncated =
-            isText && item->property("truncated").toBool() && item->property("elide").toInt() == 0;
+        const bool truncated = isText && item->property("truncated").toBool();
+        seen.truncated = truncated && item->property("elide").toInt() == 0;
+        // A text that fits on one line needs neither to wrap nor to elide.
+        if (truncated && !seen.truncated && !text.contains(QLatin1Char('\n'))) {
+            seen.room = roomBeside(item);
+            seen.wholeWidth = item->implicitWidth();
+            seen.elidedWithRoom = seen.wholeWidth + 0.5 <= seen.room;
+        }
         texts.push_back(seen);
     }
     return texts;
 }
 
-// Every mouse area below root that takes a left press, is enabled and drawn, and whose centre
-// lies inside the shown part and its clipping ancestors, in stacking order.
-inline QList<QQuickItem *> controlsOf(QQuickItem *root, const QRectF &shown)
+inline QPointF centreOf(const QQuickItem *item)
 {
-    QList<QQuickItem *> controls;
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+// Whether the item's centre lies inside the shown part and its clipping ancestors.
+inline bool inSight(const QQuickItem *item, const QRectF &shown)
+{
+    const QPointF centre = centreOf(item);
+    return shown.contains(centre) && clippedTo(item, QRectF(centre, QSizeF(1, 1))).isValid();
+}
+
+// Every mouse area below root that takes a left press, is enabled and drawn, in stacking order.
+inline QList<QQuickItem *> pressablesOf(QQuickItem *root)
+{
+    QList<QQuickItem *> pressables;
     std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible() || item->opacity() < 0.01)
             return;
         if (inherits(item, "QQuickMouseArea") && enabledToo(item) && shows(item) &&
-            (item->property("acceptedButtons").toInt() & Qt::LeftButton)) {
-            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (shown.contains(centre) && clippedTo(item, QRectF(centre, QSizeF(1, 1))).isValid())
-                controls << item;
-        }
+            (item->property("acceptedButtons").toInt() & Qt::LeftButton))
+            pressables << item;
         for (QQuickItem *child : item->childItems())
             walk(child);
     };
     walk(root);
+    return pressables;
+}
+
+// The pressable items below root that are in sight, in stacking order.
+inline QList<QQuickItem *> controlsOf(QQuickItem *root, const QRectF &shown)
+{
+    QList<QQuickItem *> controls;
+    for (QQuickItem *item : pressablesOf(root))
+        if (inSight(item, shown))
+            controls << item;
     return controls;
+}
+
+// The part of a flickable in sight.
+inline QRectF seenPartOf(const QQuickItem *flickable, const QRectF &shown)
+{
+    return clippedTo(flickable, sceneRect(flickable)).intersected(shown);
+}
+
+// The nearest flickable above the item that the user can scroll to bring the point into its part
+// in sight: interactive, with content hidden on the point's side.
+inline QQuickItem *flickableTowards(const QQuickItem *item, const QPointF &point, const QRectF &shown)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!inherits(up, "QQuickFlickable") || !up->property("interactive").toBool())
+            continue;
+        const QRectF seen = seenPartOf(up, shown);
+        if (seen.isEmpty())
+            continue;
+        const qreal hiddenLeft = up->property("contentX").toReal() - up->property("originX").toReal();
+        const qreal hiddenAbove = up->property("contentY").toReal() - up->property("originY").toReal();
+        const qreal hiddenRight = up->property("contentWidth").toReal() - up->width() - hiddenLeft;
+        const qreal hiddenBelow = up->property("contentHeight").toReal() - up->height() - hiddenAbove;
+        if ((point.y() > seen.bottom() && hiddenBelow > 0.5) ||
+            (point.y() < seen.top() && hiddenAbove > 0.5) ||
+            (point.x() > seen.right() && hiddenRight > 0.5) || (point.x() < seen.left() && hiddenLeft > 0.5))
+            return up;
+    }
+    return nullptr;
+}
+
+// One turn of the wheel over the part of the flickable in sight, sent to the window as Qt Quick
+// Test's mouseWheel sends it; whether the flickable moved.
+inline bool turnWheel(QQuickWindow *window, QQuickItem *flickable, const QRectF &shown,
+                      const QPoint &angleDelta)
+{
+    const QPointF at = seenPartOf(flickable, shown).center();
+    const QPointF before(flickable->property("contentX").toReal(), flickable->property("contentY").toReal());
+    QWheelEvent turn(at, window->mapToGlobal(at.toPoint()), QPoint(), angleDelta, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(window, &turn);
+    QTest::qWait(50);
+    for (int wait = 0; wait < 20 && flickable->property("moving").toBool(); ++wait)
+        QTest::qWait(25);
+    return QPointF(flickable->property("contentX").toReal(), flickable->property("contentY").toReal()) !=
+           before;
+}
+
+// Turns the wheel over the flickables that hide the item, as a user scrolls to it, until its
+// centre is in sight; whether it is.
+inline bool wheelIntoSight(QQuickWindow *window, const QRectF &shown, const QPointer<QQuickItem> &item)
+{
+    for (int turn = 0; item && !inSight(item, shown); ++turn) {
+        const QPointF centre = centreOf(item);
+        QQuickItem *flickable = flickableTowards(item, centre, shown);
+        if (!flickable || turn == 40)
+            return false;
+        const QRectF seen = seenPartOf(flickable, shown);
+        const QPoint towards(centre.x() > seen.right()  ? -120
+                             : centre.x() < seen.left() ? 120
+                                                        : 0,
+                             centre.y() > seen.bottom() ? -120
+                             : centre.y() < seen.top()  ? 120
+                                                        : 0);
+        if (!turnWheel(window, flickable, shown, towards))
+            return false;
+    }
+    return !item.isNull();
+}
+
+// The last row of a list or grid view, once it is created: a view creates only the rows near its
+// part in sight.
+inline QQuickItem *lastRowOf(QQuickItem *view)
+{
+    QQuickItem *row = nullptr;
+    const int count = view->property("count").toInt();
+    if (count > 0)
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row),
+                                  Q_ARG(int, count - 1));
+    return row;
+}
+
+// Brings the last row of a list or grid view into sight as a user does, turning the wheel over it
+// towards its end while the row is not created yet; whether it comes into sight.
+inline bool wheelToLastRow(QQuickWindow *window, const QRectF &shown, QQuickItem *view)
+{
+    const bool horizontal = view->property("orientation").toInt() == Qt::Horizontal ||
+                            view->property("flow").toInt() == 1 /* GridView.FlowTopToBottom */;
+    for (int turn = 0; !lastRowOf(view); ++turn)
+        if (turn == 40 || !view->property("interactive").toBool() || seenPartOf(view, shown).isEmpty() ||
+            !turnWheel(window, view, shown, horizontal ? QPoint(-120, 0) : QPoint(0, -120)))
+            return false;
+    return wheelIntoSight(window, shown, lastRowOf(view));
+}
+
+// The painted level meters below root that draw a level (they have a model) and are seen.
+inline QList<QQuickItem *> metersOf(QQuickItem *root, const QRectF &shown)
+{
+    QList<QQuickItem *> meters;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() < 0.01)
+            return;
+        const bool meter =
+            inherits(item, "UserInterface::QuickMeter") || inherits(item, "Tervane::QuickMeter");
+        if (meter && shows(item) && item->property("model").value<QObject *>() &&
+            clippedTo(item, sceneRect(item)).intersects(shown))
+            meters << item;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return meters;
+}
+
+// The share of the meter's pixels in the picture, inside its edges and outside its own items and
+// the covered rectangles (texts drawn over it), that differ from dark by more than a shade.
+inline qreal litShare(const QImage &picture, const QQuickItem *meter, const QRectF &shown, const QColor &dark,
+                      QList<QRectF> covered)
+{
+    // A pixel at the meter's edge may show a part of what lies beside it.
+    const QRectF inside = clippedTo(meter, sceneRect(meter)).intersected(shown).adjusted(1, 1, -1, -1);
+    const QRect area = inside.toAlignedRect();
+    for (const QQuickItem *child : meter->childItems())
+        if (shows(child))
+            covered << sceneRect(child);
+    constexpr int shade = 24;
+    int seen = 0, lit = 0;
+    for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y)
+        for (int x = area.left(); x <= area.right() && x < picture.width(); ++x) {
+            const QPointF point(x + 0.5, y + 0.5);
+            if (!inside.contains(point) || std::any_of(covered.begin(), covered.end(),
+                                                       [&](const QRectF &r) { return r.contains(point); }))
+                continue;
+            const QColor pixel = picture.pixelColor(x, y);
+            ++seen;
+            if (qAbs(pixel.red() - dark.red()) > shade || qAbs(pixel.green() - dark.green()) > shade ||
+                qAbs(pixel.blue() - dark.blue()) > shade)
+                ++lit;
+        }
+    return seen ? qreal(lit) / seen : 0;
+}
+
+// Whether the item is of a QML type or of one derived from it.
+inline bool derivesFrom(const QQuickItem *item, const char *typePrefix)
+{
+    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass())
+        if (QString::fromLatin1(type->className()).startsWith(QLatin1String(typePrefix)))
+            return true;
+    return false;
+}
+
+// Whether the item is a row of a list or grid view, or lies in one.
+inline bool inItemView(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (inherits(up, "QQuickItemView"))
+            return true;
+    return false;
+}
+
+// Whether the item covers the whole of the other: a backdrop that keeps presses from what lies below.
+inline bool covers(const QQuickItem *item, const QQuickItem *other)
+{
+    return sceneRect(item).contains(sceneRect(other).adjusted(1, 1, -1, -1));
 }
 
 // The first item below root, root included, of a QML type.
@@ -253,17 +475,22 @@ inline QString firstText(const QQuickItem *item, int depth = 0)
     return QString();
 }
 
+// The text a control shows: the first text inside it or, without one, beside it.
+inline QString textOfControl(const QQuickItem *control)
+{
+    const QString text = firstText(control);
+    return text.isEmpty() && control->parentItem() ? firstText(control->parentItem()) : text;
+}
+
 // How the sweep names a control: the object names of it and its ancestors up to the view and the
-// first text inside it or, without one, beside it.
+// text it shows.
 inline QString labelOf(const QQuickItem *control)
 {
     QStringList names;
     for (const QQuickItem *up = control; up && names.size() < 3; up = up->parentItem())
         if (!up->objectName().isEmpty())
             names.prepend(up->objectName());
-    QString text = firstText(control);
-    if (text.isEmpty() && control->parentItem())
-        text = firstText(control->parentItem());
+    const QString text = textOfControl(control);
     QString label = names.join(QLatin1Char('/'));
     if (label.isEmpty())
         label = QString::fromLatin1(control->parentItem() ? control->parentItem()->metaObject()->className()

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include <gmock/gmock.h>
 
@@ -48,6 +49,20 @@ const std::vector<Listed> notPressed = {
     {"", "closeAllItem", "closes every view: the sweep closes what a press opened with the title"},
     {"", "titleItem", "closes the view: the sweep closes what a press opened with it"},
     {"Developer Menu", "crashItem", "ends the program on purpose"},
+};
+
+// Meters whose mask is by design the colour of what they lie on rather than the channel meters'
+// background, with the reason: they read dark when they show only that colour.
+const std::vector<Listed> ownMaskColour = {
+    {"Dynamics 1", "graphArea/inputMeter",
+     "the compressor's input meter lies in the threshold's groove and masks in the groove's dark-button "
+     "colour"},
+};
+
+// Choices of a dialog that are brought into sight otherwise than by scrolling, with the reason.
+const std::vector<Listed> reachedOtherwise = {
+    {"Channel Picker", "bankCell", "the banks of the other layers are paged in with the picker's layer keys"},
+    {"Cross Fades", "bankCell", "the banks of the other layers are paged in with the picker's layer keys"},
 };
 
 // How many controls of one label a view's sweep presses.
@@ -154,11 +169,24 @@ protected:
         }
     }
 
-    // Every text the view shows lies inside the shown part and is whole unless it elides.
+    // Every text the view shows lies inside the shown part and is whole unless it elides, no name it
+    // or the top bar shows is elided with room to spare, and no meter it shows draws lit.
     void checkSeen(const QString &viewName, QQuickItem *view)
     {
         const QRectF shown = shownPart();
         const std::vector<TextOnScreen> texts = textsOf(view, m_console);
+        std::vector<TextOnScreen> named = texts;
+        if (QQuickItem *bar = itemOfType(m_console, "TopBar_QMLTYPE")) {
+            const std::vector<TextOnScreen> barTexts = textsOf(bar, m_console);
+            named.insert(named.end(), barTexts.begin(), barTexts.end());
+        }
+        for (const TextOnScreen &text : named)
+            if (text.elidedWithRoom && shown.intersects(text.rect))
+                m_faults << viewName + QStringLiteral(": \"") + text.text +
+                                QStringLiteral("\" is elided though it fits (%1 of the %2 pixels beside it)")
+                                    .arg(qCeil(text.wholeWidth))
+                                    .arg(qFloor(text.room));
+        checkMetersDark(viewName, view);
         // A view wider than the window (the channel view, the overview, a rack over two screens)
         // is seen in parts at the default size; the maximised runs see it whole.
         QRectF extent;
@@ -187,6 +215,122 @@ protected:
             if (text.truncated)
                 m_faults << where + QStringLiteral(" is cut");
         }
+    }
+
+    // No signal flows in the editor: every meter the view shows reads dark in the window's picture.
+    void checkMetersDark(const QString &viewName, QQuickItem *view)
+    {
+        const QRectF shown = shownPart();
+        const QList<QQuickItem *> meters = metersOf(view, shown);
+        if (meters.isEmpty())
+            return;
+        // A label may be drawn over a meter (a level readout, a number).
+        QList<QRectF> texts;
+        for (const TextOnScreen &text : textsOf(view, m_console))
+            texts << text.rect.adjusted(-1, -1, 1, 1);
+        const QImage shot = picture();
+        const QColor meterBackground = read(QStringLiteral("colors.meterBackground")).value<QColor>();
+        for (QQuickItem *meter : meters) {
+            const QString label = labelOf(meter);
+            const QColor dark = findListed(ownMaskColour, viewName, label)
+                                    ? meter->property("backgroundColor").value<QColor>()
+                                    : meterBackground;
+            const qreal lit = litShare(shot, meter, shown, dark, texts);
+            if (lit <= 0.1)
+                continue;
+            const QPointF at = sceneRect(meter).topLeft() - shown.topLeft();
+            m_faults << viewName + QStringLiteral(": the meter ") + label +
+                            QStringLiteral(" reads lit with no signal (%1 % of it, at %2, %3)")
+                                .arg(qRound(lit * 100))
+                                .arg(qRound(at.x()))
+                                .arg(qRound(at.y()));
+        }
+    }
+
+    // Every choice of the view a press opened can be brought into sight, by scrolling with the
+    // wheel where it is hidden, and so can those of the further choices its lists and grids lead
+    // to ("Reverb..."), each reached as the user reaches it: from the view that opened it.
+    void checkChoices(const QString &viewName, const QPointer<QQuickItem> &opener)
+    {
+        const QString opened = topViewName();
+        if (!derivesFrom(topView(), "Dialog_2_0_QMLTYPE"))
+            return;
+        checkReachable(opened, topView());
+        QStringList further;
+        for (QQuickItem *choice : pressablesOf(topView())) {
+            const QString text = textOfControl(choice).trimmed();
+            if ((text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026))) && inItemView(choice))
+                further << text;
+        }
+        for (const QString &text : further) {
+            if (topViewName() != opened) {
+                closeUntil(viewName);
+                if (!opener || topViewName() != viewName)
+                    return;
+                click(opener);
+                settle(300);
+                if (topViewName() != opened)
+                    return;
+            }
+            QQuickItem *choice = nullptr;
+            for (QQuickItem *candidate : controlsOf(topView(), shownPart()))
+                if (textOfControl(candidate).trimmed() == text)
+                    choice = candidate;
+            if (!choice)
+                continue;
+            click(choice);
+            settle(300);
+            const QString where = topViewName() + QStringLiteral(" after \"") + text + QStringLiteral("\"");
+            checkSeen(where, topView());
+            checkReachable(where, topView());
+            closeUntil(viewName);
+        }
+    }
+
+    // Every pressable item of the view and the last row of each of its lists and grids is in
+    // sight or comes into sight with the wheel over what scrolls it.
+    void checkReachable(const QString &where, QQuickItem *view)
+    {
+        const QList<QQuickItem *> pressables = pressablesOf(view);
+        const std::vector<QPointer<QQuickItem>> guarded(pressables.begin(), pressables.end());
+        const QRectF shown = shownPart();
+        // At the default size a dialog wider than the window is seen in parts, as the console's
+        // scroll bar brings them: the maximised runs see it whole.
+        const bool seenInParts = !GetParam().maximised && sceneRect(view).width() > shown.width() + 1;
+        for (const QPointer<QQuickItem> &item : guarded) {
+            if (!item || inSight(item, shown) || covers(item, view))
+                continue;
+            const QString label = labelOf(item);
+            const QPointF centre = centreOf(item) - shown.topLeft();
+            if ((seenInParts && centre.y() >= 0 && centre.y() <= shown.height()) ||
+                findListed(reachedOtherwise, where, label))
+                continue;
+            if (!wheelIntoSight(m_window, shownPart(), item))
+                m_faults << where + QStringLiteral(": ") + label +
+                                QStringLiteral(" cannot be brought into the shown part (at %1, %2)")
+                                    .arg(qRound(centre.x()))
+                                    .arg(qRound(centre.y()));
+        }
+        std::vector<QPointer<QQuickItem>> views;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!shows(item))
+                return;
+            if (inherits(item, "QQuickItemView") && item->property("count").toInt() > 0)
+                views.emplace_back(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(view);
+        for (const QPointer<QQuickItem> &list : views)
+            if (list && !(seenInParts && sceneRect(list).width() > shown.width()) &&
+                !wheelToLastRow(m_window, shownPart(), list))
+                m_faults << where +
+                                QStringLiteral(": the last of the %1 rows of ")
+                                    .arg(list->property("count").toInt()) +
+                                (list->objectName().isEmpty()
+                                     ? QString::fromLatin1(list->metaObject()->className())
+                                     : list->objectName()) +
+                                QStringLiteral(" cannot be brought into the shown part");
     }
 
     // Presses every control the view shows once and closes what each press opened.
@@ -252,6 +396,8 @@ protected:
                 if (!m_seenViews.count(topViewName())) {
                     m_seenViews.insert(topViewName());
                     checkSeen(topViewName(), topView());
+                    if (m_stack->property("stackSize").toInt() > depth)
+                        checkChoices(viewName, control);
                 }
                 closeUntil(viewName);
             }
@@ -336,6 +482,13 @@ TEST_P(Sweep, EveryViewShowsItsTextsAndEveryControlDoesSomething)
         m_window->resize(1408, 800);
     settle(500);
     ASSERT_EQ(m_window->size(), run.maximised ? m_window->maximumSize() : QSize(1408, 800));
+
+    // A show names its buses: the sends and the bus strips show a name longer than "Aux 1".
+    read(QStringLiteral("(function(channels) {"
+                        "    for (let i = 0; channels.at(i); ++i)"
+                        "        if (channels.at(i).name === \"Aux 1\")"
+                        "            channels.at(i).name = \"Wedge 1\""
+                        "})(uiModel.session.channels)"));
 
     // The channel view itself, then the main menu and every view it opens.
     checkSeen(QStringLiteral("ChannelView"), topView());
