@@ -47,7 +47,7 @@ Item {
 
         CommonText {
             id: heading
-            anchors { left: parent.left; right: parent.right; rightMargin: metrics.stripMargin }
+            anchors { left: parent.left; right: parent.right }
             font.pixelSize: metrics.fontSizeMedium
             maximumLineCount: 1
             elide: Text.ElideRight
