@@ -150,10 +150,10 @@ TEST_F(CardSlotRestart, DanteChosenInWrexaSetupIsThereAgainAfterARestart)
     // The port panel warns of a port that lost its device or of a device that changed.
     QQuickItem *panel = itemNamed(routing, QStringLiteral("portPanel"));
     ASSERT_TRUE(panel);
-    QObject *warning =
-        panel->property("active").toBool() ? panel->property("item").value<QObject *>() : nullptr;
-    EXPECT_FALSE(warning && warning->property("header").toString() == QLatin1String("Disconnected"))
-        << "the routing view warns: " << warning->property("title").toString().toStdString();
+    QQuickItem *header = panel->isVisible() ? itemNamed(panel, QStringLiteral("warningHeader")) : nullptr;
+    QQuickItem *title = panel->isVisible() ? itemNamed(panel, QStringLiteral("warningTitle")) : nullptr;
+    EXPECT_FALSE(header && header->property("text").toString() == QLatin1String("Disconnected"))
+        << "the routing view warns: " << (title ? title->property("text").toString().toStdString() : "");
 }
 
 } // namespace
