@@ -5,6 +5,7 @@
 // it hides, its meters and how lit they are drawn, and the QML warnings of the run.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageLogContext>
@@ -322,6 +323,11 @@ inline bool turnWheel(QQuickWindow *window, QQuickItem *flickable, const QRectF 
     const QPointF before(flickable->property("contentX").toReal(), flickable->property("contentY").toReal());
     QWheelEvent turn(at, window->mapToGlobal(at.toPoint()), QPoint(), angleDelta, Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // A flickable reads the wheel's speed from the time between turns, as a real wheel tells it.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    turn.setTimestamp(ulong(clock.elapsed()));
     QGuiApplication::sendEvent(window, &turn);
     QTest::qWait(50);
     for (int wait = 0; wait < 20 && flickable->property("moving").toBool(); ++wait)
@@ -407,7 +413,8 @@ inline qreal litShare(const QImage &picture, const QQuickItem *meter, const QRec
     for (const QQuickItem *child : meter->childItems())
         if (shows(child))
             covered << sceneRect(child);
-    constexpr int shade = 24;
+    // A meter drawn translucent (a dimmed tile) lets what lies beneath it shift its dark pixels.
+    const int shade = 24 + qRound((1 - drawnOpacity(meter)) * 255);
     int seen = 0, lit = 0;
     for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y)
         for (int x = area.left(); x <= area.right() && x < picture.width(); ++x) {
