@@ -50,13 +50,13 @@ View {
         rackOrientation = rack ? rack.orientation : Qt.Horizontal
     }
 
-    // The slot the last set-up changed (-1 before the first) and the name of the card it put there.
+    // The slot the last set-up changed (-1 before the first) and the card it put there.
     property int _updatedSlot: -1
-    property string _updatedCardName: ""
+    property int _updatedCardType: 0
+    readonly property var _updatedCard: cardList.find(function(entry) { return entry.value === _updatedCardType })
 
     function _showUpdateResult(slot, cardType) {
-        const card = cardList.find(function(entry) { return entry.value === cardType })
-        _updatedCardName = card ? card.name : ""
+        _updatedCardType = cardType
         _updatedSlot = slot
     }
 
@@ -205,7 +205,8 @@ View {
             font.pixelSize: metrics.fontSizeMedium
             color: colors.green
             visible: root._updatedSlot >= 0
-            text: qsTr("Wrexa %1 now holds: %2").arg(root._updatedSlot + 1).arg(root._updatedCardName)
+            text: qsTr("Wrexa %1 now holds: %2").arg(root._updatedSlot + 1)
+                  .arg(root._updatedCard ? root._updatedCard.name : "")
                   + phrase.isTranslatable
         }
     }

@@ -259,21 +259,30 @@ inline bool inSight(const QQuickItem *item, const QRectF &shown)
     return shown.contains(centre) && clippedTo(item, QRectF(centre, QSizeF(1, 1))).isValid();
 }
 
-// Every mouse area below root that takes a left press, is enabled and drawn, in stacking order.
-inline QList<QQuickItem *> pressablesOf(QQuickItem *root)
+// The items below root, root included, that are not hidden with an ancestor and that match, in
+// stacking order.
+inline QList<QQuickItem *> itemsBelow(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches)
 {
-    QList<QQuickItem *> pressables;
+    QList<QQuickItem *> found;
     std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible() || item->opacity() < 0.01)
             return;
-        if (inherits(item, "QQuickMouseArea") && enabledToo(item) && shows(item) &&
-            (item->property("acceptedButtons").toInt() & Qt::LeftButton))
-            pressables << item;
+        if (matches(item))
+            found << item;
         for (QQuickItem *child : item->childItems())
             walk(child);
     };
     walk(root);
-    return pressables;
+    return found;
+}
+
+// Every mouse area below root that takes a left press, is enabled and drawn, in stacking order.
+inline QList<QQuickItem *> pressablesOf(QQuickItem *root)
+{
+    return itemsBelow(root, [](QQuickItem *item) {
+        return inherits(item, "QQuickMouseArea") && enabledToo(item) && shows(item) &&
+               (item->property("acceptedButtons").toInt() & Qt::LeftButton);
+    });
 }
 
 // The pressable items below root that are in sight, in stacking order.
@@ -386,20 +395,12 @@ inline bool wheelToLastRow(QQuickWindow *window, const QRectF &shown, QQuickItem
 // The painted level meters below root that draw a level (they have a model) and are seen.
 inline QList<QQuickItem *> metersOf(QQuickItem *root, const QRectF &shown)
 {
-    QList<QQuickItem *> meters;
-    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible() || item->opacity() < 0.01)
-            return;
+    return itemsBelow(root, [&](QQuickItem *item) {
         const bool meter =
             inherits(item, "UserInterface::QuickMeter") || inherits(item, "Tervane::QuickMeter");
-        if (meter && shows(item) && item->property("model").value<QObject *>() &&
-            clippedTo(item, sceneRect(item)).intersects(shown))
-            meters << item;
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
-    return meters;
+        return meter && shows(item) && item->property("model").value<QObject *>() &&
+               clippedTo(item, sceneRect(item)).intersects(shown);
+    });
 }
 
 // The share of the meter's pixels in the picture, inside its edges and outside its own items and

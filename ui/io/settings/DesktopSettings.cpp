@@ -44,19 +44,25 @@ void DesktopSettings::setConsoleType(ConsoleType console_type)
     emit consoleTypeChanged();
 }
 
+const char *DesktopSettings::emulatedCardKey(int slotIndex)
+{
+    return slotIndex >= 0 && slotIndex < int(std::size(EmulatedCardKeys)) ? EmulatedCardKeys[slotIndex]
+                                                                          : nullptr;
+}
+
 int DesktopSettings::emulatedCard(int slotIndex) const
 {
     using UserInterface::Port;
-    if (slotIndex < 0 || slotIndex >= int(std::size(EmulatedCardKeys)))
-        return Port::Empty;
-    return storedChoice(EmulatedCardKeys[slotIndex], Port::Empty, Port::Madi, Port::Avb);
+    const char *const key = emulatedCardKey(slotIndex);
+    return key ? storedChoice(key, Port::Empty, Port::Madi, Port::Avb) : Port::Empty;
 }
 
 void DesktopSettings::setEmulatedCard(int slotIndex, int portDeviceType)
 {
-    if (slotIndex < 0 || slotIndex >= int(std::size(EmulatedCardKeys)))
+    const char *const key = emulatedCardKey(slotIndex);
+    if (!key)
         return;
-    m_store.setValue(EmulatedCardKeys[slotIndex], portDeviceType);
+    m_store.setValue(key, portDeviceType);
     m_store.sync();
 }
 

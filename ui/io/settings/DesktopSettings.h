@@ -47,6 +47,9 @@ signals:
     void consoleTypeChanged();
 
 private:
+    // The key of a slot index; null for any other index.
+    static const char *emulatedCardKey(int slotIndex);
+
     ConsoleType m_consoleType = TervaneZorlo;
 };
 
